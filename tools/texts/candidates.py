@@ -52,7 +52,7 @@ def main():
     docs = []
     for p in a.docs:
         docs.append((p.rsplit("/", 1)[-1], open(p, encoding="utf-8").read().split("\n")))
-    table = json.load(open(a.table, encoding="utf-8")) if a.table else None
+    table = json.loads(open(a.table, encoding="utf-8").read(), strict=False) if a.table else None
     for key in keys:
         found = []
         for name, lines in docs:
