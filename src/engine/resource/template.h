@@ -1,0 +1,7 @@
+#pragma once
+
+namespace engine {
+namespace detail {
+void ClearTemplateCache();
+}
+}  // namespace engine
