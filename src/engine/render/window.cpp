@@ -33,7 +33,7 @@ bool Window::Open(const std::string& title, int canvasWidth, int canvasHeight, f
     return false;
   }
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
   if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
   if (!renderer_) {
     LogError(std::string("window: no renderer: ") + SDL_GetError());
@@ -44,39 +44,27 @@ bool Window::Open(const std::string& title, int canvasWidth, int canvasHeight, f
   canvasHeight_ = canvasHeight;
   painter_ = std::make_unique<Painter>(renderer_, canvasWidth, canvasHeight);
   SDL_StartTextInput();
-  lastFrame_ = SDL_GetTicks64();
   return true;
 }
 
-std::vector<InputEvent> Window::WaitForNextFrame(double fps) {
+std::vector<InputEvent> Window::PollEvents() {
   std::vector<InputEvent> events;
-  const uint64_t period = static_cast<uint64_t>(1000.0 / std::max(1.0, fps));
-  const uint64_t due = lastFrame_ + period;
   auto ui = [&](int x, int y) {
     return Vec2{static_cast<float>(x), static_cast<float>(canvasHeight_ - y)};
   };
-  for (;;) {
-    uint64_t now = SDL_GetTicks64();
-    SDL_Event e;
-    int got = now >= due ? SDL_PollEvent(&e)
-                         : SDL_WaitEventTimeout(&e, static_cast<int>(due - now));
-    if (!got) {
-      if (SDL_GetTicks64() >= due) break;
-      continue;
-    }
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
     switch (e.type) {
       case SDL_QUIT:
         events.push_back(InputEvent::Of(InputEvent::Kind::Quit));
         break;
       case SDL_MOUSEBUTTONDOWN:
         if (e.button.button == SDL_BUTTON_LEFT) {
-          pointerDown_ = true;
           events.push_back(InputEvent::Of(InputEvent::Kind::PointerDown, ui(e.button.x, e.button.y)));
         }
         break;
       case SDL_MOUSEBUTTONUP:
         if (e.button.button == SDL_BUTTON_LEFT) {
-          pointerDown_ = false;
           events.push_back(InputEvent::Of(InputEvent::Kind::PointerUp, ui(e.button.x, e.button.y)));
         }
         break;
@@ -111,7 +99,6 @@ std::vector<InputEvent> Window::WaitForNextFrame(double fps) {
         break;
     }
   }
-  lastFrame_ = std::max(due, SDL_GetTicks64() - period);
   return events;
 }
 

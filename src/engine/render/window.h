@@ -11,8 +11,8 @@ struct SDL_Window;
 struct SDL_Renderer;
 
 // The desktop back end: an SDL window showing the canvas scaled to a phone-like size, with
-// mouse and keyboard as input. Frames are paced at 60 per second by waiting on events, so an
-// idle window sleeps instead of spinning.
+// mouse and keyboard as input. The frame loop paces frames (it sleeps between them), so an idle
+// window does not spin; presenting does not wait for the display.
 namespace engine {
 
 class Window {
@@ -27,8 +27,8 @@ class Window {
   bool IsOpen() const { return painter_ != nullptr; }
   Painter& painter() { return *painter_; }
 
-  // Collects input until the next frame is due (1/fps after the previous call).
-  std::vector<InputEvent> WaitForNextFrame(double fps = 60);
+  // The input that arrived since the previous call; never blocks.
+  std::vector<InputEvent> PollEvents();
   void Present();
 
  private:
@@ -36,8 +36,6 @@ class Window {
   SDL_Renderer* renderer_ = nullptr;
   std::unique_ptr<Painter> painter_;
   int canvasHeight_ = 0;
-  uint64_t lastFrame_ = 0;
-  bool pointerDown_ = false;
   bool videoInit_ = false;
 };
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <utility>
 
 #include "engine/scene/handle.h"
 #include "engine/scene/object.h"
@@ -23,6 +24,18 @@ struct TweenSpec {
   Loop loop = Loop::None;
   std::function<void()> onComplete;
   Handle<Behaviour> owner;  // optional: the tween also dies with this behaviour
+
+  // TweenSpec::Over(0.5).WithDelay(2).WithEase(Ease::EaseInOutQuad).Then([] { ... })
+  static TweenSpec Over(double seconds) {
+    TweenSpec s;
+    s.duration = seconds;
+    return s;
+  }
+  TweenSpec WithDelay(double seconds) && { delay = seconds; return std::move(*this); }
+  TweenSpec WithEase(Ease e) && { ease = e; return std::move(*this); }
+  TweenSpec Looping(Loop l) && { loop = l; return std::move(*this); }
+  TweenSpec Then(std::function<void()> fn) && { onComplete = std::move(fn); return std::move(*this); }
+  TweenSpec OwnedBy(Behaviour* b) && { owner = b; return std::move(*this); }
 };
 
 class Tweens {

@@ -39,13 +39,23 @@ Canvas* Canvas::Main() {
 
 void Canvas::ForceUpdateCanvases() { RunLayoutPass(); }
 
-void Image::SetSprite(std::string_view ref) {
-  sprite_ = ref.empty() ? nullptr : SpriteLibrary::Instance().Find(ref);
+void Image::SetSprite(const Sprite* s) {
+  sprite = s ? s->Ref() : std::string();
+  resolved_ = s;
+  resolvedRef_ = sprite;
 }
 
-std::string Image::SpriteName() const { return sprite_ ? sprite_->name : std::string(); }
+const Sprite* Image::GetSprite() const {
+  if (resolvedRef_ != sprite) {
+    resolvedRef_ = sprite;
+    resolved_ = sprite.empty() ? nullptr : SpriteLibrary::Instance().Find(sprite);
+  }
+  return resolved_;
+}
 
-Vec2 Image::NativeSize() const { return sprite_ ? sprite_->size : Vec2{0, 0}; }
+std::string Image::SpriteName() const { return GetSprite() ? GetSprite()->name : std::string(); }
+
+Vec2 Image::NativeSize() const { return GetSprite() ? GetSprite()->size : Vec2{0, 0}; }
 
 void Image::Draw(Painter& painter, const DrawState& state) {
   Color c = color;
@@ -53,6 +63,7 @@ void Image::Draw(Painter& painter, const DrawState& state) {
   if (c.a <= 0) return;
   float amount = fill == Fill::Horizontal ? std::clamp(fillAmount, 0.f, 1.f) : 1.f;
   engine::Rect r = state.rect;
+  const Sprite* sprite_ = GetSprite();
   if (sprite_ && preserveAspect && sprite_->size.x > 0 && sprite_->size.y > 0) {
     float k = std::min(r.w / sprite_->size.x, r.h / sprite_->size.y);
     Vec2 s{sprite_->size.x * k, sprite_->size.y * k};
@@ -67,13 +78,11 @@ void Image::Draw(Painter& painter, const DrawState& state) {
   }
 }
 
-void Label::SetText(std::string text) { text_ = std::move(text); }
-
-std::string Label::ShownText() const { return richText ? RichTextPlain(text_) : text_; }
+std::string Label::ShownText() const { return richText ? RichTextPlain(text) : text; }
 
 std::vector<TextRun> Label::Runs() const {
-  if (richText) return ParseRichText(text_);
-  return {TextRun{text_, std::nullopt, false}};
+  if (richText) return ParseRichText(text);
+  return {TextRun{text, std::nullopt, false}};
 }
 
 TextStyle Label::Style() const {
@@ -91,7 +100,7 @@ Vec2 Label::PreferredSize(float width) { return PreferredTextSize(Runs(), Style(
 
 const TextBlock& Label::Layout(Vec2 box) {
   TextStyle s = Style();
-  std::string key = text_;
+  std::string key = text;
   key += '\x1f';
   key += std::to_string(s.fontSize) + ',' + std::to_string(s.minFontSize) + ',' +
          std::to_string(static_cast<int>(s.alignment)) + ',' + (s.wrap ? 'w' : '-') +
@@ -107,7 +116,7 @@ const TextBlock& Label::Layout(Vec2 box) {
 void Label::Draw(Painter& painter, const DrawState& state) {
   Color c = color;
   c.a *= state.alpha;
-  if (c.a <= 0 || text_.empty()) return;
+  if (c.a <= 0 || text.empty()) return;
   const TextBlock& block = Layout({state.rect.w, state.rect.h});
   painter.DrawText(block, state.rect, c);
 }
@@ -121,7 +130,8 @@ void RadialPolygon::Draw(Painter& painter, const DrawState& state) {
   std::vector<Vec2> points;
   for (int i = 0; i < 6; ++i) {
     float angle = (90.f - 60.f * i - state.rotation) * std::numbers::pi_v<float> / 180.f;
-    float d = std::max(0.f, verticesDistances[i]) * radius;
+    float v = i < static_cast<int>(verticesDistances.size()) ? verticesDistances[i] : 0.f;
+    float d = std::max(0.f, v) * radius;
     points.push_back({centre.x + std::cos(angle) * d, centre.y + std::sin(angle) * d});
   }
   painter.FillStarPolygon(centre, points, c);

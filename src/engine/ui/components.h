@@ -47,6 +47,7 @@ class Canvas : public UiBehaviour {
 
   bool overrideSorting = false;
   int sortingOrder = 0;
+  ENGINE_FIELDS(overrideSorting, sortingOrder)
 
   uint32_t Roles() const override { return kRoleCanvas; }
   bool IsRoot() const { return GetObject().Parent() == nullptr; }
@@ -82,6 +83,7 @@ class CanvasGroup : public UiBehaviour {
   float alpha = 1;
   bool blocksClicks = true;
   bool interactable = true;
+  ENGINE_FIELDS(alpha, blocksClicks, interactable)
   uint32_t Roles() const override { return kRoleCanvasGroup; }
 };
 
@@ -102,6 +104,7 @@ class Graphic : public UiBehaviour {
  public:
   Color color;
   bool raycastTarget = true;  // takes pointer hits where it is drawn
+  ENGINE_FIELDS(color, raycastTarget)
   uint32_t Roles() const override { return kRoleGraphic; }
   virtual void Draw(Painter& painter, const DrawState& state) = 0;
 };
@@ -111,21 +114,23 @@ class Graphic : public UiBehaviour {
 class Image : public Graphic {
  public:
   enum class Fill { None, Horizontal };
+  std::string sprite;  // "sprites/Sheet#Name", "Images/home/Name", or empty for none
   Fill fill = Fill::None;
   float fillAmount = 1;
   bool preserveAspect = false;
+  ENGINE_FIELDS_WITH_BASE(Graphic, sprite, fill, fillAmount, preserveAspect)
 
   uint32_t Roles() const override { return kRoleGraphic | kRoleLayoutSource; }
-  // "sprites/Sheet#Name", "Images/home/Name", or empty for none.
-  void SetSprite(std::string_view ref);
-  void SetSprite(const Sprite* sprite) { sprite_ = sprite; }
-  const Sprite* GetSprite() const { return sprite_; }
+  void SetSprite(std::string_view ref) { sprite = std::string(ref); }
+  void SetSprite(const Sprite* s);
+  const Sprite* GetSprite() const;
   std::string SpriteName() const;
   Vec2 NativeSize() const;
   void Draw(Painter& painter, const DrawState& state) override;
 
  private:
-  const Sprite* sprite_ = nullptr;
+  mutable const Sprite* resolved_ = nullptr;
+  mutable std::string resolvedRef_;
 };
 
 // Text in the object's rectangle. Rich text (colour and superscript tags) only when `richText`
@@ -135,8 +140,9 @@ class Label : public Graphic {
   Label() { color = {0.1f, 0.1f, 0.1f, 1}; raycastTarget = false; }
   uint32_t Roles() const override { return kRoleGraphic | kRoleLayoutSource; }
 
-  const std::string& Text() const { return text_; }
-  void SetText(std::string text);
+  std::string text;
+  const std::string& Text() const { return text; }
+  void SetText(std::string t) { text = std::move(t); }
   // What the label shows: the text without markup.
   std::string ShownText() const;
 
@@ -149,6 +155,8 @@ class Label : public Graphic {
   bool wrap = true;
   bool richText = false;
   Alignment alignment = Alignment::MiddleLeft;
+  ENGINE_FIELDS_WITH_BASE(Graphic, text, fontSize, autoSize, minFontSize, maxFontSize, bold, wrap, richText,
+                          alignment)
 
   // Unwrapped width, or the height for a width; used by layout groups and size fitters.
   Vec2 PreferredSize(float width);
@@ -159,7 +167,6 @@ class Label : public Graphic {
  private:
   TextStyle Style() const;
   std::vector<TextRun> Runs() const;
-  std::string text_;
   // Cache keyed by everything that changes the layout.
   std::string cacheKey_;
   TextBlock cached_;
@@ -169,7 +176,8 @@ class Label : public Graphic {
 // corner 0 at the top, the others clockwise.
 class RadialPolygon : public Graphic {
  public:
-  std::array<float, 6> verticesDistances{1, 1, 1, 1, 1, 1};
+  std::vector<float> verticesDistances{1, 1, 1, 1, 1, 1};
+  ENGINE_FIELDS_WITH_BASE(Graphic, verticesDistances)
   void Draw(Painter& painter, const DrawState& state) override;
 };
 
@@ -179,6 +187,7 @@ class Animator : public Behaviour {
   void SetTrigger(const std::string& name) { triggers.push_back(name); }
   void ResetTrigger(const std::string& name);
   std::vector<std::string> triggers;
+  ENGINE_FIELDS(triggers)
 };
 
 }  // namespace engine

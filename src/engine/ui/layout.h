@@ -15,6 +15,7 @@ class LayoutElement : public UiBehaviour {
   float minWidth = -1, minHeight = -1;
   float preferredWidth = -1, preferredHeight = -1;
   float flexibleWidth = -1, flexibleHeight = -1;
+  ENGINE_FIELDS(ignoreLayout, minWidth, minHeight, preferredWidth, preferredHeight, flexibleWidth, flexibleHeight)
   uint32_t Roles() const override { return kRoleLayoutElement; }
 };
 
@@ -22,6 +23,7 @@ class LayoutGroup : public UiBehaviour {
  public:
   Padding padding;
   Alignment childAlignment = Alignment::UpperLeft;
+  ENGINE_FIELDS(padding, childAlignment)
   uint32_t Roles() const override { return kRoleLayoutGroup; }
   // The group's own sizes on an axis (0 = width, 1 = height) from its children's.
   virtual AxisSize Measure(int axis, const std::vector<LayoutEntry>& children, Vec2 size) const = 0;
@@ -35,6 +37,8 @@ class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
   float spacing = 0;
   bool childControlWidth = true, childControlHeight = true;
   bool childForceExpandWidth = true, childForceExpandHeight = true;
+  ENGINE_FIELDS_WITH_BASE(LayoutGroup, spacing, childControlWidth, childControlHeight, childForceExpandWidth,
+                          childForceExpandHeight)
   AxisSize Measure(int axis, const std::vector<LayoutEntry>& children, Vec2 size) const override;
   std::vector<LayoutSlot> Arrange(const std::vector<LayoutEntry>& children, Vec2 size) const override;
   bool ControlsSize(int axis) const override { return axis == 0 ? childControlWidth : childControlHeight; }
@@ -61,6 +65,7 @@ class GridLayoutGroup : public LayoutGroup {
  public:
   Vec2 cellSize{100, 100};
   Vec2 spacing{0, 0};
+  ENGINE_FIELDS_WITH_BASE(LayoutGroup, cellSize, spacing)
   AxisSize Measure(int axis, const std::vector<LayoutEntry>& children, Vec2 size) const override;
   std::vector<LayoutSlot> Arrange(const std::vector<LayoutEntry>& children, Vec2 size) const override;
   bool ControlsSize(int) const override { return true; }
@@ -75,6 +80,7 @@ class ContentSizeFitter : public UiBehaviour {
   enum class Fit { Unconstrained, MinSize, PreferredSize };
   Fit horizontalFit = Fit::Unconstrained;
   Fit verticalFit = Fit::Unconstrained;
+  ENGINE_FIELDS(horizontalFit, verticalFit)
   uint32_t Roles() const override { return kRoleSizeFitter; }
 };
 

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "engine/behaviour/fields.h"
+
 #include "engine/ui/geometry.h"
 
 // The arithmetic of layout groups over plain numbers. Slots are given as offsets of a child's
@@ -11,6 +13,7 @@ namespace engine {
 struct Padding {
   float left = 0, right = 0, top = 0, bottom = 0;
   friend bool operator==(const Padding&, const Padding&) = default;
+  ENGINE_FIELDS(left, right, top, bottom)
 };
 
 enum class Alignment {

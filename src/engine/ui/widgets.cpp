@@ -18,18 +18,18 @@ void Button::Click() {
 }
 
 void Toggle::SetIsOn(bool on, bool notify) {
-  if (on == isOn_) return;
-  isOn_ = on;
+  if (on == isOn) return;
+  isOn = on;
   ShowCheckmark();
-  if (notify) onValueChanged.Invoke(isOn_);
+  if (notify) onValueChanged.Invoke(isOn);
 }
 
 void Toggle::OnPointerClick(PointerEvent&) {
-  if (IsUsable()) SetIsOn(!isOn_);
+  if (IsUsable()) SetIsOn(!isOn);
 }
 
 void Toggle::ShowCheckmark() {
-  if (Object* mark = checkmark.Get(); mark && mark->ActiveSelf() != isOn_) mark->SetActive(isOn_);
+  if (Object* mark = checkmark.Get(); mark && mark->ActiveSelf() != isOn) mark->SetActive(isOn);
 }
 
 bool InputField::Accepts(char c) const {
@@ -175,8 +175,9 @@ void ScrollView::MoveContent(Vec2 delta) {
   // than the viewport's bottom.
   if (cr.h > vr.h) move.y = std::clamp(cr.y + delta.y, vr.y - (cr.h - vr.h), vr.y) - cr.y;
   if (move.x == 0 && move.y == 0) return;
-  if (move.x != delta.x) velocity_.x = 0;
-  if (move.y != delta.y) velocity_.y = 0;
+  // Hitting a bound ends the glide on that axis.
+  if (std::abs(move.x - delta.x) > 0.01f) velocity_.x = 0;
+  if (std::abs(move.y - delta.y) > 0.01f) velocity_.y = 0;
   Vec3 scale = WorldScale(c);
   RectTransform rt = RectTransform::Of(*c);
   Vec2 a = rt.AnchoredPosition();
@@ -263,7 +264,7 @@ void ListAdapter::Sync(bool rebindAll) {
   int first = 0, last = -1;
   if (count_ > 0 && step > 0) {
     first = std::clamp(static_cast<int>(std::floor((cr.YMax() - vr.YMax()) / scale / step)), 0, count_ - 1);
-    last = std::clamp(static_cast<int>(std::floor((cr.YMax() - vr.y) / scale / step)), 0, count_ - 1);
+    last = std::clamp(static_cast<int>(std::ceil((cr.YMax() - vr.y) / scale / step)) - 1, 0, count_ - 1);
   }
   // Rows that left the view, or whose index no longer exists, are free for reuse.
   std::vector<Handle<Object>> free;

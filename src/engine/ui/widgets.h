@@ -39,6 +39,7 @@ class Listeners {
 class Selectable : public UiBehaviour {
  public:
   bool interactable = true;
+  ENGINE_FIELDS(interactable)
   uint32_t Roles() const override { return 0; }
   // Active and enabled, interactable, and allowed by every canvas group above.
   bool IsUsable() const;
@@ -56,7 +57,9 @@ class Toggle : public Selectable, public PointerClickHandler {
  public:
   Listeners<bool> onValueChanged;
   Handle<Object> checkmark;  // shown while on
-  bool IsOn() const { return isOn_; }
+  bool isOn = false;
+  ENGINE_FIELDS_WITH_BASE(Selectable, checkmark, isOn)
+  bool IsOn() const { return isOn; }
   void SetIsOn(bool on, bool notify = true);
   void OnPointerClick(PointerEvent&) override;
 
@@ -65,7 +68,6 @@ class Toggle : public Selectable, public PointerClickHandler {
 
  private:
   void ShowCheckmark();
-  bool isOn_ = false;
 };
 
 // A one-line text field. Typing goes to the focused field; what it shows is on its `text`
@@ -77,6 +79,7 @@ class InputField : public Selectable, public PointerClickHandler {
   int characterLimit = 0;  // 0: none
   Handle<Label> textLabel;
   Handle<Object> placeholder;
+  ENGINE_FIELDS_WITH_BASE(Selectable, contentType, characterLimit, textLabel, placeholder)
   // Called for each typed character with the text so far and the insertion index; returns the
   // character to insert, or 0 to refuse it.
   std::function<char(const std::string&, int, char)> onValidateInput;
@@ -119,6 +122,7 @@ class ScrollView : public UiBehaviour,
   bool inertia = true;
   float decelerationRate = 0.135f;  // velocity kept after one second
   float scrollSensitivity = 60;
+  ENGINE_FIELDS(content, viewport, horizontal, vertical, inertia, decelerationRate, scrollSensitivity)
   uint32_t Roles() const override { return 0; }
 
   Vec2 NormalizedPosition();
@@ -158,6 +162,7 @@ class ListAdapter : public UiBehaviour {
   std::function<void(Object& row, int index)> bind;
   float rowHeight = 100;
   float spacing = 0;
+  ENGINE_FIELDS(rowHeight, spacing)
   uint32_t Roles() const override { return 0; }
 
   void SetScrollView(ScrollView* view) { view_ = view; }
