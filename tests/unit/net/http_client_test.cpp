@@ -10,6 +10,8 @@
 #include <optional>
 #include <thread>
 
+#include "engine/net/default_client.h"
+#include "engine/time/frame_loop.h"
 #include "test_server.h"
 
 namespace engine::net {
@@ -294,6 +296,37 @@ TEST(HttpReason, FallsBackToTheStandardPhrase) {
   EXPECT_EQ(r.reason, "Not Found");
   EXPECT_EQ(r.body, "no");
   EXPECT_EQ(StandardReasonPhrase(299), "Success");
+}
+
+}  // namespace
+}  // namespace engine::net
+
+namespace engine::net {
+namespace {
+
+TEST(DefaultHttpClient, DeliversInTheNetworkPhaseAndResetDropsInFlight) {
+  engine::ResetEngine();
+  testserver::TestServer server;
+  server.Start();
+  server.SetOverride("GET", "/v1/net/slow", {200, "x", "text/plain", 400});
+  int calls = 0;
+  Http().Get(server.Url() + "/v1/net/ok", {}, [&](const HttpResponse& r) {
+    EXPECT_EQ(r.state, FinalState::Finished);
+    ++calls;
+  });
+  for (int frame = 0; frame < 500 && calls == 0; ++frame) {
+    Http().WaitForActivity(10ms);
+    FrameLoop::RunFrame();
+  }
+  EXPECT_EQ(calls, 1);
+
+  Http().Get(server.Url() + "/v1/net/slow", {}, [&](const HttpResponse&) { ++calls; });
+  FrameLoop::RunFrame();
+  engine::ResetEngine();
+  EXPECT_EQ(Http().Pending(), 0u);
+  FrameLoop::RunFrame();
+  EXPECT_EQ(calls, 1);
+  engine::ResetEngine();
 }
 
 }  // namespace
