@@ -11,3 +11,7 @@ cmake --build "$BUILD" -j "$JOBS"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 ctest --test-dir "$BUILD" --output-on-failure -j "$JOBS" --timeout 300
+# A bounded fuzz run of the JSON reader (FUZZ_SECONDS=0 skips it).
+if [ "${FUZZ_SECONDS:-20}" != "0" ]; then
+  FUZZ_BUILD_DIR="$BUILD/fuzz" bash scripts/fuzz.sh "${FUZZ_SECONDS:-20}"
+fi

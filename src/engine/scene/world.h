@@ -1,0 +1,79 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/behaviour/behaviour.h"
+#include "engine/scene/object.h"
+
+// The live scene graph and the hook machinery behind objects and behaviours. Engine-internal:
+// game code uses Object, Behaviour and the free functions.
+namespace engine {
+
+class World {
+ public:
+  static World& Get();
+
+  // While a batch is open, new behaviours are not created or enabled; closing the outermost
+  // batch runs every pending OnCreate (pre-order), then every OnEnable, under the given roots.
+  class Batch {
+   public:
+    Batch();
+    ~Batch();
+    Batch(const Batch&) = delete;
+    Batch& operator=(const Batch&) = delete;
+  };
+  bool InBatch() const { return batchDepth_ > 0; }
+  void RunPendingHooks(const std::vector<Object*>& roots);
+
+  // Frame-loop phases.
+  void RunStarts();
+  void RunUpdates();
+  void RunLateUpdates();
+  void RunDeferredDestroys();
+
+  void QueueDestroy(Object& o);
+  void QueueDestroy(Behaviour& b);
+  void DestroyNow(Object& o);
+  void DestroyNow(Behaviour& b);
+
+  void Refresh(Behaviour& b);
+  void Create(Behaviour& b);
+  void PropagateActive(Object& o, bool active);
+  void BroadcastPause(bool paused);
+
+  std::vector<std::unique_ptr<Object>>& RootStorage() { return roots_; }
+  std::unique_ptr<Object> Detach(Object& o);
+  void RemoveFromUpdate(Behaviour& b);
+
+  int UpdateListSize() const { return static_cast<int>(updates_.size()); }
+
+  // Frees every object without running hooks (test reset).
+  void Clear();
+
+ private:
+  template <class F>
+  void Call(Behaviour& b, F hook, const char* name);
+  void AddToUpdate(Behaviour& b);
+  void CompactUpdates();
+  void Flush();
+
+  struct Doomed {
+    Handle<Object> object;
+    Handle<Behaviour> behaviour;
+  };
+
+  std::vector<std::unique_ptr<Object>> roots_;
+  std::vector<Behaviour*> updates_;
+  bool updatesHoles_ = false;
+  std::vector<Handle<Behaviour>> starts_;
+  std::vector<Doomed> doomed_;
+  std::vector<std::unique_ptr<Object>> deadObjects_;
+  std::vector<std::unique_ptr<Behaviour>> deadBehaviours_;
+  int batchDepth_ = 0;
+  int callDepth_ = 0;
+  int destroyDepth_ = 0;
+  bool iterating_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+// One frame, in this fixed order:
+//   Clocks      advance the three clocks
+//   Network     deliver finished requests
+//   Triggers    overlap and trigger step
+//   Input       back key, queued pointer events
+//   Start       Start of behaviours enabled since the last start phase
+//   Update      Update, in update-list order
+//   Routines    resume due routines, in the order they were started
+//   Timers      due delayed and repeating calls, then tweens
+//   LateUpdate  LateUpdate, in update-list order
+//   EndOfFrame  deferred destroys, then background operations (scene loads)
+//   Layout      layout pass
+//   Render      draw
+// In each phase the engine's own work runs first, then the handlers added for that phase, in the
+// order they were added. Nothing thrown by a hook or handler leaves the frame: it is logged.
+namespace engine {
+
+enum class Phase : int {
+  Clocks,
+  Network,
+  Triggers,
+  Input,
+  Start,
+  Update,
+  Routines,
+  Timers,
+  LateUpdate,
+  EndOfFrame,
+  Layout,
+  Render,
+  Count
+};
+
+const char* PhaseName(Phase phase);
+
+using PhaseHandlerId = uint64_t;
+
+class FrameLoop {
+ public:
+  static PhaseHandlerId AddPhaseHandler(Phase phase, std::function<void()> handler);
+  static void RemovePhaseHandler(PhaseHandlerId id);
+
+  static void RunFrame();
+  // Runs `frames` frames (negative: until Quit), pacing to `fps` when above 0.
+  static void Run(int64_t frames, double fps = 0);
+  static void Quit();
+  static bool QuitRequested();
+};
+
+// Returns the engine to a clean world: objects freed without hooks, routines, calls, deferred
+// work, phase handlers, pending scene loads and resource caches dropped, clocks at frame 0 with
+// a fixed 1/60 s delta and a fixed wall clock. Reset hooks run last, so modules can clear their
+// own state and add their phase handlers again.
+void ResetEngine();
+void AddResetHook(std::function<void()> hook);
+
+}  // namespace engine

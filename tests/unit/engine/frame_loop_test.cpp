@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/log.h"
+#include "engine/scene/object.h"
+#include "engine/time/frame_loop.h"
+#include "engine/time/routine.h"
+#include "engine/time/time.h"
+#include "probe.h"
+
+using engine::Object;
+using engine::Phase;
+
+namespace {
+
+class FrameLoopTest : public RecordingTest {};
+
+// Starts a routine from its Update in the first frame; the routine waits one frame.
+class Waiter : public engine::Behaviour {
+ protected:
+  void Update() override {
+    gRecorder->Add("update " + std::to_string(engine::Time::Frame()));
+    if (!started_) {
+      started_ = true;
+      StartRoutine(Wait());
+    }
+  }
+  void LateUpdate() override { gRecorder->Add("late " + std::to_string(engine::Time::Frame())); }
+
+ private:
+  engine::Routine Wait() {
+    gRecorder->Add("routine begins " + std::to_string(engine::Time::Frame()));
+    co_await engine::NextFrame{};
+    gRecorder->Add("routine resumes " + std::to_string(engine::Time::Frame()));
+  }
+  bool started_ = false;
+};
+
+TEST_F(FrameLoopTest, PhasesRunInFixedOrder) {
+  for (int p = 0; p < static_cast<int>(Phase::Count); ++p) {
+    const Phase phase = static_cast<Phase>(p);
+    engine::FrameLoop::AddPhaseHandler(phase, [this, phase] { rec.Add(engine::PhaseName(phase)); });
+  }
+  Object::Create("o")->AddBehaviour<Probe>("b", true);
+  rec.Clear();
+  Step();
+  EXPECT_EQ(rec.events,
+            (std::vector<std::string>{"Clocks", "Network", "Triggers", "Input", "b:Start", "Start", "b:Update", "Update",
+                                      "Routines", "Timers", "b:LateUpdate", "LateUpdate", "EndOfFrame", "Layout",
+                                      "Render"}));
+}
+
+TEST_F(FrameLoopTest, RoutineWaitingOneFrameResumesNextFrameAfterUpdates) {
+  Object::Create("o")->AddBehaviour<Waiter>();
+  Step(3);
+  EXPECT_EQ(rec.events, (std::vector<std::string>{"update 1", "routine begins 1", "late 1", "update 2",
+                                                  "routine resumes 2", "late 2", "update 3", "late 3"}));
+}
+
+TEST_F(FrameLoopTest, HandlersCanBeRemovedAndFailuresStayInTheFrame) {
+  int calls = 0;
+  const auto id = engine::FrameLoop::AddPhaseHandler(Phase::Render, [&] { ++calls; });
+  engine::FrameLoop::AddPhaseHandler(Phase::Input, [] { throw std::runtime_error("broken input"); });
+  engine::LogCapture log;
+  Step();
+  engine::FrameLoop::RemovePhaseHandler(id);
+  Step();
+  EXPECT_EQ(calls, 1);
+  EXPECT_TRUE(log.Contains("broken input"));
+}
+
+TEST_F(FrameLoopTest, ClocksFollowInjectedSources) {
+  engine::Time::UseFixedDelta(0.5);
+  Step(2);
+  engine::Time::SetTimeScale(0);
+  Step();
+  EXPECT_EQ(engine::Time::Frame(), 3);
+  EXPECT_DOUBLE_EQ(engine::Time::RealTime(), 1.5);
+  EXPECT_DOUBLE_EQ(engine::Time::GameTime(), 1.0);
+  EXPECT_DOUBLE_EQ(engine::Time::ScaledDelta(), 0.0);
+
+  engine::WallTime wall;
+  wall.utc = std::chrono::sys_days{std::chrono::year{2026} / 1 / 2} + std::chrono::hours{10};
+  wall.utcOffsetSeconds = 3600;
+  engine::Time::SetWall(wall);
+  EXPECT_EQ(engine::Time::Wall().utc, wall.utc);
+  EXPECT_EQ(engine::Time::Wall().Local() - wall.utc, std::chrono::hours{1});
+}
+
+}  // namespace
