@@ -131,5 +131,6 @@ void DestroyImmediate(Object* object);
 // pre-order inside each root.
 Object* FindObject(std::string_view name);  // first object active in hierarchy with that name
 std::vector<Object*> Roots();               // in search order
+std::string DumpScene();                    // every root's Dump(), in search order
 
 }  // namespace engine

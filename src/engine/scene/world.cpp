@@ -384,6 +384,12 @@ std::vector<Object*> Roots() {
   return out;
 }
 
+std::string DumpScene() {
+  std::string out;
+  for (Object* r : Roots()) out += r->Dump();
+  return out;
+}
+
 namespace {
 Object* FindActiveIn(Object& o, std::string_view name) {
   if (!o.ActiveInHierarchy()) return nullptr;

@@ -157,7 +157,19 @@ void ResumeDueRoutines() {
       Free(e);
       continue;
     }
-    if (Due(e.handle.promise())) Step(e);
+    bool due = false;
+    try {
+      due = Due(e.handle.promise());
+    } catch (const std::exception& ex) {
+      LogError(std::string("routine wait failed: ") + ex.what());
+      Free(e);
+      continue;
+    } catch (...) {
+      LogError("routine wait failed");
+      Free(e);
+      continue;
+    }
+    if (due) Step(e);
   }
   if (s.holes) {
     std::erase_if(s.entries,

@@ -72,6 +72,9 @@ TEST_F(ObjectTest, FindDeepChildPrefersDirectChildThenEarliestSubtree) {
   EXPECT_EQ(deepT->FindAncestor("a"), a);
   EXPECT_EQ(a->FindAncestor("a"), nullptr);
   EXPECT_EQ(deepT->Path(), "root/a/y/t");
+  b->SetActive(false);
+  b->SetTag("lan-b");
+  EXPECT_EQ(engine::DumpScene(), "root\n  a\n    x\n    y\n      t\n  b (inactive) #lan-b\n    t\n  x\n");
 }
 
 TEST_F(ObjectTest, SceneWideSearchGoesPersistentRootsFirstAndSkipsInactive) {
