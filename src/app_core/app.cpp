@@ -92,14 +92,26 @@ const std::array<App::MemberInfo, App::kMemberCount>& Table() {
   return table;
 }
 
-const App::MemberInfo* FindMember(std::string_view name) {
+}  // namespace
+
+const App::MemberInfo* App::FindMember(std::string_view name) {
   for (const auto& m : Table()) {
     if (m.Name == name) return &m;
   }
   return nullptr;
 }
 
-}  // namespace
+bool App::IsFilled(const MemberInfo& member) {
+  return std::visit(Overloaded{
+                        [](std::int32_t*) { return true; },
+                        [](Node* n) { return *n != nullptr; },
+                        [](std::string* s) { return !s->empty(); },
+                        [](std::shared_ptr<engine::platform::PurchaseController>* p) { return *p != nullptr; },
+                        [](std::shared_ptr<engine::platform::PurchaseExtensions>* p) { return *p != nullptr; },
+                        [](engine::Handle<core::SystemReferences>*) { return false; },
+                    },
+                    member.Ref);
+}
 
 std::span<const App::MemberInfo> App::Members() { return Table(); }
 
@@ -137,15 +149,7 @@ bool App::SetSlot(std::string_view name, Node value) {
 int App::CountFilledWatched() {
   int count = 0;
   for (const auto& m : Table()) {
-    if (!m.Watched) continue;
-    const bool filled = std::visit(Overloaded{
-                                       [](Node* n) { return *n != nullptr; },
-                                       [](std::string* s) { return !s->empty(); },
-                                       [](std::shared_ptr<engine::platform::PurchaseController>* p) { return *p != nullptr; },
-                                       [](auto*) { return false; },
-                                   },
-                                   m.Ref);
-    if (filled) ++count;
+    if (m.Watched && IsFilled(m)) ++count;
   }
   return count;
 }
@@ -161,7 +165,7 @@ void Garbage::Clean(std::span<const std::string_view> excluded) {
                    [](std::int32_t* n) { *n = 0; },
                    [](std::string* s) { s->clear(); },
                    [](App::Node* n) { n->reset(); },
-                   [](engine::Handle<SystemReferences>* h) { h->Reset(); },
+                   [](engine::Handle<core::SystemReferences>* h) { h->Reset(); },
                    [](auto* p) { p->reset(); },
                },
                m.Ref);

@@ -113,6 +113,11 @@ class App {
   static bool SetSlot(std::string_view name, Node value);
   // The JSON slot named exactly so, or nullptr.
   static Node* FindSlot(std::string_view name);
+  // The member named exactly so, or nullptr.
+  static const MemberInfo* FindMember(std::string_view name);
+  // A JSON slot is filled when not empty, `UserLanguage` when not empty, the purchase members
+  // when set; counters always are. `SystemReferences` is not tested here (always false).
+  static bool IsFilled(const MemberInfo& member);
 
   // How many watched members are filled (JSON slot not empty, `UserLanguage` set, purchase
   // controller set). Start-up adds `ErrorsToIgnore` to this.
