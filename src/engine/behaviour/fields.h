@@ -98,6 +98,7 @@ struct FieldRef {
   void (*setInt)(void* field, int64_t value) = nullptr;
   // T* and Handle<T> fields with T a behaviour: stores b when it is a T, else reports false.
   bool (*setBehaviour)(void* field, Behaviour* b) = nullptr;
+  Behaviour* (*getBehaviour)(const void* field) = nullptr;
   // std::vector<E> fields.
   void (*clearList)(void* field) = nullptr;
   FieldRef (*appendElement)(void* field) = nullptr;
@@ -156,6 +157,13 @@ FieldRef MakeFieldRef(F& f) {
       if (b != nullptr && t == nullptr) return false;
       *static_cast<F*>(p) = F(t);
       return true;
+    };
+    r.getBehaviour = [](const void* p) -> Behaviour* {
+      if constexpr (std::is_pointer_v<F>) {
+        return *static_cast<const F*>(p);
+      } else {
+        return static_cast<const F*>(p)->Get();
+      }
     };
   }
   if constexpr (IsVector<F>::value) {

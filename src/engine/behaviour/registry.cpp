@@ -50,4 +50,20 @@ std::vector<const BehaviourType*> TypeRegistry::All() {
   return out;
 }
 
+Behaviour* CopyBehaviour(const Behaviour& source, Object& destination) {
+  const BehaviourType* type = TypeRegistry::Find(typeid(source));
+  if (type == nullptr) {
+    LogError(std::string("CopyBehaviour: unregistered behaviour type ") + typeid(source).name());
+    return nullptr;
+  }
+  Behaviour* target = nullptr;
+  for (int i = 0; i < destination.BehaviourCount() && target == nullptr; ++i) {
+    Behaviour* b = destination.GetBehaviourAt(i);
+    if (!b->IsDestroying() && typeid(*b) == typeid(source)) target = b;
+  }
+  if (target == nullptr) target = destination.AddBehaviour(type->fullName);
+  if (target != nullptr && type->copyFields != nullptr) type->copyFields(source, *target);
+  return target;
+}
+
 }  // namespace engine

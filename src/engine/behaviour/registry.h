@@ -42,6 +42,10 @@ class TypeRegistry {
   static std::vector<const BehaviourType*> All();
 };
 
+// The destination's behaviour of exactly the source's type (added when missing), with every
+// listed field copied from the source. Null, with an error logged, for unregistered types.
+Behaviour* CopyBehaviour(const Behaviour& source, Object& destination);
+
 template <class T>
 BehaviourType MakeBehaviourType(std::string fullName) {
   const size_t dot = fullName.rfind('.');

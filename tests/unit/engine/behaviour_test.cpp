@@ -13,12 +13,34 @@ class GoSomewhere : public Probe {
   GoSomewhere() : Probe("go") {}
 };
 class GoFurther : public GoSomewhere {};
+class Settings : public engine::Behaviour {
+ public:
+  int Tab = 0;
+  std::string Title;
+  int hidden = 0;
+  ENGINE_FIELDS(Tab, Title)
+};
 }  // namespace tests::menu
+ENGINE_REGISTER_BEHAVIOUR(tests::menu::Settings, "tests.menu.Settings")
 ENGINE_REGISTER_BEHAVIOUR(tests::menu::GoSomewhere, "tests.menu.GoSomewhere")
 
 namespace {
 
 class BehaviourTest : public RecordingTest {};
+
+TEST_F(BehaviourTest, CopyBehaviourCopiesListedFieldsIntoTheExactType) {
+  auto* source = Object::Create("a")->AddBehaviour<tests::menu::Settings>();
+  source->Tab = 2;
+  source->Title = "t";
+  source->hidden = 5;
+  Object* dst = Object::Create("b");
+  auto* copy = static_cast<tests::menu::Settings*>(engine::CopyBehaviour(*source, *dst));
+  ASSERT_NE(copy, nullptr);
+  EXPECT_EQ(copy->Tab, 2);
+  EXPECT_EQ(copy->Title, "t");
+  EXPECT_EQ(copy->hidden, 0);
+  EXPECT_EQ(engine::CopyBehaviour(*source, *dst), copy);
+}
 
 // Adds a child probe from its own OnCreate.
 class Nester : public Probe {

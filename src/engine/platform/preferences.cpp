@@ -1,0 +1,182 @@
+#include "engine/platform/preferences.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+#include "engine/core/log.h"
+#include "engine/json/json.h"
+
+namespace engine::platform {
+namespace {
+
+std::function<void(std::string_view)>& WriteHook() {
+  static std::function<void(std::string_view)> hook;
+  return hook;
+}
+
+void Step(std::string_view step) {
+  if (WriteHook()) WriteHook()(step);
+}
+
+std::filesystem::path HomeBased(const char* xdg_variable, const char* fallback) {
+  if (const char* dir = std::getenv(xdg_variable); dir && *dir == '/') {
+    return std::filesystem::path(dir) / "hoopreign";
+  }
+  const char* home = std::getenv("HOME");
+  return std::filesystem::path(home && *home ? home : "/tmp") / fallback / "hoopreign";
+}
+
+bool WriteAll(int fd, std::string_view data) {
+  while (!data.empty()) {
+    ssize_t n = ::write(fd, data.data(), data.size());
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    data.remove_prefix(static_cast<std::size_t>(n));
+  }
+  return true;
+}
+
+void SyncDirectory(const std::filesystem::path& dir) {
+  int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd >= 0) {
+    ::fsync(fd);
+    ::close(fd);
+  }
+}
+
+std::shared_ptr<Preferences>& CurrentSlot() {
+  static std::shared_ptr<Preferences> current;
+  return current;
+}
+
+}  // namespace
+
+std::filesystem::path ConfigDirectory() {
+  if (const char* dir = std::getenv("HOOPREIGN_CONFIG_DIR"); dir && *dir) return dir;
+  return HomeBased("XDG_CONFIG_HOME", ".config");
+}
+
+std::filesystem::path StateDirectory() {
+  if (const char* dir = std::getenv("HOOPREIGN_CONFIG_DIR"); dir && *dir) {
+    return std::filesystem::path(dir) / "state";
+  }
+  return HomeBased("XDG_STATE_HOME", ".local/state");
+}
+
+Preferences& Preferences::Current() {
+  std::shared_ptr<Preferences>& current = CurrentSlot();
+  if (!current) current = std::make_shared<Preferences>(ConfigDirectory() / "preferences.json");
+  return *current;
+}
+
+void Preferences::SetCurrent(std::shared_ptr<Preferences> preferences) {
+  CurrentSlot() = std::move(preferences);
+}
+
+void Preferences::SetWriteHookForTests(std::function<void(std::string_view)> hook) {
+  WriteHook() = std::move(hook);
+}
+
+Preferences::Preferences(std::filesystem::path file) : file_(std::move(file)) { Load(); }
+
+void Preferences::Load() {
+  std::ifstream in(file_, std::ios::binary);
+  if (!in) return;  // first run
+  std::stringstream text;
+  text << in.rdbuf();
+  json::ParseResult parsed = json::Parse(text.str());
+  if (!parsed.Ok() || (parsed.value && !parsed.value->IsObject())) {
+    LogWarning("preferences: " + file_.string() + " is not readable; starting empty");
+    return;
+  }
+  if (!parsed.value) return;
+  for (const json::Member& m : parsed.value->Members()) {
+    if (m.value && m.value->IsText()) values_[m.key] = m.value->AsText();
+  }
+}
+
+bool Preferences::Save() {
+  std::error_code ec;
+  std::filesystem::path dir = file_.parent_path();
+  // A folder we make ourselves is private; one that exists is left as it is.
+  if (!dir.empty() && std::filesystem::create_directories(dir, ec)) ::chmod(dir.c_str(), 0700);
+  json::Node object = json::NewObject();
+  for (const auto& [k, v] : values_) object->Set(k, json::NewText(v));
+  const std::string data = json::Write(object, {.pretty = true}) + "\n";
+
+  std::filesystem::path temp = file_;
+  temp += ".tmp";
+  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600);
+  if (fd < 0) {
+    LogError("preferences: cannot write " + temp.string() + ": " + std::strerror(errno));
+    return false;
+  }
+  ::fchmod(fd, 0600);  // a stale temp file may have been made with other rights
+  bool ok = WriteAll(fd, std::string_view(data).substr(0, data.size() / 2));
+  Step("temp-partly-written");
+  ok = ok && WriteAll(fd, std::string_view(data).substr(data.size() / 2));
+  ok = ok && ::fsync(fd) == 0;
+  ok = (::close(fd) == 0) && ok;
+  if (!ok) {
+    LogError("preferences: cannot write " + temp.string() + ": " + std::strerror(errno));
+    ::unlink(temp.c_str());
+    return false;
+  }
+  Step("temp-written");
+  if (::rename(temp.c_str(), file_.c_str()) != 0) {
+    LogError("preferences: cannot replace " + file_.string() + ": " + std::strerror(errno));
+    ::unlink(temp.c_str());
+    return false;
+  }
+  Step("renamed");
+  SyncDirectory(dir.empty() ? std::filesystem::path(".") : dir);
+  return true;
+}
+
+bool Preferences::Has(std::string_view key) const { return values_.find(key) != values_.end(); }
+
+std::optional<std::string> Preferences::Find(std::string_view key) const {
+  auto it = values_.find(key);
+  if (it == values_.end()) return std::nullopt;
+  return it->second;
+}
+
+std::string Preferences::Get(std::string_view key, std::string_view fallback) const {
+  auto it = values_.find(key);
+  return it == values_.end() ? std::string(fallback) : it->second;
+}
+
+bool Preferences::Set(std::string_view key, std::string value) {
+  auto it = values_.find(key);
+  if (it == values_.end()) {
+    values_.emplace(std::string(key), std::move(value));
+  } else {
+    if (it->second == value) return true;
+    it->second = std::move(value);
+  }
+  return Save();
+}
+
+bool Preferences::Remove(std::string_view key) {
+  auto it = values_.find(key);
+  if (it == values_.end()) return true;
+  values_.erase(it);
+  return Save();
+}
+
+std::vector<std::string> Preferences::Keys() const {
+  std::vector<std::string> keys;
+  for (const auto& [k, v] : values_) keys.push_back(k);
+  return keys;
+}
+
+}  // namespace engine::platform

@@ -1,0 +1,214 @@
+#include "engine/platform/settings.h"
+
+#include <cctype>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "engine/core/log.h"
+
+#ifndef HOOPREIGN_RESOURCE_DIR
+#define HOOPREIGN_RESOURCE_DIR "resources"
+#endif
+
+namespace engine::platform {
+namespace {
+
+std::string_view Trim(std::string_view s) {
+  const char* blanks = " \t\r\n";
+  std::size_t a = s.find_first_not_of(blanks);
+  if (a == std::string_view::npos) return {};
+  std::size_t b = s.find_last_not_of(blanks);
+  return s.substr(a, b - a + 1);
+}
+
+std::shared_ptr<Settings>& CurrentSlot() {
+  static std::shared_ptr<Settings> current;
+  return current;
+}
+
+}  // namespace
+
+std::filesystem::path ResourceDirectory() {
+  if (const char* dir = std::getenv("HOOPREIGN_RESOURCES"); dir && *dir) return dir;
+  return HOOPREIGN_RESOURCE_DIR;
+}
+
+Settings& Settings::Current() {
+  std::shared_ptr<Settings>& current = CurrentSlot();
+  if (!current) {
+    current = std::make_shared<Settings>();
+    std::string error;
+    if (!current->LoadFile(DefaultFile(), &error)) LogWarning("settings: " + error);
+    current->ApplyEnvironment();
+  }
+  return *current;
+}
+
+void Settings::SetCurrent(std::shared_ptr<Settings> settings) { CurrentSlot() = std::move(settings); }
+
+std::filesystem::path Settings::DefaultFile() {
+  if (const char* file = std::getenv("HOOPREIGN_SETTINGS"); file && *file) return file;
+  return ResourceDirectory() / "settings.ini";
+}
+
+bool Settings::LoadFile(const std::filesystem::path& file, std::string* error) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) {
+    if (error) *error = "cannot read " + file.string();
+    return false;
+  }
+  std::stringstream text;
+  text << in.rdbuf();
+  std::string line_error;
+  if (!LoadText(text.str(), &line_error)) {
+    if (error) *error = file.string() + ": " + line_error;
+    return false;
+  }
+  return true;
+}
+
+bool Settings::LoadText(std::string_view text, std::string* error) {
+  std::string section;
+  int number = 0;
+  while (!text.empty()) {
+    std::size_t end = text.find('\n');
+    std::string_view line = Trim(text.substr(0, end));
+    text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
+    ++number;
+    if (line.empty() || line[0] == '#' || line[0] == ';') continue;
+    if (line.front() == '[') {
+      if (line.back() != ']' || line.size() < 3) {
+        if (error) *error = "line " + std::to_string(number) + ": bad section header";
+        return false;
+      }
+      section = std::string(Trim(line.substr(1, line.size() - 2)));
+      continue;
+    }
+    std::size_t eq = line.find('=');
+    std::string_view key = eq == std::string_view::npos ? std::string_view{} : Trim(line.substr(0, eq));
+    if (key.empty()) {
+      if (error) *error = "line " + std::to_string(number) + ": expected key = value";
+      return false;
+    }
+    std::string_view value = Trim(line.substr(eq + 1));
+    if (value.size() >= 2 && value.front() == '"' && value.back() == '"') {
+      value = value.substr(1, value.size() - 2);
+    }
+    Set(section.empty() ? std::string(key) : section + "." + std::string(key), std::string(value));
+  }
+  return true;
+}
+
+std::string Settings::EnvironmentName(std::string_view key) {
+  std::string name = "HOOPREIGN_";
+  for (char c : key) {
+    name += (c == '.' || c == '-') ? '_' : static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  }
+  return name;
+}
+
+void Settings::ApplyEnvironment() {
+  std::vector<std::string> keys = Keys();
+  for (const Flag& f : Flags()) keys.emplace_back(f.key);
+  for (const std::string& key : keys) {
+    if (const char* value = std::getenv(EnvironmentName(key).c_str())) Set(key, value);
+  }
+}
+
+const std::vector<Settings::Flag>& Settings::Flags() {
+  static const std::vector<Flag> flags = {
+      {"--server", setting::kServerRoot},
+      {"--support-mail", setting::kSupportMail},
+      {"--push-app-code", setting::kPushAppCode},
+      {"--push-sender", setting::kPushSenderNumber},
+      {"--geocoding-url", setting::kReverseGeocodingUrl},
+      {"--reachability", setting::kReachability},
+  };
+  return flags;
+}
+
+bool Settings::ApplyArgument(std::string_view flag, std::string_view value) {
+  if (flag == "--setting") {
+    std::size_t eq = value.find('=');
+    if (eq == std::string_view::npos || Trim(value.substr(0, eq)).empty()) return false;
+    Set(Trim(value.substr(0, eq)), std::string(value.substr(eq + 1)));
+    return true;
+  }
+  for (const Flag& f : Flags()) {
+    if (f.flag == flag) {
+      Set(f.key, std::string(value));
+      return true;
+    }
+  }
+  return false;
+}
+
+std::vector<std::string> Settings::ApplyArguments(const std::vector<std::string>& args,
+                                                  std::string* error) {
+  std::vector<std::string> rest;
+  const auto is_flag = [](std::string_view name) {
+    if (name == "--setting") return true;
+    for (const Flag& f : Flags()) {
+      if (f.flag == name) return true;
+    }
+    return false;
+  };
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    std::string_view arg = args[i];
+    std::size_t eq = arg.find('=');
+    std::string_view name = arg.substr(0, eq);
+    if (!is_flag(name)) {
+      rest.push_back(args[i]);
+      continue;
+    }
+    std::string_view value;
+    if (eq != std::string_view::npos) {
+      value = arg.substr(eq + 1);
+    } else if (i + 1 < args.size()) {
+      value = args[++i];
+    } else {
+      if (error) *error = std::string(name) + " needs a value";
+      continue;
+    }
+    if (!ApplyArgument(name, value) && error) *error = std::string(name) + ": expected key=value";
+  }
+  return rest;
+}
+
+const std::string& Settings::Get(std::string_view key) const {
+  static const std::string empty;
+  auto it = values_.find(key);
+  return it == values_.end() ? empty : it->second;
+}
+
+std::optional<std::string> Settings::Find(std::string_view key) const {
+  auto it = values_.find(key);
+  if (it == values_.end()) return std::nullopt;
+  return it->second;
+}
+
+bool Settings::GetBool(std::string_view key, bool fallback) const {
+  std::string v = Get(key);
+  for (char& c : v) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  if (v == "true" || v == "1" || v == "yes" || v == "on") return true;
+  if (v == "false" || v == "0" || v == "no" || v == "off") return false;
+  return fallback;
+}
+
+void Settings::Set(std::string_view key, std::string value) {
+  auto it = values_.find(key);
+  if (it == values_.end()) {
+    values_.emplace(std::string(key), std::move(value));
+  } else {
+    it->second = std::move(value);
+  }
+}
+
+std::vector<std::string> Settings::Keys() const {
+  std::vector<std::string> keys;
+  for (const auto& [k, v] : values_) keys.push_back(k);
+  return keys;
+}
+
+}  // namespace engine::platform

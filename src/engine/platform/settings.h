@@ -1,0 +1,103 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Settings of the build: addresses and service keys that must not live in code.
+//
+// Values come, each later source winning, from the settings file (resources/settings.ini, which
+// documents every key and holds its default), from the environment (HOOPREIGN_ followed by the
+// key in upper case with dots as underscores: server.root <- HOOPREIGN_SERVER_ROOT) and from
+// command-line flags (ApplyArguments). Values are never logged: some are service keys.
+namespace engine::platform {
+
+namespace setting {
+inline constexpr std::string_view kServerRoot = "server.root";
+inline constexpr std::string_view kSupportMail = "support.mail";
+inline constexpr std::string_view kGuestMailDomain = "support.guest_mail_domain";
+inline constexpr std::string_view kPushAppCode = "push.app_code";
+inline constexpr std::string_view kPushSenderNumber = "push.sender_number";
+inline constexpr std::string_view kReverseGeocodingUrl = "location.reverse_geocoding_url";
+inline constexpr std::string_view kFirebaseAppId = "analytics.firebase_app_id";
+inline constexpr std::string_view kFirebaseApiKey = "analytics.firebase_api_key";
+inline constexpr std::string_view kFacebookAppId = "analytics.facebook_app_id";
+inline constexpr std::string_view kFacebookClientToken = "analytics.facebook_client_token";
+inline constexpr std::string_view kAnalyticsLogFile = "analytics.log_file";
+inline constexpr std::string_view kGameServicesWebClientId = "signin.game_services_web_client_id";
+inline constexpr std::string_view kAppId = "app.id";
+inline constexpr std::string_view kAppVersion = "app.version";
+inline constexpr std::string_view kAppInstaller = "app.installer";
+inline constexpr std::string_view kReachability = "device.reachability";
+inline constexpr std::string_view kSandboxStoreFile = "sandbox.store_file";
+inline constexpr std::string_view kSandboxVideoReady = "sandbox.video_ready";
+inline constexpr std::string_view kSandboxVideoOutcome = "sandbox.video_outcome";
+inline constexpr std::string_view kSandboxPushToken = "sandbox.push_token";
+inline constexpr std::string_view kSandboxPushHardwareId = "sandbox.push_hardware_id";
+inline constexpr std::string_view kSandboxSocialUserId = "sandbox.social_user_id";
+inline constexpr std::string_view kSandboxGamesEmail = "sandbox.games_email";
+inline constexpr std::string_view kSandboxGamesUserId = "sandbox.games_user_id";
+inline constexpr std::string_view kSandboxGamesDisplayName = "sandbox.games_display_name";
+inline constexpr std::string_view kSandboxGamesImageUrl = "sandbox.games_image_url";
+inline constexpr std::string_view kSandboxGamesIdToken = "sandbox.games_id_token";
+inline constexpr std::string_view kSandboxGamesAuthCode = "sandbox.games_server_auth_code";
+}  // namespace setting
+
+// The resource folder: $HOOPREIGN_RESOURCES, else the one of the build tree.
+std::filesystem::path ResourceDirectory();
+
+class Settings {
+ public:
+  // The process-wide settings, loaded on first use from DefaultFile() and the environment.
+  // Tests install their own with SetCurrent; nullptr goes back to loading the defaults.
+  static Settings& Current();
+  static void SetCurrent(std::shared_ptr<Settings> settings);
+
+  // $HOOPREIGN_SETTINGS when set, else settings.ini in the resource folder.
+  static std::filesystem::path DefaultFile();
+
+  // Reads "key = value" lines under optional "[section]" headers (the key becomes
+  // "section.key"); '#' and ';' start comment lines; a value may be put in double quotes to
+  // keep blanks at its ends. Merges over what is there. False (and *error set) when the file
+  // cannot be read or a line is malformed; the lines before it stay applied.
+  bool LoadFile(const std::filesystem::path& file, std::string* error = nullptr);
+  bool LoadText(std::string_view text, std::string* error = nullptr);
+
+  // Every known key (one the file or a flag names) whose environment variable is set.
+  void ApplyEnvironment();
+
+  // One command-line flag: a named flag ("--server" for server.root, see Flags()) or
+  // "--setting" with "key=value". False when the flag is not a settings flag, or "--setting"
+  // has no '='.
+  bool ApplyArgument(std::string_view flag, std::string_view value);
+  // Takes the settings flags out of a command line ("--flag value" or "--flag=value") and
+  // returns the other arguments in order. A settings flag without its value is dropped and
+  // reported in *error.
+  std::vector<std::string> ApplyArguments(const std::vector<std::string>& args,
+                                          std::string* error = nullptr);
+  struct Flag {
+    std::string_view flag;
+    std::string_view key;
+  };
+  static const std::vector<Flag>& Flags();
+
+  // The value, or the empty text when the key is not set.
+  const std::string& Get(std::string_view key) const;
+  std::optional<std::string> Find(std::string_view key) const;
+  // "true"/"1"/"yes"/"on" and "false"/"0"/"no"/"off"; anything else gives the fallback.
+  bool GetBool(std::string_view key, bool fallback) const;
+  void Set(std::string_view key, std::string value);
+  std::vector<std::string> Keys() const;
+
+  static std::string EnvironmentName(std::string_view key);
+
+ private:
+  std::map<std::string, std::string, std::less<>> values_;
+};
+
+}  // namespace engine::platform
