@@ -1,5 +1,9 @@
 #pragma once
 
+#include <optional>
+
+#include "engine/behaviour/fields.h"
+
 // Vectors and the transform every object carries. World-space math lives in transform.cpp only,
 // so a richer transform (rects, anchors) can be layered on top without touching objects.
 namespace engine {
@@ -10,6 +14,7 @@ struct Vec2 {
   float x = 0;
   float y = 0;
   bool operator==(const Vec2&) const = default;
+  ENGINE_FIELDS(x, y)
 };
 
 struct Vec3 {
@@ -19,6 +24,19 @@ struct Vec3 {
   bool operator==(const Vec3&) const = default;
   Vec3 operator+(Vec3 o) const { return {x + o.x, y + o.y, z + o.z}; }
   Vec3 operator-(Vec3 o) const { return {x - o.x, y - o.y, z - o.z}; }
+  ENGINE_FIELDS(x, y, z)
+};
+
+// The rectangle of a UI object relative to its parent's (see engine/ui/rect_transform.h, which
+// keeps localPosition derived from these values).
+struct RectData {
+  Vec2 anchorMin{0.5f, 0.5f};
+  Vec2 anchorMax{0.5f, 0.5f};
+  Vec2 pivot{0.5f, 0.5f};
+  Vec2 anchoredPosition;
+  Vec2 sizeDelta{100, 100};
+  Vec2 syncedLocal;  // localPosition.xy as last derived; a difference means a direct write
+  ENGINE_FIELDS(anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta)
 };
 
 // Local values relative to the parent: scale, then rotation about z (degrees), then translation.
@@ -26,6 +44,8 @@ struct Transform {
   Vec3 localPosition;
   Vec3 localScale{1, 1, 1};
   float localRotationZ = 0;
+  // Present on UI objects only.
+  std::optional<RectData> rect;
 
   // A point in this transform's space mapped into the parent's space, and back.
   Vec3 ToParent(Vec3 p) const;

@@ -1,5 +1,6 @@
 #include "game_server.h"
 
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -37,11 +38,63 @@ std::string Text(const Pairs& pairs, std::string_view key) {
   return value ? *value : std::string();
 }
 
+std::string FormatUtc(std::int64_t seconds, bool with_time) {
+  std::time_t t = static_cast<std::time_t>(seconds);
+  std::tm tm{};
+  gmtime_r(&t, &tm);
+  char buffer[32];
+  std::strftime(buffer, sizeof(buffer), with_time ? "%Y-%m-%d %H:%M:%S" : "%Y-%m-%d", &tm);
+  return buffer;
+}
+
+// "now-2d@20:00", "now+3h", "today-120d" -> a UTC date text relative to now; false when the
+// token is no date.
+bool DateToken(std::string_view token, std::int64_t now, std::string& out) {
+  bool with_time = token.rfind("now", 0) == 0;
+  size_t pos = with_time ? 3 : token.rfind("today", 0) == 0 ? 5 : std::string_view::npos;
+  if (pos == std::string_view::npos || pos >= token.size() || (token[pos] != '+' && token[pos] != '-')) return false;
+  int sign = token[pos] == '-' ? -1 : 1;
+  std::int64_t amount = 0;
+  size_t digits = ++pos;
+  while (pos < token.size() && token[pos] >= '0' && token[pos] <= '9') amount = amount * 10 + (token[pos++] - '0');
+  if (pos == digits || pos >= token.size()) return false;
+  char unit = token[pos++];
+  std::int64_t seconds = unit == 'd' ? 86400 : unit == 'h' ? 3600 : unit == 'm' ? 60 : unit == 's' ? 1 : 0;
+  if (seconds == 0) return false;
+  std::int64_t at = now + sign * amount * seconds;
+  if (pos < token.size()) {
+    // "@HH:MM": that time of the day
+    if (token.size() != pos + 6 || token[pos] != '@' || token[pos + 3] != ':') return false;
+    auto two = [&](size_t i) { return (token[i] - '0') * 10 + (token[i + 1] - '0'); };
+    at = at - ((at % 86400) + 86400) % 86400 + two(pos + 1) * 3600 + two(pos + 4) * 60;
+  }
+  out = FormatUtc(at, with_time);
+  return true;
+}
+
+// A 1x1 grey PNG for the achievement icons.
+const unsigned char kIconPng[] = {
+    0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0x00, 0x00, 0x00, 0x0d, 0x49, 0x48, 0x44, 0x52,
+    0x00, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00, 0x01, 0x08, 0x00, 0x00, 0x00, 0x00, 0x3a, 0x7e, 0x9b,
+    0x55, 0x00, 0x00, 0x00, 0x0a, 0x49, 0x44, 0x41, 0x54, 0x78, 0x9c, 0x63, 0x68, 0x00, 0x00, 0x00,
+    0x82, 0x00, 0x81, 0x77, 0xcd, 0x72, 0xb6, 0x00, 0x00, 0x00, 0x00, 0x49, 0x45, 0x4e, 0x44, 0xae,
+    0x42, 0x60, 0x82};
+
 }  // namespace
 
-GameServer::GameServer(std::string fixture_dir) : dir_(std::move(fixture_dir)) {
-  LoadFixtures();
+GameServer::GameServer(std::string fixture_dir, std::int64_t now_utc)
+    : fixtures_(Load(fixture_dir)),
+      now_(now_utc != 0 ? now_utc : static_cast<std::int64_t>(std::time(nullptr))),
+      accounts_(fixtures_->accounts),
+      known_paths_(fixtures_->known) {
+  for (const Account& account : accounts_) next_account_id_ = std::max(next_account_id_, account.id + 1);
   RegisterHandlers();
+  for (const auto& [key, handler] : handlers_) known_paths_.insert(key);
+}
+
+void GameServer::SetBaseUrl(const std::string& url) {
+  std::lock_guard lock(mutex_);
+  base_url_ = url;
 }
 
 std::string GameServer::Envelope(const Json& result) {
@@ -60,11 +113,18 @@ HttpReply GameServer::Fail(int http_status, int code, const std::string& message
   return HttpReply{http_status, answer.dump()};
 }
 
-void GameServer::LoadFixtures() {
-  if (!fs::is_directory(dir_)) throw std::runtime_error("no fixture folder " + dir_);
-  for (const auto& entry : fs::recursive_directory_iterator(dir_)) {
+std::shared_ptr<const GameServer::Fixtures> GameServer::Load(const std::string& dir) {
+  static std::mutex cache_mutex;
+  static std::map<std::string, std::shared_ptr<const Fixtures>> cache;
+  if (!fs::is_directory(dir)) throw std::runtime_error("no fixture folder " + dir);
+  std::string key = fs::canonical(dir).string();
+  std::lock_guard lock(cache_mutex);
+  if (auto it = cache.find(key); it != cache.end()) return it->second;
+
+  auto fixtures = std::make_shared<Fixtures>();
+  for (const auto& entry : fs::recursive_directory_iterator(dir)) {
     if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
-    fs::path relative = fs::relative(entry.path(), dir_);
+    fs::path relative = fs::relative(entry.path(), dir);
     auto first = relative.begin();
     if (first == relative.end()) continue;
     std::string method = first->string();
@@ -75,18 +135,12 @@ void GameServer::LoadFixtures() {
     for (auto it = std::next(first); it != relative.end(); ++it) rest /= *it;
     std::string route = "/" + rest.generic_string();
     route.resize(route.size() - 5);  // ".json"
-    Json body;
-    try {
-      body = Json::parse(ReadFile(entry.path()));
-    } catch (const Json::exception& e) {
-      throw std::runtime_error("fixture " + entry.path().string() + ": " + e.what());
-    }
-    std::string key = method + " " + route;
-    fixtures_[key] = std::move(body);
-    known_paths_.insert(method + " " + route.substr(0, route.find('@')));
+    // Kept as text: most answers are served as they are, and parsing is slow in debug builds.
+    fixtures->docs[method + " " + route] = ReadFile(entry.path());
+    fixtures->known.insert(method + " " + route.substr(0, route.find('@')));
   }
 
-  fs::path accounts_file = fs::path(dir_) / "accounts.json";
+  fs::path accounts_file = fs::path(dir) / "accounts.json";
   Json accounts;
   try {
     accounts = Json::parse(ReadFile(accounts_file));
@@ -102,36 +156,74 @@ void GameServer::LoadFixtures() {
     account.name = item.value("name", "");
     account.language = item.value("language", "en");
     account.team_name = item.value("teamName", "");
-    accounts_.push_back(account);
-    if (account.id >= next_account_id_) next_account_id_ = account.id + 1;
+    fixtures->accounts.push_back(account);
   }
-  if (accounts_.empty()) throw std::runtime_error("fixture accounts.json has no account");
+  if (fixtures->accounts.empty()) throw std::runtime_error("fixture accounts.json has no account");
+  cache[key] = fixtures;
+  return fixtures;
 }
 
-GameServer::Club GameServer::NewClub(const Account& account) const {
-  Club club;
-  club.docs = fixtures_;
-  // A club other than the demo one keeps the demo squad under its own name and manager.
-  if (account.username != accounts_.front().username) {
-    auto it = club.docs.find("GET /v1/user/teamInfo");
-    if (it != club.docs.end() && it->second.contains("result") && it->second["result"].is_object()) {
-      Json& team = it->second["result"];
-      if (!account.team_name.empty() && team.contains("name")) team["name"] = account.team_name;
+std::string GameServer::Resolve(std::string text) const {
+  std::string out;
+  out.reserve(text.size());
+  size_t pos = 0;
+  for (size_t open; (open = text.find("{{", pos)) != std::string::npos;) {
+    size_t close = text.find("}}", open + 2);
+    if (close == std::string::npos) break;
+    std::string_view token(text.data() + open + 2, close - open - 2);
+    std::string value;
+    out.append(text, pos, open - pos);
+    if (token == "baseUrl" && !base_url_.empty()) {
+      out += base_url_;
+    } else if (DateToken(token, now_, value)) {
+      out += value;
+    } else {
+      out.append(text, open, close + 2 - open);
     }
+    pos = close + 2;
+  }
+  out.append(text, pos, std::string::npos);
+  return out;
+}
+
+GameServer::Club GameServer::NewClub(const Account& account) {
+  Club club;
+  if (account.id == accounts_.front().id) return club;
+  // Any other account manages a copy of the demo squad under its own team name.
+  if (!account.team_name.empty()) {
+    Json& team = Result(club, "GET /v1/user/teamInfo");
+    if (team.is_object()) team["teamName"] = account.team_name;
+  }
+  if (fresh_accounts_.count(account.id)) {
+    // A club just signed up starts its sign-up tutorial at the first scene.
+    Json tutorial = Json{{"tutorialByType", Json::array()}};
+    for (const char* type : {"SIGNUP", "HOME", "BATTLES", "REGULARSEASON"}) {
+      tutorial["tutorialByType"].push_back(
+          Json{{"type", type}, {"step", type == std::string("SIGNUP") ? 1 : 0}, {"stepsTotal", 14}, {"done", false}});
+    }
+    Result(club, "GET /v1/user/tutorial") = tutorial;
+    Result(club, "POST /v1/user/getTutorial") = tutorial;
   }
   return club;
 }
 
+Account* GameServer::AccountByName(const std::string& username) {
+  for (Account& account : accounts_) {
+    if (account.username == username) return &account;
+  }
+  return nullptr;
+}
+
+std::string GameServer::NewSession(const Account& account) {
+  std::string token = RandomToken();
+  sessions_[token] = account.id;
+  return token;
+}
+
 std::string GameServer::IssueToken(const std::string& username) {
   std::lock_guard lock(mutex_);
-  for (const Account& account : accounts_) {
-    if (account.username == username) {
-      std::string token = RandomToken();
-      sessions_[token] = username;
-      return token;
-    }
-  }
-  return {};
+  Account* account = AccountByName(username);
+  return account ? NewSession(*account) : std::string();
 }
 
 void GameServer::ExpireSessions() {
@@ -142,14 +234,13 @@ void GameServer::ExpireSessions() {
 void GameServer::AddAccount(const Account& account) {
   std::lock_guard lock(mutex_);
   Account added = account;
-  if (added.id == 0) added.id = next_account_id_++;
-  for (Account& existing : accounts_) {
-    if (existing.username == added.username) {
-      existing = added;
-      clubs_.erase(added.username);
-      return;
-    }
+  if (Account* existing = AccountByName(added.username)) {
+    added.id = existing->id;
+    *existing = added;
+    clubs_.erase(added.id);
+    return;
   }
+  if (added.id == 0) added.id = next_account_id_++;
   accounts_.push_back(added);
 }
 
@@ -165,35 +256,57 @@ void GameServer::ResetClubs() {
 
 GameServer::Json GameServer::Data(const std::string& username, const std::string& key) const {
   std::lock_guard lock(mutex_);
-  auto club = clubs_.find(username);
-  const std::map<std::string, Json>& docs = club != clubs_.end() ? club->second.docs : fixtures_;
-  auto it = docs.find(key);
-  return it == docs.end() ? Json() : it->second;
+  static const Club kNoClub;
+  const Club* club = &kNoClub;
+  for (const Account& account : accounts_) {
+    auto it = clubs_.find(account.id);
+    if (account.username == username && it != clubs_.end()) club = &it->second;
+  }
+  auto text = DocText(*club, key);
+  return text ? Json::parse(Resolve(*text)) : Json();
 }
 
 GameServer::Json& GameServer::Result(Club& club, const std::string& key) {
-  Json& doc = club.docs[key];
+  auto it = club.own.find(key);
+  if (it == club.own.end()) {
+    auto base = fixtures_->docs.find(key);
+    Json parsed;
+    if (base != fixtures_->docs.end()) {
+      try {
+        parsed = Json::parse(base->second);
+      } catch (const Json::exception& e) {
+        throw std::runtime_error("fixture for " + key + ": " + e.what());
+      }
+    }
+    it = club.own.emplace(key, std::move(parsed)).first;
+  }
+  Json& doc = it->second;
   if (!doc.is_object()) doc = Json{{"status", true}, {"result", Json::array()}};
   if (!doc.contains("result")) doc["result"] = Json::array();
   return doc["result"];
 }
 
+std::optional<std::string> GameServer::DocText(const Club& club, const std::string& key) const {
+  if (auto it = club.own.find(key); it != club.own.end()) return it->second.dump();
+  if (auto it = fixtures_->docs.find(key); it != fixtures_->docs.end()) return it->second;
+  return std::nullopt;
+}
+
 Account* GameServer::AccountByToken(const HttpRequest& request) {
   const std::string* header = FindHeader(request.headers, "Authorization");
-  if (!header) return nullptr;
   static const std::string kBearer = "Bearer ";
-  if (header->compare(0, kBearer.size(), kBearer) != 0) return nullptr;
+  if (!header || header->compare(0, kBearer.size(), kBearer) != 0) return nullptr;
   auto session = sessions_.find(header->substr(kBearer.size()));
   if (session == sessions_.end()) return nullptr;
   for (Account& account : accounts_) {
-    if (account.username == session->second) return &account;
+    if (account.id == session->second) return &account;
   }
   return nullptr;
 }
 
 bool GameServer::Known(const std::string& method, const std::string& path) const {
   std::string key = method + " " + path;
-  if (known_paths_.count(key) || handlers_.count(key)) return true;
+  if (known_paths_.count(key)) return true;
   for (const auto& [prefix, handler] : prefix_handlers_) {
     if (key.size() > prefix.size() && key.compare(0, prefix.size(), prefix) == 0) return true;
   }
@@ -208,58 +321,77 @@ HttpReply GameServer::Handle(const HttpRequest& request) {
   if (route == "POST /v1/signup") return SignUp(request);
   if (route == "POST /v1/analytics") return Ok(Json::array());
   if (route == "GET /v1/network") {
-    auto it = fixtures_.find(route);
-    return it != fixtures_.end() ? HttpReply{200, it->second.dump()} : Ok(Json::array());
+    auto it = fixtures_->docs.find(route);
+    return it != fixtures_->docs.end() ? HttpReply{200, it->second} : Ok(Json::array());
+  }
+  if (request.method == "GET" && request.path.rfind("/icons/", 0) == 0 && request.path.size() > 11 &&
+      request.path.compare(request.path.size() - 4, 4, ".png") == 0) {
+    return HttpReply{200, std::string(reinterpret_cast<const char*>(kIconPng), sizeof(kIconPng)), "image/png"};
   }
 
   bool auth_path = request.path == "/v1/auth";
   if (!auth_path && !Known(request.method, request.path)) {
-    return Fail(404, 404, "No such endpoint: " + request.method + " " + request.path);
+    return Fail(404, 404, "No such endpoint: " + route);
   }
   Account* account = AccountByToken(request);
   if (!account) return Fail(401, 401, "Session is not active");
 
   if (route == "GET /v1/auth") return UserInfo(*account);
   if (route == "DELETE /v1/auth") {
-    const std::string* header = FindHeader(request.headers, "Authorization");
-    sessions_.erase(header->substr(7));
+    sessions_.erase(FindHeader(request.headers, "Authorization")->substr(7));
     return Ok(Json::array());
   }
   if (auth_path) return Fail(404, 404, "No such endpoint: " + route);
-
-  auto club = clubs_.find(account->username);
-  if (club == clubs_.end()) club = clubs_.emplace(account->username, NewClub(*account)).first;
+  auto club = clubs_.find(account->id);
+  if (club == clubs_.end()) club = clubs_.emplace(account->id, NewClub(*account)).first;
   Context context{request, *account, club->second};
 
+  HttpReply reply;
   auto handler = handlers_.find(route);
-  if (handler != handlers_.end()) return handler->second(context);
-  for (const auto& [prefix, prefix_handler] : prefix_handlers_) {
-    if (route.size() > prefix.size() && route.compare(0, prefix.size(), prefix) == 0) {
-      return prefix_handler(context);
+  if (handler != handlers_.end()) {
+    reply = handler->second(context);
+  } else {
+    bool handled = false;
+    for (const auto& [prefix, prefix_handler] : prefix_handlers_) {
+      if (route.size() > prefix.size() && route.compare(0, prefix.size(), prefix) == 0) {
+        reply = prefix_handler(context);
+        handled = true;
+        break;
+      }
     }
+    if (!handled) reply = ServeFixture(context);
   }
-  return ServeFixture(context);
+  if (reply.content_type == "application/json") reply.body = Resolve(std::move(reply.body));
+  return reply;
 }
 
 HttpReply GameServer::ServeFixture(Context& context) {
   const HttpRequest& request = context.request;
   const std::string base = request.method + " " + request.path;
-  auto& docs = context.club.docs;
   // A variant "path@key=value" answers when the form or the query carries that value.
-  for (auto it = docs.lower_bound(base + "@"); it != docs.end(); ++it) {
-    const std::string& key = it->first;
-    if (key.compare(0, base.size() + 1, base + "@") != 0) break;
-    std::string selector = key.substr(base.size() + 1);
-    size_t eq = selector.find('=');
-    if (eq == std::string::npos) continue;
-    std::string name = selector.substr(0, eq), value = selector.substr(eq + 1);
-    const std::string* sent = Find(request.form, name);
-    if (!sent) sent = Find(request.params, name);
-    if (sent && *sent == value) return HttpReply{200, it->second.dump()};
+  std::vector<std::string> variants;
+  for (auto it = context.club.own.lower_bound(base + "@"); it != context.club.own.end(); ++it) {
+    if (it->first.compare(0, base.size() + 1, base + "@") != 0) break;
+    variants.push_back(it->first);
   }
-  auto it = docs.find(base);
-  if (it == docs.end()) return Fail(404, 404, "No data for " + base);
-  return HttpReply{200, it->second.dump()};
+  for (auto it = fixtures_->docs.lower_bound(base + "@"); it != fixtures_->docs.end(); ++it) {
+    if (it->first.compare(0, base.size() + 1, base + "@") != 0) break;
+    variants.push_back(it->first);
+  }
+  {
+    for (const std::string& key : variants) {
+      std::string selector = key.substr(base.size() + 1);
+      size_t eq = selector.find('=');
+      if (eq == std::string::npos) continue;
+      std::string name = selector.substr(0, eq), value = selector.substr(eq + 1);
+      const std::string* sent = Find(request.form, name);
+      if (!sent) sent = Find(request.params, name);
+      if (sent && *sent == value) return HttpReply{200, *DocText(context.club, key)};
+    }
+  }
+  auto text = DocText(context.club, base);
+  if (!text) return Fail(400, 0, "No data for " + base + " with this form");
+  return HttpReply{200, *text};
 }
 
 HttpReply GameServer::UserInfo(const Account& account) const {
@@ -282,18 +414,17 @@ HttpReply GameServer::LogIn(const HttpRequest& request) {
   const std::string password = Text(request.form, "password");
   const std::string facebook_id = Text(request.form, "facebookId");
   for (const Account& account : accounts_) {
-    bool by_mail = !username.empty() && account.username == username && account.password == password;
+    bool by_mail = !username.empty() && account.username == username && !password.empty() &&
+                   account.password == password;
     bool by_facebook = username.empty() && !facebook_id.empty() && account.facebook_id == facebook_id &&
                        password == facebook_id;
     if (!by_mail && !by_facebook) continue;
-    std::string token = RandomToken();
-    sessions_[token] = account.username;
     Json user{{"id", account.id},
               {"name", account.name},
               {"email", account.username},
               {"indentifier_fb", account.facebook_id},
               {"indentifier_tw", ""}};
-    return Ok(Json{{"user", user}, {"token", token}});
+    return Ok(Json{{"user", user}, {"token", NewSession(account)}});
   }
   return Fail(401, 110001, "Incorrect username or password");
 }
@@ -306,10 +437,8 @@ HttpReply GameServer::SignUp(const HttpRequest& request) {
   account.team_name = Text(request.form, "teamName");
   account.language = Text(request.form, "language");
   if (account.language.empty()) account.language = "en";
-  if (account.username.empty() && account.facebook_id.empty()) {
-    return Fail(400, 2, "Email or password not valid");
-  }
-  if (account.password.empty() || account.password != Text(request.form, "password2")) {
+  if ((account.username.empty() && account.facebook_id.empty()) || account.password.empty() ||
+      account.password != Text(request.form, "password2")) {
     return Fail(400, 2, "Email or password not valid");
   }
   for (const Account& existing : accounts_) {
@@ -325,89 +454,13 @@ HttpReply GameServer::SignUp(const HttpRequest& request) {
   size_t at = account.username.find('@');
   account.name = at == std::string::npos ? account.username : account.username.substr(0, at);
   accounts_.push_back(account);
+  fresh_accounts_.insert(account.id);
   Json user{{"id", account.id},
             {"name", account.name},
             {"email", account.username},
             {"indentifier_fb", account.facebook_id},
             {"indentifier_tw", ""}};
   return Ok(Json{{"user", user}});
-}
-
-namespace {
-
-int ToInt(const std::string* text, int fallback = 0) {
-  if (!text || text->empty()) return fallback;
-  try {
-    size_t used = 0;
-    int value = std::stoi(*text, &used);
-    return used == text->size() ? value : fallback;
-  } catch (const std::exception&) {
-    return fallback;
-  }
-}
-
-// The line-up and team settings of a saved game order, from the form the client posts.
-GameServer::Json GameOrderFromForm(const Pairs& form, const GameServer::Json& previous) {
-  using Json = GameServer::Json;
-  Json order = previous.is_object() ? previous : Json::object();
-  Json line_up = order.value("lineUp", Json::object());
-  if (!line_up.contains("startersNum")) line_up["startersNum"] = 5;
-  if (!line_up.contains("startersPositions")) line_up["startersPositions"] = 5;
-  if (!line_up.contains("benchNum")) line_up["benchNum"] = 5;
-  std::map<int, Json> entries;  // by element position, in element order
-  for (const auto& [key, value] : form) {
-    // player[3][position], player[3][players_id]
-    if (key.rfind("player[", 0) != 0) continue;
-    size_t close = key.find(']');
-    if (close == std::string::npos || key.size() < close + 3) continue;
-    std::string index_text = key.substr(7, close - 7);
-    int index = ToInt(&index_text, -1);
-    if (index < 0) continue;
-    std::string member = key.substr(close + 2, key.size() - close - 3);
-    Json& entry = entries[index];
-    if (!entry.is_object()) entry = Json{{"position", 0}, {"playersId", 0}};
-    if (member == "position") entry["position"] = ToInt(&value);
-    if (member == "players_id") entry["playersId"] = ToInt(&value);
-  }
-  Json players = Json::array();
-  for (auto& [index, entry] : entries) players.push_back(entry);
-  line_up["players"] = players;
-  order["lineUp"] = line_up;
-  Json config = order.value("teamConfig", Json::object());
-  config["shooter1PlayerId"] = ToInt(Find(form, "shooter_1"));
-  config["shooter2PlayerId"] = ToInt(Find(form, "shooter_2"));
-  config["shooter3PlayerId"] = ToInt(Find(form, "shooter_3"));
-  for (const char* tactic : {"offensive", "speed", "trap", "pressure"}) {
-    const std::string* value = Find(form, tactic);
-    config[tactic] = value ? *value : std::string();
-  }
-  order["teamConfig"] = config;
-  return order;
-}
-
-}  // namespace
-
-void GameServer::RegisterHandlers() {
-  handlers_["POST /v1/user/gameOrderPositions"] = [this](Context& c) {
-    Json& order = Result(c.club, "GET /v1/user/gameOrderPositions");
-    order = GameOrderFromForm(c.request.form, order);
-    return Ok(order);
-  };
-  handlers_["POST /v1/user/gameOrderForMatchPositions"] = [this](Context& c) {
-    std::string match = Text(c.request.form, "scheduler_central_id");
-    Json base = Result(c.club, "GET /v1/user/gameOrderPositions");
-    Json& order = Result(c.club, "POST /v1/user/getGameOrderForMatchPositions@scheduler_central_id=" + match);
-    order = GameOrderFromForm(c.request.form, order.is_object() ? order : base);
-    return Ok(order);
-  };
-  handlers_["POST /v1/user/getGameOrderForMatchPositions"] = [this](Context& c) {
-    std::string match = Text(c.request.form, "scheduler_central_id");
-    auto it = c.club.docs.find("POST /v1/user/getGameOrderForMatchPositions@scheduler_central_id=" + match);
-    if (it != c.club.docs.end()) return HttpReply{200, it->second.dump()};
-    return Ok(Result(c.club, "GET /v1/user/gameOrderPositions"));  // no own order yet: the default
-  };
-
-  for (const auto& [key, handler] : handlers_) known_paths_.insert(key);
 }
 
 }  // namespace testserver

@@ -2,12 +2,16 @@
 // fixture files, and the writes that later reads show. No sockets here.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
+#include <optional>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "form.h"
 #include "test_server.h"
@@ -33,24 +37,34 @@ class GameServer {
   using Json = nlohmann::ordered_json;
 
   // Loads every fixture of the folder; throws std::runtime_error naming a file that does not load.
-  explicit GameServer(std::string fixture_dir);
+  // Fixture dates ("{{now-2d@20:00}}", "{{today+1d}}") are taken relative to now_utc (0: the clock).
+  explicit GameServer(std::string fixture_dir, std::int64_t now_utc = 0);
 
   HttpReply Handle(const HttpRequest& request);
+  // Replaces "{{baseUrl}}" in answers (achievement icon addresses).
+  void SetBaseUrl(const std::string& url);
 
   std::string IssueToken(const std::string& username);  // empty when there is no such account
   void ExpireSessions();
   void AddAccount(const Account& account);
   Account Demo() const;
   void ResetClubs();
-  // A copy of what the account's club answers for "METHOD /path" (null when it has no such data).
+  // A copy of the whole answer the account's club holds for "METHOD /path" (null when none).
   Json Data(const std::string& username, const std::string& key) const;
 
   static std::string Envelope(const Json& result);
   static HttpReply Fail(int http_status, int code, const std::string& message);
 
  private:
+  // The parsed fixture folder, shared by every server of the process (parsing is the slow part).
+  struct Fixtures {
+    std::map<std::string, std::string> docs;  // "METHOD /path[@k=v]" -> whole answer as in the file
+    std::set<std::string> known;       // "METHOD /path"
+    std::vector<Account> accounts;
+  };
+  // An account's club: the fixture answers, each copied here when first changed.
   struct Club {
-    std::map<std::string, Json> docs;  // "GET /v1/user/teamInfo" -> whole answer
+    std::map<std::string, Json> own;
   };
   struct Context {
     const HttpRequest& request;
@@ -59,27 +73,35 @@ class GameServer {
   };
   using Handler = std::function<HttpReply(Context&)>;
 
-  void LoadFixtures();
+  static std::shared_ptr<const Fixtures> Load(const std::string& dir);
   void RegisterHandlers();
-  Club NewClub(const Account& account) const;
+  Club NewClub(const Account& account);
   Account* AccountByToken(const HttpRequest& request);
+  Account* AccountByName(const std::string& username);
   bool Known(const std::string& method, const std::string& path) const;
   HttpReply ServeFixture(Context& context);
   HttpReply LogIn(const HttpRequest& request);
   HttpReply SignUp(const HttpRequest& request);
   HttpReply UserInfo(const Account& account) const;
+  std::string NewSession(const Account& account);
 
-  // Helpers for the write handlers.
+  // The "result" of the club's answer for "METHOD /path", copied into the club for writing.
   Json& Result(Club& club, const std::string& key);
+  // The club's whole answer for a key as text (changed or as in the file); nullopt when none.
+  std::optional<std::string> DocText(const Club& club, const std::string& key) const;
+  // Fills "{{baseUrl}}", "{{now-2d@20:00}}", "{{today+1d}}" in an answer's text.
+  std::string Resolve(std::string text) const;
   static HttpReply Ok(const Json& result);
 
-  std::string dir_;
+  std::shared_ptr<const Fixtures> fixtures_;
+  std::int64_t now_;
+  std::string base_url_;
   mutable std::mutex mutex_;
-  std::map<std::string, Json> fixtures_;       // "METHOD /path[@k=v]" -> answer
   std::vector<Account> accounts_;
-  std::map<std::string, std::string> sessions_;  // token -> username
-  std::map<std::string, Club> clubs_;            // username -> club
-  std::map<std::string, Handler> handlers_;      // "METHOD /path" -> write or special read
+  std::set<int> fresh_accounts_;          // signed up here: their club starts the sign-up tutorial
+  std::map<std::string, int> sessions_;   // token -> account id
+  std::map<int, Club> clubs_;             // account id -> club
+  std::map<std::string, Handler> handlers_;         // "METHOD /path" -> write or special read
   std::map<std::string, Handler> prefix_handlers_;  // "METHOD /path/" + anything
   std::set<std::string> known_paths_;
   int next_account_id_ = 1000;

@@ -245,7 +245,12 @@ struct TestServer::Impl {
 
     HttpRequest request{logged.method, logged.path, logged.query, logged.headers, logged.form,
                         ParseForm(logged.query), logged.body};
-    HttpReply reply = game->Handle(request);
+    HttpReply reply;
+    try {
+      reply = game->Handle(request);
+    } catch (const std::exception& e) {  // a broken fixture file: say which
+      reply = GameServer::Fail(500, 0, e.what());
+    }
     res.status = reply.status;
     res.set_content(reply.body, reply.content_type.c_str());
   }
@@ -269,7 +274,7 @@ struct TestServer::Impl {
 };
 
 TestServer::TestServer(Options options) : impl_(std::make_unique<Impl>(std::move(options))) {
-  impl_->game = std::make_unique<GameServer>(impl_->options.fixture_dir);
+  impl_->game = std::make_unique<GameServer>(impl_->options.fixture_dir, impl_->options.now_utc);
 }
 
 TestServer::~TestServer() { Stop(); }
@@ -299,6 +304,7 @@ int TestServer::Start() {
                                           std::to_string(impl_->options.port));
   server->RaiseBacklog();
   impl_->port = port;
+  impl_->game->SetBaseUrl(Url());
   impl_->server = std::move(server);
   Impl::Server* raw = impl_->server.get();
   impl_->thread = std::thread([raw] { raw->listen_after_bind(); });

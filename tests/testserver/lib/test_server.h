@@ -2,6 +2,7 @@
 // with per-path fault overrides, added latency and a request log for tests.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <utility>
@@ -33,6 +34,7 @@ struct Options {
   std::string fixture_dir = HOOPREIGN_FIXTURE_DIR;
   int latency_ms = 0;
   int port = 0;  // 0: the system picks one
+  std::int64_t now_utc = 0;  // fixture dates are relative to this moment; 0: the clock at start
 };
 
 struct Account {

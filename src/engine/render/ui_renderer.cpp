@@ -1,0 +1,41 @@
+#include "engine/render/ui_renderer.h"
+
+#include "engine/core/log.h"
+#include "engine/render/painter.h"
+#include "engine/ui/ui_system.h"
+
+namespace engine {
+
+void DrawUi(Painter& painter, const std::vector<DrawItem>& items, Color background) {
+  painter.Clear(background);
+  bool clipping = false;
+  Rect current;
+  for (const DrawItem& item : items) {
+    if (item.clipped != clipping || (item.clipped && !(item.clip == current))) {
+      if (clipping) painter.PopClip();
+      clipping = item.clipped;
+      current = item.clip;
+      if (clipping) painter.PushClip(current);
+    }
+    if (clipping && !item.state.rect.Overlaps(current)) continue;
+    item.graphic->Draw(painter, item.state);
+  }
+  if (clipping) painter.PopClip();
+}
+
+bool TakeScreenshot(const std::string& path) {
+  Canvas* canvas = Canvas::Main();
+  if (!canvas) {
+    LogError("screenshot: no canvas to draw");
+    return false;
+  }
+  Vec2 size = canvas->PixelSize();
+  SoftwareCanvas image(static_cast<int>(size.x), static_cast<int>(size.y));
+  if (!image.Ok()) return false;
+  DrawUi(image.painter(), Ui::Prepare());
+  if (!image.SavePng(path)) return false;
+  LogInfo("screenshot written: " + path);
+  return true;
+}
+
+}  // namespace engine

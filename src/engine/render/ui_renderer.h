@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/ui/geometry.h"
+
+// Draws the UI's draw list. Which renderer runs is chosen at start-up: none (headless: the
+// default for tests and CI), software (into an image, for screenshots) or a desktop window.
+namespace engine {
+
+class Painter;
+struct DrawItem;
+
+enum class RendererKind { Headless, Software, Window };
+
+inline const Color kBackground = Color::Rgba8(0x1B, 0x22, 0x30);
+
+void DrawUi(Painter& painter, const std::vector<DrawItem>& items, Color background = kBackground);
+
+// Lays out and draws the current UI with the software renderer, at the main canvas's pixel size,
+// and writes it as PNG. False (logged) when there is no canvas or the file cannot be written.
+bool TakeScreenshot(const std::string& path);
+
+}  // namespace engine

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/render/painter.h"
+#include "engine/ui/input_event.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+
+// The desktop back end: an SDL window showing the canvas scaled to a phone-like size, with
+// mouse and keyboard as input. The frame loop paces frames (it sleeps between them), so an idle
+// window does not spin; presenting does not wait for the display.
+namespace engine {
+
+class Window {
+ public:
+  Window() = default;
+  ~Window();
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+
+  // canvas: the UI's pixel size; the window opens at `scale` of it. False when no display.
+  bool Open(const std::string& title, int canvasWidth, int canvasHeight, float scale);
+  bool IsOpen() const { return painter_ != nullptr; }
+  Painter& painter() { return *painter_; }
+
+  // The input that arrived since the previous call; never blocks.
+  std::vector<InputEvent> PollEvents();
+  void Present();
+
+ private:
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  std::unique_ptr<Painter> painter_;
+  int canvasHeight_ = 0;
+  bool videoInit_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,95 @@
+#pragma once
+
+#include "engine/ui/components.h"
+#include "engine/ui/layout_math.h"
+
+// Layout components and the layout pass. The pass runs before input and drawing each frame and
+// on Canvas::ForceUpdateCanvases: widths first (preferred sizes bottom-up, then sizes and
+// positions top-down), then heights, so wrapped text knows its width before its height.
+namespace engine {
+
+// Overrides what an object reports to its layout group; a negative value leaves it alone.
+class LayoutElement : public UiBehaviour {
+ public:
+  bool ignoreLayout = false;
+  float minWidth = -1, minHeight = -1;
+  float preferredWidth = -1, preferredHeight = -1;
+  float flexibleWidth = -1, flexibleHeight = -1;
+  ENGINE_FIELDS(ignoreLayout, minWidth, minHeight, preferredWidth, preferredHeight, flexibleWidth, flexibleHeight)
+  uint32_t Roles() const override { return kRoleLayoutElement; }
+};
+
+class LayoutGroup : public UiBehaviour {
+ public:
+  Padding padding;
+  Alignment childAlignment = Alignment::UpperLeft;
+  ENGINE_FIELDS(padding, childAlignment)
+  uint32_t Roles() const override { return kRoleLayoutGroup; }
+  // The group's own sizes on an axis (0 = width, 1 = height) from its children's.
+  virtual AxisSize Measure(int axis, const std::vector<LayoutEntry>& children, Vec2 size) const = 0;
+  virtual std::vector<LayoutSlot> Arrange(const std::vector<LayoutEntry>& children, Vec2 size) const = 0;
+  // Whether the group sets its children's size on an axis.
+  virtual bool ControlsSize(int axis) const = 0;
+};
+
+class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
+ public:
+  float spacing = 0;
+  bool childControlWidth = true, childControlHeight = true;
+  bool childForceExpandWidth = true, childForceExpandHeight = true;
+  ENGINE_FIELDS_WITH_BASE(LayoutGroup, spacing, childControlWidth, childControlHeight, childForceExpandWidth,
+                          childForceExpandHeight)
+  AxisSize Measure(int axis, const std::vector<LayoutEntry>& children, Vec2 size) const override;
+  std::vector<LayoutSlot> Arrange(const std::vector<LayoutEntry>& children, Vec2 size) const override;
+  bool ControlsSize(int axis) const override { return axis == 0 ? childControlWidth : childControlHeight; }
+
+ protected:
+  explicit HorizontalOrVerticalLayoutGroup(bool vertical) : vertical_(vertical) {}
+  LinearLayout Params() const;
+
+ private:
+  bool vertical_;
+};
+
+class VerticalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
+ public:
+  VerticalLayoutGroup() : HorizontalOrVerticalLayoutGroup(true) {}
+};
+
+class HorizontalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
+ public:
+  HorizontalLayoutGroup() : HorizontalOrVerticalLayoutGroup(false) {}
+};
+
+class GridLayoutGroup : public LayoutGroup {
+ public:
+  Vec2 cellSize{100, 100};
+  Vec2 spacing{0, 0};
+  ENGINE_FIELDS_WITH_BASE(LayoutGroup, cellSize, spacing)
+  AxisSize Measure(int axis, const std::vector<LayoutEntry>& children, Vec2 size) const override;
+  std::vector<LayoutSlot> Arrange(const std::vector<LayoutEntry>& children, Vec2 size) const override;
+  bool ControlsSize(int) const override { return true; }
+
+ private:
+  GridLayout Params() const;
+};
+
+// Sizes its own object to its preferred (or minimum) size on each axis it is set for.
+class ContentSizeFitter : public UiBehaviour {
+ public:
+  enum class Fit { Unconstrained, MinSize, PreferredSize };
+  Fit horizontalFit = Fit::Unconstrained;
+  Fit verticalFit = Fit::Unconstrained;
+  ENGINE_FIELDS(horizontalFit, verticalFit)
+  uint32_t Roles() const override { return kRoleSizeFitter; }
+};
+
+// The pass over every active root canvas (or over one subtree).
+void RunLayoutPass();
+void RunLayoutPass(Object& root);
+
+// The sizes an object reports to a layout group on an axis, as the last pass measured them
+// (computed now when it has no group of its own).
+AxisSize LayoutSizeOf(Object& object, int axis);
+
+}  // namespace engine

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/scene/handle.h"
+#include "engine/ui/components.h"
+#include "engine/ui/input_event.h"
+
+// The UI's per-frame work: the draw list (canvas sorting order, then sibling order, last child
+// on top), hit testing on that same order, pointer routing, the back key, text input to the
+// focused field, trigger areas and visibility notifications.
+namespace engine {
+
+class InputField;
+class TriggerArea;
+
+struct DrawItem {
+  Object* object = nullptr;
+  Graphic* graphic = nullptr;
+  DrawState state;
+  Rect clip;             // world clip of the enclosing masks
+  bool clipped = false;  // whether `clip` applies
+  bool clickable = false;
+};
+
+class Ui {
+ public:
+  // Layout pass, then the draw list of every active root canvas.
+  static const std::vector<DrawItem>& Prepare();
+  static const std::vector<DrawItem>& LastDrawList();
+
+  // Topmost clickable object at a point, as of the last Prepare.
+  static Object* Raycast(Vec2 point);
+
+  // Input from the back end or the test driver; handled in the frame's input phase.
+  static void Queue(const InputEvent& e);
+  static void ProcessInput();
+
+  // The back key (Escape on a desktop) went down in this frame.
+  static bool BackDown();
+  static Vec2 PointerPosition();
+  static bool PointerHeld();
+
+  static InputField* Focused();
+  static void Focus(InputField* field);
+
+  static void TriggerStep();
+  // Tells exit to both sides of every pair of this area now (it was disabled or destroyed).
+  static void EndTriggerPairs(TriggerArea& area);
+  static void VisibilityStep();
+
+  // Forgets all input state (tests).
+  static void Reset();
+};
+
+// Sends an event to the nearest handler of type H from `object` upwards; returns its object.
+template <class H>
+Object* FindHandlerObject(Object* object);
+
+// A behaviour of type H on this object that is active and enabled.
+template <class H>
+std::vector<H*> ActiveHandlers(Object& object) {
+  std::vector<H*> out;
+  for (int i = 0; i < object.BehaviourCount(); ++i) {
+    Behaviour* b = object.GetBehaviourAt(i);
+    if (!b->IsActiveAndEnabled()) continue;
+    if (auto* h = dynamic_cast<H*>(b)) out.push_back(h);
+  }
+  return out;
+}
+
+template <class H>
+Object* FindHandlerObject(Object* object) {
+  for (Object* o = object; o != nullptr; o = o->Parent())
+    if (!ActiveHandlers<H>(*o).empty()) return o;
+  return nullptr;
+}
+
+// Whether every canvas group above (and on) the object lets it be used.
+bool GroupsAllowInteraction(const Object& object);
+
+}  // namespace engine

@@ -1,0 +1,70 @@
+#include <gtest/gtest.h>
+
+#include "engine/render/painter.h"
+#include "engine/render/text_layout.h"
+
+namespace engine {
+namespace {
+
+TEST(SoftwareRender, DrawsInUiSpaceWithYUp) {
+  SoftwareCanvas canvas(100, 200);
+  ASSERT_TRUE(canvas.Ok());
+  canvas.painter().Clear({0, 0, 0, 1});
+  canvas.painter().FillRect({0, 0, 10, 10}, {1, 0, 0, 1});  // lower-left corner
+  EXPECT_EQ(canvas.PixelAt(5, 195), 0xFFFF0000u);
+  EXPECT_EQ(canvas.PixelAt(5, 5), 0xFF000000u);
+}
+
+TEST(SoftwareRender, ClipHidesOutside) {
+  SoftwareCanvas canvas(100, 100);
+  canvas.painter().Clear({0, 0, 0, 1});
+  canvas.painter().PushClip({0, 0, 50, 100});
+  canvas.painter().FillRect({0, 0, 100, 100}, {0, 1, 0, 1});
+  canvas.painter().PopClip();
+  EXPECT_EQ(canvas.PixelAt(25, 50), 0xFF00FF00u);
+  EXPECT_EQ(canvas.PixelAt(75, 50), 0xFF000000u);
+}
+
+TEST(SoftwareRender, TextIsMeasuredAndDrawnWithTheFont) {
+  TextStyle style;
+  style.fontSize = 40;
+  auto runs = ParseRichText("Hello <color=#FF0000>World</color>");
+  TextBlock block = LayoutText(runs, style, -1, -1);
+  ASSERT_EQ(block.pieces.size(), 2u);
+  EXPECT_GT(block.pieces[1].x, block.pieces[0].w);
+  // Wrapping a narrow box puts the second word on a second line.
+  TextBlock wrapped = LayoutText(runs, style, block.pieces[0].w + 5, -1);
+  EXPECT_GT(wrapped.pieces[1].y, 0);
+  SoftwareCanvas canvas(400, 100);
+  canvas.painter().Clear({0, 0, 0, 1});
+  canvas.painter().DrawText(block, {0, 0, 400, 100}, {1, 1, 1, 1});
+  bool red = false;
+  for (int y = 0; y < 100 && !red; ++y)
+    for (int x = 0; x < 400 && !red; ++x) red = (canvas.PixelAt(x, y) & 0x00FFFFFF) == 0xFF0000;
+  EXPECT_TRUE(red);
+}
+
+TEST(SoftwareRender, AutoSizeShrinksToFit) {
+  TextStyle style;
+  style.fontSize = 80;
+  style.autoSize = true;
+  style.minFontSize = 10;
+  TextBlock block = LayoutText(ParseRichText("A fairly long line of text"), style, 200, 60);
+  EXPECT_LT(block.fontSize, 80);
+  EXPECT_LE(block.height, 60.5f);
+}
+
+TEST(SoftwareRender, PlaceholderSpriteIsATintedBox) {
+  const Sprite* s = SpriteLibrary::Instance().Find("sprites/NoSuchSheet#CoinIcon");
+  ASSERT_TRUE(s->Placeholder());
+  EXPECT_EQ(s->Initials(), "CI");
+  SoftwareCanvas canvas(200, 200);
+  canvas.painter().Clear({0, 0, 0, 1});
+  canvas.painter().DrawSprite(*s, {0, 0, 200, 200}, {1, 1, 1, 1});
+  uint32_t corner = canvas.PixelAt(1, 1), inside = canvas.PixelAt(20, 100);
+  EXPECT_EQ(corner, 0xFF000000u);  // rounded off
+  EXPECT_EQ(inside, 0xFF000000u | (s->color.R8() << 16) | (s->color.G8() << 8) | s->color.B8());
+}
+
+}  // namespace
+}  // namespace engine

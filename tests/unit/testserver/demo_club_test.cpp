@@ -1,0 +1,261 @@
+// The demo club answers every call the client's loaders and screens make, and its writes are read
+// back. Driven through GameServer directly (no sockets).
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+
+#include "game_server.h"
+
+namespace {
+
+using nlohmann::json;
+using testserver::GameServer;
+using testserver::HttpRequest;
+
+class DemoClubTest : public ::testing::Test {
+ protected:
+  DemoClubTest() : game_(HOOPREIGN_FIXTURE_DIR) {
+    game_.SetBaseUrl("http://127.0.0.1:9");
+    token_ = game_.IssueToken(game_.Demo().username);
+  }
+
+  json Call(const std::string& method, const std::string& target, const std::string& form = "",
+            int* status = nullptr) {
+    HttpRequest request;
+    request.method = method;
+    size_t q = target.find('?');
+    request.path = target.substr(0, q);
+    if (q != std::string::npos) request.query = target.substr(q + 1);
+    request.params = testserver::ParseForm(request.query);
+    request.headers = {{"Accept", "application/json"}, {"Authorization", "Bearer " + token_}};
+    request.form = testserver::ParseForm(form);
+    request.body = form;
+    testserver::HttpReply reply = game_.Handle(request);
+    if (status) *status = reply.status;
+    return json::parse(reply.body);
+  }
+
+  GameServer game_;
+  std::string token_;
+};
+
+TEST_F(DemoClubTest, EveryFixtureIsAnEnvelope) {
+  namespace fs = std::filesystem;
+  int files = 0;
+  for (const auto& entry : fs::recursive_directory_iterator(HOOPREIGN_FIXTURE_DIR)) {
+    if (entry.path().extension() != ".json" || entry.path().filename() == "accounts.json") continue;
+    std::ifstream in(entry.path());
+    std::stringstream text;
+    text << in.rdbuf();
+    json body = json::parse(text.str(), nullptr, false);
+    ASSERT_FALSE(body.is_discarded()) << entry.path();
+    EXPECT_EQ(body.value("status", false), true) << entry.path();
+    EXPECT_TRUE(body.contains("result")) << entry.path();
+    ++files;
+  }
+  EXPECT_GT(files, 60);
+}
+
+// Every loader of the client, and the ad-hoc reads of its screens, get a successful answer.
+TEST_F(DemoClubTest, EveryLoaderAndReadIsServed) {
+  struct Case {
+    const char *method, *target, *form;
+  } cases[] = {
+      {"GET", "/v1/network", ""},
+      {"GET", "/v1/auth", ""},
+      {"GET", "/v1/user/getAchievements", ""},
+      {"GET", "/v1/user/getAchievementsDoneAndCollected", ""},
+      {"GET", "/v1/user/challenge/getAlarmsConfig", ""},
+      {"GET", "/v1/user/challenge/challengeAlarm", ""},
+      {"POST", "/v1/analytics", "uuid=d&usersId=1&action=a&label=l&value=1"},
+      {"GET", "/v1/user/challenge/battleHistory", ""},
+      {"GET", "/v1/user/challenge/battleStatus", ""},
+      {"GET", "/v1/user/challenge/battleUserRewardsConfig", ""},
+      {"GET", "/v1/user/bestGameOrder", ""},
+      {"GET", "/v1/user/challenge/multiPlayer/price", ""},
+      {"GET", "/v1/user/challenge/history", ""},
+      {"GET", "/v1/user/challenge/lives", ""},
+      {"POST", "/v1/user/challenge/lives", "teamId=101"},
+      {"GET", "/v1/user/challenge/onePlayer/levels", ""},
+      {"GET", "/v1/user/conditionItems", ""},
+      {"GET", "/v1/user/economy", ""},
+      {"GET", "/v1/user/economy-collect", ""},
+      {"GET", "/v1/user/allLevelsConfig", ""},
+      {"GET", "/v1/user/level/refreshStatus", ""},
+      {"GET", "/v1/user/gameOrderPositions", ""},
+      {"POST", "/v1/user/getTutorial", "appVersion=1.0.0"},
+      {"GET", "/v1/user/tutorial", ""},
+      {"GET", "/v1/user/intensifiers/configs", ""},
+      {"GET", "/v1/user/marketConfiguration", ""},
+      {"GET", "/v1/user/myMatches", ""},
+      {"GET", "/v1/gamification/newSession?version=1.0.0", ""},
+      {"POST", "/v1/user/notifications", "limit=&paginate="},
+      {"GET", "/v1/user/notificationsMarkOneAsRead/58", ""},
+      {"POST", "/v1/pushNotifications/saveUserData", "pushlaneAppToken=t&pushlaneAppId=h"},
+      {"GET", "/v1/user/rewards", ""},
+      {"GET", "/v1/user/seasonPlayerStats", ""},
+      {"GET", "/v1/user/roster", ""},
+      {"GET", "/v1/user/schedulerInfo", ""},
+      {"GET", "/v1/user/schedulerNextMatch", ""},
+      {"POST", "/v1/user/seasonStats", "stat=ppp"},
+      {"POST", "/v1/user/seasonStats", "stat=ast"},
+      {"POST", "/v1/user/seasonStats", "stat=reb"},
+      {"POST", "/v1/user/seasonStats", "stat=stl"},
+      {"POST", "/v1/user/seasonStats", "stat=blk"},
+      {"GET", "/v1/user/standingsHistory", ""},
+      {"GET", "/v1/user/standing", ""},
+      {"GET", "/v1/user/storeAllItems", ""},
+      {"GET", "/v1/user/storeCoinsItems", ""},
+      {"GET", "/v1/user/storeGemsOffers", ""},
+      {"GET", "/v1/user/storeGemsItems", ""},
+      {"GET", "/v1/user/storeInjuriesItems", ""},
+      {"GET", "/v1/user/storeMoraleItems", ""},
+      {"GET", "/v1/user/storeRestsItems", ""},
+      {"GET", "/v1/user/tasksActive", ""},
+      {"GET", "/v1/user/tasks/activeGroup", ""},
+      {"POST", "/v1/user/tasks/activeGroup", "group=veteran"},
+      {"POST", "/v1/user/tasks/discarded", "usersTasksId=7702"},
+      {"GET", "/v1/user/transfersHistory", ""},
+      {"GET", "/v1/user/teamInfo", ""},
+      {"POST", "/v1/user/trainingsBlocks", "type=daily&training=technical"},
+      {"GET", "/v1/user/settings/notifications", ""},
+      {"GET", "/v1/user/rewards/video", ""},
+      {"GET", "/v1/user/warmUp/creating", ""},
+      {"GET", "/v1/user/warmUp/configs", ""},
+      {"GET", "/v1/user/warmUp/userInfo", ""},
+      {"POST", "/v1/user/getGameOrderForMatchPositions", "team_id=101&scheduler_central_id=9025"},
+      {"POST", "/v1/user/gameSummary", "game_simulations_id=5001"},
+      {"POST", "/v1/user/gameBoxScore", "game_simulations_id=5001"},
+      {"POST", "/v1/player", "playersId=1003"},
+      {"POST", "/v1/player", "playersId=3004"},
+      {"POST", "/v1/player/career", "playersId=1003"},
+      {"POST", "/v1/user/scheduler", "date=2000-01-01"},
+      {"POST", "/v1/user/v2/challenge/configuration", "type=BATTLE&teamId="},
+      {"POST", "/v1/user/v1/challenge/simulation", "type=BATTLE"},
+      {"POST", "/v1/user/agencyPlayers", "type=sale"},
+      {"POST", "/v1/user/agencyPlayers", "type=top"},
+      {"GET", "/v1/user/buyingPlayers", ""},
+      {"POST", "/v1/user/playersFaSearch", "is_c=&orderBy%5B0%5D%5Border%5D=general_rating"},
+      {"POST", "/v1/user/agencyPlayerInfo", "transferId=7102"},
+      {"POST", "/v1/user/similarPlayersBought", "playersId=1004"},
+      {"POST", "/v1/user/noLevelGemsCost", "players_id=7002"},
+      {"GET", "/v1/user/getPopUpToShow", ""},
+  };
+  for (const Case& c : cases) {
+    int status = 0;
+    json answer = Call(c.method, c.target, c.form, &status);
+    EXPECT_EQ(status, 200) << c.method << " " << c.target << " " << answer.dump().substr(0, 200);
+    EXPECT_EQ(answer.value("status", false), true) << c.target;
+    EXPECT_TRUE(answer.contains("result")) << c.target;
+    EXPECT_EQ(answer.dump().find("{{"), std::string::npos) << c.target << ": an unfilled placeholder";
+  }
+}
+
+TEST_F(DemoClubTest, FixtureDatesAreRealDates) {
+  json match = Call("GET", "/v1/user/myMatches")["result"][0];
+  std::string date = match["date"];
+  ASSERT_EQ(date.size(), 19u);
+  EXPECT_EQ(date.substr(10), " 20:00:00");
+  json team = Call("GET", "/v1/user/teamInfo")["result"];
+  EXPECT_EQ(team["creationTeamDate"].get<std::string>().size(), 10u);
+  // The day schedule finds the league's matches of that day.
+  json day = Call("POST", "/v1/user/scheduler", "date=" + date.substr(0, 10))["result"];
+  ASSERT_TRUE(day.is_array());
+  EXPECT_EQ(day.size(), 4u);
+}
+
+// A write, then the read that shows it.
+TEST_F(DemoClubTest, WritesAreReadBack) {
+  struct Case {
+    const char *method, *target, *form;
+    const char *read_method, *read_target, *read_form, *pointer;
+    json expected;
+  } cases[] = {
+      {"POST", "/v1/user/storeMoraleItems", "code=2", "GET", "/v1/user/conditionItems", "", "/morales/totalItems", 8},
+      {"POST", "/v1/user/storeRestsItems", "code=1", "GET", "/v1/user/economy", "", "/bills", 350 - 20 - 5},
+      {"GET", "/v1/user/notificationsMarkOneAsRead/57", "", "POST", "/v1/user/notifications", "", "/0/id", 58},
+      {"POST", "/v1/user/notificationsMarkAllAsRead", "limit=&paginate=", "POST", "/v1/user/notifications", "", "",
+       json::array()},
+      {"POST", "/v1/user/challenge/buyAlarm", "challengeAlarmConfigId=2", "GET", "/v1/user/challenge/challengeAlarm",
+       "", "/remainingTime", 86400},
+      {"POST", "/v1/user/tutorial", "step=3&type=HOME", "GET", "/v1/user/tutorial", "", "/tutorialByType/1/step", 3},
+      {"POST", "/v1/user/level-upgrade", "upgradeLevel=coach", "GET", "/v1/user/level/refreshStatus", "",
+       "/coach/status", "IMPROVING"},
+      {"POST", "/v1/user/settings/notifications", "code=market&type=push", "GET", "/v1/user/settings/notifications",
+       "", "/2/notifActivated", true},
+      {"POST", "/v1/user/sellPlayer", "players_id=1005&price=30000", "GET", "/v1/user/roster", "",
+       "/4/selling/initial_coins", 30000},
+      {"POST", "/v1/user/firePlayer", "players_id=1001", "GET", "/v1/user/gameOrderPositions", "",
+       "/lineUp/players/0/playersId", 0},
+      {"POST", "/v1/user/gameOrderForMatchPositions",
+       "scheduler_central_id=9025&team_id=101&shooter_1=1002&shooter_2=0&shooter_3=0&offensive=inside&speed=fast"
+       "&trap=often&pressure=often",
+       "POST", "/v1/user/getGameOrderForMatchPositions", "team_id=101&scheduler_central_id=9025",
+       "/teamConfig/offensive", "inside"},
+      {"POST", "/v1/user/profile", "teamName=Renamed+Five&username=demo%40hoopreign.test&password=&language=en",
+       "GET", "/v1/user/teamInfo", "", "/teamName", "Renamed Five"},
+      {"POST", "/v1/gamification/newSession", "none=", "GET", "/v1/gamification/newSession?version=1", "",
+       "/isRewardCollectedToday", true},
+      {"POST", "/v1/user/tasks/done", "usersTasksId=7702", "GET", "/v1/user/tasksActive", "",
+       "/1/rewardToCollect/usersRewardsId", 16702},
+  };
+  for (const Case& c : cases) {
+    int status = 0;
+    json answer = Call(c.method, c.target, c.form, &status);
+    ASSERT_EQ(status, 200) << c.target << " " << answer.dump();
+    json read = Call(c.read_method, c.read_target, c.read_form)["result"];
+    EXPECT_EQ(read.at(json::json_pointer(c.pointer)), c.expected) << c.target << " then " << c.read_target;
+  }
+}
+
+TEST_F(DemoClubTest, GameRulesRefuseWithTheirCodes) {
+  struct Case {
+    const char *method, *target, *form;
+    int code;
+  } cases[] = {
+      {"POST", "/v1/user/consumePurchase", "productId=unknown", 1700001},
+      {"POST", "/v1/player", "playersId=999999", 160008},
+      {"POST", "/v1/user/level-upgrade", "upgradeLevel=stadium", 0},  // first one starts it
+      {"POST", "/v1/user/level-upgrade", "upgradeLevel=stadium", 130003},
+      {"POST", "/v1/user/level-upgrade", "upgradeLevel=coach", 0},
+      {"POST", "/v1/user/level-upgrade", "upgradeLevel=bank", 140002},  // the coins went on the first two
+      {"POST", "/v1/user/storeGemsItems", "productId=303", 0},          // 80 gems
+      {"POST", "/v1/user/storeGemsItems", "productId=303", 0},
+      {"POST", "/v1/user/storeGemsItems", "productId=303", 0},
+      {"POST", "/v1/user/storeGemsItems", "productId=303", 0},
+      {"POST", "/v1/user/storeGemsItems", "productId=303", 140003},  // 30 gems left
+      {"POST", "/v1/user/sellPlayer", "players_id=1001&price=0", 150005},
+      {"POST", "/v1/user/firePlayer", "players_id=1012", 1600027},  // on sale
+      {"POST", "/v1/user/makeOffer", "transfer_id=7102&offer=1&buyNow=0&players_id=0", 1600017},
+  };
+  for (const Case& c : cases) {
+    int status = 0;
+    json answer = Call(c.method, c.target, c.form, &status);
+    if (c.code == 0) {
+      EXPECT_EQ(status, 200) << c.target << " " << answer.dump();
+    } else {
+      EXPECT_EQ(status, 400) << c.target;
+      EXPECT_EQ(answer["error"].value("code", -1), c.code) << c.target << " " << answer.dump();
+    }
+  }
+}
+
+TEST_F(DemoClubTest, ANewAccountStartsTheSignUpTutorial) {
+  HttpRequest signup;
+  signup.method = "POST";
+  signup.path = "/v1/signup";
+  signup.form = testserver::ParseForm("username=fresh%40x.test&password=p&password2=p&teamName=Fresh+Five");
+  ASSERT_EQ(game_.Handle(signup).status, 200);
+  token_ = game_.IssueToken("fresh@x.test");
+  json tutorial = Call("POST", "/v1/user/getTutorial", "appVersion=1")["result"]["tutorialByType"][0];
+  EXPECT_EQ(tutorial["type"], "SIGNUP");
+  EXPECT_EQ(tutorial["done"], false);
+  EXPECT_EQ(tutorial["step"], 1);
+  EXPECT_EQ(Call("GET", "/v1/user/teamInfo")["result"]["teamName"], "Fresh Five");
+}
+
+}  // namespace
