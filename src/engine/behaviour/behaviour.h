@@ -56,11 +56,14 @@ class Behaviour {
     return object_->GetOrAddBehaviour<T>();
   }
 
-  // Routines and calls owned by this behaviour.
-  RoutineId StartRoutine(Routine routine) { return engine::StartRoutine(std::move(routine), id_); }
+  // Routines and calls owned by this behaviour. A routine needs an active object: on an inactive
+  // or dying one it is not started (logged; returns 0).
+  RoutineId StartRoutine(Routine routine);
   void StopRoutine(RoutineId id) { engine::StopRoutine(id); }
   void StopAllRoutines() { engine::StopRoutines(id_); }
-  TimerId Invoke(std::function<void()> fn, double delay) { return CallLater(std::move(fn), delay, id_); }
+  TimerId Invoke(std::function<void()> fn, double delay) {
+    return CallLater(std::move(fn), delay, id_);
+  }
   TimerId InvokeRepeating(std::function<void()> fn, double delay, double period) {
     return CallRepeating(std::move(fn), delay, period, id_);
   }

@@ -63,8 +63,12 @@ void World::Flush() {
   }
 }
 
-World::Batch::Batch() { ++World::Get().batchDepth_; }
-World::Batch::~Batch() { --World::Get().batchDepth_; }
+World::Batch::Batch() {
+  ++World::Get().batchDepth_;
+}
+World::Batch::~Batch() {
+  --World::Get().batchDepth_;
+}
 
 void World::RunPendingHooks(const std::vector<Object*>& roots) {
   if (batchDepth_ > 0) return;
@@ -334,6 +338,15 @@ void Behaviour::SetEnabled(bool enabled) {
   World::Get().Refresh(*this);
 }
 
+RoutineId Behaviour::StartRoutine(Routine routine) {
+  if (destroying_ || !object_->ActiveInHierarchy()) {
+    LogWarning("StartRoutine: " + object_->Path() +
+               " is inactive or being destroyed; routine not started");
+    return 0;
+  }
+  return engine::StartRoutine(std::move(routine), id_);
+}
+
 bool Behaviour::IsActiveAndEnabled() const {
   return created_ && enabled_ && !destroying_ && object_->ActiveInHierarchy();
 }
@@ -351,8 +364,12 @@ void DestroyImmediate(Object* o) {
   if (o) World::Get().DestroyNow(*o);
 }
 
-void SendApplicationPause() { World::Get().BroadcastPause(true); }
-void SendApplicationResume() { World::Get().BroadcastPause(false); }
+void SendApplicationPause() {
+  World::Get().BroadcastPause(true);
+}
+void SendApplicationResume() {
+  World::Get().BroadcastPause(false);
+}
 
 std::vector<Object*> Roots() {
   auto& roots = World::Get().RootStorage();
@@ -364,6 +381,12 @@ std::vector<Object*> Roots() {
   for (auto& r : roots) {
     if (!r->IsPersistent()) out.push_back(r.get());
   }
+  return out;
+}
+
+std::string DumpScene() {
+  std::string out;
+  for (Object* r : Roots()) out += r->Dump();
   return out;
 }
 

@@ -34,7 +34,8 @@ Calls& C() {
   return calls;
 }
 
-TimerId Schedule(std::function<void()> fn, double delay, double period, bool repeating, SlotId owner) {
+TimerId Schedule(std::function<void()> fn, double delay, double period, bool repeating,
+                 SlotId owner) {
   if (!fn) return 0;
   Calls& c = C();
   auto call = std::make_unique<Call>();

@@ -1,8 +1,9 @@
+#include "engine/time/frame_loop.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/core/log.h"
 #include "engine/scene/object.h"
-#include "engine/time/frame_loop.h"
 #include "engine/time/routine.h"
 #include "engine/time/time.h"
 #include "probe.h"
@@ -44,22 +45,24 @@ TEST_F(FrameLoopTest, PhasesRunInFixedOrder) {
   rec.Clear();
   Step();
   EXPECT_EQ(rec.events,
-            (std::vector<std::string>{"Clocks", "Network", "Triggers", "Input", "b:Start", "Start", "b:Update", "Update",
-                                      "Routines", "Timers", "b:LateUpdate", "LateUpdate", "EndOfFrame", "Layout",
-                                      "Render"}));
+            (std::vector<std::string>{"Clocks", "Network", "Triggers", "Input", "b:Start", "Start",
+                                      "b:Update", "Update", "Routines", "Timers", "b:LateUpdate",
+                                      "LateUpdate", "EndOfFrame", "Layout", "Render"}));
 }
 
 TEST_F(FrameLoopTest, RoutineWaitingOneFrameResumesNextFrameAfterUpdates) {
   Object::Create("o")->AddBehaviour<Waiter>();
   Step(3);
-  EXPECT_EQ(rec.events, (std::vector<std::string>{"update 1", "routine begins 1", "late 1", "update 2",
-                                                  "routine resumes 2", "late 2", "update 3", "late 3"}));
+  EXPECT_EQ(rec.events,
+            (std::vector<std::string>{"update 1", "routine begins 1", "late 1", "update 2",
+                                      "routine resumes 2", "late 2", "update 3", "late 3"}));
 }
 
 TEST_F(FrameLoopTest, HandlersCanBeRemovedAndFailuresStayInTheFrame) {
   int calls = 0;
   const auto id = engine::FrameLoop::AddPhaseHandler(Phase::Render, [&] { ++calls; });
-  engine::FrameLoop::AddPhaseHandler(Phase::Input, [] { throw std::runtime_error("broken input"); });
+  engine::FrameLoop::AddPhaseHandler(Phase::Input,
+                                     [] { throw std::runtime_error("broken input"); });
   engine::LogCapture log;
   Step();
   engine::FrameLoop::RemovePhaseHandler(id);
