@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app_core/scene_agent_base.h"
 #include "engine/behaviour/behaviour.h"
 #include "engine/platform/analytics.h"
 
@@ -14,7 +15,7 @@
 // failure to its caller, and no record carries a credential.
 namespace core::analytics {
 
-class FacebookSdk : public engine::Behaviour {
+class FacebookSdk : public core::SceneAgentBase {
  public:
   void InitCallback();
   // The service's own screens hide the game: its clock stands still under them.
@@ -27,7 +28,7 @@ class FacebookSdk : public engine::Behaviour {
   void OnCreate() override;
 };
 
-class AnalyticsManager : public engine::Behaviour {
+class AnalyticsManager : public core::SceneAgentBase {
  public:
   void LogEvent(std::string_view action, std::string_view label, float value);
   void LogScene(std::string_view sceneName);
@@ -60,7 +61,7 @@ class AnalyticsQ7 {
 
 // Creates a persistent object "Analytics" with its own manager (the game uses the one on the
 // system references; this serves scenes built without them).
-class Analytics : public engine::Behaviour {
+class Analytics : public core::SceneAgentBase {
  protected:
   void OnCreate() override;
 

@@ -185,13 +185,14 @@ class ServerDataSeasonStatsRepository : public ServerDataRepository {
 
   void PostToServerGetJson(bool cache) override;
   void PostToServerGetJsonSync() override;
+  // The success handling of one statistic's answer: its slot, then the success action.
+  request::OkCallback StatHandler(const Stat& stat);
 
  protected:
   void SetUrl() override { Url = configs::Urls::RegSesStats(); }
 
  private:
   static engine::net::Form FormOf(const Stat& stat);
-  request::OkCallback StatHandler(const Stat& stat);
 };
 
 // The real-money product list; its arrival starts the in-app purchase set-up.

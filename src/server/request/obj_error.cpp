@@ -33,8 +33,4 @@ ObjError ObjError::FromAnswer(std::string_view body) {
 
 bool ObjError::IsTimeOut() const { return Code == configs::RequestConfig::TimeOutErrorCode; }
 
-std::string ObjError::ToString() const {
-  return "|-Code:" + std::to_string(Code) + "\n|-Message:" + Message + "\n|-Url:" + Url + "\n";
-}
-
 }  // namespace repositories::ServerConexion::request

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "app_core/scene_agent_base.h"
 #include "engine/behaviour/behaviour.h"
 #include "engine/json/json.h"
 #include "engine/net/http_client.h"
@@ -28,7 +29,7 @@ using OkCallback = std::function<void(const Node& answer)>;
 using KoCallback = std::function<void(const Node& answer, const ObjError& error)>;
 
 // Keeps its object alive across scene loads; carries routines that must outlive the scene.
-class DontDestroyForRequest : public engine::Behaviour {
+class DontDestroyForRequest : public core::SceneAgentBase {
  public:
   engine::RoutineId CallCoroutine(engine::Routine routine) { return StartRoutine(std::move(routine)); }
 
@@ -48,7 +49,7 @@ struct Outcome {
 // stored session token as it is at this moment).
 engine::net::Headers ServerHeaders();
 
-class Request : public engine::Behaviour {
+class Request : public core::SceneAgentBase {
  public:
   static constexpr std::string_view GameObjName = "singletonRequest";
   static constexpr long MaxConnections = 50;
@@ -86,7 +87,7 @@ class Request : public engine::Behaviour {
 
 // The blocking request. Stops the main thread until the transfer has ended (bounded by
 // configs::RequestConfig::SyncTimeOut) and calls one callback before it returns.
-class RequestSync : public engine::Behaviour {
+class RequestSync : public core::SceneAgentBase {
  public:
   static constexpr std::string_view GameObjName = "singletonRequest";
 

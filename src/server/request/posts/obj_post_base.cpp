@@ -21,6 +21,8 @@ std::string ValueText(const CollectedField& f, std::string_view bodyName) {
   switch (f.kind) {
     case CollectedField::Kind::Text:
       return *static_cast<const std::string*>(f.ptr);
+    case CollectedField::Kind::Secret:
+      return static_cast<const core::SecretText*>(f.ptr)->Reveal();
     case CollectedField::Kind::Int:
       return std::to_string(*static_cast<const std::int32_t*>(f.ptr));
     case CollectedField::Kind::OptionalInt: {

@@ -9,6 +9,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "app_core/obj_base.h"
 #include "engine/behaviour/fields.h"
 #include "engine/net/url.h"
 
@@ -24,15 +25,20 @@
 // "Field" removed holds its value (text, int, or optional int sent empty when unset). A field
 // whose name contains "Array" holds a list key; the field named without "Array" holds a list of
 // ObjPostList, each sent as key[position][member]. Own fields come first, then the base's; key
-// entries before list entries. Equal bodies give equal bytes.
+// entries before list entries. Equal bodies give equal bytes. Secrets are core::SecretText:
+// sent in the clear, printed masked.
 namespace repositories::ServerConexion::request::posts {
 
 // One member of one element of a list entry.
-struct ObjPostList {
+struct ObjPostList : core::ObjBase {
   std::int32_t ArrayPosition = 0;
   std::string Key;
   std::string Value;
-  ENGINE_FIELDS(ArrayPosition, Key, Value)
+
+  ObjPostList() = default;
+  ObjPostList(std::int32_t position, std::string key, std::string value)
+      : ArrayPosition(position), Key(std::move(key)), Value(std::move(value)) {}
+  OBJ_FIELDS(core::ObjBase, ArrayPosition, Key, Value)
 };
 
 // Raised for a body whose definition breaks the naming convention (a key without its value).
@@ -44,7 +50,7 @@ class PostDefinitionError : public std::logic_error {
 namespace detail {
 
 struct CollectedField {
-  enum class Kind { Text, Int, OptionalInt, List, Other };
+  enum class Kind { Text, Secret, Int, OptionalInt, List, Other };
   std::string_view name;
   Kind kind = Kind::Other;
   const void* ptr = nullptr;
@@ -56,6 +62,8 @@ CollectedField Collect(std::string_view name, const F& field) {
   CollectedField c{name, CollectedField::Kind::Other, &field};
   if constexpr (std::is_same_v<T, std::string>) {
     c.kind = CollectedField::Kind::Text;
+  } else if constexpr (std::is_same_v<T, core::SecretText>) {
+    c.kind = CollectedField::Kind::Secret;
   } else if constexpr (std::is_same_v<T, std::int32_t>) {
     c.kind = CollectedField::Kind::Int;
   } else if constexpr (std::is_same_v<T, std::optional<std::int32_t>>) {
@@ -70,9 +78,8 @@ engine::net::Form BuildForm(const std::vector<CollectedField>& fields, std::stri
 
 }  // namespace detail
 
-class ObjPostBase {
+class ObjPostBase : public core::ObjBase {
  public:
-  virtual ~ObjPostBase() = default;
 
   // The URL-encoded form of this body.
   virtual engine::net::Form GetWwwForm() const = 0;
@@ -84,17 +91,11 @@ class ObjPostBase {
     object.VisitFields([&](std::string_view name, const auto& field) { fields.push_back(detail::Collect(name, field)); });
     return detail::BuildForm(fields, typeid(T).name());
   }
-
-  // No fields of its own.
-  template <class V>
-  void VisitFields(V&&) {}
-  template <class V>
-  void VisitFields(V&&) const {}
 };
 
-// A body's field list and its form, in one declaration.
+// A body's field list, its listing (secrets masked) and its form, in one declaration.
 #define HOOPREIGN_POST_FIELDS(Base, ...)                                           \
-  ENGINE_FIELDS_WITH_BASE(Base, __VA_ARGS__)                                       \
+  OBJ_FIELDS(Base, __VA_ARGS__)                                                    \
   engine::net::Form GetWwwForm() const override { return PropsToObject(*this); }
 
 }  // namespace repositories::ServerConexion::request::posts

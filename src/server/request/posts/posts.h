@@ -84,7 +84,7 @@ struct ObjPostBuyGems : ObjPostBase {
   std::string PurchaseStateField = "purchaseState";
   std::string PurchaseState;
   std::string PurchaseTokenField = "purchaseToken";
-  std::string PurchaseToken;
+  core::SecretText PurchaseToken;
   std::string MarketField = "market";
   std::string Market;
   HOOPREIGN_POST_FIELDS(ObjPostBase, ProductIdField, ProductId, OrderIdField, OrderId, TypeField, Type, PackageNameField, PackageName, PurchaseTimeField, PurchaseTime, PurchaseStateField, PurchaseState, PurchaseTokenField, PurchaseToken, MarketField, Market)
@@ -199,7 +199,7 @@ struct ObjPostLogIn : ObjPostBase {
   std::string UsernameField = "username";
   std::string Username;
   std::string PasswordField = "password";
-  std::string Password;
+  core::SecretText Password;
   std::string FacebookIdField = "facebookId";
   std::string FacebookId;
   HOOPREIGN_POST_FIELDS(ObjPostBase, UsernameField, Username, PasswordField, Password, FacebookIdField, FacebookId)
@@ -209,9 +209,9 @@ struct ObjPostSignUp : ObjPostBase {
   std::string UsernameField = "username";
   std::string Username;
   std::string PasswordField = "password";
-  std::string Password;
+  core::SecretText Password;
   std::string Password2Field = "password2";
-  std::string Password2;
+  core::SecretText Password2;
   std::string FacebookIdField = "facebookId";
   std::string FacebookId;
   std::string TeamNameField = "teamName";
