@@ -2,6 +2,7 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -157,6 +158,9 @@ struct TestServer::Impl {
    private:
     bool process_and_close_socket(int sock) override {
       owner_.Track(sock, true);
+      // The head and the body go out in two writes; without this the body waits for a delayed ACK.
+      int on = 1;
+      ::setsockopt(sock, IPPROTO_TCP, TCP_NODELAY, &on, sizeof(on));
       ConnectionStream stream(sock);
       t_stream = &stream;
       bool ok = true;

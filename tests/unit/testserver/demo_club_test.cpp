@@ -196,7 +196,7 @@ TEST_F(DemoClubTest, WritesAreReadBack) {
        "&trap=often&pressure=often",
        "POST", "/v1/user/getGameOrderForMatchPositions", "team_id=101&scheduler_central_id=9025",
        "/teamConfig/offensive", "inside"},
-      {"POST", "/v1/user/profile", "teamName=Renamed+Five&username=demo%40hoopreign.test&password=&language=en",
+      {"POST", "/v1/user/profile", "teamName=Renamed+Five&username=demo%40hoopreign.example&password=&language=en",
        "GET", "/v1/user/teamInfo", "", "/teamName", "Renamed Five"},
       {"POST", "/v1/gamification/newSession", "none=", "GET", "/v1/gamification/newSession?version=1", "",
        "/isRewardCollectedToday", true},
