@@ -166,6 +166,7 @@ struct TestServer::Impl {
       bool ok = true;
       while (!owner_.stopping && !stream.Dropped()) {
         if (!WaitForRequest(sock)) break;
+        stream.TakeRecorded();  // what a request that never reached the handler left behind
         bool closed = false;
         ok = process_request(stream, false, closed, nullptr);
         if (!ok || closed) break;
@@ -228,7 +229,7 @@ struct TestServer::Impl {
     std::optional<Override> over;
     {
       std::lock_guard lock(mutex);
-      log.push_back(logged);
+      if (options.keep_request_log) log.push_back(logged);
       auto it = overrides.find(req.method + " " + req.path);
       if (it != overrides.end()) over = it->second;
     }

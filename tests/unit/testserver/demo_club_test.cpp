@@ -256,6 +256,11 @@ TEST_F(DemoClubTest, ANewAccountStartsTheSignUpTutorial) {
   EXPECT_EQ(tutorial["done"], false);
   EXPECT_EQ(tutorial["step"], 1);
   EXPECT_EQ(Call("GET", "/v1/user/teamInfo")["result"]["teamName"], "Fresh Five");
+  // Scene 14 records step 15: only then is the sign-up tutorial done.
+  json after13 = Call("POST", "/v1/user/tutorial", "step=14&type=SIGNUP")["result"]["tutorialByType"][0];
+  EXPECT_EQ(after13["done"], false);
+  json after14 = Call("POST", "/v1/user/tutorial", "step=15&type=SIGNUP")["result"]["tutorialByType"][0];
+  EXPECT_EQ(after14["done"], true);
 }
 
 }  // namespace
