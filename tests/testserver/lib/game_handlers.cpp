@@ -401,7 +401,8 @@ void GameServer::RegisterHandlers() {
       entry = &status["tutorialByType"].back();
     }
     (*entry)["step"] = *step;
-    (*entry)["done"] = *step >= Member(*entry, "stepsTotal");
+    // Each scene records the step to open next, so the last one records stepsTotal + 1.
+    (*entry)["done"] = *step > Member(*entry, "stepsTotal");
     Result(c.club, "POST /v1/user/getTutorial") = status;
     return Ok(status);
   };
