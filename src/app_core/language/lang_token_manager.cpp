@@ -1,13 +1,13 @@
 #include "app_core/language/lang_token_manager.h"
 
 #include <cctype>
-#include <cstdio>
 
 #include "app_core/app.h"
 #include "app_core/configs/colors.h"
 #include "app_core/exceptions/exceptions.h"
 #include "app_core/language/lang_token_config.h"
 #include "app_core/language/language.h"
+#include "app_core/utilities/color_helper.h"
 #include "app_core/utilities/json_helper.h"
 #include "engine/ui/rich_text.h"
 
@@ -29,12 +29,6 @@ bool PlaceholderAt(std::string_view text, size_t at, std::string_view& name, siz
   name = text.substr(at + kOpen.size(), end - at - kOpen.size());
   length = end + kClose.size() - at;
   return true;
-}
-
-std::string ToHex(configs::Rgba8 c) {
-  char buffer[8];
-  std::snprintf(buffer, sizeof buffer, "%02X%02X%02X", c.R, c.G, c.B);
-  return buffer;
 }
 
 }  // namespace
@@ -82,7 +76,7 @@ std::string LangTokenManager::GetTeamNameOrange() {
 }
 
 std::string LangTokenManager::SetTokenColor(std::string_view text, configs::Rgba8 color) {
-  return " <color=#" + ToHex(color) + ">" + std::string(text) + " </color>";
+  return " <color=#" + utilities::ColorHelper::ColorToHex(color) + ">" + std::string(text) + " </color>";
 }
 
 }  // namespace core::Language

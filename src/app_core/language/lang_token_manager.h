@@ -5,14 +5,14 @@
 #include <vector>
 
 #include "app_core/configs/config_types.h"
-#include "engine/behaviour/behaviour.h"
+#include "app_core/scene_agent_base.h"
 
 // Placeholders in texts: "{{{name}}}", a name of letters and digits, replaced by the value of the
 // token of that name (configs::LangTokenConfig). Only static operations are used; the class is a
 // behaviour so that it sits with the game's other scene code, but it is never attached.
 namespace core::Language {
 
-class LangTokenManager : public engine::Behaviour {
+class LangTokenManager : public SceneAgentBase {
  public:
   // The text with every placeholder whose name is a token replaced by the token's value; other
   // placeholders (unknown or empty names) stay as written. The text is scanned once: a value

@@ -5,7 +5,9 @@
 #include "app_core/app.h"
 #include "app_core/language/hardcoded_strings.h"
 #include "app_core/language/lang_token_manager.h"
+#include "app_core/exceptions/exceptions.h"
 #include "app_core/utilities/json_helper.h"
+#include "app_core/utilities/var_helper.h"
 #include "engine/core/log.h"
 #include "engine/platform/device.h"
 
@@ -34,10 +36,10 @@ std::optional<std::string> Lookup(std::string_view key, const std::string& langu
 std::string Language::GetTranslate(std::string_view key, bool firstLetterUpper) {
   std::optional<std::string> text = Lookup(key, App::UserLanguage);
   if (text && firstLetterUpper) {
-    if (text->empty()) {
-      text.reset();
-    } else {
-      *text = engine::platform::Culture::Current().UpperFirst(*text);
+    try {
+      *text = utilities::VarHelper::FirstCharToUpper(*text);
+    } catch (const exceptions::MissingValueException&) {
+      text.reset();  // nothing to capitalise
     }
   }
   if (!text) {

@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/behaviour/behaviour.h"
+#include "app_core/scene_agent_base.h"
 #include "engine/scene/handle.h"
 #include "engine/time/routine.h"
 
@@ -16,7 +16,7 @@ class Label;
 // labels at once.
 namespace core {
 
-class LoadLanguage : public engine::Behaviour {
+class LoadLanguage : public SceneAgentBase {
  public:
   static constexpr std::string_view LanguageTagIdentifier = "lan";
 
