@@ -296,6 +296,7 @@ void ProgressStars2::Load(int playerRating, bool alignLeft) {
 }
 
 engine::TemplateRef ProgressTemplates::Find(std::string_view name) {
+  // The registry registers its entries by name; without the system object the file serves.
   if (engine::TemplateRef t = engine::Templates::Find(name)) return t;
   return engine::Templates::Load("prefabs/" + std::string(name));
 }
