@@ -634,6 +634,7 @@ void GameServer::RegisterHandlers() {
     Json* entry = transfer_id ? listing(c.club, *transfer_id) : nullptr;
     if (!entry) return Reject(1600012, "Player is not in the transfer list");
     Json& selling = (*entry)["player"]["selling"];
+    if (!selling.is_object()) selling = Json::object();
     long long offer = FormInt(c.request.form, "offer").value_or(0);
     bool buy_now = FormInt(c.request.form, "buyNow").value_or(0) == 1;
     Purse purse(economy(c.club));
