@@ -144,7 +144,8 @@ void Painter::DrawSprite(const Sprite& sprite, const Rect& r, Color tint, float 
   float radius = std::min(r.w, r.h) * sprite.cornerRadius;
   FillRoundedRect(dst, radius, box, rotationDeg,
                   {fillX > 0 ? std::min(1.f, pivot.x / fillX) : 0.5f, pivot.y});
-  if (fillX < 1 || rotationDeg != 0) return;  // bars and spinning icons carry no caption
+  // Bars, spinning icons and plain shapes (an empty label) carry no caption.
+  if (fillX < 1 || rotationDeg != 0 || sprite.label.empty()) return;
   // The name when it fits on one line at a readable size, else the initials.
   TextStyle style;
   style.alignment = Alignment::MiddleCenter;
