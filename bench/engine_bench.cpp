@@ -57,10 +57,10 @@ std::string Template500() {
   std::string rows;
   for (int i = 0; i < 11; ++i) {
     if (i) rows += ",";
-    rows += R"({"name": "Row)" + std::to_string(i) +
-            R"(", "transform": {"position": [0, )" + std::to_string(i * 40) +
-            R"(]}, "components": [{"type": "bench.Idle", "fields": {"Value": )" + std::to_string(i) +
-            R"(}}], "children": [{"name": "Label", "tag": "lan-row"}]})";
+    rows += R"({"name": "Row)" + std::to_string(i) + R"(", "transform": {"position": [0, )" +
+            std::to_string(i * 40) +
+            R"(]}, "components": [{"type": "bench.Idle", "fields": {"Value": )" +
+            std::to_string(i) + R"(}}], "children": [{"name": "Label", "tag": "lan-row"}]})";
   }
   std::string panels;
   for (int p = 0; p < 20; ++p) {

@@ -2,8 +2,11 @@
 #include <cstdio>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/log.h"
+#include "engine/platform/device.h"
+#include "engine/platform/settings.h"
 #include "engine/render/renderer.h"
 #include "engine/resource/template.h"
 #include "engine/scene/scene.h"
@@ -27,7 +30,8 @@ constexpr const char* kUsage =
     "  --headless          run without a window\n"
     "  --frames N          run N frames, then exit\n"
     "  --demo              show the UI demo screen instead of the game\n"
-    "  --screenshot FILE   after the frames, draw the screen into FILE (PNG)\n";
+    "  --screenshot FILE   after the frames, draw the screen into FILE (PNG)\n"
+    "  settings flags: --server URL, --setting key=value (see resources/settings.ini)\n";
 
 bool ParseCount(std::string_view text, int64_t& out) {
   if (text.empty()) return false;
@@ -40,15 +44,17 @@ bool ParseCount(std::string_view text, int64_t& out) {
   return true;
 }
 
-bool ParseOptions(int argc, char** argv, Options& options, std::string& error) {
-  for (int i = 1; i < argc; ++i) {
-    const std::string_view arg = argv[i];
+// Settings flags (--server, --setting key=value, ...) are taken out before this.
+bool ParseOptions(const std::vector<std::string>& args, Options& options, std::string& error) {
+  const size_t argc = args.size();
+  for (size_t i = 0; i < argc; ++i) {
+    const std::string_view arg = args[i];
     auto value = [&](std::string_view& out) {
       if (i + 1 >= argc) {
         error = std::string(arg) + " needs a value";
         return false;
       }
-      out = argv[++i];
+      out = args[++i];
       return true;
     };
     std::string_view v;
@@ -83,7 +89,9 @@ constexpr const char* kDemoScene = "uiDemo";
 int main(int argc, char** argv) {
   Options options;
   std::string error;
-  if (!ParseOptions(argc, argv, options, error)) {
+  const std::vector<std::string> rest = engine::platform::Settings::Current().ApplyArguments(
+      std::vector<std::string>(argv + 1, argv + argc), &error);
+  if (!error.empty() || !ParseOptions(rest, options, error)) {
     std::fprintf(stderr, "hoopreign: %s\n%s", error.c_str(), kUsage);
     return 2;
   }
@@ -91,6 +99,7 @@ int main(int argc, char** argv) {
     std::fputs(kUsage, stdout);
     return 0;
   }
+  engine::platform::SetQuitHandler([] { engine::FrameLoop::Quit(); });
   engine::InstallUi();
   if (!options.headless && !engine::Renderer::Use(engine::RendererKind::Window))
     engine::LogWarning("no window: running headless");

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Pulls, per text key, the texts that the design documents quote next to the key.
+"""Pulls, per text key, the texts that the given documents quote next to the key.
 
 Authoring aid only (nothing at build time runs it). It knows the few shapes in
 which a text is quoted beside its key:

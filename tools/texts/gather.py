@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Lists, per text key, every line of the design documents that names the key.
+"""Lists, per text key, every line of the given documents that names the key.
 
 Authoring aid only: the committed table in resources/tables/texts.json is the
 product and nothing at build time runs this.

@@ -19,8 +19,8 @@
 //            every OnCreate (pre-order) and then every OnEnable (pre-order).
 // OnEnable   each time the behaviour becomes active and enabled; OnDisable when it stops being so
 //            (SetEnabled, SetActive of the object or an ancestor, destruction).
-// Start      once, in the start phase of the first frame after it was enabled, before its
-//            first Update.
+// Start      once, in the first start phase that begins after it was enabled, before its first
+//            Update (enabled during an update or a Start: the next frame's).
 // Update / LateUpdate   every frame while active and enabled, after Start, in the order the
 //            behaviours entered the update list (started, or re-enabled later).
 // OnDestroy  once, after OnDisable, when the behaviour or its object is destroyed; only for
@@ -56,11 +56,14 @@ class Behaviour {
     return object_->GetOrAddBehaviour<T>();
   }
 
-  // Routines and calls owned by this behaviour.
-  RoutineId StartRoutine(Routine routine) { return engine::StartRoutine(std::move(routine), id_); }
+  // Routines and calls owned by this behaviour. A routine needs an active object: on an inactive
+  // or dying one it is not started (logged; returns 0).
+  RoutineId StartRoutine(Routine routine);
   void StopRoutine(RoutineId id) { engine::StopRoutine(id); }
   void StopAllRoutines() { engine::StopRoutines(id_); }
-  TimerId Invoke(std::function<void()> fn, double delay) { return CallLater(std::move(fn), delay, id_); }
+  TimerId Invoke(std::function<void()> fn, double delay) {
+    return CallLater(std::move(fn), delay, id_);
+  }
   TimerId InvokeRepeating(std::function<void()> fn, double delay, double period) {
     return CallRepeating(std::move(fn), delay, period, id_);
   }

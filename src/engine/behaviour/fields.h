@@ -25,37 +25,43 @@
 // The typed visit serves printing and request forms; the type-erased one serves data-driven
 // setting of component fields (templates) through the behaviour type registry.
 #define ENGINE_PP_PARENS ()
-#define ENGINE_PP_EXPAND(...) ENGINE_PP_EXPAND4(ENGINE_PP_EXPAND4(ENGINE_PP_EXPAND4(ENGINE_PP_EXPAND4(__VA_ARGS__))))
-#define ENGINE_PP_EXPAND4(...) ENGINE_PP_EXPAND3(ENGINE_PP_EXPAND3(ENGINE_PP_EXPAND3(ENGINE_PP_EXPAND3(__VA_ARGS__))))
-#define ENGINE_PP_EXPAND3(...) ENGINE_PP_EXPAND2(ENGINE_PP_EXPAND2(ENGINE_PP_EXPAND2(ENGINE_PP_EXPAND2(__VA_ARGS__))))
-#define ENGINE_PP_EXPAND2(...) ENGINE_PP_EXPAND1(ENGINE_PP_EXPAND1(ENGINE_PP_EXPAND1(ENGINE_PP_EXPAND1(__VA_ARGS__))))
+#define ENGINE_PP_EXPAND(...) \
+  ENGINE_PP_EXPAND4(ENGINE_PP_EXPAND4(ENGINE_PP_EXPAND4(ENGINE_PP_EXPAND4(__VA_ARGS__))))
+#define ENGINE_PP_EXPAND4(...) \
+  ENGINE_PP_EXPAND3(ENGINE_PP_EXPAND3(ENGINE_PP_EXPAND3(ENGINE_PP_EXPAND3(__VA_ARGS__))))
+#define ENGINE_PP_EXPAND3(...) \
+  ENGINE_PP_EXPAND2(ENGINE_PP_EXPAND2(ENGINE_PP_EXPAND2(ENGINE_PP_EXPAND2(__VA_ARGS__))))
+#define ENGINE_PP_EXPAND2(...) \
+  ENGINE_PP_EXPAND1(ENGINE_PP_EXPAND1(ENGINE_PP_EXPAND1(ENGINE_PP_EXPAND1(__VA_ARGS__))))
 #define ENGINE_PP_EXPAND1(...) __VA_ARGS__
-#define ENGINE_PP_FOR_EACH(macro, ...) __VA_OPT__(ENGINE_PP_EXPAND(ENGINE_PP_FOR_EACH_STEP(macro, __VA_ARGS__)))
-#define ENGINE_PP_FOR_EACH_STEP(macro, a, ...) macro(a) __VA_OPT__(ENGINE_PP_FOR_EACH_AGAIN ENGINE_PP_PARENS(macro, __VA_ARGS__))
+#define ENGINE_PP_FOR_EACH(macro, ...) \
+  __VA_OPT__(ENGINE_PP_EXPAND(ENGINE_PP_FOR_EACH_STEP(macro, __VA_ARGS__)))
+#define ENGINE_PP_FOR_EACH_STEP(macro, a, ...) \
+  macro(a) __VA_OPT__(ENGINE_PP_FOR_EACH_AGAIN ENGINE_PP_PARENS(macro, __VA_ARGS__))
 #define ENGINE_PP_FOR_EACH_AGAIN() ENGINE_PP_FOR_EACH_STEP
 
 #define ENGINE_DETAIL_VISIT_FIELD(f) visit_(#f, f);
 
-#define ENGINE_FIELDS(...)                                  \
-  template <class V_>                                       \
-  void VisitFields(V_&& visit_) {                           \
+#define ENGINE_FIELDS(...)                                     \
+  template <class V_>                                          \
+  void VisitFields(V_&& visit_) {                              \
     ENGINE_PP_FOR_EACH(ENGINE_DETAIL_VISIT_FIELD, __VA_ARGS__) \
-  }                                                         \
-  template <class V_>                                       \
-  void VisitFields(V_&& visit_) const {                     \
+  }                                                            \
+  template <class V_>                                          \
+  void VisitFields(V_&& visit_) const {                        \
     ENGINE_PP_FOR_EACH(ENGINE_DETAIL_VISIT_FIELD, __VA_ARGS__) \
   }
 
-#define ENGINE_FIELDS_WITH_BASE(Base, ...)                  \
-  template <class V_>                                       \
-  void VisitFields(V_&& visit_) {                           \
+#define ENGINE_FIELDS_WITH_BASE(Base, ...)                     \
+  template <class V_>                                          \
+  void VisitFields(V_&& visit_) {                              \
     ENGINE_PP_FOR_EACH(ENGINE_DETAIL_VISIT_FIELD, __VA_ARGS__) \
-    Base::VisitFields(visit_);                              \
-  }                                                         \
-  template <class V_>                                       \
-  void VisitFields(V_&& visit_) const {                     \
+    Base::VisitFields(visit_);                                 \
+  }                                                            \
+  template <class V_>                                          \
+  void VisitFields(V_&& visit_) const {                        \
     ENGINE_PP_FOR_EACH(ENGINE_DETAIL_VISIT_FIELD, __VA_ARGS__) \
-    Base::VisitFields(visit_);                              \
+    Base::VisitFields(visit_);                                 \
   }
 
 namespace engine {
@@ -69,7 +75,9 @@ struct NoOpFieldVisit {
 };
 
 template <class T>
-concept HasFields = requires(T& t) { t.VisitFields(NoOpFieldVisit{}); };
+concept HasFields = requires(T& t) {
+  t.VisitFields(NoOpFieldVisit{});
+};
 
 template <class T>
 struct IsVector : std::false_type {};
@@ -131,12 +139,12 @@ struct BehaviourTarget {
   using type = void;
 };
 template <class T>
-  requires std::is_base_of_v<Behaviour, T>
+requires std::is_base_of_v<Behaviour, T>
 struct BehaviourTarget<T*> {
   using type = T;
 };
 template <class T>
-  requires std::is_base_of_v<Behaviour, T>
+requires std::is_base_of_v<Behaviour, T>
 struct BehaviourTarget<Handle<T>> {
   using type = T;
 };

@@ -49,10 +49,13 @@ Behaviour* CopyBehaviour(const Behaviour& source, Object& destination);
 template <class T>
 BehaviourType MakeBehaviourType(std::string fullName) {
   const size_t dot = fullName.rfind('.');
-  BehaviourType t{fullName, dot == std::string::npos ? fullName : fullName.substr(dot + 1), std::type_index(typeid(T)),
+  BehaviourType t{fullName, dot == std::string::npos ? fullName : fullName.substr(dot + 1),
+                  std::type_index(typeid(T)),
                   []() -> std::unique_ptr<Behaviour> { return std::make_unique<T>(); }};
   if constexpr (HasFields<T>) {
-    t.visitFields = [](Behaviour& b, FieldVisitor& v) { VisitFieldsDynamic(static_cast<T&>(b), v); };
+    t.visitFields = [](Behaviour& b, FieldVisitor& v) {
+      VisitFieldsDynamic(static_cast<T&>(b), v);
+    };
     t.copyFields = [](const Behaviour& from, Behaviour& to) {
       CopyFields(static_cast<const T&>(from), static_cast<T&>(to));
     };
@@ -64,8 +67,8 @@ BehaviourType MakeBehaviourType(std::string fullName) {
 
 #define ENGINE_DETAIL_CAT2(a, b) a##b
 #define ENGINE_DETAIL_CAT(a, b) ENGINE_DETAIL_CAT2(a, b)
-#define ENGINE_REGISTER_BEHAVIOUR(Type, fullName)                                        \
-  namespace {                                                                           \
-  const bool ENGINE_DETAIL_CAT(engine_registered_, __LINE__) =                          \
-      ::engine::TypeRegistry::Register(::engine::MakeBehaviourType<Type>(fullName));    \
+#define ENGINE_REGISTER_BEHAVIOUR(Type, fullName)                                    \
+  namespace {                                                                        \
+  const bool ENGINE_DETAIL_CAT(engine_registered_, __LINE__) =                       \
+      ::engine::TypeRegistry::Register(::engine::MakeBehaviourType<Type>(fullName)); \
   }

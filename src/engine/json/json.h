@@ -121,6 +121,8 @@ class Value {
 
   explicit Value(Kind kind);  // an empty object/array/text, zero, false
   explicit Value(std::string text) : data_(std::move(text)) {}
+  // Without this a string literal would pick the bool constructor.
+  explicit Value(const char* text) : data_(std::string(text)) {}
   explicit Value(std::int64_t number);
   explicit Value(double number) : data_(number) {}
   explicit Value(bool flag) : data_(flag) {}

@@ -245,8 +245,10 @@ std::string Culture::TitleCase(std::string_view text) const {
 
 std::string Culture::FormatInteger(std::int64_t number) const {
   std::string digits = std::to_string(number);
-  if (number < 0) return "-" + Group(std::string_view(digits).substr(1), group_);
-  return Group(digits, group_);
+  if (number >= 0) return Group(digits, group_);
+  std::string out(1, '-');  // (not "-" + ...: GCC 12 warns falsely on that at -O2)
+  out += Group(std::string_view(digits).substr(1), group_);
+  return out;
 }
 
 std::string Culture::FormatReal(double number, int max_decimals, bool grouped) const {

@@ -1,6 +1,7 @@
 #include "engine/platform/preferences.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -89,6 +90,7 @@ void Preferences::SetWriteHookForTests(std::function<void(std::string_view)> hoo
 Preferences::Preferences(std::filesystem::path file) : file_(std::move(file)) { Load(); }
 
 void Preferences::Load() {
+  RemoveStaleTemporaries();
   std::ifstream in(file_, std::ios::binary);
   if (!in) return;  // first run
   std::stringstream text;
@@ -104,6 +106,23 @@ void Preferences::Load() {
   }
 }
 
+// A write cut short by a crash leaves its temporary file; remove those of processes that are gone.
+void Preferences::RemoveStaleTemporaries() const {
+  std::error_code ec;
+  const std::string prefix = file_.filename().string() + ".tmp-";
+  std::filesystem::path dir = file_.has_parent_path() ? file_.parent_path() : std::filesystem::path(".");
+  for (const auto& entry : std::filesystem::directory_iterator(dir, ec)) {
+    const std::string name = entry.path().filename().string();
+    if (name.rfind(prefix, 0) != 0) continue;
+    char* end = nullptr;
+    long pid = std::strtol(name.c_str() + prefix.size(), &end, 10);
+    if (pid <= 0 || *end != '\0') continue;
+    if (pid != ::getpid() && ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH) {
+      std::filesystem::remove(entry.path(), ec);
+    }
+  }
+}
+
 bool Preferences::Save() {
   std::error_code ec;
   std::filesystem::path dir = file_.parent_path();
@@ -113,8 +132,10 @@ bool Preferences::Save() {
   for (const auto& [k, v] : values_) object->Set(k, json::NewText(v));
   const std::string data = json::Write(object, {.pretty = true}) + "\n";
 
+  // One temporary name per process, so two processes sharing the folder (parallel tests) never
+  // write into each other's half-made file.
   std::filesystem::path temp = file_;
-  temp += ".tmp";
+  temp += ".tmp-" + std::to_string(::getpid());
   int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600);
   if (fd < 0) {
     LogError("preferences: cannot write " + temp.string() + ": " + std::strerror(errno));

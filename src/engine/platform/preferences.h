@@ -50,6 +50,7 @@ class Preferences {
 
  private:
   void Load();
+  void RemoveStaleTemporaries() const;
   bool Save();
 
   std::filesystem::path file_;

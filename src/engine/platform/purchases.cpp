@@ -76,7 +76,7 @@ class SandboxPurchaseService::Store : public PurchaseController,
     record.purchase_time = std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(
                                               std::chrono::system_clock::now().time_since_epoch())
                                               .count());
-    record.purchase_state = "0";
+    record.purchase_state = std::string(1, '0');  // purchased (a literal here trips GCC 12's -Wrestrict)
     record.purchase_token = RandomHex(24);
     if (!listener->ProcessPurchase(record)) pending.push_back(record);
   }

@@ -12,7 +12,8 @@ namespace {
 
 std::string& RootDir() {
   static std::string root = [] {
-    if (const char* env = std::getenv("HOOPREIGN_RESOURCES"); env != nullptr && *env != '\0') return std::string(env);
+    if (const char* env = std::getenv("HOOPREIGN_RESOURCES"); env != nullptr && *env != '\0')
+      return std::string(env);
     return std::string(HOOPREIGN_RESOURCE_DIR);
   }();
   return root;
@@ -20,17 +21,23 @@ std::string& RootDir() {
 
 }  // namespace
 
-void Resources::SetRoot(std::string dir) { RootDir() = std::move(dir); }
+void Resources::SetRoot(std::string dir) {
+  RootDir() = std::move(dir);
+}
 
-const std::string& Resources::Root() { return RootDir(); }
+const std::string& Resources::Root() {
+  return RootDir();
+}
 
 bool Resources::IsSafePath(std::string_view path) {
-  if (path.empty() || path.front() == '/' || path.find('\\') != std::string_view::npos) return false;
+  if (path.empty() || path.front() == '/' || path.find('\\') != std::string_view::npos)
+    return false;
   if (path.find('\0') != std::string_view::npos) return false;
   size_t start = 0;
   while (start <= path.size()) {
     const size_t slash = path.find('/', start);
-    const std::string_view part = path.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start);
+    const std::string_view part = path.substr(
+        start, slash == std::string_view::npos ? std::string_view::npos : slash - start);
     if (part == "..") return false;
     if (slash == std::string_view::npos) break;
     start = slash + 1;
@@ -63,6 +70,8 @@ bool Resources::Exists(std::string_view path, std::string_view extension) {
   return !full.empty() && std::filesystem::is_regular_file(full, ec);
 }
 
-void Resources::ClearCache() { detail::ClearTemplateCache(); }
+void Resources::ClearCache() {
+  detail::ClearTemplateCache();
+}
 
 }  // namespace engine

@@ -17,7 +17,8 @@ class Resources {
   static bool IsSafePath(std::string_view path);
   // Empty when the path is refused.
   static std::string FullPath(std::string_view path, std::string_view extension = "");
-  static std::optional<std::string> ReadText(std::string_view path, std::string_view extension = "");
+  static std::optional<std::string> ReadText(std::string_view path,
+                                             std::string_view extension = "");
   static bool Exists(std::string_view path, std::string_view extension = "");
   // Drops every cached resource (templates).
   static void ClearCache();

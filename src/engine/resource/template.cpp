@@ -39,7 +39,9 @@ std::string LastPart(std::string_view path) {
   return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
 }
 
-const char* KindOf(const json::Node& v) { return v ? json::KindName(v->GetKind()) : "null"; }
+const char* KindOf(const json::Node& v) {
+  return v ? json::KindName(v->GetKind()) : "null";
+}
 
 bool ReadValue(const FieldRef& f, const json::Node& v, TemplateFieldContext& ctx);
 
@@ -98,7 +100,8 @@ bool ReadValue(const FieldRef& f, const json::Node& v, TemplateFieldContext& ctx
     if (reader(f, v, ctx)) return true;
   }
   auto wrong = [&](const char* wanted) {
-    ctx.Error(std::string("wrong value for ") + ctx.element + ": " + wanted + " expected, got " + KindOf(v));
+    ctx.Error(std::string("wrong value for ") + ctx.element + ": " + wanted + " expected, got " +
+              KindOf(v));
     return false;
   };
   if (!v) return true;  // null leaves the default
@@ -154,7 +157,8 @@ bool ReadValue(const FieldRef& f, const json::Node& v, TemplateFieldContext& ctx
     }
     if (json::Node name = v->Get("registry"); name && name->IsText()) {
       *t = Templates::Find(name->AsText());
-      if (!*t) ctx.Error("registry template \"" + name->AsText() + "\" not found for " + ctx.element);
+      if (!*t)
+        ctx.Error("registry template \"" + name->AsText() + "\" not found for " + ctx.element);
       return static_cast<bool>(*t);
     }
     return wrong("{\"template\": path} or {\"registry\": name}");
@@ -238,7 +242,8 @@ json::Node Text(const json::Value& o, std::string_view key) {
 }  // namespace
 
 void TemplateFieldContext::Error(std::string_view message) const {
-  LogError("template " + (source ? source->Path() : std::string("?")) + ": " + std::string(message));
+  LogError("template " + (source ? source->Path() : std::string("?")) + ": " +
+           std::string(message));
 }
 
 SpriteRef SpriteRef::Parse(std::string_view text) {
@@ -329,7 +334,9 @@ TemplateRef Templates::Load(std::string_view path) {
   return t;
 }
 
-Object* Templates::Instantiate(std::string_view path, Object* parent) { return Instantiate(Load(path), parent); }
+Object* Templates::Instantiate(std::string_view path, Object* parent) {
+  return Instantiate(Load(path), parent);
+}
 
 Object* Templates::Instantiate(const TemplateRef& source, Object* parent) {
   if (!source || source->nodes_.empty()) {
@@ -343,7 +350,8 @@ Object* Templates::Instantiate(const TemplateRef& source, Object* parent) {
   {
     World::Batch batch;
     for (const Template::Node& n : source->nodes_) {
-      Object* o = Object::Create(n.name, n.parent < 0 ? parent : made[static_cast<size_t>(n.parent)]);
+      Object* o =
+          Object::Create(n.name, n.parent < 0 ? parent : made[static_cast<size_t>(n.parent)]);
       o->SetTag(n.tag);
       o->transform = n.transform;
       if (!n.active) o->SetActive(false);
@@ -377,7 +385,8 @@ Object* Templates::Instantiate(const TemplateRef& source, Object* parent) {
     for (const Pending& p : filled) {
       ctx.element = p.type->shortName + " on " + p.object->Path();
       if (p.type->visitFields == nullptr) {
-        if (p.spec->fields->Count() > 0) ctx.Error(p.type->fullName + " lists no fields, yet " + ctx.element + " sets some");
+        if (p.spec->fields->Count() > 0)
+          ctx.Error(p.type->fullName + " lists no fields, yet " + ctx.element + " sets some");
         continue;
       }
       JsonFields reader(*p.spec->fields, ctx);
@@ -413,13 +422,19 @@ TemplateRef Templates::Find(std::string_view name) {
   return nullptr;
 }
 
-void Templates::AddFieldReader(TemplateFieldReader reader) { S().fieldReaders.push_back(std::move(reader)); }
-void Templates::AddObjectReader(TemplateObjectReader reader) { S().objectReaders.push_back(std::move(reader)); }
+void Templates::AddFieldReader(TemplateFieldReader reader) {
+  S().fieldReaders.push_back(std::move(reader));
+}
+void Templates::AddObjectReader(TemplateObjectReader reader) {
+  S().objectReaders.push_back(std::move(reader));
+}
 
 bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
   for (size_t i = 0; i < a.size(); ++i) {
-    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
+    if (std::tolower(static_cast<unsigned char>(a[i])) !=
+        std::tolower(static_cast<unsigned char>(b[i])))
+      return false;
   }
   return true;
 }
@@ -442,8 +457,8 @@ Object* RequireDeepChild(const Object& root, std::string_view name) {
   Object* found = root.FindDeepChild(name);
   if (found == nullptr) {
     const std::string path = TemplatePathOf(root);
-    LogError("template " + (path.empty() ? std::string("?") : path) + ": missing element \"" + std::string(name) +
-             "\" under " + root.Path());
+    LogError("template " + (path.empty() ? std::string("?") : path) + ": missing element \"" +
+             std::string(name) + "\" under " + root.Path());
   }
   return found;
 }
@@ -451,7 +466,8 @@ Object* RequireDeepChild(const Object& root, std::string_view name) {
 bool BindElements(Behaviour& holder) {
   const BehaviourType* type = TypeRegistry::Find(typeid(holder));
   if (type == nullptr || type->visitFields == nullptr) {
-    LogError("BindElements: " + std::string(type ? type->fullName : typeid(holder).name()) + " lists no fields");
+    LogError("BindElements: " + std::string(type ? type->fullName : typeid(holder).name()) +
+             " lists no fields");
     return false;
   }
   struct Binder : FieldVisitor {
@@ -481,8 +497,9 @@ bool BindElements(Behaviour& holder) {
     void Fail(std::string_view name, const char* what) {
       ok = false;
       const std::string path = TemplatePathOf(*root);
-      LogError("template " + (path.empty() ? std::string("?") : path) + ": element \"" + std::string(name) + "\" " +
-               what + " (field " + type->shortName + "." + std::string(name) + ")");
+      LogError("template " + (path.empty() ? std::string("?") : path) + ": element \"" +
+               std::string(name) + "\" " + what + " (field " + type->shortName + "." +
+               std::string(name) + ")");
     }
   } binder;
   binder.root = &holder.GetObject();

@@ -76,14 +76,16 @@ class Template {
 
 // How custom field types (colours, ...) are read from template data: return true when handled.
 struct TemplateFieldContext;
-using TemplateFieldReader = std::function<bool(const FieldRef& field, const json::Node& value, TemplateFieldContext& ctx)>;
+using TemplateFieldReader =
+    std::function<bool(const FieldRef& field, const json::Node& value, TemplateFieldContext& ctx)>;
 // Extra per-object data (for example rect values): called for each created object.
-using TemplateObjectReader = std::function<void(Object& object, const json::Value& entry, TemplateFieldContext& ctx)>;
+using TemplateObjectReader =
+    std::function<void(Object& object, const json::Value& entry, TemplateFieldContext& ctx)>;
 
 struct TemplateFieldContext {
   const Template* source = nullptr;
-  Object* root = nullptr;    // the clone
-  std::string element;        // the object or field being read, for messages
+  Object* root = nullptr;  // the clone
+  std::string element;     // the object or field being read, for messages
   void Error(std::string_view message) const;
 };
 

@@ -71,8 +71,8 @@ class Handle {
     if (target != nullptr) id_ = target->Id();
   }
   template <class U>
-    requires(std::is_base_of_v<T, U> && !std::is_same_v<T, U>)
-  Handle(const Handle<U>& other) : Handle(other.Get()) {}
+  requires(std::is_base_of_v<T, U> && !std::is_same_v<T, U>) Handle(const Handle<U>& other)
+      : Handle(other.Get()) {}
 
   T* Get() const {
     if constexpr (std::is_same_v<T, Object>) {

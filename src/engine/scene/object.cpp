@@ -8,7 +8,9 @@
 
 namespace engine {
 
-Object::Object(std::string name) : name_(std::move(name)) { id_ = detail::ObjectSlots().Add(this); }
+Object::Object(std::string name) : name_(std::move(name)) {
+  id_ = detail::ObjectSlots().Add(this);
+}
 
 Object::~Object() {
   // Children and behaviours go first, while this object is still whole.
@@ -48,20 +50,26 @@ Behaviour* Object::Attach(std::unique_ptr<Behaviour> b) {
 Behaviour* Object::AddBehaviour(std::string_view fullTypeName) {
   const BehaviourType* type = TypeRegistry::Find(fullTypeName);
   if (type == nullptr) {
-    LogError("AddBehaviour: unknown behaviour type \"" + std::string(fullTypeName) + "\" on " + Path());
+    LogError("AddBehaviour: unknown behaviour type \"" + std::string(fullTypeName) + "\" on " +
+             Path());
     return nullptr;
   }
   return Attach(type->create());
 }
 
-Vec3 Object::WorldPosition() const { return SpaceToWorld(parent_, transform.localPosition); }
+Vec3 Object::WorldPosition() const {
+  return SpaceToWorld(parent_, transform.localPosition);
+}
 
-void Object::SetWorldPosition(Vec3 p) { transform.localPosition = WorldToSpace(parent_, p); }
+void Object::SetWorldPosition(Vec3 p) {
+  transform.localPosition = WorldToSpace(parent_, p);
+}
 
 void Object::SetParent(Object* parent, bool keepWorldPosition) {
   if (parent == parent_) return;
   if (parent != nullptr && parent->IsChildOf(this)) {
-    LogError("SetParent: " + Path() + " cannot become a child of its own descendant " + parent->Path());
+    LogError("SetParent: " + Path() + " cannot become a child of its own descendant " +
+             parent->Path());
     return;
   }
   const Vec3 worldPos = WorldPosition();
@@ -82,7 +90,8 @@ void Object::SetParent(Object* parent, bool keepWorldPosition) {
     transform.localRotationZ = worldRot - WorldRotationZ(parent);
     const Vec3 ps = WorldScale(parent);
     auto div = [](float a, float b) { return b == 0 ? a : a / b; };
-    transform.localScale = {div(worldScale.x, ps.x), div(worldScale.y, ps.y), div(worldScale.z, ps.z)};
+    transform.localScale = {div(worldScale.x, ps.x), div(worldScale.y, ps.y),
+                            div(worldScale.z, ps.z)};
   }
   const bool effective = activeSelf_ && (parent == nullptr || parent->activeInHierarchy_);
   if (effective != activeInHierarchy_) w.PropagateActive(*this, effective);

@@ -130,6 +130,7 @@ void DestroyImmediate(Object* object);
 // Scene-wide searches: persistent roots first, then scene roots, each in creation order and
 // pre-order inside each root.
 Object* FindObject(std::string_view name);  // first object active in hierarchy with that name
-std::vector<Object*> Roots();                // in search order
+std::vector<Object*> Roots();               // in search order
+std::string DumpScene();                    // every root's Dump(), in search order
 
 }  // namespace engine

@@ -22,7 +22,7 @@ struct SceneState {
   std::vector<Pending> pending;
   std::string active;
   uint64_t nextId = 1;
-  uint64_t lastDone = 0;  // loads complete in id order
+  uint64_t lastDone = 0;    // loads complete in id order
   uint64_t firstValid = 1;  // loads from before a reset never complete
 };
 
@@ -60,11 +60,17 @@ void Complete(const Pending& load) {
 
 }  // namespace
 
-bool SceneLoad::IsDone() const { return id != 0 && id >= S().firstValid && id <= S().lastDone; }
+bool SceneLoad::IsDone() const {
+  return id != 0 && id >= S().firstValid && id <= S().lastDone;
+}
 
-void Scenes::Register(std::string name, SceneBuilder build) { S().builders[std::move(name)] = std::move(build); }
+void Scenes::Register(std::string name, SceneBuilder build) {
+  S().builders[std::move(name)] = std::move(build);
+}
 
-bool Scenes::IsRegistered(std::string_view name) { return S().builders.find(name) != S().builders.end(); }
+bool Scenes::IsRegistered(std::string_view name) {
+  return S().builders.find(name) != S().builders.end();
+}
 
 SceneLoad Scenes::Load(std::string_view name) {
   SceneState& s = S();
@@ -77,9 +83,13 @@ SceneLoad Scenes::Load(std::string_view name) {
   return {id};
 }
 
-const std::string& Scenes::ActiveName() { return S().active; }
+const std::string& Scenes::ActiveName() {
+  return S().active;
+}
 
-bool Scenes::IsLoading() { return !S().pending.empty(); }
+bool Scenes::IsLoading() {
+  return !S().pending.empty();
+}
 
 namespace detail {
 

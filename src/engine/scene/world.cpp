@@ -63,8 +63,12 @@ void World::Flush() {
   }
 }
 
-World::Batch::Batch() { ++World::Get().batchDepth_; }
-World::Batch::~Batch() { --World::Get().batchDepth_; }
+World::Batch::Batch() {
+  ++World::Get().batchDepth_;
+}
+World::Batch::~Batch() {
+  --World::Get().batchDepth_;
+}
 
 void World::RunPendingHooks(const std::vector<Object*>& roots) {
   if (batchDepth_ > 0) return;
@@ -161,19 +165,17 @@ void World::PropagateActive(Object& root, bool active) {
 }
 
 void World::RunStarts() {
-  // Behaviours enabled by a Start still start in this phase.
-  for (int round = 0; round < 64 && !starts_.empty(); ++round) {
-    auto queue = std::move(starts_);
-    starts_.clear();
-    for (auto& h : queue) {
-      Behaviour* b = h.Get();
-      if (b == nullptr) continue;
-      b->startQueued_ = false;
-      if (!b->live_ || b->started_) continue;
-      b->started_ = true;
-      Call(*b, &Behaviour::Start, "Start");
-      if ((b = h.Get()) != nullptr && b->live_) AddToUpdate(*b);
-    }
+  // Behaviours enabled during this phase start in the next frame's.
+  auto queue = std::move(starts_);
+  starts_.clear();
+  for (auto& h : queue) {
+    Behaviour* b = h.Get();
+    if (b == nullptr) continue;
+    b->startQueued_ = false;
+    if (!b->live_ || b->started_) continue;
+    b->started_ = true;
+    Call(*b, &Behaviour::Start, "Start");
+    if ((b = h.Get()) != nullptr && b->live_) AddToUpdate(*b);
   }
 }
 
@@ -334,6 +336,15 @@ void Behaviour::SetEnabled(bool enabled) {
   World::Get().Refresh(*this);
 }
 
+RoutineId Behaviour::StartRoutine(Routine routine) {
+  if (destroying_ || !object_->ActiveInHierarchy()) {
+    LogWarning("StartRoutine: " + object_->Path() +
+               " is inactive or being destroyed; routine not started");
+    return 0;
+  }
+  return engine::StartRoutine(std::move(routine), id_);
+}
+
 bool Behaviour::IsActiveAndEnabled() const {
   return created_ && enabled_ && !destroying_ && object_->ActiveInHierarchy();
 }
@@ -351,8 +362,12 @@ void DestroyImmediate(Object* o) {
   if (o) World::Get().DestroyNow(*o);
 }
 
-void SendApplicationPause() { World::Get().BroadcastPause(true); }
-void SendApplicationResume() { World::Get().BroadcastPause(false); }
+void SendApplicationPause() {
+  World::Get().BroadcastPause(true);
+}
+void SendApplicationResume() {
+  World::Get().BroadcastPause(false);
+}
 
 std::vector<Object*> Roots() {
   auto& roots = World::Get().RootStorage();
@@ -364,6 +379,12 @@ std::vector<Object*> Roots() {
   for (auto& r : roots) {
     if (!r->IsPersistent()) out.push_back(r.get());
   }
+  return out;
+}
+
+std::string DumpScene() {
+  std::string out;
+  for (Object* r : Roots()) out += r->Dump();
   return out;
 }
 

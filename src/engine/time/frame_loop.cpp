@@ -1,8 +1,8 @@
 #include "engine/time/frame_loop.h"
 
 #include <array>
-#include <deque>
 #include <chrono>
+#include <deque>
 #include <exception>
 #include <string>
 #include <thread>
@@ -43,6 +43,7 @@ void RunHandlers(Phase phase) {
   const size_t n = list.size();
   for (size_t i = 0; i < n; ++i) {
     if (list[i].removed) continue;
+    World::CallScope scope;
     try {
       list[i].fn();
     } catch (const std::exception& e) {
@@ -64,8 +65,9 @@ void Sweep() {
 }  // namespace
 
 const char* PhaseName(Phase phase) {
-  static const char* names[] = {"Clocks", "Network",    "Triggers",   "Input",  "Start",  "Update",
-                                "Routines", "Timers",   "LateUpdate", "EndOfFrame", "Layout", "Render"};
+  static const char* names[] = {"Clocks",     "Network",    "Triggers", "Input",
+                                "Start",      "Update",     "Routines", "Timers",
+                                "LateUpdate", "EndOfFrame", "Layout",   "Render"};
   const int i = static_cast<int>(phase);
   return i >= 0 && i < static_cast<int>(Phase::Count) ? names[i] : "?";
 }
@@ -115,8 +117,10 @@ void FrameLoop::RunFrame() {
 
 void FrameLoop::Run(int64_t frames, double fps) {
   using Clock = std::chrono::steady_clock;
-  const auto period = fps > 0 ? std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps))
-                              : Clock::duration::zero();
+  const auto period =
+      fps > 0
+          ? std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps))
+          : Clock::duration::zero();
   auto next = Clock::now();
   for (int64_t i = 0; (frames < 0 || i < frames) && !L().quit; ++i) {
     RunFrame();
@@ -132,10 +136,16 @@ void FrameLoop::Run(int64_t frames, double fps) {
   }
 }
 
-void FrameLoop::Quit() { L().quit = true; }
-bool FrameLoop::QuitRequested() { return L().quit; }
+void FrameLoop::Quit() {
+  L().quit = true;
+}
+bool FrameLoop::QuitRequested() {
+  return L().quit;
+}
 
-void AddResetHook(std::function<void()> hook) { L().resetHooks.push_back(std::move(hook)); }
+void AddResetHook(std::function<void()> hook) {
+  L().resetHooks.push_back(std::move(hook));
+}
 
 void ResetEngine() {
   detail::ResetRoutines();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/scene/world.h"
 #include "engine/time/time.h"
 
 namespace engine {
@@ -40,6 +41,7 @@ void Free(Entry& e) {
 
 // Resumes until the next wait; frees the frame when it finished or was stopped meanwhile.
 void Step(Entry& e) {
+  World::CallScope scope;
   e.running = true;
   e.handle.promise().wait = Routine::Wait::None;
   e.handle.resume();
@@ -47,7 +49,9 @@ void Step(Entry& e) {
   if (e.stopped || e.handle.done()) Free(e);
 }
 
-bool OwnerGone(const Entry& e) { return e.hasOwner && detail::BehaviourSlots().Get(e.owner) == nullptr; }
+bool OwnerGone(const Entry& e) {
+  return e.hasOwner && detail::BehaviourSlots().Get(e.owner) == nullptr;
+}
 
 bool Due(const Routine::promise_type& p) {
   switch (p.wait) {
@@ -155,10 +159,23 @@ void ResumeDueRoutines() {
       Free(e);
       continue;
     }
-    if (Due(e.handle.promise())) Step(e);
+    bool due = false;
+    try {
+      due = Due(e.handle.promise());
+    } catch (const std::exception& ex) {
+      LogError(std::string("routine wait failed: ") + ex.what());
+      Free(e);
+      continue;
+    } catch (...) {
+      LogError("routine wait failed");
+      Free(e);
+      continue;
+    }
+    if (due) Step(e);
   }
   if (s.holes) {
-    std::erase_if(s.entries, [](const std::unique_ptr<Entry>& e) { return e->stopped && !e->running; });
+    std::erase_if(s.entries,
+                  [](const std::unique_ptr<Entry>& e) { return e->stopped && !e->running; });
     s.holes = false;
   }
 }

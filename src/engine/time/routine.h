@@ -72,8 +72,9 @@ class Routine {
 
     template <class A>
     auto await_transform(A request) {
-      static_assert(std::is_trivially_destructible_v<A>,
-                    "routine awaiters must be trivially destructible (capture pointers, not owners)");
+      static_assert(
+          std::is_trivially_destructible_v<A>,
+          "routine awaiters must be trivially destructible (capture pointers, not owners)");
       return Suspend<A>{this, request};
     }
     void WaitFrames(int frames);
@@ -108,9 +109,12 @@ class Routine {
       } else if constexpr (std::is_same_v<A, Seconds>) {
         promise->WaitSeconds(request.value);
       } else {
-        static_assert(PollableWait<A>, "co_await NextFrame, Frames, Seconds, Until or an IsReady() wait");
+        static_assert(PollableWait<A>,
+                      "co_await NextFrame, Frames, Seconds, Until or an IsReady() wait");
         promise->wait = Wait::Poll;
-        promise->poll = [](const void* p) { return static_cast<bool>(static_cast<const A*>(p)->IsReady()); };
+        promise->poll = [](const void* p) {
+          return static_cast<bool>(static_cast<const A*>(p)->IsReady());
+        };
         promise->pollTarget = &request;
       }
     }

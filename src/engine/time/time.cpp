@@ -43,26 +43,50 @@ WallTime SystemWall() {
 
 }  // namespace
 
-int64_t Time::Frame() { return C().frame; }
-double Time::Delta() { return C().delta; }
-double Time::ScaledDelta() { return C().delta * C().scale; }
-double Time::GameTime() { return C().gameTime; }
-double Time::RealTime() { return C().realTime; }
-double Time::TimeScale() { return C().scale; }
-void Time::SetTimeScale(double scale) { C().scale = scale < 0 ? 0 : scale; }
+int64_t Time::Frame() {
+  return C().frame;
+}
+double Time::Delta() {
+  return C().delta;
+}
+double Time::ScaledDelta() {
+  return C().delta * C().scale;
+}
+double Time::GameTime() {
+  return C().gameTime;
+}
+double Time::RealTime() {
+  return C().realTime;
+}
+double Time::TimeScale() {
+  return C().scale;
+}
+void Time::SetTimeScale(double scale) {
+  C().scale = scale < 0 ? 0 : scale;
+}
 
-WallTime Time::Wall() { return C().wallSource ? C().wallSource() : SystemWall(); }
+WallTime Time::Wall() {
+  return C().wallSource ? C().wallSource() : SystemWall();
+}
 
-void Time::SetDeltaSource(std::function<double()> source) { C().deltaSource = std::move(source); }
+void Time::SetDeltaSource(std::function<double()> source) {
+  C().deltaSource = std::move(source);
+}
 void Time::UseFixedDelta(double seconds) {
   C().deltaSource = [seconds] { return seconds; };
 }
-void Time::UseRealDelta() { C().deltaSource = RealDelta(); }
-void Time::SetWallSource(std::function<WallTime()> source) { C().wallSource = std::move(source); }
+void Time::UseRealDelta() {
+  C().deltaSource = RealDelta();
+}
+void Time::SetWallSource(std::function<WallTime()> source) {
+  C().wallSource = std::move(source);
+}
 void Time::SetWall(WallTime fixed) {
   C().wallSource = [fixed] { return fixed; };
 }
-void Time::UseSystemWall() { C().wallSource = nullptr; }
+void Time::UseSystemWall() {
+  C().wallSource = nullptr;
+}
 
 void Time::Advance() {
   Clocks& c = C();

@@ -11,7 +11,9 @@ namespace engine {
 struct WallTime {
   std::chrono::system_clock::time_point utc;
   int utcOffsetSeconds = 0;  // local = utc + offset
-  std::chrono::system_clock::time_point Local() const { return utc + std::chrono::seconds(utcOffsetSeconds); }
+  std::chrono::system_clock::time_point Local() const {
+    return utc + std::chrono::seconds(utcOffsetSeconds);
+  }
 };
 
 class Time {

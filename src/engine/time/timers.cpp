@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/scene/world.h"
 #include "engine/time/time.h"
 
 namespace engine {
@@ -34,7 +35,8 @@ Calls& C() {
   return calls;
 }
 
-TimerId Schedule(std::function<void()> fn, double delay, double period, bool repeating, SlotId owner) {
+TimerId Schedule(std::function<void()> fn, double delay, double period, bool repeating,
+                 SlotId owner) {
   if (!fn) return 0;
   Calls& c = C();
   auto call = std::make_unique<Call>();
@@ -105,6 +107,7 @@ void RunDueCalls() {
       Cancel(call);
     }
     // The call may cancel itself or others; entries stay in place until the sweep below.
+    World::CallScope scope;
     try {
       call.fn();
     } catch (const std::exception& e) {

@@ -2,8 +2,9 @@
 
 namespace engine {
 
-Object* CreateCanvas(std::string name) {
+Object* CreateCanvas(std::string name, bool persistent) {
   Object* o = Object::Create(std::move(name));
+  if (persistent) o->KeepAcrossScenes();
   o->AddBehaviour<Canvas>();
   o->AddBehaviour<ClickReceiver>();
   return o;

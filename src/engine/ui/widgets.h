@@ -66,6 +66,7 @@ class Toggle : public Selectable, public PointerClickHandler {
 
  protected:
   void OnEnable() override { ShowCheckmark(); }
+  void Start() override { ShowCheckmark(); }  // a checkmark set from code after the add
 
  private:
   void ShowCheckmark();

@@ -58,8 +58,8 @@ TEST_F(BehaviourTest, HooksRunInOrderAcrossFrames) {
   Object* o = Object::Create("o");
   o->AddBehaviour<Nester>();
   // Created and enabled inside the add, nested add included.
-  EXPECT_EQ(rec.events, (std::vector<std::string>{"outer:OnCreate", "inner:OnCreate", "inner:OnEnable",
-                                                  "outer:OnEnable"}));
+  EXPECT_EQ(rec.events, (std::vector<std::string>{"outer:OnCreate", "inner:OnCreate",
+                                                  "inner:OnEnable", "outer:OnEnable"}));
   rec.Clear();
   Step();
   // Starts follow the order of enabling.
@@ -79,7 +79,8 @@ TEST_F(BehaviourTest, StartRunsBeforeFirstUpdateInTheNextFrame) {
   Object* o = Object::Create("o");
   o->AddBehaviour<Probe>("a", true);
   Step();
-  EXPECT_EQ(rec.events, (std::vector<std::string>{"a:OnCreate", "a:OnEnable", "a:Start", "a:Update", "a:LateUpdate"}));
+  EXPECT_EQ(rec.events, (std::vector<std::string>{"a:OnCreate", "a:OnEnable", "a:Start", "a:Update",
+                                                  "a:LateUpdate"}));
 }
 
 TEST_F(BehaviourTest, AddGetAndAddByName) {
@@ -121,8 +122,10 @@ TEST_F(BehaviourTest, BehavioursInChildrenArePreOrderWithRoot) {
     for (auto* p : ps) out.push_back(p->Label());
     return out;
   };
-  EXPECT_EQ(labels(root->GetBehavioursInChildren<Probe>()), (std::vector<std::string>{"root", "a", "a1", "b"}));
-  EXPECT_EQ(labels(root->GetBehavioursInChildren<Probe>(false)), (std::vector<std::string>{"root", "a", "a1"}));
+  EXPECT_EQ(labels(root->GetBehavioursInChildren<Probe>()),
+            (std::vector<std::string>{"root", "a", "a1", "b"}));
+  EXPECT_EQ(labels(root->GetBehavioursInChildren<Probe>(false)),
+            (std::vector<std::string>{"root", "a", "a1"}));
   EXPECT_EQ(engine::FindBehaviour<Probe>()->Label(), "root");
 }
 
@@ -157,11 +160,12 @@ TEST_F(BehaviourTest, DeferredDestroyRunsDisableThenDestroyAndSurvivesReentry) {
   engine::Destroy(popup);
   EXPECT_TRUE(rec.events.empty());
   Step();
-  EXPECT_EQ(rec.events, (std::vector<std::string>{
-                            "owner:OnDisable", "child:OnDisable",  // every enabled behaviour first
-                            "owner:OnDestroy",                     // destroys the pop-up right now
-                            "popup:OnDisable", "popup:OnDestroy",  // whose hook finds the owner dying
-                            "child:OnDestroy", "idle:OnDestroy"}));
+  EXPECT_EQ(rec.events,
+            (std::vector<std::string>{
+                "owner:OnDisable", "child:OnDisable",  // every enabled behaviour first
+                "owner:OnDestroy",                     // destroys the pop-up right now
+                "popup:OnDisable", "popup:OnDestroy",  // whose hook finds the owner dying
+                "child:OnDestroy", "idle:OnDestroy"}));
   EXPECT_TRUE(engine::Roots().empty());
 }
 
@@ -252,7 +256,10 @@ TEST(Fields, VisitInDeclaredOrderWithBaseLastAndCopy) {
   struct Collect : engine::FieldVisitor {
     std::vector<std::string> seen;
     void Visit(std::string_view name, const engine::FieldRef& f) override {
-      std::string kind = f.As<std::string>() ? "string" : f.setInt ? "int" : f.appendElement ? "list" : "other";
+      std::string kind = f.As<std::string>() ? "string"
+                         : f.setInt          ? "int"
+                         : f.appendElement   ? "list"
+                                             : "other";
       seen.push_back(std::string(name) + ":" + kind);
       if (f.appendElement) {
         engine::FieldRef element = f.appendElement(f.ptr);
@@ -261,7 +268,8 @@ TEST(Fields, VisitInDeclaredOrderWithBaseLastAndCopy) {
     }
   } collect;
   engine::VisitFieldsDynamic(r, collect);
-  EXPECT_EQ(collect.seen, (std::vector<std::string>{"name:string", "items:list", "flag:int", "id:int"}));
+  EXPECT_EQ(collect.seen,
+            (std::vector<std::string>{"name:string", "items:list", "flag:int", "id:int"}));
   EXPECT_EQ(r.items.size(), 2u);
 }
 

@@ -1,8 +1,9 @@
+#include "engine/time/frame_loop.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/core/log.h"
 #include "engine/scene/object.h"
-#include "engine/time/frame_loop.h"
 #include "engine/time/routine.h"
 #include "engine/time/time.h"
 #include "probe.h"
@@ -44,28 +45,43 @@ TEST_F(FrameLoopTest, PhasesRunInFixedOrder) {
   rec.Clear();
   Step();
   EXPECT_EQ(rec.events,
-            (std::vector<std::string>{"Clocks", "Network", "Triggers", "Input", "b:Start", "Start", "b:Update", "Update",
-                                      "Routines", "Timers", "b:LateUpdate", "LateUpdate", "EndOfFrame", "Layout",
-                                      "Render"}));
+            (std::vector<std::string>{"Clocks", "Network", "Triggers", "Input", "b:Start", "Start",
+                                      "b:Update", "Update", "Routines", "Timers", "b:LateUpdate",
+                                      "LateUpdate", "EndOfFrame", "Layout", "Render"}));
 }
 
 TEST_F(FrameLoopTest, RoutineWaitingOneFrameResumesNextFrameAfterUpdates) {
   Object::Create("o")->AddBehaviour<Waiter>();
   Step(3);
-  EXPECT_EQ(rec.events, (std::vector<std::string>{"update 1", "routine begins 1", "late 1", "update 2",
-                                                  "routine resumes 2", "late 2", "update 3", "late 3"}));
+  EXPECT_EQ(rec.events,
+            (std::vector<std::string>{"update 1", "routine begins 1", "late 1", "update 2",
+                                      "routine resumes 2", "late 2", "update 3", "late 3"}));
 }
 
 TEST_F(FrameLoopTest, HandlersCanBeRemovedAndFailuresStayInTheFrame) {
   int calls = 0;
   const auto id = engine::FrameLoop::AddPhaseHandler(Phase::Render, [&] { ++calls; });
-  engine::FrameLoop::AddPhaseHandler(Phase::Input, [] { throw std::runtime_error("broken input"); });
+  engine::FrameLoop::AddPhaseHandler(Phase::Input,
+                                     [] { throw std::runtime_error("broken input"); });
   engine::LogCapture log;
   Step();
   engine::FrameLoop::RemovePhaseHandler(id);
   Step();
   EXPECT_EQ(calls, 1);
   EXPECT_TRUE(log.Contains("broken input"));
+}
+
+TEST_F(FrameLoopTest, ObjectsDestroyedInsideAHandlerStayInMemoryUntilItReturns) {
+  engine::Handle<Probe> h(Object::Create("o")->AddBehaviour<Probe>());
+  engine::FrameLoop::AddPhaseHandler(Phase::Network, [&] {
+    Probe* raw = h.Get();
+    if (raw == nullptr) return;
+    engine::DestroyImmediate(&raw->GetObject());
+    EXPECT_FALSE(h);
+    raw->updates = 42;  // a completion callback may still touch its behaviour
+  });
+  Step(2);
+  EXPECT_TRUE(engine::Roots().empty());
 }
 
 TEST_F(FrameLoopTest, ClocksFollowInjectedSources) {

@@ -1,7 +1,8 @@
+#include "engine/scene/object.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/core/log.h"
-#include "engine/scene/object.h"
 #include "probe.h"
 
 using engine::Object;
@@ -33,8 +34,8 @@ TEST_F(ObjectTest, SetActiveRunsHooksOnlyWhereEffectiveStateChanges) {
 
   // "off" was never active: it is created at its first activation, then enabled.
   parent->SetActive(true);
-  EXPECT_EQ(rec.events, (std::vector<std::string>{"off:OnCreate", "parent:OnEnable", "child:OnEnable",
-                                                  "off:OnEnable"}));
+  EXPECT_EQ(rec.events, (std::vector<std::string>{"off:OnCreate", "parent:OnEnable",
+                                                  "child:OnEnable", "off:OnEnable"}));
 }
 
 TEST_F(ObjectTest, FindDeepChildPrefersDirectChildThenEarliestSubtree) {
@@ -58,10 +59,10 @@ TEST_F(ObjectTest, FindDeepChildPrefersDirectChildThenEarliestSubtree) {
     const char* name;
     Object* expected;
   } cases[] = {
-      {"x", directX},   // a direct child wins over a deeper one under an earlier child
-      {"t", deepT},     // among deeper matches the one under the earliest child, depth first
+      {"x", directX},     // a direct child wins over a deeper one under an earlier child
+      {"t", deepT},       // among deeper matches the one under the earliest child, depth first
       {"root", nullptr},  // the parent itself never matches
-      {"a/y", ay},      // paths work like Find
+      {"a/y", ay},        // paths work like Find
       {"none", nullptr},
   };
   for (const Case& c : cases) EXPECT_EQ(root->FindDeepChild(c.name), c.expected) << c.name;
@@ -71,6 +72,9 @@ TEST_F(ObjectTest, FindDeepChildPrefersDirectChildThenEarliestSubtree) {
   EXPECT_EQ(deepT->FindAncestor("a"), a);
   EXPECT_EQ(a->FindAncestor("a"), nullptr);
   EXPECT_EQ(deepT->Path(), "root/a/y/t");
+  b->SetActive(false);
+  b->SetTag("lan-b");
+  EXPECT_EQ(engine::DumpScene(), "root\n  a\n    x\n    y\n      t\n  b (inactive) #lan-b\n    t\n  x\n");
 }
 
 TEST_F(ObjectTest, SceneWideSearchGoesPersistentRootsFirstAndSkipsInactive) {

@@ -10,7 +10,8 @@ inline Recorder* gRecorder = nullptr;
 
 class Probe : public engine::Behaviour {
  public:
-  explicit Probe(std::string label = "p", bool logUpdates = false) : label_(std::move(label)), logUpdates_(logUpdates) {}
+  explicit Probe(std::string label = "p", bool logUpdates = false)
+      : label_(std::move(label)), logUpdates_(logUpdates) {}
   const std::string& Label() const { return label_; }
   int updates = 0;
 

@@ -1,8 +1,9 @@
+#include "engine/time/routine.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/core/log.h"
 #include "engine/scene/object.h"
-#include "engine/time/routine.h"
 #include "engine/time/time.h"
 #include "probe.h"
 
@@ -149,6 +150,14 @@ TEST_F(RoutineTest, RoutinesStopWithTheirHost) {
     EXPECT_EQ(frames, (std::vector<int64_t>{1})) << c.name;
     EXPECT_EQ(engine::RoutineCount(), 0) << c.name;
   }
+}
+
+TEST_F(RoutineTest, InactiveHostStartsNoRoutine) {
+  host->GetObject().SetActive(false);
+  engine::LogCapture log;
+  EXPECT_EQ(host->StartRoutine(Forever(&frames)), 0u);
+  EXPECT_EQ(engine::RoutineCount(), 0);
+  EXPECT_TRUE(log.Contains("routine not started"));
 }
 
 class Suicidal : public engine::Behaviour {

@@ -1,8 +1,9 @@
+#include "engine/scene/scene.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/core/log.h"
 #include "engine/scene/object.h"
-#include "engine/scene/scene.h"
 #include "engine/time/time.h"
 #include "probe.h"
 

@@ -1,3 +1,5 @@
+#include "engine/resource/template.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -6,7 +8,6 @@
 #include "engine/behaviour/registry.h"
 #include "engine/core/log.h"
 #include "engine/resource/resources.h"
-#include "engine/resource/template.h"
 #include "probe.h"
 
 using engine::Object;
@@ -78,7 +79,8 @@ class TemplateTest : public RecordingTest {
  protected:
   void SetUp() override {
     RecordingTest::SetUp();
-    dir_ = std::filesystem::temp_directory_path() / ("hoopreign_templates_" + std::to_string(::getpid()));
+    dir_ = std::filesystem::temp_directory_path() /
+           ("hoopreign_templates_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir_ / "prefabs");
     oldRoot_ = engine::Resources::Root();
     engine::Resources::SetRoot(dir_.string());
@@ -102,8 +104,8 @@ TEST_F(TemplateTest, InstantiateSetsFieldsThenRunsCreatedThenEnabledPreOrder) {
   Object* card = Templates::Instantiate(Templates::FromText("prefabs/Card", kCard), canvas);
   ASSERT_NE(card, nullptr);
 
-  EXPECT_EQ(rec.events, (std::vector<std::string>{"root:OnCreate title=Title", "panel:OnCreate", "root:OnEnable",
-                                                  "panel:OnEnable"}));
+  EXPECT_EQ(rec.events, (std::vector<std::string>{"root:OnCreate title=Title", "panel:OnCreate",
+                                                  "root:OnEnable", "panel:OnEnable"}));
   EXPECT_EQ(card->Name(), "Card");
   EXPECT_EQ(card->Parent(), canvas);
   EXPECT_EQ(card->Tag(), "lan-card");
@@ -157,11 +159,13 @@ TEST_F(TemplateTest, FailuresNameTheTemplatePathAndTheElement) {
       {"missing element",
        R"({"components": [{"type": "tests.views.Row", "fields": {"Title": {"ref": "Panel/Titel"}}}]})",
        "template prefabs/Broken: element \"Panel/Titel\" not found for Row on Broken.Title"},
-      {"unknown type", R"({"children": [{"name": "A", "components": [{"type": "tests.views.Nope"}]}]})",
+      {"unknown type",
+       R"({"children": [{"name": "A", "components": [{"type": "tests.views.Nope"}]}]})",
        "template prefabs/Broken: unknown component type \"tests.views.Nope\" on Broken/A"},
       {"unknown field", R"({"components": [{"type": "tests.views.Row", "fields": {"Colour": 1}}]})",
        "template prefabs/Broken: no field \"Colour\" in Row on Broken"},
-      {"wrong kind", R"({"components": [{"type": "tests.views.Row", "fields": {"Count": "three"}}]})",
+      {"wrong kind",
+       R"({"components": [{"type": "tests.views.Row", "fields": {"Count": "three"}}]})",
        "template prefabs/Broken: wrong value for Row on Broken.Count: integer expected, got text"},
       {"missing registry entry",
        R"({"components": [{"type": "tests.views.Row", "fields": {"Popup": {"registry": "Gone"}}}]})",
@@ -171,7 +175,8 @@ TEST_F(TemplateTest, FailuresNameTheTemplatePathAndTheElement) {
   for (const Case& c : cases) {
     engine::LogCapture log;
     Templates::Instantiate(Templates::FromText("prefabs/Broken", c.json));
-    EXPECT_TRUE(log.Contains(c.message)) << c.name << "\n" << (log.Lines().empty() ? "" : log.Lines()[0]);
+    EXPECT_TRUE(log.Contains(c.message)) << c.name << "\n"
+                                         << (log.Lines().empty() ? "" : log.Lines()[0]);
   }
 }
 
@@ -189,8 +194,10 @@ TEST_F(TemplateTest, HoldersBindElementsByFieldName) {
   auto* h2 = other->AddBehaviour<tests::views::ObjViewCard>();
   engine::LogCapture log;
   EXPECT_FALSE(engine::BindElements(*h2));
-  EXPECT_TRUE(log.Contains("template prefabs/Bare: element \"Title\" not found (field ObjViewCard.Title)"));
-  EXPECT_TRUE(log.Contains("template prefabs/Bare: element \"Body\" has no behaviour of the field's type"));
+  EXPECT_TRUE(
+      log.Contains("template prefabs/Bare: element \"Title\" not found (field ObjViewCard.Title)"));
+  EXPECT_TRUE(
+      log.Contains("template prefabs/Bare: element \"Body\" has no behaviour of the field's type"));
 
   EXPECT_EQ(engine::RequireDeepChild(*other, "MenusSecundary"), nullptr);
   EXPECT_TRUE(log.Contains("template prefabs/Bare: missing element \"MenusSecundary\" under Bare"));

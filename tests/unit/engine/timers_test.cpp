@@ -17,7 +17,9 @@ class TimersTest : public RecordingTest {
   }
   Probe* host = nullptr;
   std::vector<std::string> fired;
-  void Note(const std::string& what) { fired.push_back(what + "@" + std::to_string(engine::Time::Frame())); }
+  void Note(const std::string& what) {
+    fired.push_back(what + "@" + std::to_string(engine::Time::Frame()));
+  }
 };
 
 TEST_F(TimersTest, RepeatingCallsGoOnWhileInactiveAndStopWithTheBehaviour) {

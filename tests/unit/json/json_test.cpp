@@ -225,6 +225,7 @@ TEST(JsonTree, DeepCopySharesNothing) {
   EXPECT_EQ(json::Write(roster),
             R"([{"id":1,"stats":{"pts":[10,12]},"note":null},{"id":2,"stats":{"pts":[99,12]},"note":null}])");
   EXPECT_EQ(json::DeepCopy(nullptr), nullptr);
+  EXPECT_TRUE(std::make_shared<json::Value>("text")->IsText());
 }
 
 TEST(JsonTree, LargeObjectLookUpStaysRightThroughEdits) {

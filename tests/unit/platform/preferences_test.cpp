@@ -62,11 +62,18 @@ TEST(PreferencesDeathTest, SurviveACrashDuringWrite) {
         },
         testing::ExitedWithCode(7), "")
         << c.step;
-    // The child really died inside the write, leaving its temporary file behind.
-    if (std::string_view(c.step) != "renamed") {
-      EXPECT_TRUE(std::filesystem::exists(file.string() + ".tmp")) << c.step;
-    }
+    // The child really died inside the write, leaving its temporary file behind; the next
+    // start clears it away.
+    const auto leftovers = [&] {
+      int n = 0;
+      for (const auto& e : std::filesystem::directory_iterator(dir.Path())) {
+        n += e.path().filename().string().rfind("preferences.json.tmp-", 0) == 0;
+      }
+      return n;
+    };
+    EXPECT_EQ(leftovers(), std::string_view(c.step) == "renamed" ? 0 : 1) << c.step;
     Preferences after(file);
+    EXPECT_EQ(leftovers(), 0);
     EXPECT_EQ(after.Get("sessionToken"), c.expected) << c.step;
     // The next write still works over the leftover temporary file.
     EXPECT_TRUE(after.Set("sessionToken", "later"));
