@@ -232,9 +232,4 @@ void RegisterSlotReloaders() {
   repositories::SlotReloaders::Register("UserLanguage", [] { ServerDataUserLanguage::SetUserLanguage(); });
 }
 
-namespace {
-// Registered as soon as the loaders are linked in, before any repository is reached.
-[[maybe_unused]] const bool kReloadersRegistered = (RegisterSlotReloaders(), true);
-}  // namespace
-
 }  // namespace repositories::ServerConexion

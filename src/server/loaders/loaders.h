@@ -251,7 +251,8 @@ struct LoaderInfo {
 const std::vector<LoaderInfo>& ServerDataLoaders();
 
 // Registers, for every slot a loader can fill with a blocking send, that reload with the
-// repository base. Runs once on its own; tests call it again after replacing reloaders.
+// repository base. Start-up calls it before any repository is reached; calling it again
+// replaces the registrations.
 void RegisterSlotReloaders();
 
 }  // namespace repositories::ServerConexion
