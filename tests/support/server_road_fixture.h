@@ -17,6 +17,7 @@
 #include "engine/time/frame_loop.h"
 #include "server/cache/cache_server_data.h"
 #include "server/configs/urls.h"
+#include "server/loaders/loaders.h"
 #include "server/request/request.h"
 #include "test_server.h"
 
@@ -43,12 +44,18 @@ class ServerRoadTest : public ::testing::Test {
     core::Garbage::Clean();
     core::App::ErrorsToIgnore = 0;
     repositories::ServerConexion::CacheServerData::Instance().Clear();
+    repositories::ServerConexion::RegisterSlotReloaders();
     repositories::ServerConexion::request::RequestSync::SetTimeouts({std::chrono::seconds(3), std::chrono::seconds(3)});
     engine::net::Http().SetTimeouts({std::chrono::seconds(3), std::chrono::seconds(3)});
   }
 
   void TearDown() override {
     engine::ResetEngine();
+    for (const auto& info : repositories::ServerConexion::ServerDataLoaders()) {
+      for (std::string_view slot : info.Slots) repositories::SlotReloaders::Unregister(slot);
+    }
+    repositories::SlotReloaders::Unregister("NewSession");
+    repositories::SlotReloaders::Unregister("UserLanguage");
     server_.Stop();
     configs::Urls::SetRoot("");
     repositories::ServerConexion::CacheServerData::Instance().Clear();

@@ -10,7 +10,6 @@
 #include "app_core/configs/colors.h"
 #include "app_core/configs/scenes.h"
 #include "app_core/init/boot_screens.h"
-#include "app_core/language/hardcoded_strings.h"
 #include "app_core/system_references/obj_view_preload_assets.h"
 #include "app_core/system_references/system_references.h"
 #include "engine/behaviour/registry.h"
@@ -174,7 +173,7 @@ void InitGame::InitializeGame() {
   repositories::shop::MyIapManager::ResetSetUpReport();
   _status = std::string(Waiting);
 
-  App::Languages = hardcoded::LanguageStrings().Get();
+  repositories::ServerConexion::ServerDataLanguages::GetFromServer(false);
   repositories::ServerConexion::ServerDataUserLanguage::SetUserLanguage();
   LoadBuiltInErrors();
 

@@ -239,6 +239,13 @@ class ServerDataUserLanguage {
   static void SetUserLanguage();
 };
 
+// Fills App::Languages from the built-in text table. No request; `cache` means nothing here.
+class ServerDataLanguages {
+ public:
+  static void GetFromServer(bool cache);
+  static void GetFromServerSync();
+};
+
 // The endpoint table: every loader class with its path, slots and send operations.
 struct LoaderInfo {
   enum Send : unsigned { Get = 1, GetSync = 2, Post = 4, PostSync = 8 };
@@ -251,7 +258,8 @@ struct LoaderInfo {
 const std::vector<LoaderInfo>& ServerDataLoaders();
 
 // Registers, for every slot a loader can fill with a blocking send, that reload with the
-// repository base. Runs once on its own; tests call it again after replacing reloaders.
+// repository base. Start-up calls it before any repository is reached; calling it again
+// replaces the registrations.
 void RegisterSlotReloaders();
 
 }  // namespace repositories::ServerConexion

@@ -2,9 +2,9 @@
 
 #include "app_core/analytics/analytics_manager.h"
 #include "app_core/app.h"
+#include "app_core/app_repository.h"
 #include "engine/core/log.h"
 #include "engine/net/default_client.h"
-#include "engine/platform/device.h"
 #include "engine/platform/preferences.h"
 #include "server/configs/request_config.h"
 #include "server/session/session.h"
@@ -38,7 +38,7 @@ void DontDestroyForRequest::OnCreate() { GetObject().KeepAcrossScenes(); }
 engine::net::Headers ServerHeaders() {
   engine::net::Headers headers{
       {"Accept", "application/json"},
-      {"app-bundle-code", engine::platform::Device::Current().AppId()},
+      {"app-bundle-code", repositories::AppRepository::Instance().GetBundleCode()},
   };
   // An empty or malformed stored token is never sent; the server answers 401 as for a bad one.
   if (std::optional<std::string> token = session::Session::BearerToken()) {
@@ -189,12 +189,14 @@ Outcome RequestSync::EvalWwwResult(const HttpResponse& response, const std::stri
 void RequestSync::Finish(const HttpResponse& response, const std::string& url, const OkCallback& ok,
                          const KoCallback& ko) {
   Outcome outcome = EvalWwwResult(response, url);
-  if (GetObject().Name() == GameObjName) engine::Destroy(&GetObject());
   if (outcome.kind == Outcome::Kind::Ok) {
     if (ok) ok(outcome.data);
   } else if (outcome.kind == Outcome::Kind::Ko) {
     if (ko) ko(outcome.data, outcome.error);
   }
+  // Gone when the send returns, even when no frame runs before the next blocking call (a
+  // repository reload). Nothing of this behaviour is touched after this line.
+  if (GetObject().Name() == GameObjName) engine::DestroyImmediate(&GetObject());
 }
 
 std::function<void()> Guarded(engine::Behaviour* owner, std::function<void()> callback) {
