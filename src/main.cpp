@@ -3,11 +3,13 @@
 #include <cstdio>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "app_core/init/boot_screens.h"
 #include "app_core/init/init_game.h"
 #include "engine/core/log.h"
+#include "engine/net/default_client.h"
 #include "engine/platform/device.h"
 #include "engine/platform/settings.h"
 #include "engine/render/renderer.h"
@@ -142,6 +144,17 @@ int main(int argc, char** argv) {
       }
     });
   }
+  // Between frames, wake for network activity: each step of a request (connect, send, answer)
+  // then costs no frame tick, which at 60 frames a second would add up to 17 ms a step.
+  engine::FrameLoop::SetIdleWait([](std::chrono::steady_clock::time_point deadline) {
+    engine::net::HttpClient& http = engine::net::Http();
+    const auto now = std::chrono::steady_clock::now();
+    if (http.Pending() == 0 || deadline <= now) {
+      std::this_thread::sleep_until(deadline);
+      return;
+    }
+    http.WaitForActivity(std::chrono::duration_cast<std::chrono::milliseconds>(deadline - now));
+  });
   engine::FrameLoop::Run(options.frames, 60);
   int rc = 0;
   if (!options.untilScene.empty() && !reached) {
