@@ -114,7 +114,7 @@ TEST(FrameLoopIdleWait, PacedRunsWaitThroughItAndStartEarlyWhenItReturns) {
   const auto started = std::chrono::steady_clock::now();
   engine::FrameLoop::Run(3, 2);  // half a second a frame unless woken
   engine::FrameLoop::SetIdleWait({});
-  EXPECT_EQ(deadlines.size(), 2u);
+  EXPECT_EQ(deadlines.size(), 3u);  // after each frame
   for (const auto& d : deadlines) EXPECT_GT(d, started);
   EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(400));
   engine::ResetEngine();
