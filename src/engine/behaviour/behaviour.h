@@ -19,8 +19,8 @@
 //            every OnCreate (pre-order) and then every OnEnable (pre-order).
 // OnEnable   each time the behaviour becomes active and enabled; OnDisable when it stops being so
 //            (SetEnabled, SetActive of the object or an ancestor, destruction).
-// Start      once, in the start phase of the first frame after it was enabled, before its
-//            first Update.
+// Start      once, in the first start phase that begins after it was enabled, before its first
+//            Update (enabled during an update or a Start: the next frame's).
 // Update / LateUpdate   every frame while active and enabled, after Start, in the order the
 //            behaviours entered the update list (started, or re-enabled later).
 // OnDestroy  once, after OnDisable, when the behaviour or its object is destroyed; only for

@@ -165,19 +165,17 @@ void World::PropagateActive(Object& root, bool active) {
 }
 
 void World::RunStarts() {
-  // Behaviours enabled by a Start still start in this phase.
-  for (int round = 0; round < 64 && !starts_.empty(); ++round) {
-    auto queue = std::move(starts_);
-    starts_.clear();
-    for (auto& h : queue) {
-      Behaviour* b = h.Get();
-      if (b == nullptr) continue;
-      b->startQueued_ = false;
-      if (!b->live_ || b->started_) continue;
-      b->started_ = true;
-      Call(*b, &Behaviour::Start, "Start");
-      if ((b = h.Get()) != nullptr && b->live_) AddToUpdate(*b);
-    }
+  // Behaviours enabled during this phase start in the next frame's.
+  auto queue = std::move(starts_);
+  starts_.clear();
+  for (auto& h : queue) {
+    Behaviour* b = h.Get();
+    if (b == nullptr) continue;
+    b->startQueued_ = false;
+    if (!b->live_ || b->started_) continue;
+    b->started_ = true;
+    Call(*b, &Behaviour::Start, "Start");
+    if ((b = h.Get()) != nullptr && b->live_) AddToUpdate(*b);
   }
 }
 

@@ -24,6 +24,19 @@ class World {
     Batch& operator=(const Batch&) = delete;
   };
   bool InBatch() const { return batchDepth_ > 0; }
+
+  // Marks user code on the stack (handlers, routines, timed calls): objects destroyed meanwhile
+  // are freed only once it returns, so callers may still touch `this`.
+  class CallScope {
+   public:
+    CallScope() { ++World::Get().callDepth_; }
+    ~CallScope() {
+      --World::Get().callDepth_;
+      World::Get().Flush();
+    }
+    CallScope(const CallScope&) = delete;
+    CallScope& operator=(const CallScope&) = delete;
+  };
   void RunPendingHooks(const std::vector<Object*>& roots);
 
   // Frame-loop phases.
@@ -56,7 +69,11 @@ class World {
   void Call(Behaviour& b, F hook, const char* name);
   void AddToUpdate(Behaviour& b);
   void CompactUpdates();
+
+ public:
   void Flush();
+
+ private:
 
   struct Doomed {
     Handle<Object> object;

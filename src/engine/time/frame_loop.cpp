@@ -43,6 +43,7 @@ void RunHandlers(Phase phase) {
   const size_t n = list.size();
   for (size_t i = 0; i < n; ++i) {
     if (list[i].removed) continue;
+    World::CallScope scope;
     try {
       list[i].fn();
     } catch (const std::exception& e) {

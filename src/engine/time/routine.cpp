@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/scene/world.h"
 #include "engine/time/time.h"
 
 namespace engine {
@@ -40,6 +41,7 @@ void Free(Entry& e) {
 
 // Resumes until the next wait; frees the frame when it finished or was stopped meanwhile.
 void Step(Entry& e) {
+  World::CallScope scope;
   e.running = true;
   e.handle.promise().wait = Routine::Wait::None;
   e.handle.resume();

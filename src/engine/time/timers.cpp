@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/scene/world.h"
 #include "engine/time/time.h"
 
 namespace engine {
@@ -106,6 +107,7 @@ void RunDueCalls() {
       Cancel(call);
     }
     // The call may cancel itself or others; entries stay in place until the sweep below.
+    World::CallScope scope;
     try {
       call.fn();
     } catch (const std::exception& e) {

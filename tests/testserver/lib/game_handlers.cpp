@@ -401,7 +401,8 @@ void GameServer::RegisterHandlers() {
       entry = &status["tutorialByType"].back();
     }
     (*entry)["step"] = *step;
-    (*entry)["done"] = *step >= Member(*entry, "stepsTotal");
+    // Each scene records the step to open next, so the last one records stepsTotal + 1.
+    (*entry)["done"] = *step > Member(*entry, "stepsTotal");
     Result(c.club, "POST /v1/user/getTutorial") = status;
     return Ok(status);
   };
@@ -633,6 +634,7 @@ void GameServer::RegisterHandlers() {
     Json* entry = transfer_id ? listing(c.club, *transfer_id) : nullptr;
     if (!entry) return Reject(1600012, "Player is not in the transfer list");
     Json& selling = (*entry)["player"]["selling"];
+    if (!selling.is_object()) selling = Json::object();
     long long offer = FormInt(c.request.form, "offer").value_or(0);
     bool buy_now = FormInt(c.request.form, "buyNow").value_or(0) == 1;
     Purse purse(economy(c.club));

@@ -197,9 +197,9 @@ GameServer::Club GameServer::NewClub(const Account& account) {
   if (fresh_accounts_.count(account.id)) {
     // A club just signed up starts its sign-up tutorial at the first scene.
     Json tutorial = Json{{"tutorialByType", Json::array()}};
-    for (const char* type : {"SIGNUP", "HOME", "BATTLES", "REGULARSEASON"}) {
+    for (auto [type, steps] : {std::pair{"SIGNUP", 14}, {"HOME", 6}, {"BATTLES", 5}, {"REGULARSEASON", 4}}) {
       tutorial["tutorialByType"].push_back(
-          Json{{"type", type}, {"step", type == std::string("SIGNUP") ? 1 : 0}, {"stepsTotal", 14}, {"done", false}});
+          Json{{"type", type}, {"step", type == std::string("SIGNUP") ? 1 : 0}, {"stepsTotal", steps}, {"done", false}});
     }
     Result(club, "GET /v1/user/tutorial") = tutorial;
     Result(club, "POST /v1/user/getTutorial") = tutorial;

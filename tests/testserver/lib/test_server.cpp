@@ -2,6 +2,7 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -157,11 +158,15 @@ struct TestServer::Impl {
    private:
     bool process_and_close_socket(int sock) override {
       owner_.Track(sock, true);
+      // The head and the body go out in two writes; without this the body waits for a delayed ACK.
+      int on = 1;
+      ::setsockopt(sock, IPPROTO_TCP, TCP_NODELAY, &on, sizeof(on));
       ConnectionStream stream(sock);
       t_stream = &stream;
       bool ok = true;
       while (!owner_.stopping && !stream.Dropped()) {
         if (!WaitForRequest(sock)) break;
+        stream.TakeRecorded();  // what a request that never reached the handler left behind
         bool closed = false;
         ok = process_request(stream, false, closed, nullptr);
         if (!ok || closed) break;
@@ -224,7 +229,7 @@ struct TestServer::Impl {
     std::optional<Override> over;
     {
       std::lock_guard lock(mutex);
-      log.push_back(logged);
+      if (options.keep_request_log) log.push_back(logged);
       auto it = overrides.find(req.method + " " + req.path);
       if (it != overrides.end()) over = it->second;
     }

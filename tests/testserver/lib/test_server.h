@@ -35,6 +35,7 @@ struct Options {
   int latency_ms = 0;
   int port = 0;  // 0: the system picks one
   std::int64_t now_utc = 0;  // fixture dates are relative to this moment; 0: the clock at start
+  bool keep_request_log = true;  // the executable, which runs for long, keeps none
 };
 
 struct Account {

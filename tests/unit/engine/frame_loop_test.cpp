@@ -71,6 +71,19 @@ TEST_F(FrameLoopTest, HandlersCanBeRemovedAndFailuresStayInTheFrame) {
   EXPECT_TRUE(log.Contains("broken input"));
 }
 
+TEST_F(FrameLoopTest, ObjectsDestroyedInsideAHandlerStayInMemoryUntilItReturns) {
+  engine::Handle<Probe> h(Object::Create("o")->AddBehaviour<Probe>());
+  engine::FrameLoop::AddPhaseHandler(Phase::Network, [&] {
+    Probe* raw = h.Get();
+    if (raw == nullptr) return;
+    engine::DestroyImmediate(&raw->GetObject());
+    EXPECT_FALSE(h);
+    raw->updates = 42;  // a completion callback may still touch its behaviour
+  });
+  Step(2);
+  EXPECT_TRUE(engine::Roots().empty());
+}
+
 TEST_F(FrameLoopTest, ClocksFollowInjectedSources) {
   engine::Time::UseFixedDelta(0.5);
   Step(2);

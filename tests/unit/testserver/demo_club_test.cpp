@@ -196,7 +196,7 @@ TEST_F(DemoClubTest, WritesAreReadBack) {
        "&trap=often&pressure=often",
        "POST", "/v1/user/getGameOrderForMatchPositions", "team_id=101&scheduler_central_id=9025",
        "/teamConfig/offensive", "inside"},
-      {"POST", "/v1/user/profile", "teamName=Renamed+Five&username=demo%40hoopreign.test&password=&language=en",
+      {"POST", "/v1/user/profile", "teamName=Renamed+Five&username=demo%40hoopreign.example&password=&language=en",
        "GET", "/v1/user/teamInfo", "", "/teamName", "Renamed Five"},
       {"POST", "/v1/gamification/newSession", "none=", "GET", "/v1/gamification/newSession?version=1", "",
        "/isRewardCollectedToday", true},
@@ -256,6 +256,11 @@ TEST_F(DemoClubTest, ANewAccountStartsTheSignUpTutorial) {
   EXPECT_EQ(tutorial["done"], false);
   EXPECT_EQ(tutorial["step"], 1);
   EXPECT_EQ(Call("GET", "/v1/user/teamInfo")["result"]["teamName"], "Fresh Five");
+  // Scene 14 records step 15: only then is the sign-up tutorial done.
+  json after13 = Call("POST", "/v1/user/tutorial", "step=14&type=SIGNUP")["result"]["tutorialByType"][0];
+  EXPECT_EQ(after13["done"], false);
+  json after14 = Call("POST", "/v1/user/tutorial", "step=15&type=SIGNUP")["result"]["tutorialByType"][0];
+  EXPECT_EQ(after14["done"], true);
 }
 
 }  // namespace

@@ -189,7 +189,7 @@ TEST_F(TestServerTest, SavedGameOrderIsReadBack) {
   EXPECT_EQ(order["teamConfig"]["shooter2PlayerId"], 0);
   EXPECT_EQ(order["teamConfig"]["offensive"], "inside");
   // Another account keeps its own club.
-  std::string guest = server_.IssueTokenFor("testdevice.invited@hoopreign.test");
+  std::string guest = server_.IssueTokenFor("testdevice.invited@hoopreign.example");
   json other = json::parse(Get("/v1/user/gameOrderPositions", guest)->body)["result"];
   EXPECT_EQ(other["teamConfig"]["offensive"], "balanced");
 }

@@ -1,0 +1,82 @@
+#include "app_core/language/load_language.h"
+
+#include <exception>
+#include <string>
+
+#include "app_core/language/language.h"
+#include "engine/core/log.h"
+#include "engine/ui/components.h"
+
+namespace core {
+
+namespace {
+
+using engine::Handle;
+using engine::Label;
+
+// Active labels of every root (the loaded scenes and the persistent objects) of one kind.
+std::vector<Label*> SceneLabels(bool rich) {
+  std::vector<Label*> out;
+  for (engine::Object* root : engine::Roots()) {
+    for (Label* l : root->GetBehavioursInChildren<Label>(false)) {
+      if (l->richText == rich) out.push_back(l);
+    }
+  }
+  return out;
+}
+
+std::vector<std::string> SplitTag(const std::string& tag) {
+  std::vector<std::string> pieces;
+  size_t start = 0;
+  for (;;) {
+    const size_t dash = tag.find('-', start);
+    pieces.push_back(tag.substr(start, dash == std::string::npos ? std::string::npos : dash - start));
+    if (dash == std::string::npos) return pieces;
+    start = dash + 1;
+  }
+}
+
+void TranslateGuarded(Label& label) {
+  try {
+    LoadLanguage::TranslateLabel(label);
+  } catch (const std::exception& e) {
+    engine::LogWarning("label " + label.GetObject().Path() + " tagged \"" + label.GetObject().Tag() +
+                       "\" not translated: " + e.what());
+  }
+}
+
+}  // namespace
+
+void LoadLanguage::TranslateLabel(Label& label) {
+  const std::vector<std::string> pieces = SplitTag(label.GetObject().Tag());
+  if (pieces.front() != LanguageTagIdentifier) return;
+  label.SetText(Language::Language::Instance().GetTranslate(pieces.at(1), true));
+}
+
+void LoadLanguage::LoadViewLanguage() {
+  std::vector<Label*> rich = SceneLabels(true);
+  if (rich.empty()) return;
+  StartRoutine(TranslateArray({rich.begin(), rich.end()}));
+  ReviewTextTypes();
+}
+
+void LoadLanguage::LoadChildrenLanguage(engine::Object* /*object*/) {
+  std::vector<Handle<Label>> labels;
+  for (Label* l : GetObject().GetBehavioursInChildren<Label>(false)) {
+    if (l->richText) labels.emplace_back(l);
+  }
+  StartRoutine(TranslateArray(std::move(labels)));
+}
+
+void LoadLanguage::ReviewTextTypes() {
+  for (Label* l : SceneLabels(false)) TranslateGuarded(*l);
+}
+
+engine::Routine LoadLanguage::TranslateArray(std::vector<Handle<Label>> labels) {
+  co_await engine::NextFrame{};
+  for (const Handle<Label>& h : labels) {
+    if (Label* l = h.Get()) TranslateGuarded(*l);
+  }
+}
+
+}  // namespace core

@@ -1,0 +1,64 @@
+#include "app_core/system_references/system_references.h"
+
+#include <string>
+
+#include "app_core/app.h"
+#include "app_core/configs/prefabs.h"
+#include "app_core/system_references/obj_view_preload_assets.h"
+#include "app_core/system_references/pooling.h"
+#include "engine/behaviour/registry.h"
+#include "engine/core/log.h"
+#include "engine/resource/template.h"
+#include "engine/ui/components.h"
+#include "engine/ui/factory.h"
+
+ENGINE_REGISTER_BEHAVIOUR(core::SystemReferences, "core.SystemReferences")
+ENGINE_REGISTER_BEHAVIOUR(core::SystemReferencesLoader, "core.SystemReferencesLoader")
+ENGINE_REGISTER_BEHAVIOUR(core::Pooling, "core.Pooling")
+
+namespace core {
+
+void SystemReferences::OnCreate() {
+  App::SystemReferences = this;
+
+  if (!AnalyticsManager) {
+    // The analytics manager is got or added here, on this object, once it exists as a type.
+  }
+
+  using Preload = configs::Prefabs::PreloadAssets;
+  const std::string path = std::string(Preload::Path) + std::string(Preload::Name);
+  if (engine::Object* preload = engine::Templates::Instantiate(path, &GetObject())) {
+    Images = preload->GetBehaviour<ObjViewPreloadImages>();
+    if (!Assets) Assets = preload->GetBehaviour<ObjViewPreloadAssets>();
+    if (!Images) engine::LogError("template " + path + ": no ObjViewPreloadImages on its root");
+    if (!Assets) engine::LogError("template " + path + ": no ObjViewPreloadAssets on its root");
+  }
+  if (ObjViewPreloadAssets* assets = Assets.Get()) {
+    assets->RegisterTemplates();
+    assets->CheckTemplates();
+  }
+
+  Pooling = AddBehaviour<core::Pooling>();
+
+  if (!Canvas) {
+    engine::Object* canvas = engine::CreateCanvas("Canvas");
+    canvas->KeepAcrossScenes();
+    Canvas = canvas->GetBehaviour<engine::Canvas>();
+  }
+}
+
+void SystemReferences::OnDestroy() {
+  if (engine::Canvas* canvas = Canvas.Get()) engine::Destroy(&canvas->GetObject());
+  if (App::SystemReferences.Get() == this) App::SystemReferences = nullptr;
+}
+
+void SystemReferencesLoader::OnCreate() {
+  if (App::SystemReferences.Get() != nullptr) return;
+  engine::Object* object = engine::Object::Create("SystemReferences");
+  object->AddBehaviour<SystemReferences>();
+  // Kept across scene loads, like every persistent carrier.
+  object->KeepAcrossScenes();
+  SystemReferencesObject = object;
+}
+
+}  // namespace core

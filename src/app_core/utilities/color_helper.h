@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "app_core/configs/config_types.h"
+
+namespace core::utilities {
+
+class ColorHelper {
+ public:
+  // "RRGGBB", upper-case; alpha is dropped (the colour tags of text tokens).
+  static std::string ColorToHex(configs::Rgba8 color);
+  // Characters 1-2, 3-4 and 5-6 as red, green and blue, alpha 255; further characters are
+  // ignored. Raises core::exceptions::InvalidConversionException on a shorter text, a leading
+  // "#" or a pair that is not hexadecimal.
+  static configs::Rgba8 HexToColor(std::string_view text);
+};
+
+}  // namespace core::utilities

@@ -1,0 +1,100 @@
+// Tagged labels: rich-text labels one frame after the request, plain labels at once.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app_core/app.h"
+#include "app_core/language/load_language.h"
+#include "engine/core/log.h"
+#include "engine/json/json.h"
+#include "engine/ui/components.h"
+#include "engine/ui/factory.h"
+#include "support/engine_test.h"
+
+namespace {
+
+using core::App;
+using core::LoadLanguage;
+using engine::Label;
+
+class LoadLanguageTest : public EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    core::Garbage::Clean();
+    App::Languages = engine::json::ParseOrThrow(R"({"level": {"en": "level", "es": "nivel"},
+                                                    "coins": {"en": "coins", "es": "monedas"}})");
+    App::UserLanguage = "en";
+    canvas_ = engine::CreateCanvas();
+  }
+  void TearDown() override {
+    core::Garbage::Clean();
+    EngineTest::TearDown();
+  }
+  Label* MakeLabel(const char* name, const char* tag, bool rich, engine::Object* parent = nullptr) {
+    Label* l = engine::CreateLabel(name, parent ? parent : canvas_, "original");
+    l->richText = rich;
+    l->GetObject().SetTag(tag);
+    return l;
+  }
+  engine::Object* canvas_ = nullptr;
+};
+
+TEST_F(LoadLanguageTest, AScreenTranslatesPlainLabelsAtOnceAndRichOnesOneFrameLater) {
+  Label* rich = MakeLabel("Rich", "lan-level", true);
+  Label* plain = MakeLabel("Plain", "lan-coins", false);
+  Label* richBare = MakeLabel("RichBare", "lan", true);
+  Label* plainBare = MakeLabel("PlainBare", "lan", false);
+  Label* other = MakeLabel("Other", "Player", true);
+  Label* extra = MakeLabel("Extra", "lan-level-x", true);
+  Label* hidden = MakeLabel("Hidden", "lan-level", true);
+  hidden->GetObject().SetActive(false);
+
+  auto* loader = canvas_->AddBehaviour<LoadLanguage>();
+  engine::LogCapture log;
+  loader->LoadViewLanguage();
+  EXPECT_EQ(plain->Text(), "Coins");
+  EXPECT_EQ(plainBare->Text(), "original");  // skipped, no crash
+  EXPECT_EQ(rich->Text(), "original");
+
+  Step();
+  EXPECT_EQ(rich->Text(), "Level");
+  EXPECT_EQ(extra->Text(), "Level");
+  EXPECT_EQ(richBare->Text(), "original");
+  EXPECT_EQ(other->Text(), "original");
+  EXPECT_EQ(hidden->Text(), "original");
+}
+
+TEST_F(LoadLanguageTest, AScreenWithoutRichLabelsLeavesPlainOnesAlone) {
+  Label* plain = MakeLabel("Plain", "lan-coins", false);
+  canvas_->AddBehaviour<LoadLanguage>()->LoadViewLanguage();
+  Step();
+  EXPECT_EQ(plain->Text(), "original");
+}
+
+TEST_F(LoadLanguageTest, ATemplateTranslatesItsOwnRichLabelsOneFrameLater) {
+  engine::Object* popup = engine::CreateUiObject("PopUp", canvas_);
+  Label* inside = MakeLabel("Inside", "lan-level", true, popup);
+  Label* insidePlain = MakeLabel("InsidePlain", "lan-level", false, popup);
+  Label* outside = MakeLabel("Outside", "lan-level", true);
+  Label* gone = MakeLabel("Gone", "lan-coins", true, popup);
+
+  popup->AddBehaviour<LoadLanguage>()->LoadChildrenLanguage(popup);
+  engine::DestroyImmediate(&gone->GetObject());
+  EXPECT_EQ(inside->Text(), "original");
+  Step();
+  EXPECT_EQ(inside->Text(), "Level");
+  EXPECT_EQ(insidePlain->Text(), "original");
+  EXPECT_EQ(outside->Text(), "original");
+}
+
+TEST_F(LoadLanguageTest, AMissingKeyShowsTheKey) {
+  Label* l = MakeLabel("Unknown", "lan-notAKey", false);
+  MakeLabel("Rich", "lan-level", true);
+  engine::LogCapture log;
+  canvas_->AddBehaviour<LoadLanguage>()->LoadViewLanguage();
+  EXPECT_EQ(l->Text(), "notAKey");
+  EXPECT_TRUE(log.Contains("notAKey ---> Is Missing, update languages"));
+}
+
+}  // namespace
