@@ -20,6 +20,8 @@ class DisplayWarningMessage : public core::ActionBase {
   static inline engine::Object* (*WarningParent)() = nullptr;
 
  protected:
+  void OnEnable() override;
+  void OnDisable() override;
   void OnClickAction() override;
 };
 

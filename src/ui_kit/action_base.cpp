@@ -4,6 +4,7 @@
 #include <cmath>
 #include <typeinfo>
 
+#include "app_core/event_dispatcher.h"
 #include "engine/behaviour/registry.h"
 #include "engine/tween/tween.h"
 #include "ui_kit/loading.h"
@@ -23,8 +24,15 @@ void ActionBase::OnCreate() {
   });
 }
 
-void ActionBase::OnEnable() {}
-void ActionBase::OnDisable() {}
+void ActionBase::OnEnable() {
+  EventDispatcher::RemoveButtonsTutorialEvent.Add(
+      RemoveButtonsTutorialDelegate::Of<&ActionBase::AddTutorialWarningMessageAction>(this));
+}
+
+void ActionBase::OnDisable() {
+  EventDispatcher::RemoveButtonsTutorialEvent.Remove(
+      RemoveButtonsTutorialDelegate::Of<&ActionBase::AddTutorialWarningMessageAction>(this));
+}
 
 void ActionBase::OnDestroy() {
   if (engine::Button* b = ButtonPressed.Get()) b->onClick.Remove(_listener);
@@ -96,8 +104,13 @@ void ClosePopUp::OnCreate() {
   }
 }
 
-void ClosePopUp::OnEnable() {}
-void ClosePopUp::OnDisable() {}
+void ClosePopUp::OnEnable() {
+  EventDispatcher::ClosePopUpEvent.Add(PopUpCloseDelegate::Of<&ClosePopUp::PopUpDisappear>(this));
+}
+
+void ClosePopUp::OnDisable() {
+  EventDispatcher::ClosePopUpEvent.Remove(PopUpCloseDelegate::Of<&ClosePopUp::PopUpDisappear>(this));
+}
 
 void ClosePopUp::PopUpDisappear() {
   engine::Object* root = PopUpFirstParent.Get();

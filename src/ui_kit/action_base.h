@@ -10,6 +10,7 @@
 #include "engine/time/routine.h"
 #include "engine/ui/widgets.h"
 #include "ui_kit/agent.h"
+#include "ui_kit/pop_ups.h"
 
 // Button actions. A click, all in the frame of the click: the button's pop-up goes to the back;
 // an inactive or disabled action stops there; the action-loading overlay opens when asked; the
@@ -56,7 +57,6 @@ class ActionBase : public KitAgent {
  private:
   engine::Routine RunAction();
   int _listener = 0;
-  int _tutorialToken = 0;
 };
 
 // The backdrop of a general pop-up: a press destroys the pop-up root and its owner.
@@ -71,9 +71,6 @@ class ClosePopUp : public KitAgent {
   void OnCreate() override;
   void OnEnable() override;
   void OnDisable() override;
-
- private:
-  int _token = 0;
 };
 
 class ShowPanel : public ActionBase {

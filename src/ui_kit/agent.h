@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/behaviour/behaviour.h"
+#include "app_core/scene_agent_base.h"
 
 // The behaviour base of the kit's classes.
 namespace core {
-using KitAgent = engine::Behaviour;
+using KitAgent = SceneAgentBase;
 }  // namespace core

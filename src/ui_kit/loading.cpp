@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "app_core/configs/custom_action_buttons.h"
+#include "app_core/event_dispatcher.h"
 #include "app_core/configs/loading_overlay.h"
 #include "engine/behaviour/registry.h"
 #include "engine/core/log.h"
@@ -24,6 +25,7 @@ void LoadingOverlayPrefab::OnCreate() {
   rt.SetOffsetMin({configs::CustomActionButtons::OffsetMin.X, configs::CustomActionButtons::OffsetMin.Y});
   rt.SetOffsetMax({configs::CustomActionButtons::OffsetMax.X, configs::CustomActionButtons::OffsetMax.Y});
   o.transform.localScale = {1, 1, 1};
+  EventDispatcher::OnBuildPopUp(o.Parent());
   if (o.Parent() == nullptr) o.KeepAcrossScenes();
   PrefabBase::OnCreate();
   _steps.reset();

@@ -1,6 +1,7 @@
 #include "ui_kit/pop_ups.h"
 
 #include "app_core/configs/animations.h"
+#include "app_core/event_dispatcher.h"
 #include "app_core/configs/colors.h"
 #include "app_core/configs/custom_action_buttons.h"
 #include "app_core/configs/images.h"
@@ -85,7 +86,10 @@ void ViewObjectsGeneralPopUpPrefab::HidePopUpTitle() {
   if (engine::Label* title = PopupTitle.Get()) title->SetEnabled(false);
 }
 
-void ViewObjectsGeneralPopUpPrefab::PopUpAppear() { SetAnchors(); }
+void ViewObjectsGeneralPopUpPrefab::PopUpAppear() {
+  SetAnchors();
+  EventDispatcher::OnBuildPopUp(GetObject().Parent());
+}
 
 void ViewObjectsGeneralPopUpPrefab::SetAnchors() { Stretch(GetObject()); }
 

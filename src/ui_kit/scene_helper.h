@@ -9,6 +9,7 @@
 #include "engine/scene/handle.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
+#include "app_core/system_references/pooling.h"
 #include "ui_kit/agent.h"
 
 // Screen requests by scene name, and the view pool.
@@ -53,33 +54,6 @@ class SceneHelper : public KitAgent {
   static inline std::optional<std::string> _sceneToBeLoaded;
   static inline std::optional<std::string> _prefabLoaded;
   static inline engine::Handle<engine::Object> _prefabSceneNodeLoaded;
-};
-
-struct PoolingConfig {
-  // Scenes taken from the pool on forward navigation too; none as configured.
-  static inline std::vector<std::string> IncludedList{};
-};
-
-// The view pool: left template screens, parked inactive under the holder "Pooling".
-class Pooling : public KitAgent {
- public:
-  void SendToPool(const std::string& keyName, engine::Object* node);
-  engine::Object* GetFromPool(std::string_view keyName);
-  void RemoveExistingSceneNode(std::string_view keyName);
-  void CleanUp();
-  static bool IsExclueded(std::string_view sceneName);
-
-  int Count() const { return static_cast<int>(_pooling.size()); }
-  engine::Object* Holder() const { return _go.Get(); }
-
- protected:
-  void OnCreate() override;
-  void OnDestroy() override;
-
- private:
-  std::vector<std::pair<std::string, engine::Handle<engine::Object>>> _pooling;
-  engine::Handle<engine::Object> _go;
-  bool _created = false;
 };
 
 // Carrier of one engine-scene load; survives the scene change and completes the overlay's step.

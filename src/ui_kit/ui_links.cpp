@@ -1,8 +1,14 @@
 #include "ui_kit/ui_links.h"
 
-#include <cctype>
+#include <exception>
 #include <vector>
 
+#include "app_core/app.h"
+#include "app_core/language/language.h"
+#include "app_core/language/load_language.h"
+#include "app_core/system_references/obj_view_preload_assets.h"
+#include "app_core/system_references/pooling.h"
+#include "app_core/system_references/system_references.h"
 #include "engine/platform/analytics.h"
 #include "engine/time/frame_loop.h"
 #include "engine/ui/components.h"
@@ -16,112 +22,121 @@
 namespace core::links {
 namespace {
 
-struct State {
-  engine::Handle<ViewBase> view;
-  engine::Handle<engine::Object> header;
-  engine::Handle<engine::Object> footer;
-  engine::Handle<engine::Object> canvas;
-  engine::Handle<LoadingOverlayPrefab> loading;
-  engine::Handle<Pooling> pool;
-  std::vector<engine::TemplateRef> screens;
-};
+SystemReferences* Refs() { return App::SystemReferences.Get(); }
 
-State& S() {
-  static State s;
-  static const bool hooked = [] {
-    engine::AddResetHook([] { Reset(); });
-    return true;
-  }();
-  (void)hooked;
-  return s;
+// Screen templates when the system object has no registry (tests without one).
+std::vector<engine::TemplateRef>& LooseScreens() {
+  static std::vector<engine::TemplateRef> list;
+  return list;
 }
 
-std::string Upper(std::string text) {
-  if (!text.empty()) text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
-  return text;
-}
-
-void Event(std::string_view name, std::string_view label, double value) {
-  engine::platform::AnalyticsService::AppAnalytics().LogEvent(
-      name, {{"label", std::string(label)}, {"value", value}});
-}
+const bool hooked = [] {
+  engine::AddResetHook([] { Reset(); });
+  return true;
+}();
 
 }  // namespace
 
-ViewBase* CurrentView() { return S().view.Get(); }
-void SetCurrentView(ViewBase* view) { S().view = view; }
-void SetHeaderFooter(engine::Object* header, engine::Object* footer) {
-  S().header = header;
-  S().footer = footer;
+ViewBase* CurrentView() {
+  SystemReferences* refs = Refs();
+  return refs ? dynamic_cast<ViewBase*>(refs->ViewBase.Get()) : nullptr;
 }
-engine::Object* CurrentHeader() { return S().header.Get(); }
-engine::Object* CurrentFooter() { return S().footer.Get(); }
+
+void SetCurrentView(ViewBase* view) {
+  if (SystemReferences* refs = Refs()) refs->ViewBase = view;
+}
+
+void SetHeaderFooter(engine::Behaviour* header, engine::Behaviour* footer) {
+  if (SystemReferences* refs = Refs()) {
+    refs->Header = header;
+    refs->Footer = footer;
+  }
+}
+
+engine::Behaviour* CurrentHeader() { return Refs() ? Refs()->Header.Get() : nullptr; }
+engine::Behaviour* CurrentFooter() { return Refs() ? Refs()->Footer.Get() : nullptr; }
 
 engine::Object* ScreenCanvas() {
-  if (engine::Object* c = S().canvas.Get()) return c;
+  if (SystemReferences* refs = Refs())
+    if (engine::Canvas* c = refs->Canvas.Get()) return &c->GetObject();
   engine::Canvas* main = engine::Canvas::Main();
   return main ? &main->GetObject() : nullptr;
 }
-void SetScreenCanvas(engine::Object* canvas) { S().canvas = canvas; }
 
-LoadingOverlayPrefab* RegisteredLoading() { return S().loading.Get(); }
-void SetRegisteredLoading(LoadingOverlayPrefab* overlay) { S().loading = overlay; }
+void SetScreenCanvas(engine::Object* canvas) {
+  if (SystemReferences* refs = Refs()) refs->Canvas = canvas ? canvas->GetBehaviour<engine::Canvas>() : nullptr;
+}
+
+LoadingOverlayPrefab* RegisteredLoading() {
+  SystemReferences* refs = Refs();
+  return refs ? dynamic_cast<LoadingOverlayPrefab*>(refs->Loading.Get()) : nullptr;
+}
+
+void SetRegisteredLoading(LoadingOverlayPrefab* overlay) {
+  if (SystemReferences* refs = Refs()) refs->Loading = overlay;
+}
+
+void EnsureSystemReferences() {
+  if (Refs() != nullptr) return;
+  engine::Object* carrier = engine::Object::Create("SystemReferencesLoader");
+  carrier->AddBehaviour<SystemReferencesLoader>();
+  engine::Destroy(carrier);
+}
 
 Pooling* ViewPool() {
-  if (Pooling* p = S().pool.Get()) return p;
-  engine::Object* holder = engine::Object::Create("SystemReferences");
-  holder->KeepAcrossScenes();
-  S().pool = holder->AddBehaviour<Pooling>();
-  return S().pool.Get();
+  EnsureSystemReferences();
+  return Refs() ? Refs()->Pooling.Get() : nullptr;
 }
 
-engine::TemplateRef RegistryTemplate(std::string_view name) { return engine::Templates::Find(name); }
-std::vector<engine::TemplateRef>& ScreenTemplates() { return S().screens; }
+engine::TemplateRef RegistryTemplate(std::string_view name) {
+  if (SystemReferences* refs = Refs())
+    if (ObjViewPreloadAssets* assets = refs->Assets.Get())
+      if (engine::TemplateRef t = assets->Entry(name)) return t;
+  return engine::Templates::Find(name);
+}
+
+std::vector<engine::TemplateRef>& ScreenTemplates() {
+  if (SystemReferences* refs = Refs())
+    if (ObjViewPreloadAssets* assets = refs->Assets.Get()) return assets->ScenesPrefab;
+  return LooseScreens();
+}
 
 std::string Translate(std::string_view key, bool firstUpper) {
-  std::string text(key);
-  return firstUpper ? Upper(std::move(text)) : text;
+  try {
+    return core::Language::Language::Instance().GetTranslate(key, firstUpper);
+  } catch (const std::exception&) {
+    return std::string(key);
+  }
 }
 
-void TranslateLabels(engine::Object&) {}
+void TranslateLabels(engine::Object& root) {
+  root.GetOrAddBehaviour<LoadLanguage>()->LoadChildrenLanguage(&root);
+}
 
 void LogEvent(std::string_view action, std::string_view label, float value) {
-  Event(action, label, value);
+  engine::platform::AnalyticsService::AppAnalytics().LogEvent(
+      action, {{"label", std::string(label)}, {"value", static_cast<double>(value)}});
 }
+
 void LogScene(std::string_view scene) {
   engine::platform::AnalyticsService::AppAnalytics().SetCurrentScreen(scene, scene);
 }
+
 void LogServerException(std::string_view message, int code, std::string_view url) {
   engine::platform::AnalyticsService::AppAnalytics().LogEvent(
       "ServerException",
       {{"message", std::string(message)}, {"code", static_cast<std::int64_t>(code)}, {"url", std::string(url)}});
 }
 
-void RegisterKitTemplates() {
-  static constexpr std::string_view kNames[] = {"GeneralPopUp", "GeneralTextContent", "PurchaseAlarmContent",
-                                                "AreYouSureCloseApp", "TutorialWarning", "Loading",
-                                                "LoadingActions"};
-  for (std::string_view name : kNames) {
-    if (engine::TemplateRef t = engine::Templates::Load("ui_kit/" + std::string(name)))
-      engine::Templates::Register(std::string(name), t);
-  }
-}
-
 void Reset() {
-  State& s = S();
-  s.view.Reset();
-  s.header.Reset();
-  s.footer.Reset();
-  s.canvas.Reset();
-  s.loading.Reset();
-  s.pool.Reset();
-  s.screens.clear();
+  (void)hooked;
+  LooseScreens().clear();
   SceneHelper::Reset();
   ViewBase::ResetState();
   GoBack::Reset();
   CanvasHelper::ResetState();
-  ShowPopUp::DontDestroyIfExists = false;
   LoadingOverlayPrefab::Reset();
+  ShowPopUp::DontDestroyIfExists = false;
 }
 
 }  // namespace core::links

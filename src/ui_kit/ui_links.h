@@ -23,10 +23,10 @@ namespace links {
 // The current screen (SystemReferences::ViewBase).
 ViewBase* CurrentView();
 void SetCurrentView(ViewBase* view);
-// The header and footer objects of the current screen.
-void SetHeaderFooter(engine::Object* header, engine::Object* footer);
-engine::Object* CurrentHeader();
-engine::Object* CurrentFooter();
+// The header and footer of the current screen.
+void SetHeaderFooter(engine::Behaviour* header, engine::Behaviour* footer);
+engine::Behaviour* CurrentHeader();
+engine::Behaviour* CurrentFooter();
 
 // The drawing canvas that screens are built under (SystemReferences::Canvas); when none was
 // set, the first active root canvas.
@@ -37,7 +37,10 @@ void SetScreenCanvas(engine::Object* canvas);
 LoadingOverlayPrefab* RegisteredLoading();
 void SetRegisteredLoading(LoadingOverlayPrefab* overlay);
 
-// The view pool (SystemReferences::Pooling), created on first use.
+// The system object, created first when there is none.
+void EnsureSystemReferences();
+
+// The view pool (SystemReferences::Pooling).
 Pooling* ViewPool();
 
 // A named template of the registry ("GeneralPopUp", "Loading", ...), or none.
@@ -54,9 +57,6 @@ void TranslateLabels(engine::Object& root);
 void LogEvent(std::string_view action, std::string_view label, float value);
 void LogScene(std::string_view scene);
 void LogServerException(std::string_view message, int code, std::string_view url);
-
-// Registers the kit's own templates under their registry names (GeneralPopUp, Loading, ...).
-void RegisterKitTemplates();
 
 // Forgets everything (engine resets).
 void Reset();

@@ -2,7 +2,10 @@
 
 #include <string>
 
+#include "app_core/app.h"
 #include "app_core/configs/scenes.h"
+#include "app_core/language/load_language.h"
+#include "app_core/system_references/system_references.h"
 #include "engine/time/time.h"
 #include "engine/ui/ui_system.h"
 #include "ui_kit/canvas_helper.h"
@@ -25,13 +28,14 @@ bool IsCloseAppScene(const std::string& scene) {
 }  // namespace
 
 void ViewBase::SetSystemConfig() {
+  if (!App::SystemReferences) GetOrAddBehaviour<SystemReferencesLoader>();
   links::SetHeaderFooter(Header.Get(), Footer.Get());
   links::SetCurrentView(this);
 }
 
 void ViewBase::GetFooter() { FooterCanvas = links::CurrentFooter(); }
 
-void ViewBase::LoadLanguages() { links::TranslateLabels(GetObject()); }
+void ViewBase::LoadLanguages() { GetOrAddBehaviour<LoadLanguage>()->LoadViewLanguage(); }
 
 void ViewBase::LoadTabs() {
   // Screens without secondary tabs start on tab 0.

@@ -18,10 +18,11 @@ namespace core {
 
 class ViewBase : public KitAgent {
  public:
-  engine::Handle<engine::Object> Header;
-  engine::Handle<engine::Object> Footer;
+  // The header and footer bars of the screen, set in its template.
+  engine::Handle<engine::Behaviour> Header;
+  engine::Handle<engine::Behaviour> Footer;
   int MenuPrimarySelected = 1;
-  engine::Handle<engine::Object> FooterCanvas;
+  engine::Handle<engine::Behaviour> FooterCanvas;
   ENGINE_FIELDS(Header, Footer, MenuPrimarySelected)
 
   // True once the current screen has run its opening step; cleared by screen requests.
