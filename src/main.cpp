@@ -7,8 +7,12 @@
 #include "engine/core/log.h"
 #include "engine/platform/device.h"
 #include "engine/platform/settings.h"
+#include "engine/render/renderer.h"
+#include "engine/resource/template.h"
 #include "engine/scene/scene.h"
 #include "engine/time/frame_loop.h"
+#include "engine/ui/demo.h"
+#include "engine/ui/ui_runtime.h"
 
 namespace {
 
@@ -17,12 +21,16 @@ struct Options {
   bool headless = false;
   int64_t frames = -1;  // negative: run until quit
   bool help = false;
+  bool demo = false;
+  std::string screenshot;  // PNG written after the run's frames
 };
 
 constexpr const char* kUsage =
-    "usage: hoopreign [--headless] [--frames N]\n"
-    "  --headless   run without a window\n"
-    "  --frames N   run N frames, then exit\n"
+    "usage: hoopreign [--headless] [--frames N] [--demo] [--screenshot FILE]\n"
+    "  --headless          run without a window\n"
+    "  --frames N          run N frames, then exit\n"
+    "  --demo              show the UI demo screen instead of the game\n"
+    "  --screenshot FILE   after the frames, draw the screen into FILE (PNG)\n"
     "  settings flags: --server URL, --setting key=value (see resources/settings.ini)\n";
 
 bool ParseCount(std::string_view text, int64_t& out) {
@@ -58,6 +66,11 @@ bool ParseOptions(const std::vector<std::string>& args, Options& options, std::s
         error = "--frames needs a non-negative number, got \"" + std::string(v) + "\"";
         return false;
       }
+    } else if (arg == "--demo") {
+      options.demo = true;
+    } else if (arg == "--screenshot") {
+      if (!value(v)) return false;
+      options.screenshot = std::string(v);
     } else if (arg == "--help" || arg == "-h") {
       options.help = true;
     } else {
@@ -69,6 +82,7 @@ bool ParseOptions(const std::vector<std::string>& args, Options& options, std::s
 }
 
 constexpr const char* kBootScene = "loadGame";
+constexpr const char* kDemoScene = "uiDemo";
 
 }  // namespace
 
@@ -86,8 +100,16 @@ int main(int argc, char** argv) {
     return 0;
   }
   engine::platform::SetQuitHandler([] { engine::FrameLoop::Quit(); });
+  engine::InstallUi();
+  if (!options.headless && !engine::Renderer::Use(engine::RendererKind::Window))
+    engine::LogWarning("no window: running headless");
   if (!engine::Scenes::IsRegistered(kBootScene)) engine::Scenes::Register(kBootScene, {});
-  engine::Scenes::Load(kBootScene);
+  engine::Scenes::Register(kDemoScene, [] { engine::Templates::Instantiate(engine::UiDemo::kTemplate); });
+  engine::Scenes::Load(options.demo ? kDemoScene : kBootScene);
   engine::FrameLoop::Run(options.frames, 60);
-  return 0;
+  int rc = 0;
+  if (!options.screenshot.empty() && !engine::TakeScreenshot(options.screenshot)) rc = 1;
+  engine::Renderer::Shutdown();
+  engine::ResetEngine();  // frees the world's objects while the engine's tables still exist
+  return rc;
 }

@@ -101,6 +101,19 @@ bool JsonHelper::GetBool(const Node& object, std::string_view key, bool defaultV
   return GetBool(GetData(object, key), defaultValue);
 }
 
+JsonHelper::Node JsonHelper::Require(const Node& object, std::string_view key) {
+  Node value = GetData(object, key);
+  if (!value) throw exceptions::MissingValueException("no value for \"" + std::string(key) + "\"");
+  return value;
+}
+
+std::string JsonHelper::RequireString(const Node& object, std::string_view key) {
+  return GetString(Require(object, key), {});
+}
+std::int32_t JsonHelper::RequireInt(const Node& object, std::string_view key) { return GetInt(Require(object, key), 0); }
+float JsonHelper::RequireFloat(const Node& object, std::string_view key) { return GetFloat(Require(object, key), 0); }
+bool JsonHelper::RequireBool(const Node& object, std::string_view key) { return GetBool(Require(object, key), false); }
+
 bool JsonHelper::JsonDataContainsKey(const Node& object, std::string_view key) {
   return object && object->IsObject() && object->Contains(key);
 }

@@ -40,6 +40,15 @@ class JsonHelper {
   static float GetFloat(const Node& object, std::string_view key, float defaultValue);
   static bool GetBool(const Node& object, std::string_view key, bool defaultValue);
 
+  // Strict reads for the records whose reading "fails" on a missing member: the key's value, or
+  // core::exceptions::MissingValueException when the object is absent or not an object, or
+  // the key is missing or null. The typed forms then convert as the matrix says.
+  static Node Require(const Node& object, std::string_view key);
+  static std::string RequireString(const Node& object, std::string_view key);
+  static std::int32_t RequireInt(const Node& object, std::string_view key);
+  static float RequireFloat(const Node& object, std::string_view key);
+  static bool RequireBool(const Node& object, std::string_view key);
+
   // Whether an object has the key, true also when its value is a JSON null; false for an
   // absent value or one that is not an object.
   static bool JsonDataContainsKey(const Node& object, std::string_view key);

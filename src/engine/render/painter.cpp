@@ -55,9 +55,13 @@ void Painter::Clear(Color color) {
 
 void Painter::FillRect(const Rect& r, Color color) {
   if (color.a <= 0 || !Visible(r)) return;
+  // Opaque fills need no blending, which is the slow path of a software target.
+  const bool opaque = color.A8() == 255;
+  if (opaque) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer_, color.R8(), color.G8(), color.B8(), color.A8());
   SDL_FRect px{r.x, PixelY(r.y, r.h), r.w, r.h};
   SDL_RenderFillRectF(renderer_, &px);
+  if (opaque) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
 void Painter::FillRoundedRect(const Rect& r, float radius, Color color, float rotationDeg,
@@ -144,7 +148,8 @@ void Painter::DrawSprite(const Sprite& sprite, const Rect& r, Color tint, float 
   float radius = std::min(r.w, r.h) * sprite.cornerRadius;
   FillRoundedRect(dst, radius, box, rotationDeg,
                   {fillX > 0 ? std::min(1.f, pivot.x / fillX) : 0.5f, pivot.y});
-  if (fillX < 1 || rotationDeg != 0) return;  // bars and spinning icons carry no caption
+  // Bars, spinning icons and plain shapes (an empty label) carry no caption.
+  if (fillX < 1 || rotationDeg != 0 || sprite.label.empty()) return;
   // The name when it fits on one line at a readable size, else the initials.
   TextStyle style;
   style.alignment = Alignment::MiddleCenter;
@@ -164,8 +169,15 @@ void Painter::DrawSprite(const Sprite& sprite, const Rect& r, Color tint, float 
   DrawText(block, {r.x + margin, r.y + margin, r.w - 2 * margin, r.h - 2 * margin}, ink);
 }
 
-const Painter::CachedText* Painter::TextTexture(const std::string& text, int size, bool bold) {
-  std::string key = std::to_string(size) + (bold ? "b|" : "|") + text;
+const Painter::CachedText* Painter::TextTexture(const std::string& text, int size, bool bold, Color color) {
+  std::string key;
+  key.reserve(text.size() + 16);
+  key += std::to_string(size);
+  key += bold ? 'b' : '|';
+  key += static_cast<char>(color.R8());
+  key += static_cast<char>(color.G8());
+  key += static_cast<char>(color.B8());
+  key += text;
   auto it = texts_.find(key);
   if (it != texts_.end()) {
     textOrder_.splice(textOrder_.begin(), textOrder_, it->second.lru);
@@ -173,7 +185,7 @@ const Painter::CachedText* Painter::TextTexture(const std::string& text, int siz
   }
   TTF_Font* font = FontLibrary::Instance().Get(size, bold);
   if (!font) return nullptr;
-  SDL_Surface* surface = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
+  SDL_Surface* surface = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{color.R8(), color.G8(), color.B8(), 255});
   if (!surface) return nullptr;
   CachedText entry;
   entry.texture = SDL_CreateTextureFromSurface(renderer_, surface);
@@ -199,11 +211,10 @@ void Painter::DrawText(const TextBlock& block, const Rect& box, Color color) {
   for (const auto& piece : block.pieces) {
     Rect ui{box.x + piece.x, box.YMax() - piece.y - piece.h, piece.w, piece.h};
     if (!Visible(ui)) continue;
-    const CachedText* t = TextTexture(piece.text, piece.fontSize, false);
-    if (!t) continue;
     Color c = piece.color ? *piece.color : color;
     float alpha = piece.color ? piece.color->a * color.a : color.a;
-    SDL_SetTextureColorMod(t->texture, c.R8(), c.G8(), c.B8());
+    const CachedText* t = TextTexture(piece.text, piece.fontSize, block.bold, c);
+    if (!t) continue;
     SDL_SetTextureAlphaMod(t->texture, Color::To8(alpha));
     SDL_FRect px{std::round(box.x + piece.x), std::round(top + piece.y), static_cast<float>(t->w),
                  static_cast<float>(t->h)};

@@ -54,7 +54,8 @@ class Painter {
     int w = 0, h = 0;
     std::list<std::string>::iterator lru;
   };
-  const CachedText* TextTexture(const std::string& text, int size, bool bold);
+  // Rendered in its colour: blits without colour modulation take SDL's fast path.
+  const CachedText* TextTexture(const std::string& text, int size, bool bold, Color color);
   SDL_Texture* ImageTexture(const std::string& file);
   void ApplyClip();
   float PixelY(float uiY, float h) const { return static_cast<float>(height_) - uiY - h; }

@@ -55,6 +55,7 @@ TextBlock LayoutAtSize(const std::vector<Word>& words, const TextStyle& style, i
   FontLibrary& fonts = FontLibrary::Instance();
   TextBlock block;
   block.fontSize = fontSize;
+  block.bold = style.bold;
   const float lineHeight = fonts.LineHeight(fontSize, style.bold) * style.lineSpacing;
   const float blank = static_cast<float>(fonts.Measure(" ", fontSize, style.bold).first);
   struct Line {

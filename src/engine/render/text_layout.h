@@ -35,6 +35,7 @@ struct TextBlock {
   std::vector<TextPiece> pieces;
   float width = 0, height = 0;  // extent of the laid-out text
   int fontSize = 0;             // the size used (after auto-size)
+  bool bold = false;
 };
 
 // boxWidth/boxHeight below 0 mean unbounded (no wrapping / no fitting on that axis).

@@ -96,19 +96,27 @@ TextStyle Label::Style() const {
   return s;
 }
 
-Vec2 Label::PreferredSize(float width) { return PreferredTextSize(Runs(), Style(), width); }
+Label::Key Label::MakeKey(float w, float h) const {
+  return {text, fontSize, minFontSize, maxFontSize, static_cast<int>(alignment), autoSize, bold, wrap, richText, w, h};
+}
+
+Vec2 Label::PreferredSize(float width) {
+  // Only a wrapped text's height depends on the width.
+  float w = wrap ? width : -1.f;
+  Preferred& slot = preferred_[w < 0 ? 0 : 1];
+  if (!slot.valid || slot.key.w != w || slot.key.text != text || !(slot.key == MakeKey(w, 0))) {
+    slot.key = MakeKey(w, 0);
+    slot.size = PreferredTextSize(Runs(), Style(), w);
+    slot.valid = true;
+  }
+  return slot.size;
+}
 
 const TextBlock& Label::Layout(Vec2 box) {
-  TextStyle s = Style();
-  std::string key = text;
-  key += '\x1f';
-  key += std::to_string(s.fontSize) + ',' + std::to_string(s.minFontSize) + ',' +
-         std::to_string(static_cast<int>(s.alignment)) + ',' + (s.wrap ? 'w' : '-') +
-         (s.autoSize ? 'a' : '-') + (s.bold ? 'b' : '-') + (richText ? 'r' : '-') + ',' +
-         std::to_string(static_cast<int>(box.x)) + 'x' + std::to_string(static_cast<int>(box.y));
-  if (key != cacheKey_) {
-    cacheKey_ = std::move(key);
-    cached_ = LayoutText(Runs(), s, box.x, box.y);
+  if (!hasLayout_ || !(layoutKey_ == MakeKey(box.x, box.y))) {
+    layoutKey_ = MakeKey(box.x, box.y);
+    cached_ = LayoutText(Runs(), Style(), box.x, box.y);
+    hasLayout_ = true;
   }
   return cached_;
 }

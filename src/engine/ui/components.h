@@ -27,6 +27,8 @@ enum UiRole : uint32_t {
   kRoleLayoutElement = 1u << 6,
   kRoleSizeFitter = 1u << 7,
   kRoleLayoutSource = 1u << 8,  // reports a preferred size of its own (labels, images)
+  kRoleLabel = 1u << 9,
+  kRoleImage = 1u << 10,
 };
 
 class UiBehaviour : public Behaviour {
@@ -120,7 +122,7 @@ class Image : public Graphic {
   bool preserveAspect = false;
   ENGINE_FIELDS_WITH_BASE(Graphic, sprite, fill, fillAmount, preserveAspect)
 
-  uint32_t Roles() const override { return kRoleGraphic | kRoleLayoutSource; }
+  uint32_t Roles() const override { return kRoleGraphic | kRoleLayoutSource | kRoleImage; }
   void SetSprite(std::string_view ref) { sprite = std::string(ref); }
   void SetSprite(const Sprite* s);
   const Sprite* GetSprite() const;
@@ -138,7 +140,7 @@ class Image : public Graphic {
 class Label : public Graphic {
  public:
   Label() { color = {0.1f, 0.1f, 0.1f, 1}; raycastTarget = false; }
-  uint32_t Roles() const override { return kRoleGraphic | kRoleLayoutSource; }
+  uint32_t Roles() const override { return kRoleGraphic | kRoleLayoutSource | kRoleLabel; }
 
   std::string text;
   const std::string& Text() const { return text; }
@@ -167,9 +169,25 @@ class Label : public Graphic {
  private:
   TextStyle Style() const;
   std::vector<TextRun> Runs() const;
-  // Cache keyed by everything that changes the layout.
-  std::string cacheKey_;
+  // Caches keyed by everything that changes the layout.
+  struct Key {
+    std::string text;
+    int fontSize = 0, minFontSize = 0, maxFontSize = 0, alignment = 0;
+    bool autoSize = false, bold = false, wrap = false, richText = false;
+    float w = 0, h = 0;
+    bool operator==(const Key&) const = default;
+  };
+  Key MakeKey(float w, float h) const;
+  // The layout pass asks for the unwrapped width, then for the height at a width: one slot each.
+  struct Preferred {
+    Key key;
+    bool valid = false;
+    Vec2 size;
+  };
+  Key layoutKey_;
+  bool hasLayout_ = false;
   TextBlock cached_;
+  Preferred preferred_[2];
 };
 
 // A six-cornered radial chart: each corner at its fraction of the radius from the centre,

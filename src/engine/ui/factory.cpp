@@ -2,8 +2,9 @@
 
 namespace engine {
 
-Object* CreateCanvas(std::string name) {
+Object* CreateCanvas(std::string name, bool persistent) {
   Object* o = Object::Create(std::move(name));
+  if (persistent) o->KeepAcrossScenes();
   o->AddBehaviour<Canvas>();
   o->AddBehaviour<ClickReceiver>();
   return o;
@@ -35,7 +36,7 @@ Image* CreateImage(std::string name, Object* parent, std::string sprite, Vec2 si
 Button* CreateButton(std::string name, Object* parent, std::string text, Vec2 size) {
   Object* o = CreateUiObject(name, parent, size);
   Image* bg = o->AddBehaviour<Image>();
-  bg->sprite = "sprites/Buttons#" + name;
+  bg->sprite = "sprites/Ui#Button";
   Button* b = o->AddBehaviour<Button>();
   Label* l = CreateLabel("Text", o, std::move(text), 40);
   l->GetRectTransform().Stretch();

@@ -8,8 +8,8 @@
 // Building UI in code. Templates (resource files) build the same objects from data.
 namespace engine {
 
-// A root canvas of the default pixel size that takes clicks.
-Object* CreateCanvas(std::string name = "Canvas");
+// A root canvas of the default pixel size that takes clicks; a persistent one survives scene loads.
+Object* CreateCanvas(std::string name = "Canvas", bool persistent = false);
 // A UI object under `parent`, `size` big, centred on the parent unless placed otherwise.
 Object* CreateUiObject(std::string name, Object* parent, Vec2 size = {100, 100});
 Label* CreateLabel(std::string name, Object* parent, std::string text, int fontSize = 36,

@@ -86,10 +86,8 @@ Parts Scan(const Object& o) {
     if (roles & kRoleLayoutGroup) p.group = static_cast<LayoutGroup*>(ui);
     if (roles & kRoleLayoutElement) p.element = static_cast<LayoutElement*>(ui);
     if (roles & kRoleSizeFitter) p.fitter = static_cast<ContentSizeFitter*>(ui);
-    if (roles & kRoleLayoutSource) {
-      if (auto* l = dynamic_cast<Label*>(ui)) p.label = l;
-      else if (auto* im = dynamic_cast<Image*>(ui)) p.image = im;
-    }
+    if (roles & kRoleLabel) p.label = static_cast<Label*>(ui);
+    if (roles & kRoleImage) p.image = static_cast<Image*>(ui);
   }
   return p;
 }

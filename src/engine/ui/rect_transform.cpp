@@ -63,11 +63,12 @@ void SyncRect(Object& o, bool sizeChanged) {
 
 RectTransform RectTransform::Of(Object& object) {
   if (!object.transform.rect) {
+    // The position the object had becomes its anchored position (centred anchors and pivot).
     object.transform.rect.emplace();
     RectData& d = *object.transform.rect;
-    Vec2 ref = AnchorReference(object, d);
-    d.anchoredPosition = Vec2{object.transform.localPosition.x, object.transform.localPosition.y} - ref;
-    d.syncedLocal = {object.transform.localPosition.x, object.transform.localPosition.y};
+    d.anchoredPosition = {object.transform.localPosition.x, object.transform.localPosition.y};
+    d.syncedLocal = d.anchoredPosition;
+    SyncRect(object, false);
   }
   return RectTransform(object);
 }

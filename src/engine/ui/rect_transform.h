@@ -16,7 +16,8 @@ namespace engine {
 
 class RectTransform {
  public:
-  // Makes `object` a UI object (anchors and pivot centred, 100 x 100) when it is not one yet.
+  // Makes `object` a UI object (anchors and pivot centred, 100 x 100) when it is not one yet;
+  // its local position becomes its anchored position.
   static RectTransform Of(Object& object);
   static bool Is(const Object& object) { return object.transform.rect.has_value(); }
 

@@ -5,8 +5,10 @@
 #include "engine/time/frame_loop.h"
 #include "engine/time/time.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/demo.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/ui_system.h"
+#include "engine/ui/ui_templates.h"
 #include "engine/ui/widgets.h"
 
 ENGINE_REGISTER_BEHAVIOUR(engine::Canvas, "Canvas")
@@ -28,6 +30,7 @@ ENGINE_REGISTER_BEHAVIOUR(engine::VerticalLayoutGroup, "VerticalLayoutGroup")
 ENGINE_REGISTER_BEHAVIOUR(engine::HorizontalLayoutGroup, "HorizontalLayoutGroup")
 ENGINE_REGISTER_BEHAVIOUR(engine::GridLayoutGroup, "GridLayoutGroup")
 ENGINE_REGISTER_BEHAVIOUR(engine::ContentSizeFitter, "ContentSizeFitter")
+ENGINE_REGISTER_BEHAVIOUR(engine::UiDemo, "UiDemo")
 
 namespace engine {
 
@@ -52,6 +55,7 @@ void AddHandlers() {
 void InstallUi() {
   if (installed) return;
   installed = true;
+  InstallUiTemplateReaders();
   AddHandlers();
   AddResetHook([] {
     Ui::Reset();

@@ -251,7 +251,7 @@ Object* ListAdapter::RowFor(int index) const {
 
 void ListAdapter::Sync(bool rebindAll) {
   ScrollView* view = view_.Get() ? view_.Get() : GetBehaviour<ScrollView>();
-  if (!view || !view->content || !makeRow) return;
+  if (!view || !view->content || (!makeRow && !rowTemplate)) return;
   Object& content = *view->content.Get();
   RectTransform crt = RectTransform::Of(content);
   const float step = rowHeight + spacing;
@@ -288,7 +288,7 @@ void ListAdapter::Sync(bool rebindAll) {
       row = free.back().Get();
       free.pop_back();
     } else {
-      row = makeRow(content);
+      row = makeRow ? makeRow(content) : Templates::Instantiate(rowTemplate, &content);
       if (!row) return;
     }
     RectTransform rt = RectTransform::Of(*row);

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/resource/template.h"
 #include "engine/scene/handle.h"
 #include "engine/ui/components.h"
 #include "engine/ui/events.h"
@@ -65,6 +66,7 @@ class Toggle : public Selectable, public PointerClickHandler {
 
  protected:
   void OnEnable() override { ShowCheckmark(); }
+  void Start() override { ShowCheckmark(); }  // a checkmark set from code after the add
 
  private:
   void ShowCheckmark();
@@ -158,11 +160,13 @@ class ScrollView : public UiBehaviour,
 // the ones in view exist; each is made by the row factory and filled by `bind` with its index.
 class ListAdapter : public UiBehaviour {
  public:
+  // Rows come from the factory, or else from the row template.
   std::function<Object*(Object& parent)> makeRow;
+  TemplateRef rowTemplate;
   std::function<void(Object& row, int index)> bind;
   float rowHeight = 100;
   float spacing = 0;
-  ENGINE_FIELDS(rowHeight, spacing)
+  ENGINE_FIELDS(rowTemplate, rowHeight, spacing)
   uint32_t Roles() const override { return 0; }
 
   void SetScrollView(ScrollView* view) { view_ = view; }

@@ -89,6 +89,7 @@ TEST_F(AppTest, WriteByNameIsExact) {
 }
 
 TEST_F(AppTest, WriteByNameOfNonSlotMembers) {
+  engine::LogCapture log;
   EXPECT_TRUE(App::SetSlot("UserLanguage", NewText("en")));
   EXPECT_EQ(App::UserLanguage, "en");
   EXPECT_FALSE(App::SetSlot("UserLanguage", NewInt(3)));
@@ -113,6 +114,38 @@ TEST_F(AppTest, WatchedCountFollowsFilledSlots) {
   App::Languages = NewObject();
   App::StoreGemsAllItems = NewObject();  // not watched
   EXPECT_EQ(App::CountFilledWatched(), 2);
+}
+
+}  // namespace
+
+#include "app_core/app_repository.h"
+#include "engine/platform/device.h"
+#include "engine/platform/purchases.h"
+
+namespace {
+
+struct NoStore : engine::platform::PurchaseController {
+  bool CanBuy(std::string_view) const override { return false; }
+  void InitiatePurchase(std::string_view) override {}
+};
+
+TEST_F(AppTest, SecondPassFindsThePurchaseControllerStillSet) {
+  App::IapController = std::make_shared<NoStore>();
+  App::Roster = NewObject();
+  Garbage::Clean();
+  EXPECT_NE(App::IapController, nullptr);
+  EXPECT_EQ(App::CountFilledWatched(), 1);  // before any loader has run
+  App::IapController.reset();
+}
+
+TEST_F(AppTest, AppRepositoryReadsTheDeviceOnEveryCall) {
+  auto device = std::make_shared<engine::platform::FakeDevice>();
+  engine::platform::Device::SetCurrent(device);
+  device->app_id = "com.example.one";
+  EXPECT_EQ(repositories::AppRepository::Instance().GetBundleCode(), "com.example.one");
+  device->system_language = "Spanish";
+  EXPECT_EQ(repositories::AppRepository::Instance().GetDeviceLang(), "Spanish");
+  engine::platform::Device::SetCurrent(nullptr);
 }
 
 }  // namespace

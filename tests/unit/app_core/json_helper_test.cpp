@@ -112,6 +112,22 @@ TEST_F(JsonHelperTest, RealTextsFollowTheCurrentCulture) {
   EXPECT_FLOAT_EQ(JsonHelper::GetFloat(object, "b", 0), 25.0f);
 }
 
+TEST_F(JsonHelperTest, StrictReadsRaiseTheGameExceptionForMissingMembers) {
+  const auto object = ParseOrThrow(R"({"name": "Ana", "n": null, "id": "7", "flag": 1.5})");
+  EXPECT_EQ(JsonHelper::RequireString(object, "name"), "Ana");
+  EXPECT_EQ(JsonHelper::RequireInt(object, "id"), 7);
+  for (const char* key : {"n", "missing"}) {
+    EXPECT_THROW(JsonHelper::RequireString(object, key), core::exceptions::MissingValueException) << key;
+  }
+  EXPECT_THROW(JsonHelper::RequireInt(JsonHelper::Node(), "id"), core::exceptions::MissingValueException);
+  EXPECT_THROW(JsonHelper::RequireBool(object, "flag"), InvalidConversionException);
+  try {
+    JsonHelper::RequireFloat(object, "missing");
+  } catch (const core::exceptions::ExceptionBase& e) {
+    EXPECT_STREQ(e.what(), "MissingValueException");
+  }
+}
+
 TEST_F(JsonHelperTest, ParseTable) {
   struct Row {
     const char* text;

@@ -1,0 +1,73 @@
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "engine/render/painter.h"
+#include "engine/render/ui_renderer.h"
+#include "engine/time/frame_loop.h"
+#include "engine/ui/factory.h"
+#include "engine/ui/layout.h"
+#include "engine/ui/ui_system.h"
+
+namespace {
+
+using namespace engine;
+
+// 1,000 elements: a fitted vertical list of 100 rows, each a horizontal group holding an icon,
+// three labels, a bar and its fill, a badge with its label and a spacer (10 objects a row).
+void BM_LayoutPass1000Elements(benchmark::State& state) {
+  ResetEngine();
+  Object* canvas = CreateCanvas("Canvas");
+  Object* list = CreateUiObject("List", canvas, {1000, 0});
+  auto* v = list->AddBehaviour<VerticalLayoutGroup>();
+  v->spacing = 8;
+  v->childForceExpandHeight = false;
+  list->AddBehaviour<ContentSizeFitter>()->verticalFit = ContentSizeFitter::Fit::PreferredSize;
+  int elements = 2;
+  for (int r = 0; r < 100; ++r) {
+    Object* row = CreateUiObject("Row" + std::to_string(r), list, {0, 0});
+    auto* h = row->AddBehaviour<HorizontalLayoutGroup>();
+    h->spacing = 10;
+    h->padding = {10, 10, 5, 5};
+    CreateImage("Icon", row, "sprites/Ui#Row", {80, 80})->GetObject().AddBehaviour<LayoutElement>()->preferredWidth = 80;
+    CreateLabel("Name", row, "Player " + std::to_string(r), 36);
+    CreateLabel("Position", row, "Guard", 28);
+    CreateLabel("Rating", row, std::to_string(40 + r % 60), 36);
+    Object* bar = CreateUiObject("Bar", row, {120, 20});
+    CreateImage("Fill", bar, "sprites/Ui#Bar", {60, 20});
+    Object* badge = CreateUiObject("Badge", row, {60, 60});
+    CreateLabel("Count", badge, "3", 24);
+    CreateUiObject("Spacer", row, {10, 10})->AddBehaviour<LayoutElement>()->flexibleWidth = 1;
+    elements += 10;
+  }
+  RunLayoutPass(*canvas);
+  for (auto _ : state) RunLayoutPass(*canvas);
+  state.counters["elements"] = elements;
+  ResetEngine();
+}
+BENCHMARK(BM_LayoutPass1000Elements)->Unit(benchmark::kMicrosecond);
+
+// A full 1080 x 1920 screen of 300 labels (30 rows of 10) over row backgrounds, drawn by the
+// software renderer; texts are rasterised once and then reused, as from frame to frame.
+void BM_SoftwareRender300Labels(benchmark::State& state) {
+  ResetEngine();
+  Object* canvas = CreateCanvas("Canvas");
+  for (int r = 0; r < 30; ++r) {
+    Image* bg = CreateImage("Row", canvas, "", {1080, 60});
+    bg->color = r % 2 ? Color::Rgba8(240, 240, 240) : Color::Rgba8(255, 255, 255);
+    bg->GetRectTransform().SetAnchoredPosition({0, 900.f - r * 62});
+    for (int c = 0; c < 10; ++c) {
+      Label* l = CreateLabel("Cell", &bg->GetObject(), "R" + std::to_string(r) + " C" + std::to_string(c), 28, {100, 60});
+      l->GetRectTransform().SetAnchoredPosition({-486.f + c * 108, 0});
+    }
+  }
+  const auto& items = Ui::Prepare();
+  SoftwareCanvas image(1080, 1920);
+  DrawUi(image.painter(), items);
+  for (auto _ : state) DrawUi(image.painter(), items);
+  state.counters["labels"] = 300;
+  ResetEngine();
+}
+BENCHMARK(BM_SoftwareRender300Labels)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,51 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "engine/render/painter.h"
+#include "engine/render/renderer.h"
+#include "engine/render/window.h"
+#include "engine/ui/factory.h"
+#include "engine/ui/ui_system.h"
+#include "support/engine_test.h"
+#include "support/ui_driver.h"
+
+using namespace engine;
+
+namespace {
+
+// SDL's dummy video driver stands in for a display, so the window path runs in CI too.
+TEST(WindowRenderer, OpensDrawsAndPollsWithoutADisplay) {
+  ::setenv("SDL_VIDEODRIVER", "dummy", 1);
+  ResetEngine();
+  UiDriver ui;
+  CreateCanvas("Canvas");
+  ASSERT_TRUE(Renderer::Use(RendererKind::Window, 0.25f));
+  EXPECT_EQ(Renderer::Kind(), RendererKind::Window);
+  ASSERT_NE(Renderer::GetWindow(), nullptr);
+  EXPECT_EQ(Renderer::GetWindow()->painter().Width(), 1080);
+  ui.Frames(3);  // input polled and the screen presented each frame
+  Renderer::Shutdown();
+  EXPECT_EQ(Renderer::Kind(), RendererKind::Headless);
+  ResetEngine();
+  ::unsetenv("SDL_VIDEODRIVER");
+}
+
+TEST(SoftwareRender, RadialPolygonReachesItsVertexDistances) {
+  ResetEngine();
+  UiDriver ui;
+  Object* canvas = CreateCanvas("Canvas");
+  Object* o = CreateUiObject("Skills", canvas, {400, 400});
+  auto* poly = o->AddBehaviour<RadialPolygon>();
+  poly->color = {1, 0, 0, 1};
+  poly->verticesDistances = {1, 0.2f, 0.2f, 0.2f, 0.2f, 0.2f};
+  SoftwareCanvas image(1080, 1920);
+  DrawUi(image.painter(), Ui::Prepare(), {0, 0, 0, 1});
+  // Vertex 0 points up to the full radius (200 px above the centre at 540, 960 from the top).
+  EXPECT_EQ(image.PixelAt(540, 960 - 180), 0xFFFF0000u);
+  // Vertex 1 (to the upper right) only reaches a fifth of the radius.
+  EXPECT_EQ(image.PixelAt(540 + 150, 960 - 87), 0xFF000000u);
+  ResetEngine();
+}
+
+}  // namespace
