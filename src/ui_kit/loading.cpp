@@ -18,13 +18,7 @@ namespace core {
 
 void LoadingOverlayPrefab::OnCreate() {
   engine::Object& o = GetObject();
-  o.transform.localPosition = {0, 0, 0};
-  engine::RectTransform rt = engine::RectTransform::Of(o);
-  rt.SetAnchors({configs::CustomActionButtons::AnchorMin.X, configs::CustomActionButtons::AnchorMin.Y},
-                {configs::CustomActionButtons::AnchorMax.X, configs::CustomActionButtons::AnchorMax.Y});
-  rt.SetOffsetMin({configs::CustomActionButtons::OffsetMin.X, configs::CustomActionButtons::OffsetMin.Y});
-  rt.SetOffsetMax({configs::CustomActionButtons::OffsetMax.X, configs::CustomActionButtons::OffsetMax.Y});
-  o.transform.localScale = {1, 1, 1};
+  StretchOverParent(o);
   EventDispatcher::OnBuildPopUp(o.Parent());
   if (o.Parent() == nullptr) o.KeepAcrossScenes();
   PrefabBase::OnCreate();

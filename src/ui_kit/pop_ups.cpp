@@ -41,15 +41,6 @@ engine::Label* LabelOf(engine::Object* o) {
   return labels.empty() ? nullptr : labels.front();
 }
 
-void Stretch(engine::Object& o) {
-  o.transform.localPosition = {0, 0, 0};
-  engine::RectTransform rt = engine::RectTransform::Of(o);
-  using B = configs::CustomActionButtons;
-  rt.SetAnchors({B::AnchorMin.X, B::AnchorMin.Y}, {B::AnchorMax.X, B::AnchorMax.Y});
-  rt.SetOffsetMin({B::OffsetMin.X, B::OffsetMin.Y});
-  rt.SetOffsetMax({B::OffsetMax.X, B::OffsetMax.Y});
-  o.transform.localScale = {1, 1, 1};
-}
 
 // Loads the gem shop; the pop-up's purchase button carries it.
 class GoShopGemsFromPopUp : public ActionBase {
@@ -91,7 +82,7 @@ void ViewObjectsGeneralPopUpPrefab::PopUpAppear() {
   EventDispatcher::OnBuildPopUp(GetObject().Parent());
 }
 
-void ViewObjectsGeneralPopUpPrefab::SetAnchors() { Stretch(GetObject()); }
+void ViewObjectsGeneralPopUpPrefab::SetAnchors() { StretchOverParent(GetObject()); }
 
 void ViewObjectsGeneralPopUpPrefab::OnDestroy() {
   if (core::ShowPopUp* owner = ShowPopUpOpener.Get()) engine::Destroy(owner);

@@ -6,7 +6,10 @@
 #include "app_core/configs/scenes.h"
 #include "app_core/language/load_language.h"
 #include "app_core/system_references/system_references.h"
+#include "app_core/configs/custom_action_buttons.h"
 #include "engine/time/time.h"
+#include "engine/ui/components.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_system.h"
 #include "ui_kit/canvas_helper.h"
 #include "ui_kit/go_back.h"
@@ -89,6 +92,22 @@ void ViewBase::ResetState() {
   SceneLoaded = false;
   LoadSnapShot = false;
   backHandledFrame = -1;
+}
+
+void StretchOverParent(engine::Object& o) {
+  using B = configs::CustomActionButtons;
+  o.transform.localPosition = {0, 0, 0};
+  engine::RectTransform rt = engine::RectTransform::Of(o);
+  rt.SetAnchors({B::AnchorMin.X, B::AnchorMin.Y}, {B::AnchorMax.X, B::AnchorMax.Y});
+  rt.SetOffsetMin({B::OffsetMin.X, B::OffsetMin.Y});
+  rt.SetOffsetMax({B::OffsetMax.X, B::OffsetMax.Y});
+  o.transform.localScale = {1, 1, 1};
+  if (o.Parent() == nullptr) {
+    if (auto* canvas = o.GetBehaviour<engine::Canvas>()) {
+      engine::Canvas* main = engine::Canvas::Main();
+      canvas->SetPixelSize(main && main != canvas ? main->PixelSize() : canvas->PixelSize());
+    }
+  }
 }
 
 void PrefabBase::LoadLanguages() { links::TranslateLabels(GetObject()); }

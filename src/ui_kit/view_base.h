@@ -75,6 +75,10 @@ class PrefabBase : public KitAgent {
   void OnCreate() override { LoadLanguages(); }
 };
 
+// Places an overlay or pop-up root over its whole parent; a root drawing layer covers the
+// screen at the main canvas's pixel size.
+void StretchOverParent(engine::Object& o);
+
 // Holder of a template's element references; subclasses only carry fields.
 class ObjViewBase : public KitAgent {};
 

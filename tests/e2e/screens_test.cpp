@@ -88,7 +88,7 @@ TEST_F(ScreensTest, BackKeyClosesAppOnHomeIgnoresStepsGoesBackElsewhere) {
   EXPECT_EQ(Scene(), "home");
 
   ui.PressBack();
-  ASSERT_NE(ui.Find("GeneralPopUp/AreYouSureCloseApp"), nullptr);
+  ASSERT_NE(ui.Find("AreYouSureCloseApp"), nullptr);
   ui.PressBack();  // asking again keeps the one question
   int questions = 0;
   for (engine::Object* root : engine::Roots()) questions += root->Name() == "GeneralPopUp" ? 1 : 0;
