@@ -1,5 +1,6 @@
 #include "engine/render/renderer.h"
 
+#include <cstring>
 #include <memory>
 
 #include "engine/render/window.h"
@@ -12,7 +13,29 @@ namespace {
 struct State {
   RendererKind kind = RendererKind::Headless;
   std::unique_ptr<Window> window;
+  uint64_t lastFrame = 0;  // signature of the screen last presented
 };
+
+// What the screen shows: every drawn item's place, alpha, clip and content.
+uint64_t Signature(const std::vector<DrawItem>& items) {
+  uint64_t h = 1469598103934665603ull;
+  auto mix = [&](uint64_t v) { h = (h ^ v) * 1099511628211ull; };
+  auto bits = [](float f) {
+    uint32_t u;
+    std::memcpy(&u, &f, sizeof u);
+    return static_cast<uint64_t>(u);
+  };
+  for (const DrawItem& item : items) {
+    mix(reinterpret_cast<uintptr_t>(item.graphic));
+    mix(item.graphic->ContentHash());
+    const Rect& r = item.state.rect;
+    for (float f : {r.x, r.y, r.w, r.h, item.state.alpha, item.state.rotation}) mix(bits(f));
+    if (item.clipped)
+      for (float f : {item.clip.x, item.clip.y, item.clip.w, item.clip.h}) mix(bits(f));
+  }
+  mix(items.size());
+  return h;
+}
 State& S() {
   static State s;
   return s;
@@ -23,6 +46,7 @@ bool Renderer::Use(RendererKind kind, float windowScale) {
   State& s = S();
   s.window.reset();
   s.kind = RendererKind::Headless;
+  s.lastFrame = 0;
   if (kind == RendererKind::Window) {
     auto window = std::make_unique<Window>();
     Vec2 size = Canvas::DefaultPixelSize;
@@ -49,9 +73,15 @@ void Renderer::PumpInput() {
 }
 
 void Renderer::Present() {
-  Window* w = S().window.get();
+  State& s = S();
+  Window* w = s.window.get();
   if (!w) return;
-  DrawUi(w->painter(), Ui::LastDrawList());
+  // An unchanged screen is not drawn again, so an idle window costs next to nothing.
+  const auto& items = Ui::LastDrawList();
+  uint64_t signature = Signature(items);
+  if (signature == s.lastFrame && !w->NeedsRedraw()) return;
+  s.lastFrame = signature;
+  DrawUi(w->painter(), items);
   w->Present();
 }
 

@@ -95,6 +95,9 @@ std::vector<InputEvent> Window::PollEvents() {
         events.push_back(ev);
         break;
       }
+      case SDL_WINDOWEVENT:
+        needsRedraw_ = true;
+        break;
       default:
         break;
     }
@@ -103,6 +106,7 @@ std::vector<InputEvent> Window::PollEvents() {
 }
 
 void Window::Present() {
+  needsRedraw_ = false;
   if (renderer_) SDL_RenderPresent(renderer_);
 }
 

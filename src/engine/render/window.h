@@ -29,6 +29,8 @@ class Window {
 
   // The input that arrived since the previous call; never blocks.
   std::vector<InputEvent> PollEvents();
+  // The window was uncovered or resized since the last Present: draw even an unchanged screen.
+  bool NeedsRedraw() const { return needsRedraw_; }
   void Present();
 
  private:
@@ -36,6 +38,7 @@ class Window {
   SDL_Renderer* renderer_ = nullptr;
   std::unique_ptr<Painter> painter_;
   int canvasHeight_ = 0;
+  bool needsRedraw_ = true;
   bool videoInit_ = false;
 };
 

@@ -39,6 +39,45 @@ Canvas* Canvas::Main() {
 
 void Canvas::ForceUpdateCanvases() { RunLayoutPass(); }
 
+namespace {
+
+struct Hasher {
+  uint64_t h = 1469598103934665603ull;
+  void Bytes(const void* p, size_t n) {
+    const auto* b = static_cast<const unsigned char*>(p);
+    for (size_t i = 0; i < n; ++i) h = (h ^ b[i]) * 1099511628211ull;
+  }
+  template <class T>
+  Hasher& Add(const T& v) {
+    Bytes(&v, sizeof v);
+    return *this;
+  }
+  Hasher& Add(const std::string& s) {
+    Bytes(s.data(), s.size());
+    return Add(s.size());
+  }
+};
+
+}  // namespace
+
+uint64_t Graphic::ContentHash() const { return Hasher().Add(color).h; }
+
+uint64_t Image::ContentHash() const {
+  return Hasher().Add(color).Add(sprite).Add(fill).Add(fillAmount).Add(preserveAspect).h;
+}
+
+uint64_t Label::ContentHash() const {
+  return Hasher().Add(color).Add(text).Add(fontSize).Add(autoSize).Add(minFontSize).Add(maxFontSize)
+      .Add(bold).Add(wrap).Add(richText).Add(alignment).h;
+}
+
+uint64_t RadialPolygon::ContentHash() const {
+  Hasher h;
+  h.Add(color);
+  for (float d : verticesDistances) h.Add(d);
+  return h.h;
+}
+
 void Image::SetSprite(const Sprite* s) {
   sprite = s ? s->Ref() : std::string();
   resolved_ = s;

@@ -109,6 +109,8 @@ class Graphic : public UiBehaviour {
   ENGINE_FIELDS(color, raycastTarget)
   uint32_t Roles() const override { return kRoleGraphic; }
   virtual void Draw(Painter& painter, const DrawState& state) = 0;
+  // Changes whenever what Draw shows changes (lets a window skip unchanged frames).
+  virtual uint64_t ContentHash() const;
 };
 
 // A sprite from a sheet, a folder or a sprite list, tinted with `color`; without a sprite a
@@ -129,6 +131,7 @@ class Image : public Graphic {
   std::string SpriteName() const;
   Vec2 NativeSize() const;
   void Draw(Painter& painter, const DrawState& state) override;
+  uint64_t ContentHash() const override;
 
  private:
   mutable const Sprite* resolved_ = nullptr;
@@ -165,6 +168,7 @@ class Label : public Graphic {
   // The laid-out text for the current rectangle (cached).
   const TextBlock& Layout(Vec2 box);
   void Draw(Painter& painter, const DrawState& state) override;
+  uint64_t ContentHash() const override;
 
  private:
   TextStyle Style() const;
@@ -197,6 +201,7 @@ class RadialPolygon : public Graphic {
   std::vector<float> verticesDistances{1, 1, 1, 1, 1, 1};
   ENGINE_FIELDS_WITH_BASE(Graphic, verticesDistances)
   void Draw(Painter& painter, const DrawState& state) override;
+  uint64_t ContentHash() const override;
 };
 
 // Stands in for an animation controller: records the named triggers it is given.

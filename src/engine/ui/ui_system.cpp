@@ -123,6 +123,7 @@ class Builder {
       DrawItem item;
       item.object = &o;
       item.graphic = graphics[i];
+      item.handle = graphics[i];
       item.state = {state.alpha, rect, rotation};
       item.clip = state.clip;
       item.clipped = state.clipped;
@@ -143,12 +144,7 @@ class Builder {
 
 template <class H, class F>
 void Send(Object* target, F&& call) {
-  if (!target) return;
-  Handle<Object> keep(target);
-  for (H* h : ActiveHandlers<H>(*target)) {
-    if (!keep) return;
-    call(*h);
-  }
+  if (target) ForEachHandler<H>(*target, call);
 }
 
 PointerEvent MakeEvent(Vec2 pos, Vec2 delta) {
@@ -255,8 +251,9 @@ Object* Ui::Raycast(Vec2 p) {
   for (auto it = items.rbegin(); it != items.rend(); ++it) {
     if (!it->clickable || !it->state.rect.Contains(p)) continue;
     if (it->clipped && !it->clip.Contains(p)) continue;
-    // The list is a frame old: skip what has gone since.
-    if (!it->object->ActiveInHierarchy() || !it->graphic->IsActiveAndEnabled()) continue;
+    // The list may be older than the tree: skip what has gone since.
+    Graphic* g = it->handle.Get();
+    if (!g || !g->GetObject().ActiveInHierarchy() || !g->IsActiveAndEnabled()) continue;
     return it->object;
   }
   return nullptr;
@@ -346,12 +343,12 @@ void TellPair(TriggerArea* a, TriggerArea* b, int what) {
   Handle<TriggerArea> ha(a), hb(b);
   auto tell = [&](TriggerArea* self, TriggerArea* other) {
     if (!self || !other) return;
-    for (TriggerHandler* h : ActiveHandlers<TriggerHandler>(self->GetObject())) {
+    ForEachHandler<TriggerHandler>(self->GetObject(), [&](TriggerHandler& h) {
       if (!ha || !hb) return;
-      if (what == 0) h->OnTriggerEnter(*other);
-      else if (what == 1) h->OnTriggerStay(*other);
-      else h->OnTriggerExit(*other);
-    }
+      if (what == 0) h.OnTriggerEnter(*other);
+      else if (what == 1) h.OnTriggerStay(*other);
+      else h.OnTriggerExit(*other);
+    });
   };
   tell(a, b);
   tell(hb.Get(), ha.Get());
@@ -398,7 +395,7 @@ void Ui::VisibilityStep() {
   State& s = S();
   // Visible: the object's rectangle meets the screen and every enclosing viewport.
   std::vector<Handle<Object>> nowVisible;
-  std::vector<std::pair<Object*, bool>> changes;
+  std::vector<std::pair<Handle<Object>, bool>> changes;
   for (Object* root : Roots()) {
     Canvas* canvas = root->GetBehaviour<Canvas>();
     if (!canvas || !root->ActiveInHierarchy()) continue;
@@ -423,17 +420,17 @@ void Ui::VisibilityStep() {
     return std::any_of(list.begin(), list.end(), [&](auto& v) { return v.Get() == o; });
   };
   for (auto& h : nowVisible)
-    if (!contains(s.visible, h.Get())) changes.push_back({h.Get(), true});
+    if (!contains(s.visible, h.Get())) changes.push_back({h, true});
   for (auto& h : s.visible)
-    if (h && !contains(nowVisible, h.Get()) && h->ActiveInHierarchy()) changes.push_back({h.Get(), false});
+    if (h && !contains(nowVisible, h.Get()) && h->ActiveInHierarchy()) changes.push_back({h, false});
   s.visible = nowVisible;
-  for (auto& [o, vis] : changes) {
-    Handle<Object> keep(o);
-    for (VisibilityHandler* h : ActiveHandlers<VisibilityHandler>(*o)) {
-      if (!keep) break;
-      if (vis) h->OnBecameVisible();
-      else h->OnBecameInvisible();
-    }
+  for (auto& [handle, vis] : changes) {
+    Object* o = handle.Get();
+    if (!o) continue;  // gone in an earlier notification
+    ForEachHandler<VisibilityHandler>(*o, [&](VisibilityHandler& h) {
+      if (vis) h.OnBecameVisible();
+      else h.OnBecameInvisible();
+    });
   }
 }
 

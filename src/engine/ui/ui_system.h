@@ -16,8 +16,9 @@ class InputField;
 class TriggerArea;
 
 struct DrawItem {
-  Object* object = nullptr;
+  Object* object = nullptr;    // valid until the tree changes; `handle` tells
   Graphic* graphic = nullptr;
+  Handle<Graphic> handle;
   DrawState state;
   Rect clip;             // world clip of the enclosing masks
   bool clipped = false;  // whether `clip` applies
@@ -75,6 +76,22 @@ Object* FindHandlerObject(Object* object) {
   for (Object* o = object; o != nullptr; o = o->Parent())
     if (!ActiveHandlers<H>(*o).empty()) return o;
   return nullptr;
+}
+
+// Calls fn on each active and enabled handler of type H on the object. Safe when a handler
+// destroys the object or other handlers: those gone are skipped.
+template <class H, class F>
+void ForEachHandler(Object& object, F&& fn) {
+  std::vector<Handle<Behaviour>> found;
+  for (int i = 0; i < object.BehaviourCount(); ++i) {
+    Behaviour* b = object.GetBehaviourAt(i);
+    if (b->IsActiveAndEnabled() && dynamic_cast<H*>(b)) found.emplace_back(b);
+  }
+  for (const Handle<Behaviour>& h : found) {
+    Behaviour* b = h.Get();
+    if (!b || !b->IsActiveAndEnabled()) continue;
+    fn(*dynamic_cast<H*>(b));
+  }
 }
 
 // Whether every canvas group above (and on) the object lets it be used.

@@ -145,3 +145,21 @@ TEST_F(UiTest, InputFieldFiltersMasksAndReports) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(UiTest, HandlersMayDestroyWhatTheyRunOn) {
+  Button* b = CreateButton("Close", canvas, "x");
+  b->GetObject().AddBehaviour<Toggle>();  // a second click handler on the same object
+  b->onClick.Add([b] { DestroyImmediate(&b->GetObject()); });
+  Vec2 at = ui.CentreOf(b->GetObject());
+  ui.Click("Close");
+  EXPECT_EQ(ui.Find("Close"), nullptr);
+  // A hit test on a draw list older than the tree skips what has gone.
+  Button* again = CreateButton("Again", canvas, "y");
+  ui.CentreOf(again->GetObject());
+  DestroyImmediate(&again->GetObject());
+  EXPECT_EQ(Ui::Raycast(at), nullptr);
+}
+
+}  // namespace

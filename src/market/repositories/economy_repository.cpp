@@ -1,0 +1,43 @@
+#include "market/repositories/economy_repository.h"
+
+#include <cmath>
+#include <string>
+
+#include "app_core/app.h"
+#include "app_core/exceptions/exceptions.h"
+#include "app_core/utilities/json_helper.h"
+#include "app_core/utilities/var_helper.h"
+
+namespace repositories::economy {
+namespace {
+
+using core::utilities::JsonHelper;
+
+std::int32_t Amount(std::string_view key) {
+  if (!JsonHelper::JsonDataContainsKey(core::App::Economy, key)) {
+    throw core::exceptions::MissingValueException("economy has no \"" + std::string(key) + "\"");
+  }
+  engine::json::Node value = JsonHelper::GetData(core::App::Economy, key);
+  if (!value) return 0;
+  std::string text;
+  if (value->IsInteger()) {
+    text = std::to_string(value->AsInt64());
+  } else if (value->IsReal() && std::isfinite(value->AsReal())) {
+    text = std::to_string(static_cast<long long>(std::trunc(value->AsReal())));
+  } else if (value->IsText()) {
+    text = value->AsText();
+  } else {
+    throw core::exceptions::InvalidConversionException("economy \"" + std::string(key) + "\" is not an amount");
+  }
+  for (std::size_t at = text.find(",00 "); at != std::string::npos; at = text.find(",00 ")) text.erase(at, 4);
+  return core::utilities::VarHelper::ToIntFormatNumber(text);
+}
+
+}  // namespace
+
+std::int32_t EconomyRepository::GetCoins() { return Amount("coins"); }
+std::int32_t EconomyRepository::GetLockedCoins() { return Amount("lockedCoins"); }
+std::int32_t EconomyRepository::GetGems() { return Amount("bills"); }
+std::int32_t EconomyRepository::GetAvailableCoins() { return GetCoins() - GetLockedCoins(); }
+
+}  // namespace repositories::economy

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/behaviour/fields.h"
+#include "engine/json/json.h"
+#include "server/repository_base.h"
+
+namespace repositories::shop {
+
+// One product of a store list.
+struct ObjShopItem {
+  std::string Amount;       // price in gems of a coin pack
+  std::string ProductType;  // "coins" or "gems"
+  std::string GemsNumText;  // gems or coins the pack gives
+  std::string ProductId;
+  std::int32_t Q7Sku = 0;
+  ENGINE_FIELDS(Amount, ProductType, GemsNumText, ProductId, Q7Sku)
+};
+
+class StoreItemsHelper {
+ public:
+  // Every element carries the five keys; a missing one raises MissingValueException, a JSON
+  // null reads as empty text or 0.
+  static ObjShopItem FillStoreGem(const engine::json::Node& element);
+  static std::string GetTextProductType(const std::string& product);
+  static void AddItemToList(std::vector<ObjShopItem>& list, const engine::json::Node& element);
+};
+
+// Every product sold for real money (App::StoreGemsAllItems).
+class StoreIAppBillingRepository : public RepositoryBase<StoreIAppBillingRepository> {
+ public:
+  StoreIAppBillingRepository() { DependsOn({"StoreGemsAllItems"}); }
+  std::vector<ObjShopItem> GetAllItems();
+};
+
+}  // namespace repositories::shop

@@ -1,0 +1,117 @@
+#include "server/loaders/server_data_repository.h"
+
+#include <exception>
+
+#include "app_core/app.h"
+#include "engine/core/log.h"
+#include "server/cache/cache_server_data.h"
+#include "server/loaders/server_error_policy.h"
+
+namespace repositories::ServerConexion {
+
+void ServerDataRepository::SetActionOnOk(engine::Behaviour* owner, Action action) {
+  CallBackOkAction = request::Guarded(owner, std::move(action));
+}
+
+void ServerDataRepository::SetActionOnKo(engine::Behaviour* owner, Action action) {
+  CallBackKoAction = request::Guarded(owner, std::move(action));
+}
+
+std::string ServerDataRepository::Path() const { return engine::net::UrlPathFromV1(Url); }
+
+bool ServerDataRepository::HasResult(const Node& answer) {
+  return answer && answer->IsObject() && answer->Get("result") != nullptr;
+}
+
+request::OkCallback ServerDataRepository::OkHandler() {
+  return [self = shared_from_this()](const Node& answer) {
+    try {
+      self->RequestOk(answer);
+    } catch (const std::exception& e) {
+      ServerErrorPolicy::Current().HandlerFailure(ObjError{0, e.what(), self->Path()}, e);
+    }
+  };
+}
+
+request::KoCallback ServerDataRepository::KoHandler() {
+  return [self = shared_from_this()](const Node& answer, const ObjError& error) {
+    try {
+      self->RequestKo(answer, error);
+    } catch (const std::exception& e) {
+      ServerErrorPolicy::Current().HandlerFailure(error, e);
+    }
+  };
+}
+
+void ServerDataRepository::GetFromServer(bool cache) {
+  // The look-up runs either way: it purges expired entries.
+  std::optional<ObjRequestGet> hit = CacheServerData::Instance().GetItemCached(Url);
+  if (hit && cache) {
+    OkHandler()(hit->Data);
+    return;
+  }
+  request::Request::Create()->GetUrl(Url, OkHandler(), KoHandler());
+}
+
+void ServerDataRepository::PostToServerGetJson(bool cache) {
+  const engine::net::Form form = Form.value_or(engine::net::Form{});
+  std::optional<ObjRequestPost> hit = CacheServerData::Instance().GetItemCached(Url, form);
+  if (hit && cache) {
+    OkHandler()(hit->Data);
+    return;
+  }
+  request::Request::Create()->PostUrl(Url, form, OkHandler(), KoHandler());
+}
+
+void ServerDataRepository::GetFromServerSync() { request::RequestSync::Create()->GetUrl(Url, OkHandler(), KoHandler()); }
+
+void ServerDataRepository::PostToServerGetJsonSync() {
+  request::RequestSync::Create()->PostUrl(Url, Form.value_or(engine::net::Form{}), OkHandler(), KoHandler());
+}
+
+void ServerDataRepository::DeleteFromServer() { request::Request::Create()->DeleteUrl(Url, OkHandler(), KoHandler()); }
+
+void ServerDataRepository::RequestOk(const Node& answer) {
+  if (AppVarName && !HasResult(answer)) {
+    // No data for the slot: a failure, so the slot keeps what it had.
+    RequestKo(answer, ObjError{0, "Answer without result", Path()});
+    return;
+  }
+  CacheServerData::Instance().CacheRequest(Url, Form, answer);
+  SetAppContent(answer);
+  RequestOkCallBack(answer && answer->IsObject() ? answer->Get("result") : Node{});
+}
+
+void ServerDataRepository::RequestOkCallBack(const Node&) {
+  if (CallBackOkAction) CallBackOkAction();
+}
+
+void ServerDataRepository::RequestKo(const Node&, const ObjError& error) {
+  ServerErrorPolicy::Current().DefaultRequestKo(error);
+  if (CallBackKoAction) CallBackKoAction();
+}
+
+void ServerDataRepository::SetAppContent(const Node& answer) {
+  if (!AppVarName) return;
+  core::App::SetSlot(*AppVarName, answer->Get("result"));
+}
+
+void CustomServerData::SetRequestOk(engine::Behaviour* owner, Ok callback) {
+  _callbackOk = request::Guarded(owner, request::OkCallback(std::move(callback)));
+}
+
+void CustomServerData::SetRequestKo(engine::Behaviour* owner, Ko callback) {
+  _callbackKo = request::Guarded(owner, request::KoCallback(std::move(callback)));
+}
+
+void CustomServerData::RequestOk(const Node& answer) {
+  CacheServerData::Instance().CacheRequest(Url, Form, answer);
+  if (_callbackOk) _callbackOk(answer);
+}
+
+void CustomServerData::RequestKo(const Node& answer, const ObjError& error) {
+  if (_callDefaultRequestKo) ServerDataRepository::RequestKo(answer, error);
+  if (_callbackKo) _callbackKo(answer, error);
+}
+
+}  // namespace repositories::ServerConexion

@@ -1,0 +1,219 @@
+#include "server/request/request.h"
+
+#include "app_core/analytics/analytics_manager.h"
+#include "app_core/app.h"
+#include "app_core/app_repository.h"
+#include "engine/core/log.h"
+#include "engine/net/default_client.h"
+#include "engine/platform/preferences.h"
+#include "server/configs/request_config.h"
+
+namespace repositories::ServerConexion::request {
+namespace {
+
+using engine::net::FinalState;
+using engine::net::HttpResponse;
+
+constexpr std::string_view kInvalidAnswer = "Invalid server answer";
+
+bool SuccessAsync(long status) { return (status >= 200 && status <= 299) || status == 304; }
+bool SuccessSync(long status) { return status >= 200 && status <= 399; }
+
+ObjError TimeOutError(std::string url) {
+  return ObjError{configs::RequestConfig::TimeOutErrorCode, std::string(configs::RequestConfig::TimeOutMessage),
+                  std::move(url)};
+}
+
+engine::net::Timeouts& SyncTimeouts() {
+  static engine::net::Timeouts timeouts{configs::RequestConfig::SyncConnectTimeOut,
+                                        configs::RequestConfig::SyncTimeOut};
+  return timeouts;
+}
+
+}  // namespace
+
+void DontDestroyForRequest::OnCreate() { GetObject().KeepAcrossScenes(); }
+
+engine::net::Headers ServerHeaders() {
+  const std::string token = engine::platform::Preferences::Current().Get("sessionToken");
+  return {
+      {"Accept", "application/json"},
+      {"app-bundle-code", repositories::AppRepository::Instance().GetBundleCode()},
+      {"Authorization", "Bearer " + token},
+  };
+}
+
+Request* Request::Create() {
+  engine::Object* carrier = engine::Object::Create(std::string(GameObjName));
+  carrier->AddBehaviour<DontDestroyForRequest>();
+  return carrier->AddBehaviour<Request>();
+}
+
+Node Request::GetEmptyRequest() { return engine::json::Parse("{'status': true,'result': []}").value; }
+Node Request::GetEmptyRequestError() { return engine::json::Parse("{'status': false,'result': []}").value; }
+
+Node Request::Processjson(std::string_view text, std::string_view url, bool* unparseable) {
+  engine::json::ParseResult parsed = engine::json::Parse(text);
+  if (unparseable != nullptr) *unparseable = !parsed.Ok();
+  if (parsed.Ok()) return parsed.value;
+  core::App::ErrorsToIgnore += 1;
+  engine::LogWarning("Server Error -- " + std::string(url));
+  return GetEmptyRequestError();
+}
+
+void Request::GetUrl(std::string url, OkCallback ok, KoCallback ko) {
+  Send(engine::net::Method::Get, std::move(url), {}, std::move(ok), std::move(ko));
+}
+
+void Request::PostUrl(std::string url, const engine::net::Form& form, OkCallback ok, KoCallback ko) {
+  Send(engine::net::Method::Post, std::move(url), form.Encode(), std::move(ok), std::move(ko));
+}
+
+void Request::DeleteUrl(std::string url, OkCallback ok, KoCallback ko) {
+  Send(engine::net::Method::Delete, std::move(url), {}, std::move(ok), std::move(ko));
+}
+
+void Request::Send(engine::net::Method method, std::string url, std::string body, OkCallback ok, KoCallback ko) {
+  Url = std::move(url);
+  CallBackOk = std::move(ok);
+  CallBackKoWebRequest = std::move(ko);
+
+  engine::net::HttpClient& client = engine::net::Http();
+  if (method != engine::net::Method::Delete) client.SetMaxConnectionsPerServer(MaxConnections);
+
+  engine::net::HttpRequest request;
+  request.method = method;
+  request.url = Url;
+  request.headers = ServerHeaders();
+  if (method == engine::net::Method::Post) {
+    request.headers.emplace_back("content-type", std::string(engine::net::Form::kContentType));
+    request.body = std::move(body);
+  }
+  // The handle, not the behaviour: a carrier gone before the answer is never called.
+  engine::Handle<Request> self(this);
+  client.Send(std::move(request), [self](const HttpResponse& response) {
+    if (Request* r = self.Get()) r->OnRequestFinished(response);
+  });
+}
+
+Outcome Request::CheckResponse(const HttpResponse& response, const std::string& path) {
+  switch (response.state) {
+    case FinalState::Finished: {
+      bool unparseable = false;
+      Node data = Processjson(response.body, path, &unparseable);
+      if (SuccessAsync(response.status)) {
+        // A 2xx body that is not JSON is no answer: the caller's data stays as it was.
+        if (unparseable) return {Outcome::Kind::Ko, data, ObjError{0, std::string(kInvalidAnswer), path}};
+        return {Outcome::Kind::Ok, data, {}};
+      }
+      ObjError error = ObjError::FromAnswer(response.body);
+      error.Url = path;
+      return {Outcome::Kind::Ko, data, error};
+    }
+    case FinalState::Error:
+      return {Outcome::Kind::Ko, Node{},
+              ObjError{0, response.message.empty() ? std::string("Unknown Error") : response.message, path}};
+    case FinalState::Aborted:
+    case FinalState::ConnectionTimedOut: {
+      engine::LogError("Connection Timed Out!");
+      Node data = Processjson(response.reason, path);
+      return {Outcome::Kind::Ko, data, ObjError{static_cast<std::int32_t>(response.status), response.reason, path}};
+    }
+    case FinalState::TimedOut:
+      core::App::ErrorsToIgnore += 1;
+      core::analytics::AnalyticsManager::ReportServerInfo(path);
+      return {Outcome::Kind::Ko, GetEmptyRequestError(), TimeOutError(path)};
+  }
+  return {};
+}
+
+void Request::OnRequestFinished(const HttpResponse& response) {
+  Outcome outcome = CheckResponse(response, engine::net::UrlPathFromV1(Url));
+  // The callbacks belong to this call alone; take them before the carrier goes.
+  OkCallback ok = std::move(CallBackOk);
+  KoCallback ko = std::move(CallBackKoWebRequest);
+  DestroyRequest();
+  if (outcome.kind == Outcome::Kind::Ok) {
+    if (ok) ok(outcome.data);
+  } else if (outcome.kind == Outcome::Kind::Ko) {
+    if (ko) ko(outcome.data, outcome.error);
+  }
+}
+
+void Request::DestroyRequest() {
+  if (GetObject().Name() == GameObjName) engine::Destroy(&GetObject());
+}
+
+RequestSync* RequestSync::Create() {
+  engine::Object* carrier = engine::Object::Create(std::string(GameObjName));
+  carrier->AddBehaviour<DontDestroyForRequest>();
+  return carrier->AddBehaviour<RequestSync>();
+}
+
+void RequestSync::SetTimeouts(engine::net::Timeouts timeouts) { SyncTimeouts() = timeouts; }
+engine::net::Timeouts RequestSync::GetTimeouts() { return SyncTimeouts(); }
+
+void RequestSync::GetUrl(const std::string& url, const OkCallback& ok, const KoCallback& ko) {
+  Finish(engine::net::BlockingGet(url, ServerHeaders(), SyncTimeouts()), url, ok, ko);
+}
+
+void RequestSync::PostUrl(const std::string& url, const engine::net::Form& form, const OkCallback& ok,
+                          const KoCallback& ko) {
+  Finish(engine::net::BlockingPost(url, ServerHeaders(), form, SyncTimeouts()), url, ok, ko);
+}
+
+Outcome RequestSync::EvalWwwResult(const HttpResponse& response, const std::string& url) {
+  if (response.state == FinalState::Finished) {
+    bool unparseable = false;
+    Node data = Processjson(response.body, url, &unparseable);
+    if (SuccessSync(response.status)) {
+      if (unparseable) return {Outcome::Kind::Ko, data, ObjError{0, std::string(kInvalidAnswer), url}};
+      return {Outcome::Kind::Ok, data, {}};
+    }
+    ObjError error = ObjError::FromAnswer(response.body);
+    error.Url = url;
+    return {Outcome::Kind::Ko, data, error};
+  }
+  if (response.message.find("timeout") != std::string::npos) {
+    core::App::ErrorsToIgnore += 1;
+    return {Outcome::Kind::Ko, Request::GetEmptyRequestError(), TimeOutError(url)};
+  }
+  Node data = Processjson(response.message, url);
+  return {Outcome::Kind::Ko, data, ObjError{}};
+}
+
+void RequestSync::Finish(const HttpResponse& response, const std::string& url, const OkCallback& ok,
+                         const KoCallback& ko) {
+  Outcome outcome = EvalWwwResult(response, url);
+  if (outcome.kind == Outcome::Kind::Ok) {
+    if (ok) ok(outcome.data);
+  } else if (outcome.kind == Outcome::Kind::Ko) {
+    if (ko) ko(outcome.data, outcome.error);
+  }
+  // Gone when the send returns, even when no frame runs before the next blocking call (a
+  // repository reload). Nothing of this behaviour is touched after this line.
+  if (GetObject().Name() == GameObjName) engine::DestroyImmediate(&GetObject());
+}
+
+std::function<void()> Guarded(engine::Behaviour* owner, std::function<void()> callback) {
+  engine::Handle<engine::Behaviour> handle(owner);
+  return [handle, callback = std::move(callback)] {
+    if (handle && callback) callback();
+  };
+}
+
+OkCallback Guarded(engine::Behaviour* owner, OkCallback callback) {
+  engine::Handle<engine::Behaviour> handle(owner);
+  return [handle, callback = std::move(callback)](const Node& answer) {
+    if (handle && callback) callback(answer);
+  };
+}
+
+KoCallback Guarded(engine::Behaviour* owner, KoCallback callback) {
+  engine::Handle<engine::Behaviour> handle(owner);
+  return [handle, callback = std::move(callback)](const Node& answer, const ObjError& error) {
+    if (handle && callback) callback(answer, error);
+  };
+}
+
+}  // namespace repositories::ServerConexion::request

@@ -1,0 +1,102 @@
+#pragma once
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "app_core/app.h"
+#include "engine/net/default_client.h"
+#include "engine/platform/analytics.h"
+#include "engine/platform/device.h"
+#include "engine/platform/preferences.h"
+#include "engine/time/frame_loop.h"
+#include "server/cache/cache_server_data.h"
+#include "server/configs/urls.h"
+#include "server/loaders/loaders.h"
+#include "server/request/request.h"
+#include "test_server.h"
+
+// A clean engine and store against the in-process test game server: the server root points at
+// it, the demo account's token is stored, and analytics and the device are fakes.
+class ServerRoadTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine::ResetEngine();
+    server_.Start();
+    configs::Urls::SetRoot(server_.Url());
+    prefs_file_ = std::filesystem::temp_directory_path() /
+                  ("hoopreign-road-" + std::to_string(::getpid()) + "-" + std::to_string(++counter_) + ".json");
+    std::filesystem::remove(prefs_file_);
+    prefs_ = std::make_shared<engine::platform::Preferences>(prefs_file_);
+    engine::platform::Preferences::SetCurrent(prefs_);
+    prefs_->Set("sessionToken", server_.IssueToken());
+    device_ = std::make_shared<engine::platform::FakeDevice>();
+    engine::platform::Device::SetCurrent(device_);
+    app_analytics_ = std::make_shared<engine::platform::RecordingAnalytics>();
+    social_ = std::make_shared<engine::platform::RecordingAnalytics>();
+    engine::platform::AnalyticsService::SetAppAnalytics(app_analytics_);
+    engine::platform::AnalyticsService::SetSocialAppEvents(social_);
+    core::Garbage::Clean();
+    core::App::ErrorsToIgnore = 0;
+    repositories::ServerConexion::CacheServerData::Instance().Clear();
+    repositories::ServerConexion::RegisterSlotReloaders();
+    repositories::ServerConexion::request::RequestSync::SetTimeouts({std::chrono::seconds(3), std::chrono::seconds(3)});
+    engine::net::Http().SetTimeouts({std::chrono::seconds(3), std::chrono::seconds(3)});
+  }
+
+  void TearDown() override {
+    engine::ResetEngine();
+    for (const auto& info : repositories::ServerConexion::ServerDataLoaders()) {
+      for (std::string_view slot : info.Slots) repositories::SlotReloaders::Unregister(slot);
+    }
+    repositories::SlotReloaders::Unregister("NewSession");
+    repositories::SlotReloaders::Unregister("UserLanguage");
+    server_.Stop();
+    configs::Urls::SetRoot("");
+    repositories::ServerConexion::CacheServerData::Instance().Clear();
+    repositories::ServerConexion::CacheServerData::SetClock({});
+    core::Garbage::Clean();
+    engine::platform::Preferences::SetCurrent(nullptr);
+    engine::platform::Device::SetCurrent(nullptr);
+    engine::platform::AnalyticsService::SetAppAnalytics(nullptr);
+    engine::platform::AnalyticsService::SetSocialAppEvents(nullptr);
+    std::filesystem::remove(prefs_file_);
+  }
+
+  // Runs frames until `done` holds (bounded: a broken road fails fast instead of hanging).
+  bool RunUntil(const std::function<bool()>& done, std::chrono::milliseconds limit = std::chrono::seconds(8)) {
+    const auto give_up = std::chrono::steady_clock::now() + limit;
+    while (!done()) {
+      if (std::chrono::steady_clock::now() > give_up) return false;
+      engine::net::Http().WaitForActivity(std::chrono::milliseconds(10));
+      engine::FrameLoop::RunFrame();
+    }
+    return true;
+  }
+  // Runs frames until every request has been delivered.
+  bool Drain() {
+    return RunUntil([] { return engine::net::Http().Pending() == 0; });
+  }
+
+  // Requests the server saw on a path, in order.
+  std::vector<testserver::LoggedRequest> RequestsTo(const std::string& path) const {
+    std::vector<testserver::LoggedRequest> out;
+    for (auto& r : server_.Requests()) {
+      if (r.path == path) out.push_back(r);
+    }
+    return out;
+  }
+
+  testserver::TestServer server_;
+  std::shared_ptr<engine::platform::Preferences> prefs_;
+  std::shared_ptr<engine::platform::FakeDevice> device_;
+  std::shared_ptr<engine::platform::RecordingAnalytics> app_analytics_;
+  std::shared_ptr<engine::platform::RecordingAnalytics> social_;
+  std::filesystem::path prefs_file_;
+  static inline int counter_ = 0;
+};
