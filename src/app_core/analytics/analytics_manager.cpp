@@ -1,6 +1,7 @@
 #include "app_core/analytics/analytics_manager.h"
 
 #include <cmath>
+#include <cstdint>
 
 #include "app_core/analytics/analytics_events.h"
 #include "app_core/app.h"
@@ -102,8 +103,9 @@ void AnalyticsQ7::SendData(std::string_view action, std::string_view label, floa
   body.UsersId = GetUsersId();
   body.Action = Text(action);
   body.Label = Text(label);
-  // Truncated toward zero; values beyond the integer range are not sums anyone sends.
-  body.Value = std::isfinite(value) ? static_cast<std::int32_t>(std::trunc(value)) : 0;
+  // Truncated toward zero; what does not fit an integer is no sum anyone sends.
+  const double whole = std::trunc(static_cast<double>(value));
+  body.Value = std::isfinite(whole) && whole >= INT32_MIN && whole <= INT32_MAX ? static_cast<std::int32_t>(whole) : 0;
   auto loader = repositories::ServerConexion::ServerDataRepository::Make<repositories::ServerConexion::ServerDataAnalytics>();
   loader->SetFormAnalytics(body);
   loader->PostToServerGetJson(false);

@@ -201,8 +201,9 @@ void Object::DumpInto(std::string& out, int depth) const {
   out += name_;
   if (!activeSelf_) out += " (inactive)";
   if (!tag_.empty()) out += " #" + tag_;
-  for (const auto& b : behaviours_) {
-    const BehaviourType* type = TypeRegistry::Find(typeid(*b));
+  for (const auto& owned : behaviours_) {
+    const Behaviour& b = *owned;
+    const BehaviourType* type = TypeRegistry::Find(typeid(b));
     out += " [";
     out += type ? type->shortName : "behaviour";
     out += "]";

@@ -90,7 +90,6 @@ class World {
   int batchDepth_ = 0;
   int callDepth_ = 0;
   int destroyDepth_ = 0;
-  bool iterating_ = false;
 };
 
 }  // namespace engine

@@ -60,7 +60,7 @@ bool Due(const Routine::promise_type& p) {
     case Routine::Wait::Time:
       return Time::Frame() > p.resumeFrame && Time::GameTime() >= p.resumeTime;
     case Routine::Wait::Poll:
-      return p.poll(p.pollTarget);
+      return Time::Frame() >= p.resumeFrame && p.poll(p.pollTarget);
     case Routine::Wait::None:
       return true;
   }
@@ -88,6 +88,13 @@ void Routine::promise_type::WaitSeconds(double seconds) {
   wait = Wait::Time;
   resumeFrame = Time::Frame();
   resumeTime = Time::GameTime() + seconds;
+}
+
+void Routine::promise_type::WaitPoll(bool (*ready)(const void*), const void* target) {
+  wait = Wait::Poll;
+  resumeFrame = Time::Frame() + 1;
+  poll = ready;
+  pollTarget = target;
 }
 
 RoutineId StartRoutine(Routine routine, SlotId owner) {

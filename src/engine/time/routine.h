@@ -79,6 +79,7 @@ class Routine {
     }
     void WaitFrames(int frames);
     void WaitSeconds(double seconds);
+    void WaitPoll(bool (*ready)(const void*), const void* target);
   };
 
   Routine(Routine&& other) noexcept : handle_(other.handle_) { other.handle_ = {}; }
@@ -111,11 +112,9 @@ class Routine {
       } else {
         static_assert(PollableWait<A>,
                       "co_await NextFrame, Frames, Seconds, Until or an IsReady() wait");
-        promise->wait = Wait::Poll;
-        promise->poll = [](const void* p) {
-          return static_cast<bool>(static_cast<const A*>(p)->IsReady());
-        };
-        promise->pollTarget = &request;
+        promise->WaitPoll(
+            [](const void* p) { return static_cast<bool>(static_cast<const A*>(p)->IsReady()); },
+            &request);
       }
     }
     void await_resume() const {}

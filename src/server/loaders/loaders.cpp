@@ -4,6 +4,8 @@
 #include <exception>
 
 #include "app_core/app.h"
+#include "app_core/app_repository.h"
+#include "app_core/language/hardcoded_strings.h"
 #include "engine/platform/device.h"
 #include "market/repositories/achievements_repository.h"
 #include "market/repositories/my_iap_manager.h"
@@ -19,15 +21,16 @@ using request::posts::ObjPostDailyTraining;
 using request::posts::ObjPostGetTutorial;
 using request::posts::ObjPostSeasonStats;
 
-std::string AppVersion() { return engine::platform::Device::Current().AppVersion(); }
+std::string AppVersion() { return repositories::AppRepository::Instance().GetAppVersion(); }
 
 // The "result" of the empty success answer: an empty list.
 Node EmptyResult() { return Request::GetEmptyRequest()->Get("result"); }
 
-// A tolerant loader's failure: the slot counts as loaded, with nothing in it.
+// A tolerant loader's failure: the slot counts as loaded, with nothing in it. A time-out is no
+// answer at all (start-up has counted it already): the slot stays as it was.
 void WriteEmpty(ServerDataRepository& loader, const ObjError& error) {
   try {
-    if (loader.AppVarName) core::App::SetSlot(*loader.AppVarName, EmptyResult());
+    if (loader.AppVarName && !error.IsTimeOut()) core::App::SetSlot(*loader.AppVarName, EmptyResult());
     if (loader.CallBackKoAction) loader.CallBackKoAction();
   } catch (const std::exception& e) {
     ServerErrorPolicy::Current().HandlerFailure(error, e);
@@ -126,9 +129,12 @@ void ServerDataTrainingBlocksRepository::SetForm() {
 }
 
 void ServerDataUserLanguage::SetUserLanguage() {
-  const bool spanish = engine::platform::Device::Current().SystemLanguage() == "Spanish";
-  core::App::SetSlot("UserLanguage", engine::json::NewText(spanish ? "es" : "en"));
+  core::App::SetSlot("UserLanguage", engine::json::NewText(engine::platform::UserLanguageCode(
+                                         engine::platform::Device::Current().SystemLanguage())));
 }
+
+void ServerDataLanguages::GetFromServer(bool) { GetFromServerSync(); }
+void ServerDataLanguages::GetFromServerSync() { core::App::Languages = core::hardcoded::LanguageStrings().Get(); }
 
 const std::vector<LoaderInfo>& ServerDataLoaders() {
   using S = LoaderInfo::Send;
@@ -229,6 +235,7 @@ void RegisterSlotReloaders() {
     loader->SetVersion();
     loader->GetFromServerSync();
   });
+  repositories::SlotReloaders::Register("Languages", [] { ServerDataLanguages::GetFromServerSync(); });
   repositories::SlotReloaders::Register("UserLanguage", [] { ServerDataUserLanguage::SetUserLanguage(); });
 }
 

@@ -239,6 +239,13 @@ class ServerDataUserLanguage {
   static void SetUserLanguage();
 };
 
+// Fills App::Languages from the built-in text table. No request; `cache` means nothing here.
+class ServerDataLanguages {
+ public:
+  static void GetFromServer(bool cache);
+  static void GetFromServerSync();
+};
+
 // The endpoint table: every loader class with its path, slots and send operations.
 struct LoaderInfo {
   enum Send : unsigned { Get = 1, GetSync = 2, Post = 4, PostSync = 8 };

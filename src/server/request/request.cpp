@@ -2,9 +2,9 @@
 
 #include "app_core/analytics/analytics_manager.h"
 #include "app_core/app.h"
+#include "app_core/app_repository.h"
 #include "engine/core/log.h"
 #include "engine/net/default_client.h"
-#include "engine/platform/device.h"
 #include "engine/platform/preferences.h"
 #include "server/configs/request_config.h"
 
@@ -38,7 +38,7 @@ engine::net::Headers ServerHeaders() {
   const std::string token = engine::platform::Preferences::Current().Get("sessionToken");
   return {
       {"Accept", "application/json"},
-      {"app-bundle-code", engine::platform::Device::Current().AppId()},
+      {"app-bundle-code", repositories::AppRepository::Instance().GetBundleCode()},
       {"Authorization", "Bearer " + token},
   };
 }

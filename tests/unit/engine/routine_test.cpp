@@ -98,6 +98,20 @@ TEST_F(RoutineTest, ReadyConditionContinuesAtOnceAndRoutinesResumeInStartOrder) 
   EXPECT_EQ(engine::RoutineCount(), 0);
 }
 
+TEST_F(RoutineTest, ConditionTurningTrueInTheFrameItBeganIsSeenNextFrame) {
+  auto make = [](RoutineTest* t) -> engine::Routine {
+    co_await engine::Until([t] { return t->ready; });
+    t->frames.push_back(engine::Time::Frame());
+  };
+  engine::FrameLoop::AddPhaseHandler(engine::Phase::Update, [this, make] {
+    if (engine::Time::Frame() != 1) return;
+    host->StartRoutine(make(this));
+    ready = true;  // before this frame's routine phase
+  });
+  Step(2);
+  EXPECT_EQ(frames, (std::vector<int64_t>{2}));
+}
+
 TEST_F(RoutineTest, TimeScaleZeroFreezesSecondWaits) {
   auto make = [](RoutineTest* t) -> engine::Routine {
     co_await engine::Seconds{0.25};

@@ -113,6 +113,8 @@ TEST_F(LoadersTest, EveryAnswerEndsInOneDefinedPath) {
        "achievements:150006"},
       {"achievements html", Kind::Achievements, testserver::Override{200, "<p>"}, false, false, "old", "ko", 0, 1, "achievements:0"},
       {"tasks 500", Kind::Tasks, testserver::Override{500, error150006}, false, false, "[]", "ko", 150006, 0, ""},
+      {"tasks time-out", Kind::Tasks, testserver::Override{200, "{}", "application/json", 1500}, true, false, "old", "ko",
+       configs::RequestConfig::TimeOutErrorCode, 1, ""},
       {"tasks 200", Kind::Tasks, std::nullopt, false, false, "fixture", "ok"},
       {"custom 200 empty", Kind::Custom, testserver::Override{200, ""}, false, false, "old", "ok"},
       {"custom 500", Kind::Custom, testserver::Override{500, error150006}, false, false, "old", "ko", 150006, 0, "default:150006"},
@@ -173,6 +175,19 @@ TEST_F(LoadersTest, EveryAnswerEndsInOneDefinedPath) {
     EXPECT_EQ(policy_->calls, expected_policy);
     EXPECT_EQ(core::App::ErrorsToIgnore, c.counted);
   }
+}
+
+TEST_F(LoadersTest, AScreenGoneBeforeTheAnswerIsNotCalledButTheSlotIsWritten) {
+  engine::Object* screen = engine::Object::Create("roster");
+  auto* view = screen->AddBehaviour<core::SceneAgentBase>();
+  int called = 0;
+  auto loader = ServerDataRepository::Make<ServerDataRosterRepository>();
+  loader->SetActionOnOk(view, [&] { ++called; });
+  loader->GetFromServer(false);
+  engine::DestroyImmediate(screen);
+  ASSERT_TRUE(Drain());
+  EXPECT_EQ(called, 0);
+  EXPECT_TRUE(core::App::Roster);
 }
 
 TEST_F(LoadersTest, SeasonStatisticsFillTheirFiveSlotsInAnyOrder) {
@@ -312,6 +327,24 @@ TEST_F(LoadersTest, RepositoriesReloadAnEmptySlotOnceThroughTheLoaders) {
   EXPECT_EQ(TeamRepository::Instance().GetShortTeamName("Harbor Herons City"), "H. Herons");
   EXPECT_EQ(TeamRepository::Instance().GetShortTeamName("Reriv Hoopers"), "R. Hoopers");
   EXPECT_EQ(TeamRepository::Instance().GetShortTeamName("Twelve chars"), "Twelve chars");
+}
+
+// A screen that reads the team in its first update, as screens do.
+class ReadsTeamOnUpdate : public core::SceneAgentBase {
+ public:
+  int teamId = -1;
+
+ protected:
+  void Update() override {
+    if (teamId < 0) teamId = repositories::team::TeamRepository::Instance().GetTeamId();
+  }
+};
+
+TEST_F(LoadersTest, ABlockingReloadInsideAFrameLeavesNoCarrierBehind) {
+  auto* screen = engine::Object::Create("screen")->AddBehaviour<ReadsTeamOnUpdate>();
+  for (int i = 0; i < 3; ++i) engine::FrameLoop::RunFrame();
+  EXPECT_GT(screen->teamId, 0);
+  for (engine::Object* root : engine::Roots()) EXPECT_NE(root->Name(), "singletonRequest");
 }
 
 }  // namespace

@@ -79,6 +79,14 @@ TEST_F(RequestTest, SendsTheGameHeadersInOrderWithTheCurrentToken) {
   EXPECT_EQ(engine::net::Http().MaxConnectionsPerServer(), Request::MaxConnections);
 }
 
+TEST_F(RequestTest, ADeleteLeavesTheConnectionLimitAlone) {
+  Request::Create()->DeleteUrl(server_.Url() + "/v1/auth", {}, {});
+  ASSERT_TRUE(Drain());
+  EXPECT_EQ(engine::net::Http().MaxConnectionsPerServer(), engine::net::HttpClient::kDefaultMaxConnectionsPerServer);
+  ASSERT_EQ(RequestsTo("/v1/auth").size(), 1u);
+  EXPECT_TRUE(RequestsTo("/v1/auth")[0].body.empty());
+}
+
 TEST_F(RequestTest, EachFinalStateEndsInOneCallback) {
   testserver::BlackholeListener blackhole;
   struct Case {
