@@ -3,13 +3,12 @@
 #include <optional>
 
 #include "app_core/app.h"
-#include "app_core/language/hardcoded_strings.h"
 #include "app_core/language/lang_token_manager.h"
 #include "app_core/exceptions/exceptions.h"
 #include "app_core/utilities/json_helper.h"
 #include "app_core/utilities/var_helper.h"
 #include "engine/core/log.h"
-#include "engine/platform/device.h"
+#include "server/loaders/loaders.h"
 
 namespace core::Language {
 
@@ -72,9 +71,8 @@ bool Language::DependencesStatus() { return App::UserLanguage.empty() || !App::L
 
 void Language::ReloadViewDependeces() {
   // Both come from inside the game: the built-in table and the device's language.
-  App::Languages = hardcoded::LanguageStrings().Get();
-  App::UserLanguage =
-      engine::platform::UserLanguageCode(engine::platform::Device::Current().SystemLanguage());
+  repositories::ServerConexion::ServerDataLanguages::GetFromServerSync();
+  repositories::ServerConexion::ServerDataUserLanguage::SetUserLanguage();
 }
 
 }  // namespace core::Language
