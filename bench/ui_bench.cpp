@@ -3,6 +3,9 @@
 #include <string>
 
 #include "engine/render/painter.h"
+#include "engine/resource/template.h"
+#include "engine/ui/demo.h"
+#include "engine/ui/ui_runtime.h"
 #include "engine/render/ui_renderer.h"
 #include "engine/time/frame_loop.h"
 #include "engine/ui/factory.h"
@@ -69,5 +72,17 @@ void BM_SoftwareRender300Labels(benchmark::State& state) {
   ResetEngine();
 }
 BENCHMARK(BM_SoftwareRender300Labels)->Unit(benchmark::kMillisecond);
+
+// A whole headless frame of the demo screen (layout, draw list, visibility and trigger steps,
+// the list adapter and the frame loop's own work), nothing changing.
+void BM_UiFrameDemoScreen(benchmark::State& state) {
+  ResetEngine();
+  InstallUi();
+  Templates::Instantiate(UiDemo::kTemplate);
+  for (int i = 0; i < 3; ++i) FrameLoop::RunFrame();
+  for (auto _ : state) FrameLoop::RunFrame();
+  ResetEngine();
+}
+BENCHMARK(BM_UiFrameDemoScreen)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -23,19 +23,19 @@ std::string Text(std::string_view s) { return std::string(s); }
 }  // namespace
 
 void FacebookSdk::OnCreate() {
-  AnalyticsService& events = AnalyticsService::SocialAppEvents();
-  if (events.IsInitialized()) {
-    events.ActivateApp();
-    return;
-  }
   engine::Handle<FacebookSdk> self(this);
-  events.Initialize([self] {
-    if (FacebookSdk* sdk = self.Get()) sdk->InitCallback();
-  });
   auto& login = engine::platform::SocialLogin::Current();
   if (!login.IsInitialized()) {
     login.Initialize({}, [self](bool shown) {
       if (FacebookSdk* sdk = self.Get()) sdk->OnHideEmber(shown);
+    });
+  }
+  AnalyticsService& events = AnalyticsService::SocialAppEvents();
+  if (events.IsInitialized()) {
+    events.ActivateApp();
+  } else {
+    events.Initialize([self] {
+      if (FacebookSdk* sdk = self.Get()) sdk->InitCallback();
     });
   }
 }

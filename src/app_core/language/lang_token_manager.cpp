@@ -2,14 +2,12 @@
 
 #include <cctype>
 
-#include "app_core/app.h"
 #include "app_core/configs/colors.h"
-#include "app_core/exceptions/exceptions.h"
 #include "app_core/language/lang_token_config.h"
 #include "app_core/language/language.h"
 #include "app_core/utilities/color_helper.h"
-#include "app_core/utilities/json_helper.h"
 #include "engine/ui/rich_text.h"
+#include "team/repositories/team_repository.h"
 
 namespace core::Language {
 
@@ -64,12 +62,7 @@ std::string LangTokenManager::ReplaceVars(std::string_view text) {
 
 std::string LangTokenManager::GetUserName() { return Language::Instance().GetTranslate("boss", true); }
 
-std::string LangTokenManager::GetTeamName() {
-  if (!utilities::JsonHelper::JsonDataContainsKey(App::TeamInfo, "teamName")) {
-    throw exceptions::MissingValueException("team information has no \"teamName\"");
-  }
-  return utilities::JsonHelper::GetString(App::TeamInfo->Get("teamName"), "");
-}
+std::string LangTokenManager::GetTeamName() { return repositories::team::TeamRepository::Instance().GetTeamName(); }
 
 std::string LangTokenManager::GetTeamNameOrange() {
   return SetTokenColor(engine::EscapeRichText(GetTeamName()), configs::Colors::Orange);

@@ -3,13 +3,12 @@
 #include <optional>
 
 #include "app_core/app.h"
-#include "app_core/language/hardcoded_strings.h"
 #include "app_core/language/lang_token_manager.h"
 #include "app_core/exceptions/exceptions.h"
 #include "app_core/utilities/json_helper.h"
 #include "app_core/utilities/var_helper.h"
 #include "engine/core/log.h"
-#include "engine/platform/device.h"
+#include "server/loaders/loaders.h"
 
 namespace core::Language {
 
@@ -56,7 +55,14 @@ const engine::platform::Culture& Language::GetCultureInfo() const {
 }
 
 std::string Language::GetOrderString(int number) {
-  switch (number) {
+  // English ordinals follow the last digit (21st, 22nd, 23rd) except 11-13; Spanish keeps
+  // "er" for 1 and 3 alone and "o" for every other number.
+  int n = number;
+  if (App::UserLanguage != "es" && number > 0) {
+    const int lastTwo = number % 100;
+    n = (lastTwo >= 11 && lastTwo <= 13) ? 0 : number % 10;
+  }
+  switch (n) {
     case 1:
       return GetTranslate("st", false);
     case 2:
@@ -72,9 +78,8 @@ bool Language::DependencesStatus() { return App::UserLanguage.empty() || !App::L
 
 void Language::ReloadViewDependeces() {
   // Both come from inside the game: the built-in table and the device's language.
-  App::Languages = hardcoded::LanguageStrings().Get();
-  App::UserLanguage =
-      engine::platform::UserLanguageCode(engine::platform::Device::Current().SystemLanguage());
+  repositories::ServerConexion::ServerDataLanguages::GetFromServerSync();
+  repositories::ServerConexion::ServerDataUserLanguage::SetUserLanguage();
 }
 
 }  // namespace core::Language

@@ -4,8 +4,11 @@
 #include <string>
 
 #include "app_core/language/language.h"
+#include "engine/behaviour/registry.h"
 #include "engine/core/log.h"
 #include "engine/ui/components.h"
+
+ENGINE_REGISTER_BEHAVIOUR(core::LoadLanguage, "core.LoadLanguage")
 
 namespace core {
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app_core/analytics/analytics_manager.h"
 #include "app_core/app.h"
 #include "app_core/configs/prefabs.h"
 #include "app_core/system_references/obj_view_preload_assets.h"
@@ -11,6 +12,7 @@
 #include "engine/resource/template.h"
 #include "engine/ui/components.h"
 #include "engine/ui/factory.h"
+#include "server/request/request.h"
 
 ENGINE_REGISTER_BEHAVIOUR(core::SystemReferences, "core.SystemReferences")
 ENGINE_REGISTER_BEHAVIOUR(core::SystemReferencesLoader, "core.SystemReferencesLoader")
@@ -22,7 +24,7 @@ void SystemReferences::OnCreate() {
   App::SystemReferences = this;
 
   if (!AnalyticsManager) {
-    // The analytics manager is got or added here, on this object, once it exists as a type.
+    AnalyticsManager = CheckSceneNodeComponentExtension::AddOrGetComponent<analytics::AnalyticsManager>(&GetObject());
   }
 
   using Preload = configs::Prefabs::PreloadAssets;
@@ -44,11 +46,12 @@ void SystemReferences::OnCreate() {
     engine::Object* canvas = engine::CreateCanvas("Canvas");
     canvas->KeepAcrossScenes();
     Canvas = canvas->GetBehaviour<engine::Canvas>();
+    ownCanvas_ = canvas;
   }
 }
 
 void SystemReferences::OnDestroy() {
-  if (engine::Canvas* canvas = Canvas.Get()) engine::Destroy(&canvas->GetObject());
+  if (engine::Object* canvas = ownCanvas_.Get()) engine::Destroy(canvas);
   if (App::SystemReferences.Get() == this) App::SystemReferences = nullptr;
 }
 
@@ -56,8 +59,7 @@ void SystemReferencesLoader::OnCreate() {
   if (App::SystemReferences.Get() != nullptr) return;
   engine::Object* object = engine::Object::Create("SystemReferences");
   object->AddBehaviour<SystemReferences>();
-  // Kept across scene loads, like every persistent carrier.
-  object->KeepAcrossScenes();
+  object->AddBehaviour<repositories::ServerConexion::request::DontDestroyForRequest>();
   SystemReferencesObject = object;
 }
 

@@ -6,6 +6,9 @@
 namespace engine {
 class Canvas;
 }
+namespace core::analytics {
+class AnalyticsManager;
+}
 
 // The one persistent object that holds the game's long-lived scene objects, reachable from
 // everywhere as App::SystemReferences. It is created once per process and survives every scene
@@ -19,7 +22,7 @@ class Pooling;
 class SystemReferences : public SceneAgentBase {
  public:
   // The analytics fan-out, a behaviour of this object.
-  engine::Handle<engine::Behaviour> AnalyticsManager;
+  engine::Handle<core::analytics::AnalyticsManager> AnalyticsManager;
   // The template registry: the ObjViewPreloadAssets of the "PreloadAssets" instance below this
   // object, so it outlives the boot scene.
   engine::Handle<core::ObjViewPreloadAssets> Assets;
@@ -39,6 +42,9 @@ class SystemReferences : public SceneAgentBase {
  protected:
   void OnCreate() override;
   void OnDestroy() override;
+
+ private:
+  engine::Handle<engine::Object> ownCanvas_;  // the canvas this object made, if any
 };
 
 // Creates the system object when the store has none; does nothing otherwise. Start-up puts it

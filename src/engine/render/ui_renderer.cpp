@@ -25,11 +25,8 @@ void DrawUi(Painter& painter, const std::vector<DrawItem>& items, Color backgrou
 
 bool TakeScreenshot(const std::string& path) {
   Canvas* canvas = Canvas::Main();
-  if (!canvas) {
-    LogError("screenshot: no canvas to draw");
-    return false;
-  }
-  Vec2 size = canvas->PixelSize();
+  if (!canvas) LogWarning("screenshot: no canvas on screen, drawing the background only");
+  Vec2 size = canvas ? canvas->PixelSize() : Canvas::DefaultPixelSize;
   SoftwareCanvas image(static_cast<int>(size.x), static_cast<int>(size.y));
   if (!image.Ok()) return false;
   DrawUi(image.painter(), Ui::Prepare());

@@ -18,8 +18,9 @@ inline const Color kBackground = Color::Rgba8(0x1B, 0x22, 0x30);
 
 void DrawUi(Painter& painter, const std::vector<DrawItem>& items, Color background = kBackground);
 
-// Lays out and draws the current UI with the software renderer, at the main canvas's pixel size,
-// and writes it as PNG. False (logged) when there is no canvas or the file cannot be written.
+// Lays out and draws the current UI with the software renderer, at the main canvas's pixel size
+// (the default size when there is no canvas), and writes it as PNG. False (logged) when the file
+// cannot be written.
 bool TakeScreenshot(const std::string& path);
 
 }  // namespace engine

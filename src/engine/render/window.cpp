@@ -105,6 +105,8 @@ std::vector<InputEvent> Window::PollEvents() {
   return events;
 }
 
+uint32_t Window::Id() const { return window_ ? SDL_GetWindowID(window_) : 0; }
+
 void Window::Present() {
   needsRedraw_ = false;
   if (renderer_) SDL_RenderPresent(renderer_);

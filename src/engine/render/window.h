@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,6 +26,7 @@ class Window {
   // canvas: the UI's pixel size; the window opens at `scale` of it. False when no display.
   bool Open(const std::string& title, int canvasWidth, int canvasHeight, float scale);
   bool IsOpen() const { return painter_ != nullptr; }
+  uint32_t Id() const;  // SDL's window id, which events carry
   Painter& painter() { return *painter_; }
 
   // The input that arrived since the previous call; never blocks.

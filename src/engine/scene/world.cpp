@@ -35,6 +35,10 @@ void CollectPreOrder(Object& o, std::vector<Object*>& out) {
 }  // namespace
 
 World& World::Get() {
+  // The handle tables must outlive the world: tearing it down at exit still reads them, and
+  // statics are destroyed in the reverse order of their construction.
+  static const bool tables_first = (detail::ObjectSlots(), detail::BehaviourSlots(), true);
+  (void)tables_first;
   static World world;
   return world;
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/behaviour/behaviour.h"
+#include "engine/resource/template.h"
 #include "engine/render/text_layout.h"
 #include "engine/ui/geometry.h"
 #include "engine/ui/rect_transform.h"
@@ -126,6 +127,8 @@ class Image : public Graphic {
 
   uint32_t Roles() const override { return kRoleGraphic | kRoleLayoutSource | kRoleImage; }
   void SetSprite(std::string_view ref) { sprite = std::string(ref); }
+  // A template's sprite reference ("sprites/Sheet#Name"; a bare path is a folder sprite).
+  void SetSprite(const SpriteRef& ref) { sprite = ref.name.empty() ? ref.sheet : ref.sheet + "#" + ref.name; }
   void SetSprite(const Sprite* s);
   const Sprite* GetSprite() const;
   std::string SpriteName() const;

@@ -19,13 +19,10 @@ std::string WithoutTrailingSlash(std::string root) {
 
 }  // namespace
 
-const std::string& Urls::Root() {
+std::string Urls::Root() {
   if (Override()) return *Override();
   // Read each time: the settings may be replaced (tests) and the look-up is a map find.
-  static thread_local std::string from_settings;
-  from_settings = WithoutTrailingSlash(
-      engine::platform::Settings::Current().Get(engine::platform::setting::kServerRoot));
-  return from_settings;
+  return WithoutTrailingSlash(engine::platform::Settings::Current().Get(engine::platform::setting::kServerRoot));
 }
 
 void Urls::SetRoot(std::string root) {

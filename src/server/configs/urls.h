@@ -116,7 +116,7 @@ class Urls {
   };
 
   // The server root without a trailing slash: the setting server.root unless a test set one.
-  static const std::string& Root();
+  static std::string Root();
   // For tests and the command line; an empty root goes back to the setting.
   static void SetRoot(std::string root);
 

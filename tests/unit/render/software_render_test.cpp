@@ -68,3 +68,23 @@ TEST(SoftwareRender, PlaceholderSpriteIsATintedBox) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+TEST(Sprites, SheetsListTheirSpritesAndPlaceholdersFillTheGaps) {
+  const auto& sheet = SpriteLibrary::Instance().Sheet("sprites/Ui");
+  ASSERT_FALSE(sheet.empty());
+  EXPECT_EQ(sheet.front()->name, "Panel");
+  const Sprite* button = SpriteLibrary::Instance().Find("sprites/Ui#Button");
+  EXPECT_EQ(button->color, Color::Rgba8(0xE8, 0x70, 0x2A));
+  EXPECT_TRUE(button->label.empty());
+  const Sprite* missing = SpriteLibrary::Instance().Find("sprites/Ui#NoArtYet");
+  EXPECT_EQ(missing->label, "NoArtYet");
+  EXPECT_EQ(SpriteLibrary::Instance().Find("sprites/Ui#NoArtYet"), missing);  // made once
+  EXPECT_EQ(SpriteLibrary::Instance().Sheet("sprites/Ui").size(), sheet.size());
+  EXPECT_EQ(SpriteLibrary::Instance().Find("Images/home/Stadium")->name, "Stadium");
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
 #include <cstdlib>
 
 #include "engine/render/painter.h"
@@ -25,6 +27,22 @@ TEST(WindowRenderer, OpensDrawsAndPollsWithoutADisplay) {
   ASSERT_NE(Renderer::GetWindow(), nullptr);
   EXPECT_EQ(Renderer::GetWindow()->painter().Width(), 1080);
   ui.Frames(3);  // input polled and the screen presented each frame
+
+  // A mouse click in window pixels reaches the button under it in canvas pixels.
+  Button* b = CreateButton("Ok", ui.Find("Canvas"), "Ok", {200, 200});
+  int clicks = 0;
+  b->onClick.Add([&] { ++clicks; });
+  for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+    SDL_Event e{};
+    e.type = type;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.x = 135;  // the centre of the 270 x 480 window
+    e.button.y = 240;
+    e.button.windowID = Renderer::GetWindow()->Id();
+    SDL_PushEvent(&e);
+  }
+  ui.Frames(1);
+  EXPECT_EQ(clicks, 1);
   Renderer::Shutdown();
   EXPECT_EQ(Renderer::Kind(), RendererKind::Headless);
   ResetEngine();

@@ -5,6 +5,7 @@
 #include "app_core/analytics/analytics_manager.h"
 #include "app_core/analytics/device_helper.h"
 #include "engine/core/log.h"
+#include "engine/time/time.h"
 #include "server/configs/request_config.h"
 #include "server/request/request.h"
 #include "support/server_road_fixture.h"
@@ -244,6 +245,24 @@ TEST_F(RequestTest, AnalyticsFansOutWithoutCredentials) {
       EXPECT_FALSE(r.value_to_sum.has_value());
     }
   }
+}
+
+TEST_F(RequestTest, SocialEventsWaitForTheirServiceAndItsScreensStopTheClock) {
+  social_->initialized = false;
+  engine::Object* system = engine::Object::Create("SystemReferences");
+  auto* manager = system->AddBehaviour<core::analytics::AnalyticsManager>();
+  manager->LogEvent("showPopUpInfo", "key", 1);
+  EXPECT_TRUE(social_->records.empty());  // dropped, not queued
+  social_->initialized = true;
+  ASSERT_TRUE(social_->pending_initialization);
+  social_->pending_initialization();
+  ASSERT_EQ(social_->records.size(), 1u);
+  EXPECT_EQ(social_->records[0].call, "activate");
+  manager->Facebook()->OnHideEmber(false);
+  EXPECT_EQ(engine::Time::TimeScale(), 0.0);
+  manager->Facebook()->OnHideEmber(true);
+  EXPECT_EQ(engine::Time::TimeScale(), 1.0);
+  ASSERT_TRUE(Drain());
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "app_core/analytics/analytics_manager.h"
 #include "app_core/app.h"
 #include "app_core/system_references/obj_view_preload_assets.h"
 #include "app_core/system_references/pooling.h"
@@ -56,6 +57,8 @@ TEST_F(SystemReferencesTest, TheLoaderCreatesTheSystemObjectWithRegistryImagesPo
   ASSERT_TRUE(refs->Images);
   EXPECT_FALSE(refs->Images->DefaultAchievement.empty());
   EXPECT_EQ(refs->Pooling.Get(), refs->GetObject().GetBehaviour<core::Pooling>());
+  ASSERT_TRUE(refs->AnalyticsManager);
+  EXPECT_EQ(refs->AnalyticsManager.Get(), refs->GetObject().GetBehaviour<core::analytics::AnalyticsManager>());
   ASSERT_TRUE(refs->Canvas);
   EXPECT_TRUE(refs->Canvas->IsRoot());
   EXPECT_TRUE(refs->Canvas->GetObject().IsPersistent());
@@ -84,6 +87,7 @@ TEST_F(SystemReferencesTest, AStoreResetKeepsTheSystemObjectAndWhatItHolds) {
   Boot();
   SystemReferences* refs = App::SystemReferences.Get();
   const auto analytics = refs->AnalyticsManager;
+  ASSERT_TRUE(analytics);
   const auto pool = refs->Pooling;
   const auto images = refs->Images;
   const auto assets = refs->Assets;

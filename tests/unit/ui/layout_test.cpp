@@ -95,3 +95,36 @@ TEST_F(UiTest, GridAndHorizontalGroups) {
 }
 
 }  // namespace
+
+#include "engine/resource/template.h"
+#include "engine/ui/widgets.h"
+
+namespace {
+
+TEST_F(UiTest, TemplatesCarryRectsColoursAndUiEnums) {
+  auto t = Templates::FromText("test/panel", R"({
+    "name": "Panel", "rect": {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "size": [-40, 300], "position": [0, -20]},
+    "components": [{"type": "Image", "fields": {"sprite": "sprites/Ui#Panel", "color": "#FF000080"}},
+                   {"type": "VerticalLayoutGroup", "fields": {"padding": [1, 2, 3, 4], "childAlignment": "MiddleCenter"}}],
+    "children": [{"name": "Title", "rect": {"stretch": true},
+                  "components": [{"type": "Label", "fields": {"text": "Hi", "alignment": "LowerRight", "color": [0, 1, 0]}},
+                                 {"type": "LayoutElement", "fields": {"ignoreLayout": true}}]}]})");
+  ASSERT_NE(t, nullptr);
+  Object* panel = Templates::Instantiate(t, canvas);
+  ASSERT_NE(panel, nullptr);
+  RectTransform rt = RectTransform::Of(*panel);
+  EXPECT_EQ(rt.AnchorMin(), (Vec2{0, 1}));
+  EXPECT_EQ(rt.Pivot(), (Vec2{0.5f, 1}));
+  EXPECT_EQ(rt.AnchoredPosition(), (Vec2{0, -20}));
+  EXPECT_EQ(rt.Size(), (Vec2{1040, 300}));
+  EXPECT_EQ(panel->GetBehaviour<Image>()->color, Color::Rgba8(255, 0, 0, 128));
+  auto* group = panel->GetBehaviour<VerticalLayoutGroup>();
+  EXPECT_EQ(group->padding, (Padding{1, 2, 3, 4}));
+  EXPECT_EQ(group->childAlignment, Alignment::MiddleCenter);
+  Label* title = panel->Find("Title")->GetBehaviour<Label>();
+  EXPECT_EQ(title->alignment, Alignment::LowerRight);
+  EXPECT_EQ(title->color, (Color{0, 1, 0, 1}));
+  EXPECT_EQ(RectTransform::Of(title->GetObject()).Size(), (Vec2{1040, 300}));
+}
+
+}  // namespace

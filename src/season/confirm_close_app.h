@@ -1,0 +1,23 @@
+#pragma once
+
+#include "ui_kit/action_base.h"
+
+namespace Actions::home {
+
+// The close-app question's button: quits the game.
+class ConfirmCloseApp : public core::ActionBase {
+ protected:
+  void OnClickAction() override;
+};
+
+}  // namespace Actions::home
+
+namespace Actions::team {
+
+// Tells the player the regular season has not started yet.
+class ShowPopUpWaitRegularSeason : public core::ActionBase {
+ protected:
+  void OnClickAction() override;
+};
+
+}  // namespace Actions::team

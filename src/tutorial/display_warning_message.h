@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+
+#include "engine/behaviour/fields.h"
+#include "ui_kit/action_base.h"
+
+namespace Views::tutorial::Actions {
+
+// The tutorial's warning button: during a tutorial step it replaces every ordinary button and
+// shows the warning toast instead (one at a time). Each finished auto-scroll flips _active.
+class DisplayWarningMessage : public core::ActionBase {
+ public:
+  std::string TextToDisplay = "completeTheTutorial";
+  bool _active = true;
+  ENGINE_FIELDS_WITH_BASE(core::ActionBase, TextToDisplay)
+
+  void SwitchButtonState() { _active = !_active; }
+  // Where the toast goes: the tutorial step's viewport; the current screen until steps exist.
+  static inline engine::Object* (*WarningParent)() = nullptr;
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnClickAction() override;
+};
+
+}  // namespace Views::tutorial::Actions

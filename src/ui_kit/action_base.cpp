@@ -1,0 +1,162 @@
+#include "ui_kit/action_base.h"
+
+#include <cctype>
+#include <cmath>
+#include <typeinfo>
+
+#include "app_core/event_dispatcher.h"
+#include "engine/behaviour/registry.h"
+#include "engine/tween/tween.h"
+#include "ui_kit/loading.h"
+#include "ui_kit/pop_ups.h"
+#include "ui_kit/ui_helper.h"
+#include "ui_kit/ui_links.h"
+#include "tutorial/display_warning_message.h"
+
+namespace core {
+
+void ActionBase::OnCreate() {
+  engine::Button* button = GetOrAddBehaviour<engine::Button>();
+  ButtonPressed = button;
+  engine::Handle<ActionBase> self(this);
+  _listener = button->onClick.Add([self] {
+    if (ActionBase* a = self.Get()) a->OnClick();
+  });
+}
+
+void ActionBase::OnEnable() {
+  EventDispatcher::RemoveButtonsTutorialEvent.Add(
+      RemoveButtonsTutorialDelegate::Of<&ActionBase::AddTutorialWarningMessageAction>(this));
+}
+
+void ActionBase::OnDisable() {
+  EventDispatcher::RemoveButtonsTutorialEvent.Remove(
+      RemoveButtonsTutorialDelegate::Of<&ActionBase::AddTutorialWarningMessageAction>(this));
+}
+
+void ActionBase::OnDestroy() {
+  if (engine::Button* b = ButtonPressed.Get()) b->onClick.Remove(_listener);
+}
+
+void ActionBase::OnClick() {
+  if (core::ShowPopUp* popUp = ShowPopUp.Get()) popUp->SendToBack();
+  if (!IsActiveAndEnabled() || IsDestroying()) return;
+  if (EnableLoading) {
+    Loading::Open(2);
+    Loading::SetSteps(1);
+  }
+  StartRoutine(RunAction());
+  links::LogEvent("ActionBase", ClassName(), 1);
+}
+
+engine::Routine ActionBase::RunAction() {
+  co_await engine::NextFrame{};
+  engine::Handle<ActionBase> self(this);
+  if (CallbackPreCollect) {
+    auto pre = CallbackPreCollect;
+    pre();
+  }
+  if (!self) co_return;
+  OnClickAction();
+  if (!self) co_return;
+  if (core::ShowPopUp* popUp = ShowPopUp.Get(); popUp && !DontDestroyPopUp) engine::DestroyImmediate(popUp);
+}
+
+std::string ActionBase::ClassName() const {
+  if (const engine::BehaviourType* t = engine::TypeRegistry::Find(typeid(*this))) return t->shortName;
+  // Unregistered actions: the mangled name's last identifier.
+  std::string name = typeid(*this).name();
+  size_t end = name.size();
+  while (end > 0 && std::isalpha(static_cast<unsigned char>(name[end - 1])) == 0 && name[end - 1] != '_') --end;
+  size_t begin = end;
+  while (begin > 0 && (std::isalnum(static_cast<unsigned char>(name[begin - 1])) != 0 || name[begin - 1] == '_'))
+    --begin;
+  while (begin < end && std::isdigit(static_cast<unsigned char>(name[begin])) != 0) ++begin;
+  return name.substr(begin, end - begin);
+}
+
+std::string ActionBase::GetTabActionName(std::string_view tabName) {
+  const size_t us = tabName.find('_');
+  std::string rest(us == std::string_view::npos ? tabName : tabName.substr(us + 1));
+  if (!rest.empty()) rest[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(rest[0])));
+  return rest;
+}
+
+bool ActionBase::CheckTabNameMatch(std::string_view tabActionClassName) const {
+  return HighlightedButton == GetTabActionName(tabActionClassName);
+}
+
+void ActionBase::AddTutorialWarningMessageAction() {
+  using Views::tutorial::Actions::DisplayWarningMessage;
+  if (GetObject().GetBehaviour<DisplayWarningMessage>() != nullptr) return;
+  GetObject().AddBehaviour<DisplayWarningMessage>();
+  engine::Destroy(this);
+}
+
+// ---- ClosePopUp ----
+
+void ClosePopUp::OnCreate() {
+  engine::Handle<ClosePopUp> self(this);
+  if (auto* button = GetOrAddBehaviour<engine::Button>()) {
+    button->onClick.Add([self] {
+      if (ClosePopUp* c = self.Get()) c->PopUpDisappear();
+    });
+  }
+}
+
+void ClosePopUp::OnEnable() {
+  EventDispatcher::ClosePopUpEvent.Add(PopUpCloseDelegate::Of<&ClosePopUp::PopUpDisappear>(this));
+}
+
+void ClosePopUp::OnDisable() {
+  EventDispatcher::ClosePopUpEvent.Remove(PopUpCloseDelegate::Of<&ClosePopUp::PopUpDisappear>(this));
+}
+
+void ClosePopUp::PopUpDisappear() {
+  engine::Object* root = PopUpFirstParent.Get();
+  core::ShowPopUp* owner = ShowPopUp.Get();
+  if (root) engine::Destroy(root);
+  if (owner) engine::Destroy(owner);
+}
+
+// ---- generic actions ----
+
+void ShowPanel::OnClickAction() {
+  if (engine::Object* p = PanelToShow.Get()) p->SetActive(!p->ActiveSelf());
+  if (engine::Object* p = PanelToHide.Get()) p->SetActive(!p->ActiveSelf());
+}
+
+void ToggleSceneNodes::OnClickAction() {
+  for (auto& h : SceneNodesList)
+    if (engine::Object* o = h.Get()) o->SetActive(!o->ActiveInHierarchy());
+  if (engine::Object* arrow = ImageRotate.Get()) {
+    // The z component of the rotation's quaternion is above 0 for angles in (0, 360).
+    const float z = std::fmod(std::fmod(arrow->transform.localRotationZ, 360.f) + 360.f, 360.f);
+    engine::Tweens::RotateToZ(*arrow, z > 0 ? 0.f : 180.f, engine::TweenSpec::Over(0.5));
+  }
+}
+
+}  // namespace core
+
+namespace Actions::warnings {
+
+void DisplayWarningMessage::OnClickAction() {
+  if (engine::FindBehaviour<core::ShowWarningAndFadeout>() != nullptr) return;
+  engine::Object* view = core::UiHelper::GetView();
+  if (view == nullptr) return;
+  core::ShowWarningAndFadeout::Create(*view, TextToDisplay, true);
+}
+
+void DisplayWarningRegularSeasonNotReady::OnClickAction() {
+  core::links::LogEvent("RegularSeasonAccess", "forbiden", 1);
+  DisplayWarningMessage::OnClickAction();
+}
+
+}  // namespace Actions::warnings
+
+ENGINE_REGISTER_BEHAVIOUR(core::ClosePopUp, "core.ClosePopUp")
+ENGINE_REGISTER_BEHAVIOUR(core::ShowPanel, "core.ShowPanel")
+ENGINE_REGISTER_BEHAVIOUR(core::ToggleSceneNodes, "core.ToggleSceneNodes")
+ENGINE_REGISTER_BEHAVIOUR(Actions::warnings::DisplayWarningMessage, "Actions.warnings.DisplayWarningMessage")
+ENGINE_REGISTER_BEHAVIOUR(Actions::warnings::DisplayWarningRegularSeasonNotReady,
+                          "Actions.warnings.DisplayWarningRegularSeasonNotReady")

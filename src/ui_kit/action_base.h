@@ -1,0 +1,115 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/behaviour/fields.h"
+#include "engine/scene/handle.h"
+#include "engine/time/routine.h"
+#include "engine/ui/widgets.h"
+#include "ui_kit/agent.h"
+#include "ui_kit/pop_ups.h"
+
+// Button actions. A click, all in the frame of the click: the button's pop-up goes to the back;
+// an inactive or disabled action stops there; the action-loading overlay opens when asked; the
+// click is recorded ("ActionBase", the class name, 1). One frame later CallbackPreCollect and
+// OnClickAction run, then the button's pop-up is destroyed unless DontDestroyPopUp.
+namespace core {
+
+class ShowPopUp;
+
+class ActionBase : public KitAgent {
+ public:
+  bool EnableLoading = false;
+  engine::Handle<core::ShowPopUp> ShowPopUp;
+  bool DontDestroyPopUp = false;
+  std::function<void()> CallbackPreCollect;
+  engine::Handle<engine::Button> ButtonPressed;
+  std::string HighlightedButton;
+  ENGINE_FIELDS(EnableLoading, ShowPopUp, DontDestroyPopUp, HighlightedButton)
+
+  virtual void ChangeTabAction(const std::string& /*highlightedButton*/) {}
+  virtual void UpdateCurrentTabStatus() {}
+
+  // "Tab_Name" -> "name".
+  static std::string GetTabActionName(std::string_view tabName);
+  bool CheckTabNameMatch(std::string_view tabActionClassName) const;
+
+  // The short class name recorded with each click.
+  std::string ClassName() const;
+
+  // Turns this button into the tutorial's warning button (the tutorial's event).
+  void AddTutorialWarningMessageAction();
+
+  // The click handler, as the button calls it.
+  void OnClick();
+
+ protected:
+  void OnCreate() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnDestroy() override;
+  // The action, one frame after the click.
+  virtual void OnClickAction() {}
+
+ private:
+  engine::Routine RunAction();
+  int _listener = 0;
+};
+
+// The backdrop of a general pop-up: a press destroys the pop-up root and its owner.
+class ClosePopUp : public KitAgent {
+ public:
+  engine::Handle<engine::Object> PopUpFirstParent;
+  engine::Handle<core::ShowPopUp> ShowPopUp;
+  ENGINE_FIELDS(PopUpFirstParent, ShowPopUp)
+  void PopUpDisappear();
+
+ protected:
+  void OnCreate() override;
+  void OnEnable() override;
+  void OnDisable() override;
+};
+
+class ShowPanel : public ActionBase {
+ public:
+  engine::Handle<engine::Object> PanelToShow;
+  engine::Handle<engine::Object> PanelToHide;
+  ENGINE_FIELDS_WITH_BASE(ActionBase, PanelToShow, PanelToHide)
+
+ protected:
+  void OnClickAction() override;
+};
+
+class ToggleSceneNodes : public ActionBase {
+ public:
+  std::vector<engine::Handle<engine::Object>> SceneNodesList;
+  engine::Handle<engine::Object> ImageRotate;
+  ENGINE_FIELDS_WITH_BASE(ActionBase, SceneNodesList, ImageRotate)
+
+ protected:
+  void OnClickAction() override;
+};
+
+}  // namespace core
+
+namespace Actions::warnings {
+
+// Shows the fading warning with TextToDisplay over the current screen; one at a time.
+class DisplayWarningMessage : public core::ActionBase {
+ public:
+  std::string TextToDisplay = "completeTheTutorial";
+  ENGINE_FIELDS_WITH_BASE(core::ActionBase, TextToDisplay)
+
+ protected:
+  void OnClickAction() override;
+};
+
+class DisplayWarningRegularSeasonNotReady : public DisplayWarningMessage {
+ protected:
+  void OnClickAction() override;
+};
+
+}  // namespace Actions::warnings

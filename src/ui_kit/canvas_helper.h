@@ -1,0 +1,41 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "engine/scene/handle.h"
+#include "engine/ui/geometry.h"
+#include "ui_kit/agent.h"
+
+// Fits the current screen to the device's safe area. One helper lives on the drawing canvas;
+// the first helper of the list watches the screen each frame and refits every helper when the
+// safe area changes.
+namespace core {
+
+class CanvasHelper : public KitAgent {
+ public:
+  engine::Handle<engine::Object> SafeAreaTransform;
+
+  static inline bool IsLandscape = false;
+  static inline std::function<void()> OnOrientationChange;
+  static inline std::function<void()> OnResolutionChange;
+
+  void ApplySafeArea();
+  // Replaces the canvas's helper by a new one, which fits the safe area again.
+  static void Renew(engine::Object* canvas);
+  static void ResetState();
+
+ protected:
+  void OnCreate() override;
+  void Start() override { ApplySafeArea(); }
+  void Update() override;
+  void OnDestroy() override;
+
+ private:
+  static inline std::vector<engine::Handle<CanvasHelper>> helpers_;
+  static inline bool taken_ = false;
+  static inline engine::Vec2 lastResolution_;
+  static inline engine::Rect lastSafeArea_;
+};
+
+}  // namespace core

@@ -1,0 +1,170 @@
+#include "ui_kit/scene_helper.h"
+
+#include <algorithm>
+
+#include "app_core/configs/scenes.h"
+#include "engine/behaviour/registry.h"
+#include "engine/core/log.h"
+#include "engine/resource/resources.h"
+#include "engine/resource/template.h"
+#include "engine/ui/rect_transform.h"
+#include "ui_kit/go_back.h"
+#include "ui_kit/loading.h"
+#include "ui_kit/ui_links.h"
+#include "ui_kit/view_base.h"
+
+namespace core {
+namespace {
+
+constexpr std::string_view kScenesPrefab = "scenesPrefab/";
+
+}  // namespace
+
+void SceneHelper::LoadScene(const std::string& sceneName, bool force) {
+  // A repeat of the request under way changes nothing, the back key included.
+  if (!force && _sceneToBeLoaded && *_sceneToBeLoaded == sceneName) return;
+  ViewBase::SceneLoaded = false;
+  GoBack::AddScene(CurrentSceneName());
+  ViewBase::LoadSnapShot = false;
+  SetScene(sceneName, force);
+}
+
+void SceneHelper::GoBackScene(const std::string& sceneName, bool force) {
+  ViewBase::LoadSnapShot = true;
+  SetScene(sceneName, force);
+}
+
+void SceneHelper::SetScene(const std::string& sceneName, bool force) {
+  _sceneToBeLoaded = sceneName;
+  if (!force && _prefabLoaded && CurrentSceneName() == sceneName && *_prefabLoaded == sceneName) {
+    // Going back to a fresh copy of the same screen (a forced reload): the parked copy
+    // replaces the shown one. Otherwise the screen is already shown.
+    engine::Object* parked = ViewBase::LoadSnapShot ? links::ViewPool()->GetFromPool(sceneName) : nullptr;
+    if (parked == nullptr) {
+      ViewBase::LoadSnapShot = false;
+      ViewBase::SceneLoaded = true;
+      return;
+    }
+    LogScene(sceneName);
+    if (engine::Object* shown = _prefabSceneNodeLoaded.Get()) engine::DestroyImmediate(shown);
+    ShowParked(sceneName, parked);
+  } else {
+    LogScene(sceneName);
+    SaveSnapshot();
+    LoadViewAsync(sceneName);
+  }
+  if (!IsScenePublic(sceneName) && CheckOnclickTask) CheckOnclickTask(sceneName);
+}
+
+std::string SceneHelper::CurrentSceneName() {
+  if (_prefabLoaded) return *_prefabLoaded;
+  return engine::Scenes::ActiveName();
+}
+
+engine::Object* SceneHelper::GetCurrentSceneView() { return _prefabSceneNodeLoaded.Get(); }
+
+bool SceneHelper::IsScenePublic(std::string_view sceneName) { return configs::Scenes::IsPublic(sceneName); }
+
+void SceneHelper::LogScene(std::string_view sceneName) { links::LogScene(sceneName); }
+
+void SceneHelper::SaveSnapshot() {
+  ViewBase* current = links::CurrentView();
+  const std::string name = CurrentSceneName();
+  if (current == nullptr || !engine::FindTemplate(links::ScreenTemplates(), name)) return;
+  GoBack::CustomActionBeforeChangeView();
+  // The custom action may have closed the screen laid over the current one.
+  current = links::CurrentView();
+  if (current == nullptr) return;
+  links::ViewPool()->SendToPool(name, &current->GetObject());
+}
+
+void SceneHelper::LoadViewAsync(const std::string& sceneName) {
+  if (LoadFromPooling(sceneName)) return;
+  if (LoadFromPrefab(sceneName)) return;
+  LoadFromScene(sceneName);
+}
+
+void SceneHelper::ShowParked(const std::string& sceneName, engine::Object* view) {
+  _prefabLoaded = sceneName;
+  _prefabSceneNodeLoaded = view;
+  view->SetActive(true);
+  if (engine::Object* canvas = links::ScreenCanvas()) view->SetParent(canvas, true);
+}
+
+bool SceneHelper::LoadFromPooling(const std::string& sceneName) {
+  if (Pooling::IsExclueded(sceneName) && !ViewBase::LoadSnapShot) return false;
+  engine::Object* view = links::ViewPool()->GetFromPool(sceneName);
+  if (view == nullptr) return false;
+  ShowParked(sceneName, view);
+  return true;
+}
+
+bool SceneHelper::LoadFromPrefab(const std::string& sceneName) {
+  ViewBase::LoadSnapShot = false;
+  if (!SetReferences(sceneName)) return false;
+  engine::Object* view = InstantiateScene(sceneName);
+  if (view == nullptr) return false;
+  _prefabLoaded = sceneName;
+  _prefabSceneNodeLoaded = view;
+  view->SetName("View");
+  return true;
+}
+
+bool SceneHelper::SetReferences(const std::string& sceneName) {
+  auto& list = links::ScreenTemplates();
+  if (engine::FindTemplate(list, sceneName)) return true;
+  const std::string path = std::string(kScenesPrefab) + sceneName;
+  if (!engine::Resources::IsSafePath(path) || !engine::Resources::Exists(path, ".json")) return false;
+  engine::TemplateRef loaded = engine::Templates::Load(path);
+  if (!loaded) return false;
+  list.push_back(std::move(loaded));
+  return true;
+}
+
+engine::Object* SceneHelper::InstantiateScene(std::string_view sceneName) {
+  engine::TemplateRef source = engine::FindTemplate(links::ScreenTemplates(), sceneName);
+  if (!source) return nullptr;
+  return engine::Templates::Instantiate(source, links::ScreenCanvas());
+}
+
+void SceneHelper::LoadFromScene(const std::string& sceneName) {
+  engine::Object* carrier = engine::Object::Create("LoadSceneAsync");
+  carrier->KeepAcrossScenes();
+  LoadSceneAsync::NextScene = sceneName;
+  carrier->AddBehaviour<LoadSceneAsync>();
+  _prefabLoaded.reset();
+}
+
+void SceneHelper::Reset() {
+  CurrentTab = 0;
+  _sceneToBeLoaded.reset();
+  _prefabLoaded.reset();
+  _prefabSceneNodeLoaded.Reset();
+}
+
+// ---- the carrier of an engine-scene load ----
+
+void LoadSceneAsync::Start() {
+  core::Loading::Open(1);
+  core::Loading::SetSteps(1);
+}
+
+void LoadSceneAsync::Update() {
+  if (!_mOnce) StartRoutine(LoadingRoutine());
+  if (_done && _mAsyncLevel.IsDone()) {
+    _done = false;
+    core::Loading::AddStepCompleted();
+    engine::Destroy(&GetObject());
+  }
+}
+
+engine::Routine LoadSceneAsync::LoadingRoutine() {
+  _mOnce = true;
+  co_await engine::NextFrame{};
+  _mAsyncLevel = engine::Scenes::Load(NextScene);
+  _done = true;
+  co_await _mAsyncLevel;
+}
+
+}  // namespace core
+

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/scene/handle.h"
+#include "engine/scene/object.h"
+#include "engine/scene/scene.h"
+#include "app_core/system_references/pooling.h"
+#include "ui_kit/agent.h"
+
+// Screen requests by scene name, and the view pool.
+//
+// LoadScene records the screen being left on the back stack, logs the new scene, parks the
+// current template screen in the pool and shows the requested one: from the pool (back
+// navigation only), from its template (the registry's screen list, ignoring case, then the
+// resource "scenesPrefab/" + name) or as the engine scene of that name. A repeated request for
+// the scene already requested is ignored and leaves everything as it was, the back key included.
+namespace core {
+
+class SceneHelper : public KitAgent {
+ public:
+  // Tab to show on the screen being opened.
+  static inline int CurrentTab = 0;
+
+  static void LoadScene(const std::string& sceneName, bool force = false);
+  static void GoBackScene(const std::string& sceneName, bool force = false);
+  static void SetScene(const std::string& sceneName, bool force);
+  static std::string CurrentSceneName();
+  static engine::Object* GetCurrentSceneView();
+  static bool IsScenePublic(std::string_view sceneName);
+  static void LogScene(std::string_view sceneName);
+  static void SaveSnapshot();
+  static void LoadViewAsync(const std::string& sceneName);
+  static bool LoadFromPooling(const std::string& sceneName);
+  static bool LoadFromPrefab(const std::string& sceneName);
+  static void LoadFromScene(const std::string& sceneName);
+  // Makes sure a template of that name is registered; false when there is none.
+  static bool SetReferences(const std::string& sceneName);
+  // A new copy of the registered screen template under the canvas, or none.
+  static engine::Object* InstantiateScene(std::string_view sceneName);
+
+  // Hook for the task check of a visited screen (non-public scenes).
+  static inline void (*CheckOnclickTask)(const std::string& sceneName) = nullptr;
+
+  static void Reset();
+
+ private:
+  static void ShowParked(const std::string& sceneName, engine::Object* view);
+
+  static inline std::optional<std::string> _sceneToBeLoaded;
+  static inline std::optional<std::string> _prefabLoaded;
+  static inline engine::Handle<engine::Object> _prefabSceneNodeLoaded;
+};
+
+// Carrier of one engine-scene load; survives the scene change and completes the overlay's step.
+class LoadSceneAsync : public KitAgent {
+ public:
+  static inline std::string NextScene;
+
+ protected:
+  void Start() override;
+  void Update() override;
+
+ private:
+  engine::Routine LoadingRoutine();
+  engine::SceneLoad _mAsyncLevel;
+  bool _mOnce = false;
+  bool _done = false;
+};
+
+}  // namespace core

@@ -1,0 +1,119 @@
+#include "ui_kit/view_base.h"
+
+#include <string>
+
+#include "app_core/app.h"
+#include "app_core/configs/scenes.h"
+#include "app_core/language/load_language.h"
+#include "app_core/system_references/system_references.h"
+#include "app_core/configs/custom_action_buttons.h"
+#include "engine/time/time.h"
+#include "engine/ui/components.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_system.h"
+#include "ui_kit/canvas_helper.h"
+#include "ui_kit/go_back.h"
+#include "ui_kit/scene_helper.h"
+#include "ui_kit/ui_links.h"
+#include "engine/behaviour/registry.h"
+
+namespace core {
+namespace {
+
+// The frame in which a back press was last handled: one press, one step back.
+int64_t backHandledFrame = -1;
+
+bool IsCloseAppScene(const std::string& scene) {
+  return scene == configs::Scenes::Home || scene == configs::Scenes::SignUpSelect ||
+         scene == configs::Scenes::Login;
+}
+
+}  // namespace
+
+void ViewBase::SetSystemConfig() {
+  if (!App::SystemReferences) GetOrAddBehaviour<SystemReferencesLoader>();
+  links::SetHeaderFooter(Header.Get(), Footer.Get());
+  links::SetCurrentView(this);
+}
+
+void ViewBase::GetFooter() { FooterCanvas = links::CurrentFooter(); }
+
+void ViewBase::LoadLanguages() { GetOrAddBehaviour<LoadLanguage>()->LoadViewLanguage(); }
+
+void ViewBase::LoadTabs() {
+  // Screens without secondary tabs start on tab 0.
+  SceneHelper::CurrentTab = 0;
+  GoBack::SetLastTab(0);
+}
+
+void ViewBase::SafeArea() { CanvasHelper::Renew(links::ScreenCanvas()); }
+
+void ViewBase::OpenView() {
+  SetSystemConfig();
+  DisableMobileInput();
+  DisableMultiTouch();
+  if (LoadSnapShot) {
+    LoadSnapShot = false;
+  } else {
+    SafeArea();
+    LoadView();
+  }
+  SceneLoaded = true;
+}
+
+void ViewBase::LoadView() {
+  PreOnEnable();
+  GetFooter();
+  LoadLanguages();
+  LoadTabs();
+  OnEnableView();
+}
+
+void ViewBase::Update() { CheckBackKey(); }
+
+void ViewBase::CheckBackKey() {
+  if (!engine::Ui::BackDown()) return;
+  // Only the current screen answers the key, and only once per frame: a screen laid over
+  // another must not make one press go back twice.
+  if (links::CurrentView() != this) return;
+  if (backHandledFrame == engine::Time::Frame()) return;
+  if (!SceneLoaded) return;
+  const std::string scene = SceneHelper::CurrentSceneName();
+  if (scene.find(configs::Scenes::StepX) != std::string::npos) return;
+  backHandledFrame = engine::Time::Frame();
+  if (IsCloseAppScene(scene)) {
+    GetOrAddBehaviour<GoBack>()->OpenCloseAppPopUp();
+  } else {
+    GoBack::Go();
+  }
+}
+
+void ViewBase::ResetState() {
+  SceneLoaded = false;
+  LoadSnapShot = false;
+  backHandledFrame = -1;
+}
+
+void StretchOverParent(engine::Object& o) {
+  using B = configs::CustomActionButtons;
+  o.transform.localPosition = {0, 0, 0};
+  engine::RectTransform rt = engine::RectTransform::Of(o);
+  rt.SetAnchors({B::AnchorMin.X, B::AnchorMin.Y}, {B::AnchorMax.X, B::AnchorMax.Y});
+  rt.SetOffsetMin({B::OffsetMin.X, B::OffsetMin.Y});
+  rt.SetOffsetMax({B::OffsetMax.X, B::OffsetMax.Y});
+  o.transform.localScale = {1, 1, 1};
+  if (o.Parent() == nullptr) {
+    if (auto* canvas = o.GetBehaviour<engine::Canvas>()) {
+      engine::Canvas* main = engine::Canvas::Main();
+      canvas->SetPixelSize(main && main != canvas ? main->PixelSize() : canvas->PixelSize());
+    }
+  }
+}
+
+void PrefabBase::LoadLanguages() { links::TranslateLabels(GetObject()); }
+
+}  // namespace core
+
+ENGINE_REGISTER_BEHAVIOUR(core::ViewBase, "core.ViewBase")
+ENGINE_REGISTER_BEHAVIOUR(core::PrefabBase, "core.PrefabBase")
+ENGINE_REGISTER_BEHAVIOUR(core::ObjViewBase, "core.ObjViewBase")

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <string>
+
+#include "engine/behaviour/fields.h"
+#include "engine/scene/handle.h"
+#include "engine/scene/object.h"
+#include "ui_kit/agent.h"
+
+// Screens, template controllers and element holders.
+//
+// A screen (ViewBase) runs its opening step every time its object becomes enabled: it registers
+// itself as the current screen, and unless it is a parked screen shown again by back navigation
+// (LoadSnapShot), fills itself: PreOnEnable, labels, tabs, then OnEnableView. Only the current
+// screen reads the back key, once per frame: on "home", "signUpSelect" and "login" it asks to
+// close the app, on the tutorial's "step" scenes it does nothing, elsewhere it goes back.
+namespace core {
+
+class ViewBase : public KitAgent {
+ public:
+  // The header and footer bars of the screen, set in its template.
+  engine::Handle<engine::Behaviour> Header;
+  engine::Handle<engine::Behaviour> Footer;
+  int MenuPrimarySelected = 1;
+  engine::Handle<engine::Behaviour> FooterCanvas;
+  ENGINE_FIELDS(Header, Footer, MenuPrimarySelected)
+
+  // True once the current screen has run its opening step; cleared by screen requests.
+  static inline bool SceneLoaded = false;
+  // Set by back navigation just before a parked screen is shown again.
+  static inline bool LoadSnapShot = false;
+
+  void SetSystemConfig();
+  void GetFooter();
+  void LoadLanguages();
+  void LoadTabs();
+  static void SafeArea();
+  void DisableMobileInput() {}
+  static void DisableMultiTouch() {}
+  // Clears the static flags (engine resets).
+  static void ResetState();
+
+ protected:
+  void OnEnable() override { OpenView(); }
+  void Update() override;
+
+  // The opening step (see above).
+  virtual void OpenView();
+  // The filling sequence; a screen may replace it whole.
+  virtual void LoadView();
+  // The screen's own filling hook.
+  virtual void OnEnableView() {}
+  // Runs first inside LoadView.
+  virtual void PreOnEnable() {}
+
+ private:
+  void CheckBackKey();
+};
+
+// The screens that fill themselves again even when shown from the view pool.
+class AlwaysReloadingView : public ViewBase {
+ protected:
+  void OpenView() override {
+    LoadSnapShot = false;
+    ViewBase::OpenView();
+  }
+};
+
+// Controller of a reusable template: translates the template's labels when created.
+class PrefabBase : public KitAgent {
+ public:
+  void LoadLanguages();
+
+ protected:
+  void OnCreate() override { LoadLanguages(); }
+};
+
+// Places an overlay or pop-up root over its whole parent; a root drawing layer covers the
+// screen at the main canvas's pixel size.
+void StretchOverParent(engine::Object& o);
+
+// Holder of a template's element references; subclasses only carry fields.
+class ObjViewBase : public KitAgent {};
+
+}  // namespace core

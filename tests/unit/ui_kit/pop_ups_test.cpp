@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include "app_core/event_dispatcher.h"
+#include "app_core/exceptions/exceptions.h"
+#include "engine/resource/template.h"
+#include "engine/ui/factory.h"
+#include "engine/ui/rect_transform.h"
+#include "support/kit_fixture.h"
+#include "tutorial/display_warning_message.h"
+#include "ui_kit/pop_ups.h"
+#include "ui_kit/scene_helper.h"
+#include "ui_kit/ui_links.h"
+
+using core::ShowPopUp;
+
+namespace {
+
+class PopUpsTest : public kit_test::KitTest {
+ protected:
+  static engine::Object* Content() { return engine::CreateUiObject("Content", nullptr, {600, 200}); }
+  static int OpenPopUps() {
+    int n = 0;
+    for (engine::Object* root : engine::Roots())
+      n += root->Name() == "GeneralPopUp" && !root->IsDestroyQueued() ? 1 : 0;
+    return n;
+  }
+  ShowPopUp* OpenOn(const char* owner, int* closed) {
+    auto* popUp = engine::Object::Create(owner)->AddBehaviour<ShowPopUp>();
+    popUp->OnDestroyAction([closed] { ++*closed; });
+    popUp->Open(Content());
+    return popUp;
+  }
+};
+
+TEST_F(PopUpsTest, NewPopUpReplacesTheOpenOneAndItsClosingActionRunsOnce) {
+  int firstClosed = 0, secondClosed = 0;
+  engine::Handle<ShowPopUp> first = OpenOn("A", &firstClosed);
+  OpenOn("B", &secondClosed);
+  ui.Frames(1);
+  EXPECT_FALSE(first);
+  EXPECT_EQ(firstClosed, 1);
+  EXPECT_EQ(secondClosed, 0);
+  EXPECT_EQ(OpenPopUps(), 1);
+}
+
+TEST_F(PopUpsTest, KeepFlagStacksUntilAnyPopUpCloses) {
+  int closed = 0;
+  OpenOn("A", &closed);
+  ShowPopUp::DontDestroyIfExists = true;
+  engine::Handle<ShowPopUp> second = OpenOn("B", &closed);
+  ui.Frames(1);
+  EXPECT_EQ(OpenPopUps(), 2);
+  engine::Destroy(second.Get());
+  ui.Frames(1);
+  EXPECT_FALSE(ShowPopUp::DontDestroyIfExists);
+  EXPECT_EQ(OpenPopUps(), 1);
+}
+
+TEST_F(PopUpsTest, BackdropClosesTheTextPopUpAndItsOpener) {
+  engine::Object* owner = engine::Object::Create("Owner");
+  owner->AddBehaviour<core::ShowPopUpInfo>()->Open("someKey");
+  ui.Frames(1);
+  EXPECT_EQ(ui.Read("MessageText"), "someKey");  // a missing key shows itself
+  engine::Object* backdrop = ui.Find("GeneralPopUp/BackTransparentImage");
+  ASSERT_NE(backdrop, nullptr);
+  const engine::Rect r = engine::RectTransform::Of(*backdrop).WorldRect();
+  ui.ClickAt({r.x + 20, r.y + 20});  // beside the window
+  ui.Frames(1);
+  EXPECT_EQ(OpenPopUps(), 0);
+  EXPECT_EQ(owner->GetBehaviour<core::ShowPopUpInfo>(), nullptr);
+  EXPECT_EQ(owner->GetBehaviour<ShowPopUp>(), nullptr);
+}
+
+TEST_F(PopUpsTest, PopUpWithoutContentBuildsNothing) {
+  auto* popUp = engine::Object::Create("A")->AddBehaviour<ShowPopUp>();
+  EXPECT_THROW(popUp->Open(nullptr), core::exceptions::ContentPrefabIsMissingException);
+  EXPECT_EQ(popUp->GetPopUpInstantiated(), nullptr);
+  EXPECT_EQ(OpenPopUps(), 0);
+}
+
+TEST_F(PopUpsTest, GemsPopUpFillsTheContentItMade) {
+  // Another purchase content already live in the scene must stay as it is.
+  engine::Object* other = engine::Templates::Instantiate(core::links::RegistryTemplate("PurchaseAlarmContent"));
+  other->SetName("Other");
+  engine::Object* owner = engine::Object::Create("Error-140003");
+  owner->AddBehaviour<core::ShopGemsPopup>()->Open();
+  ui.Frames(1);
+  EXPECT_EQ(ui.Read("Other/MessageText"), "");
+  EXPECT_EQ(ui.Read("PurchaseAlarmContent/MessageText"), "You don't have enough gems");
+  EXPECT_EQ(ui.Read("PurchaseAlarmContent/Button/Text"), "Get it");
+  ASSERT_TRUE(ui.Click("PurchaseAlarmContent/Button"));
+  ui.Frames(2);
+  EXPECT_EQ(OpenPopUps(), 0);
+}
+
+TEST_F(PopUpsTest, TutorialTurnsButtonsIntoOneWarningAtATime) {
+  AddScreen("home");
+  core::SceneHelper::LoadScene("home");
+  engine::Button* b = engine::CreateButton("Act", core::links::ScreenCanvas(), "Act");
+  b->GetObject().AddBehaviour<kit_test::RecordAction>();
+  ui.Frames(1);
+  core::EventDispatcher::OnRemoveButtonsTutorial();
+  ui.Frames(1);
+  core::EventDispatcher::OnRemoveButtonsTutorial();
+  ui.Frames(1);
+  EXPECT_EQ(b->GetObject().GetBehaviour<kit_test::RecordAction>(), nullptr);
+  EXPECT_EQ(b->GetObject().GetBehaviours<Views::tutorial::Actions::DisplayWarningMessage>().size(), 1u);
+  ASSERT_TRUE(ui.Click("Act"));
+  ui.Frames(1);
+  ASSERT_TRUE(ui.Click("Act"));
+  ui.Frames(1);
+  EXPECT_TRUE(kit_test::RecordAction::Ran.empty());
+  size_t toasts = 0;
+  for (engine::Object* root : engine::Roots()) toasts += root->GetBehavioursInChildren<core::ShowWarningAndFadeout>().size();
+  EXPECT_EQ(toasts, 1u);
+  EXPECT_EQ(ui.Read("TutorialWarning/Message"), "Complete the tutorial to unlock this feature");
+  ui.Frames(60 * 4);
+  EXPECT_EQ(engine::FindBehaviour<core::ShowWarningAndFadeout>(), nullptr);
+}
+
+}  // namespace
