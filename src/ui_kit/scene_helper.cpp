@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app_core/configs/scenes.h"
+#include "app_core/init/init_game.h"
 #include "engine/behaviour/registry.h"
 #include "engine/core/log.h"
 #include "engine/resource/resources.h"
@@ -104,6 +105,8 @@ bool SceneHelper::LoadFromPrefab(const std::string& sceneName) {
   if (!SetReferences(sceneName)) return false;
   engine::Object* view = InstantiateScene(sceneName);
   if (view == nullptr) return false;
+  // The first screen after start-up replaces the boot scene's object.
+  if (InitGame* boot = engine::FindBehaviour<InitGame>()) engine::Destroy(&boot->GetObject());
   _prefabLoaded = sceneName;
   _prefabSceneNodeLoaded = view;
   view->SetName("View");

@@ -12,7 +12,10 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/ui_runtime.h"
 #include "server/configs/request_config.h"
+#include "server/errors/errors_manager.h"
 #include "server/loaders/server_error_policy.h"
+#include "ui_kit/loading.h"
+#include "ui_kit/scene_helper.h"
 #include "server/request/request.h"
 #include "server/session/session.h"
 #include "support/server_road_fixture.h"
@@ -23,16 +26,16 @@ namespace {
 using core::InitGame;
 using repositories::session::Session;
 
-// Records what the error policy was asked to show.
-class RecordingPolicy : public repositories::ServerConexion::ServerErrorPolicy {
- public:
-  std::vector<int> shown;  // codes that reached an error pop-up
-  void DefaultRequestKo(const ObjError& error) override {
-    if (!error.IsTimeOut() && error.Code != 150006) shown.push_back(error.Code);
-  }
-  bool AchievementsRequestKo(const ObjError&) override { return true; }
-  void HandlerFailure(const ObjError& error, const std::exception&) override { shown.push_back(error.Code); }
-};
+// The codes of the error pop-ups open now ("Error-" and the code), in scene order.
+void CollectPopUps(const engine::Object& o, std::vector<int>& out) {
+  if (o.Name().rfind("Error-", 0) == 0) out.push_back(std::stoi(o.Name().substr(6)));
+  for (int i = 0; i < o.ChildCount(); ++i) CollectPopUps(*o.GetChild(i), out);
+}
+std::vector<int> PopUps() {
+  std::vector<int> out;
+  for (engine::Object* root : engine::Roots()) CollectPopUps(*root, out);
+  return out;
+}
 
 class FailingPurchases : public engine::platform::PurchaseService {
  public:
@@ -51,15 +54,16 @@ class BootTest : public ServerRoadTest {
     engine::InstallUi();
     core::App::IapController = nullptr;
     core::App::IapExtensions = nullptr;
-    policy_ = std::make_shared<RecordingPolicy>();
-    repositories::ServerConexion::ServerErrorPolicy::SetCurrent(policy_);
+    repositories::ServerConexion::ServerErrorPolicy::SetCurrent(
+        std::make_shared<repositories::ServerConexion::UiErrorPolicy>());
+    core::SceneHelper::Reset();
     device_->unique_id = "testdevice";
     prefs_->Set(Session::GuestSecretDatabase, "testdevice-guest-secret");
     InitGame::RegisterBootScene();
   }
   void TearDown() override {
-    repositories::ServerConexion::ServerErrorPolicy::SetCurrent(nullptr);
     engine::platform::PurchaseService::SetCurrent(nullptr);
+    core::SceneHelper::Reset();
     core::App::IapController = nullptr;
     core::App::IapExtensions = nullptr;
     ServerRoadTest::TearDown();
@@ -88,7 +92,6 @@ class BootTest : public ServerRoadTest {
     return o != nullptr ? o->GetBehaviour<Views::ProgressBar>() : nullptr;
   }
 
-  std::shared_ptr<RecordingPolicy> policy_;
 };
 
 constexpr const char* kError = R"({"status": false, "error": {"code": 999001, "message": "Broken"}})";
@@ -157,13 +160,14 @@ TEST_F(BootTest, Scenarios) {
     if (std::string(row.scene) != "loadGame") {
       EXPECT_TRUE(Reaches(row.scene)) << "stuck on " << core::CurrentSceneName() << " at " << InitGame::CountLoaded();
     } else {
-      ASSERT_TRUE(RunUntil([&] { return !policy_->shown.empty(); }));
+      ASSERT_TRUE(RunUntil([&] { return !PopUps().empty(); }));
     }
     Settle();
     EXPECT_EQ(core::CurrentSceneName(), row.scene);
-    EXPECT_EQ(policy_->shown, row.popups);
+    EXPECT_EQ(PopUps(), row.popups);
     EXPECT_EQ(Count("GET", "/v1/user/teamInfo"), row.loaders ? 1 : 0);
     EXPECT_EQ(Count("GET", "/v1/auth"), 1);
+    EXPECT_FALSE(core::Loading::IsOpen());  // the first screen closed the start-up overlay
     if (std::string(row.name) == "a loader fails") {
       ASSERT_NE(Bar(), nullptr);
       EXPECT_LT(InitGame::CountLoaded(), core::App::NumberOfVars);
@@ -200,7 +204,7 @@ TEST_F(BootTest, ServerDownCountsAsNoNetwork) {
   ASSERT_TRUE(RunUntil([] { return engine::FindObject("TutorialWarning") != nullptr; }));
   Settle();
   EXPECT_EQ(Count("GET", "/v1/auth"), 0);
-  EXPECT_TRUE(policy_->shown.empty());
+  EXPECT_TRUE(PopUps().empty());
 }
 
 TEST_F(BootTest, ASecondPassInOneProcessReachesHomeAgain) {
@@ -208,7 +212,8 @@ TEST_F(BootTest, ASecondPassInOneProcessReachesHomeAgain) {
   ASSERT_TRUE(Reaches("home"));
   Settle();
   ASSERT_NE(core::App::IapController, nullptr);  // kept by the store reset
-  Boot();
+  server_.ClearRequests();
+  core::SceneHelper::LoadScene("loadGame");  // as the log-in screen does
   ASSERT_TRUE(RunUntil([] { return core::CurrentSceneName() == "loadGame"; }));
   ASSERT_TRUE(Reaches("home"));
   Settle();

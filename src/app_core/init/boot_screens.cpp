@@ -1,51 +1,47 @@
 #include "app_core/init/boot_screens.h"
 
-#include "app_core/app.h"
-#include "app_core/configs/prefabs.h"
+#include <exception>
+
 #include "app_core/configs/scenes.h"
-#include "app_core/language/hardcoded_strings.h"
-#include "app_core/utilities/json_helper.h"
 #include "engine/core/log.h"
-#include "engine/resource/template.h"
 #include "engine/scene/object.h"
-#include "engine/scene/scene.h"
-#include "server/session/session_seams.h"
+#include "server/errors/errors_repository.h"
+#include "tutorial/tutorial_repository.h"
+#include "ui_kit/loading.h"
+#include "ui_kit/pop_ups.h"
+#include "ui_kit/scene_helper.h"
 
 namespace core {
 
-void ShowNoInternetWarning(engine::Object& parent, std::string_view) {
-  const std::string_view name = configs::Prefabs::TutorialWarning::Name;
-  engine::TemplateRef source = engine::Templates::Find(name);
-  if (!source) return;
-  engine::Object* warning = engine::Templates::Instantiate(source, &parent);
-  if (warning == nullptr) return;
-  warning->SetAsLastSibling();
-  warning->SetName(std::string(name));
+void ShowNoInternetWarning(engine::Object& parent, std::string_view text) {
+  // The English text in every language: the texts may be what could not be reached.
+  if (ShowWarningAndFadeout* warning = ShowWarningAndFadeout::Create(parent, text, false)) {
+    warning->GetObject().SetAsLastSibling();
+  }
 }
 
-void LoadBuiltInErrors() { App::ErrorList = hardcoded::ErrorsStrings().Get(); }
+void LoadBuiltInErrors() { repositories::ServerConexion::ServerDataErrors::GetFromServer(false); }
 
-void OpenStartUpLoading() {}
+void OpenStartUpLoading() {
+  Loading::Open(1);
+  Loading::AddSteps(1);
+}
 
 std::string FirstSceneName() {
-  using utilities::JsonHelper;
-  const engine::json::Node list = JsonHelper::GetData(App::Tutorial, "tutorialByType");
-  if (list && list->IsArray()) {
-    for (std::size_t i = 0; i < list->Count(); ++i) {
-      const engine::json::Node entry = list->At(i);
-      if (JsonHelper::GetStrings(entry, "type", "") != "SIGNUP") continue;
-      if (JsonHelper::GetBool(entry, "done", false)) return std::string(configs::Scenes::Home);
-      return configs::Scenes::StepScene(JsonHelper::GetInt(entry, "step", 0));
-    }
+  using repositories::tutorial::TutorialRepository;
+  try {
+    const TutorialRepository& tutorial = TutorialRepository::Instance();
+    if (tutorial.IsTutorialDone(TutorialRepository::TypeSignup)) return std::string(configs::Scenes::Home);
+    return configs::Scenes::StepScene(tutorial.GetLastStepDone(TutorialRepository::TypeSignup));
+  } catch (const std::exception& e) {
+    // No sign-up tutorial in the status: nothing to resume, so the game starts at home.
+    engine::LogWarning(std::string("tutorial status: ") + e.what() + "; opening home");
+    return std::string(configs::Scenes::Home);
   }
-  engine::LogWarning("tutorial status without the sign-up tutorial: opening home");
-  return std::string(configs::Scenes::Home);
 }
 
-void LoadFirstScene(const std::string& sceneName) { repositories::session::LoadScene(sceneName); }
+void LoadFirstScene(const std::string& sceneName) { SceneHelper::LoadScene(sceneName, false); }
 
-}  // namespace core
+std::string CurrentSceneName() { return SceneHelper::CurrentSceneName(); }
 
-namespace core {
-std::string CurrentSceneName() { return engine::Scenes::ActiveName(); }
 }  // namespace core

@@ -24,6 +24,7 @@
 #include "server/session/network_checker.h"
 #include "server/session/session.h"
 #include "ui_kit/progress/progress_bar.h"
+#include "ui_kit/ui_helper.h"
 
 namespace core {
 
@@ -133,11 +134,7 @@ const std::array<LoaderGroup, 23> kGroups{{
     {"ConditionItems", [](engine::Behaviour*) { Get<sd::ServerDataConditionItemsRepository>(); }},
 }};
 
-core::analytics::AnalyticsManager* Analytics() {
-  SystemReferences* refs = App::SystemReferences.Get();
-  if (refs == nullptr) return nullptr;
-  return refs->GetObject().GetOrAddBehaviour<core::analytics::AnalyticsManager>();
-}
+core::analytics::AnalyticsManager* Analytics() { return UiHelper::GetAnalyticsManager(); }
 
 }  // namespace
 

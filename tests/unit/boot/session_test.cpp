@@ -9,7 +9,8 @@
 #include "engine/json/json.h"
 #include "engine/platform/push.h"
 #include "server/configs/request_config.h"
-#include "server/loaders/server_error_policy.h"
+#include "app_core/system_references/system_references.h"
+#include "engine/ui/ui_runtime.h"
 #include "server/push/push_notificator.h"
 #include "server/session/network_checker.h"
 #include "server/session/session.h"
@@ -19,27 +20,26 @@ namespace {
 
 using namespace repositories::session;
 
-class RecordingPolicy : public repositories::ServerConexion::ServerErrorPolicy {
- public:
-  std::vector<int> shown;
-  void DefaultRequestKo(const ObjError& error) override { shown.push_back(error.Code); }
-  bool AchievementsRequestKo(const ObjError&) override { return true; }
-  void HandlerFailure(const ObjError& error, const std::exception&) override { shown.push_back(error.Code); }
-};
+// The codes of the error pop-ups open now.
+std::vector<int> PopUps() {
+  std::vector<int> out;
+  for (engine::Object* root : engine::Roots()) {
+    if (root->Name().rfind("Error-", 0) == 0) out.push_back(std::stoi(root->Name().substr(6)));
+  }
+  return out;
+}
 
 class SessionTest : public ServerRoadTest {
  protected:
   void SetUp() override {
     ServerRoadTest::SetUp();
-    policy_ = std::make_shared<RecordingPolicy>();
-    repositories::ServerConexion::ServerErrorPolicy::SetCurrent(policy_);
+    engine::InstallUi();
+    engine::Object::Create("Boot")->AddBehaviour<core::SystemReferencesLoader>();
   }
   void TearDown() override {
-    repositories::ServerConexion::ServerErrorPolicy::SetCurrent(nullptr);
     engine::platform::PushService::SetCurrent(nullptr);
     ServerRoadTest::TearDown();
   }
-  std::shared_ptr<RecordingPolicy> policy_;
 };
 
 TEST(SessionToken, OnlyPrintableTokensWithoutBlanksAreUsable) {
@@ -120,12 +120,14 @@ TEST_F(SessionTest, TheLogInCheckToleratesOnlyRejectedSessions) {
                                             {110001, true},
                                             {500, false},
                                             {configs::RequestConfig::TimeOutErrorCode, false}}}) {
-    policy_->shown.clear();
+    for (engine::Object* root : engine::Roots()) {
+      if (root->Name().rfind("Error-", 0) == 0) engine::DestroyImmediate(root);
+    }
     int ko = 0;
     SessionRepository::Instance().CheckSession([] {}, [&] { ++ko; });
     SessionRepository::Instance().RequestKo({}, ObjError{c.code, "x", "/v1/auth"});
     EXPECT_EQ(ko, c.ko ? 1 : 0) << c.code;
-    EXPECT_EQ(policy_->shown, c.ko ? std::vector<int>{} : std::vector<int>{c.code}) << c.code;
+    EXPECT_EQ(PopUps(), c.ko ? std::vector<int>{} : std::vector<int>{c.code}) << c.code;
     ASSERT_TRUE(Drain());
   }
 }
