@@ -8,6 +8,7 @@
 #include "engine/resource/resources.h"
 #include "engine/resource/template.h"
 #include "engine/ui/rect_transform.h"
+#include "server/request/request.h"
 #include "ui_kit/go_back.h"
 #include "ui_kit/loading.h"
 #include "ui_kit/ui_links.h"
@@ -129,8 +130,8 @@ engine::Object* SceneHelper::InstantiateScene(std::string_view sceneName) {
 
 void SceneHelper::LoadFromScene(const std::string& sceneName) {
   engine::Object* carrier = engine::Object::Create("LoadSceneAsync");
-  carrier->KeepAcrossScenes();
   LoadSceneAsync::NextScene = sceneName;
+  carrier->AddBehaviour<repositories::ServerConexion::request::DontDestroyForRequest>();
   carrier->AddBehaviour<LoadSceneAsync>();
   _prefabLoaded.reset();
 }
