@@ -1,6 +1,8 @@
 #include "ui_kit/scene_helper.h"
 
 #include <algorithm>
+#include <typeindex>
+#include <typeinfo>
 
 #include "app_core/configs/scenes.h"
 #include "engine/behaviour/registry.h"
@@ -18,6 +20,21 @@ namespace core {
 namespace {
 
 constexpr std::string_view kScenesPrefab = "scenesPrefab/";
+
+// The boot scene's start-up object goes once the first template screen stands (it is known by
+// its registered type name, so the kit needs nothing of start-up).
+void RemoveBootObject() {
+  const engine::BehaviourType* boot = engine::TypeRegistry::Find("core.InitGame");
+  if (boot == nullptr) return;
+  for (engine::Object* root : engine::Roots()) {
+    for (engine::Behaviour* b : root->GetBehavioursInChildren<engine::Behaviour>(false)) {
+      if (std::type_index(typeid(*b)) == boot->type && b->IsActiveAndEnabled()) {
+        engine::Destroy(&b->GetObject());
+        return;
+      }
+    }
+  }
+}
 
 }  // namespace
 
@@ -105,6 +122,7 @@ bool SceneHelper::LoadFromPrefab(const std::string& sceneName) {
   if (!SetReferences(sceneName)) return false;
   engine::Object* view = InstantiateScene(sceneName);
   if (view == nullptr) return false;
+  RemoveBootObject();
   _prefabLoaded = sceneName;
   _prefabSceneNodeLoaded = view;
   view->SetName("View");
