@@ -129,14 +129,20 @@ int main(int argc, char** argv) {
   // --until-scene / --timeout: checked once per frame, after the frame's scene loads.
   bool reached = false;
   bool timedOut = false;
+  // With a screenshot, half a second more, so that what covered the change of screen is gone.
+  int framesAfterReached = options.screenshot.empty() ? 0 : 30;
   const auto started = std::chrono::steady_clock::now();
   if (!options.untilScene.empty() || options.timeoutSeconds >= 0) {
     engine::FrameLoop::AddPhaseHandler(engine::Phase::Layout, [&] {
-      if (reached || timedOut) return;
+      if (timedOut) return;
+      if (reached) {
+        if (--framesAfterReached <= 0) engine::FrameLoop::Quit();
+        return;
+      }
       if (!options.untilScene.empty() && core::CurrentSceneName() == options.untilScene) {
         reached = true;
         engine::LogInfo("reached scene " + options.untilScene);
-        engine::FrameLoop::Quit();
+        if (framesAfterReached <= 0) engine::FrameLoop::Quit();
       } else if (options.timeoutSeconds >= 0 &&
                  std::chrono::steady_clock::now() - started >= std::chrono::seconds(options.timeoutSeconds)) {
         timedOut = true;
