@@ -161,7 +161,13 @@ int main(int argc, char** argv) {
     }
     http.WaitForActivity(std::chrono::duration_cast<std::chrono::milliseconds>(deadline - now));
   });
-  engine::FrameLoop::Run(options.frames, 60);
+  // The first frame only completes the boot scene's load: run it at once, not a tick later.
+  int64_t frames = options.frames;
+  if (frames != 0) {
+    engine::FrameLoop::RunFrame();
+    if (frames > 0) --frames;
+  }
+  engine::FrameLoop::Run(frames, 60);
   int rc = 0;
   if (!options.untilScene.empty() && !reached) {
     std::fprintf(stderr, "hoopreign: scene %s did not open\n", options.untilScene.c_str());
