@@ -88,8 +88,12 @@ class RepositoryBase {
     return false;
   }
   // Fills the missing slots with blocking calls. Base: the reloader of each empty named slot.
+  // A slot filled by an earlier reload of the same pass (one loader can fill several, such as
+  // the five season leaders) is not reloaded again.
   virtual void ReloadViewDependeces() {
-    for (const auto* m : MissingSlots()) SlotReloaders::Reload(m->Name);
+    for (const auto* m : dependences_) {
+      if (!core::App::IsFilled(*m)) SlotReloaders::Reload(m->Name);
+    }
   }
 
   // Names the store members this repository reads (exact names; an unknown name is a
