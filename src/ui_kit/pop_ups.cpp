@@ -16,6 +16,7 @@
 #include "engine/ui/layout.h"
 #include "engine/ui/rect_transform.h"
 #include "tutorial/send_to_front.h"
+#include "server/request/request.h"
 #include "ui_kit/action_base.h"
 #include "ui_kit/scene_helper.h"
 #include "ui_kit/ui_links.h"
@@ -175,7 +176,7 @@ void ShowPopUp::OnDestroy() {
 
 void ShowPopUpInfo::OnCreate() {
   _showPopUp = GetObject().AddBehaviour<core::ShowPopUp>();
-  if (GetObject().Parent() == nullptr) GetObject().KeepAcrossScenes();
+  GetOrAddBehaviour<repositories::ServerConexion::request::DontDestroyForRequest>();
 }
 
 void ShowPopUpInfo::RenamePopUpTitle(std::string key) {

@@ -2,7 +2,10 @@
 
 #include <cmath>
 
+#include "app_core/analytics/analytics_manager.h"
+#include "app_core/app.h"
 #include "app_core/configs/prefabs.h"
+#include "app_core/system_references/system_references.h"
 #include "engine/render/sprites.h"
 #include "engine/ui/components.h"
 #include "engine/ui/rect_transform.h"
@@ -39,6 +42,18 @@ void UiHelper::ShowDefaultEmptyMessage(engine::Object& parent, std::string_view 
   o->SetName(std::string(configs::Prefabs::EmptyTables::Name));
   auto labels = o->GetBehavioursInChildren<engine::Label>();
   if (!labels.empty()) labels.front()->SetText(links::Translate(languageKey, true));
+}
+
+analytics::AnalyticsManager* UiHelper::GetAnalyticsManager() {
+  links::EnsureSystemReferences();
+  SystemReferences* refs = App::SystemReferences.Get();
+  if (refs == nullptr) return nullptr;
+  auto* manager = dynamic_cast<analytics::AnalyticsManager*>(refs->AnalyticsManager.Get());
+  if (manager == nullptr) {
+    manager = refs->GetOrAddBehaviour<analytics::AnalyticsManager>();
+    refs->AnalyticsManager = manager;
+  }
+  return manager;
 }
 
 engine::Object* UiHelper::GetView() {

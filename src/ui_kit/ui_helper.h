@@ -11,6 +11,9 @@
 namespace engine {
 struct Sprite;
 }
+namespace core::analytics {
+class AnalyticsManager;
+}
 
 // Small static helpers of the UI: element sizes, the current screen, analytics, images by name
 // and the access gate of a button.
@@ -27,6 +30,9 @@ class UiHelper : public KitAgent {
   static void ShowDefaultEmptyMessage(engine::Object& parent, std::string_view languageKey);
   // The object of the current screen, or none.
   static engine::Object* GetView();
+  // The analytics manager of the system object; the system object is created first when there
+  // is none.
+  static analytics::AnalyticsManager* GetAnalyticsManager();
   static const engine::Sprite* GetImageByName(const std::vector<const engine::Sprite*>& sprites,
                                               std::string_view name);
   static void DisableChildren(engine::Object&) {}

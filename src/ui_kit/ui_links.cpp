@@ -3,6 +3,7 @@
 #include <exception>
 #include <vector>
 
+#include "app_core/analytics/analytics_manager.h"
 #include "app_core/app.h"
 #include "app_core/language/language.h"
 #include "app_core/language/load_language.h"
@@ -17,6 +18,7 @@
 #include "ui_kit/loading.h"
 #include "ui_kit/pop_ups.h"
 #include "ui_kit/scene_helper.h"
+#include "ui_kit/ui_helper.h"
 #include "ui_kit/view_base.h"
 
 namespace core::links {
@@ -114,18 +116,15 @@ void TranslateLabels(engine::Object& root) {
 }
 
 void LogEvent(std::string_view action, std::string_view label, float value) {
-  engine::platform::AnalyticsService::AppAnalytics().LogEvent(
-      action, {{"label", std::string(label)}, {"value", static_cast<double>(value)}});
+  if (auto* manager = UiHelper::GetAnalyticsManager()) manager->LogEvent(action, label, value);
 }
 
 void LogScene(std::string_view scene) {
-  engine::platform::AnalyticsService::AppAnalytics().SetCurrentScreen(scene, scene);
+  if (auto* manager = UiHelper::GetAnalyticsManager()) manager->LogScene(scene);
 }
 
 void LogServerException(std::string_view message, int code, std::string_view url) {
-  engine::platform::AnalyticsService::AppAnalytics().LogEvent(
-      "ServerException",
-      {{"message", std::string(message)}, {"code", static_cast<std::int64_t>(code)}, {"url", std::string(url)}});
+  analytics::AnalyticsManager::ReportServerException(message, code, url);
 }
 
 void Reset() {

@@ -55,7 +55,14 @@ const engine::platform::Culture& Language::GetCultureInfo() const {
 }
 
 std::string Language::GetOrderString(int number) {
-  switch (number) {
+  // English ordinals follow the last digit (21st, 22nd, 23rd) except 11-13; Spanish keeps
+  // "er" for 1 and 3 alone and "o" for every other number.
+  int n = number;
+  if (App::UserLanguage != "es" && number > 0) {
+    const int lastTwo = number % 100;
+    n = (lastTwo >= 11 && lastTwo <= 13) ? 0 : number % 10;
+  }
+  switch (n) {
     case 1:
       return GetTranslate("st", false);
     case 2:

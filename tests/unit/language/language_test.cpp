@@ -108,12 +108,21 @@ TEST_F(LanguageTest, AStoreResetRefillsTheTableAndTheDeviceLanguage) {
 
 TEST_F(LanguageTest, OrdinalSuffixes) {
   struct Case {
+    const char* language;
     int number;
     const char* expected;
-  } cases[] = {{1, "<sup>st</sup>"}, {2, "<sup>nd</sup>"}, {3, "<sup>rd</sup>"}, {4, "<sup>th</sup>"},
-               {11, "<sup>th</sup>"}, {21, "<sup>th</sup>"}, {22, "<sup>th</sup>"}, {0, "<sup>th</sup>"},
-               {-1, "<sup>th</sup>"}};
-  for (const Case& c : cases) EXPECT_EQ(Language::Instance().GetOrderString(c.number), c.expected) << c.number;
+  } cases[] = {
+      {"en", 1, "<sup>st</sup>"},  {"en", 2, "<sup>nd</sup>"},  {"en", 3, "<sup>rd</sup>"},
+      {"en", 4, "<sup>th</sup>"},  {"en", 11, "<sup>th</sup>"}, {"en", 12, "<sup>th</sup>"},
+      {"en", 13, "<sup>th</sup>"}, {"en", 21, "<sup>st</sup>"}, {"en", 22, "<sup>nd</sup>"},
+      {"en", 23, "<sup>rd</sup>"}, {"en", 111, "<sup>th</sup>"}, {"en", 0, "<sup>th</sup>"},
+      {"en", -1, "<sup>th</sup>"}, {"es", 1, "<sup>er</sup>"},  {"es", 2, "<sup>o</sup>"},
+      {"es", 3, "<sup>er</sup>"},  {"es", 21, "<sup>o</sup>"},  {"es", 23, "<sup>o</sup>"},
+  };
+  for (const Case& c : cases) {
+    App::UserLanguage = c.language;
+    EXPECT_EQ(Language::Instance().GetOrderString(c.number), c.expected) << c.language << " " << c.number;
+  }
 }
 
 TEST_F(LanguageTest, CultureFollowsTheUserLanguage) {

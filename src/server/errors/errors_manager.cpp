@@ -1,0 +1,111 @@
+#include "server/errors/errors_manager.h"
+
+#include <memory>
+
+#include "app_core/analytics/analytics_manager.h"
+#include "app_core/configs/scenes.h"
+#include "engine/core/log.h"
+#include "server/configs/request_config.h"
+#include "server/errors/errors_repository.h"
+#include "ui_kit/loading.h"
+#include "ui_kit/pop_ups.h"
+#include "ui_kit/scene_helper.h"
+
+namespace repositories::ServerConexion {
+namespace {
+
+constexpr std::int32_t kNotEnoughGems = 140003;
+
+const bool installed = [] {
+  ServerErrorPolicy::SetCurrent(std::make_shared<UiErrorPolicy>());
+  return true;
+}();
+
+}  // namespace
+
+ObjError ErrorsManager::GetObjError(const engine::net::HttpResponse& response, std::string_view path) {
+  return ObjError{static_cast<std::int32_t>(response.status), response.reason, std::string(path)};
+}
+
+ObjError ErrorsManager::GetObjError(std::string_view answer, std::string_view path) {
+  ObjError error = ObjError::FromAnswer(answer);
+  error.Url = std::string(path);
+  return error;
+}
+
+void ErrorsManager::CheckAll() { MakeActions(); }
+
+bool ErrorsManager::RunCheck(const ObjError& error, void (ErrorsManager::*check)()) {
+  try {
+    ErrorsManager manager(error);
+    (manager.*check)();
+    return true;
+  } catch (const std::exception& e) {
+    ErrorPopUpLauncher::Open(error, e);
+    return false;
+  }
+}
+
+void ErrorsManager::MakeActions() {
+  // A time-out was already counted by the request; it shows nothing, as before it had a code.
+  if (_code == configs::RequestConfig::TimeOutErrorCode) return;
+  if (_code == 150006) return;
+  if (_code == 401) {
+    core::SceneHelper::LoadScene(std::string(configs::Scenes::Login));
+    return;
+  }
+  ServerError();
+}
+
+void ErrorsManager::CheckSignUp() {
+  if (_code == 401) return;
+  ServerError();
+}
+
+void ErrorsManager::CheckLogin() {
+  if (_code == 401 || _code == 110001) return;
+  ServerError();
+}
+
+void ErrorsManager::CheckAchievements() {
+  if (_code == 401 || (_code >= 2300001 && _code <= 2300003)) return;
+  ServerError();
+}
+
+void ErrorsManager::ServerError() {
+  core::analytics::AnalyticsManager::ReportServerException(_message, _code, _url);
+  throw ServerErrorException(_code);
+}
+
+void ErrorPopUpLauncher::Open(const ObjError& error, const std::exception& raised) {
+  engine::Object* o = engine::Object::Create("Error-" + std::to_string(error.Code));
+  if (error.Code == kNotEnoughGems) {
+    o->AddBehaviour<core::ShopGemsPopup>()->Open();
+    return;
+  }
+  auto* popUp = o->AddBehaviour<ShowErrorPopUp>();
+  popUp->Url = error.Url;
+  std::string message;
+  try {
+    message = ErrorsRepository::Instance().GetError(std::string_view(raised.what()));
+  } catch (const std::exception& e) {
+    engine::LogError(std::string("error pop-up: no error table: ") + e.what());
+  }
+  popUp->Open(message);
+}
+
+void UiErrorPolicy::DefaultRequestKo(const ObjError& error) {
+  (void)installed;
+  core::LoadingOverlayPrefab::Close();
+  ErrorsManager::RunCheck(error, &ErrorsManager::CheckAll);
+}
+
+bool UiErrorPolicy::AchievementsRequestKo(const ObjError& error) {
+  return ErrorsManager::RunCheck(error, &ErrorsManager::CheckAchievements);
+}
+
+void UiErrorPolicy::HandlerFailure(const ObjError& error, const std::exception& raised) {
+  ErrorPopUpLauncher::Open(error, raised);
+}
+
+}  // namespace repositories::ServerConexion

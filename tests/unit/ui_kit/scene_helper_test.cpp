@@ -1,0 +1,149 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app_core/app.h"
+#include "app_core/system_references/pooling.h"
+#include "app_core/system_references/system_references.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/factory.h"
+#include "engine/ui/rect_transform.h"
+#include "support/kit_fixture.h"
+#include "ui_kit/canvas_helper.h"
+#include "ui_kit/go_back.h"
+#include "ui_kit/loading.h"
+#include "ui_kit/scene_helper.h"
+#include "ui_kit/ui_helper.h"
+#include "ui_kit/ui_links.h"
+
+using core::GoBack;
+using core::SceneHelper;
+using kit_test::CountingScreen;
+
+namespace {
+
+class SceneHelperTest : public kit_test::KitTest {
+ protected:
+  void Open(const std::string& scene) {
+    SceneHelper::LoadScene(scene);
+    ui.Frames(1);
+  }
+  static core::Pooling& Pool() { return *core::App::SystemReferences->Pooling.Get(); }
+};
+
+TEST_F(SceneHelperTest, BackStackFollowsTheWorkedExample) {
+  for (const char* s : {"home", "team", "settings"}) AddScreen(s);
+  Open("home");
+  Open("team");
+  GoBack::SetLastTab(2);  // the player switched the club card to tab 2
+  Open("settings");
+  EXPECT_EQ(GoBack::Scenes(), (std::vector<std::string>{"home", "team"}));
+  EXPECT_EQ(GoBack::Tabs(), (std::vector<int>{2, 0}));
+  GoBack::Go();
+  ui.Frames(1);
+  EXPECT_EQ(Scene(), "team");
+  EXPECT_EQ(SceneHelper::CurrentTab, 2);
+  GoBack::Go();
+  ui.Frames(1);
+  EXPECT_EQ(Scene(), "home");
+  EXPECT_TRUE(GoBack::Scenes().empty());
+  EXPECT_EQ(SceneHelper::CurrentTab, 0);
+}
+
+TEST_F(SceneHelperTest, ScenesNeverRecordedAndCustomBackAction) {
+  for (const char* s : {"home", "matchSettings", "step3", "team"}) AddScreen(s);
+  Open("home");
+  Open("matchSettings");
+  Open("step3");
+  Open("team");
+  EXPECT_EQ(GoBack::Scenes(), std::vector<std::string>{"home"});
+  int closed = 0;
+  GoBack::StopGoAndRunAction([&] { ++closed; });
+  GoBack::Go();
+  GoBack::Go();
+  EXPECT_EQ(closed, 2);
+  EXPECT_EQ(GoBack::Scenes().size(), 1u);
+  GoBack::EnableGoAndoRemoveCustomAction();
+}
+
+TEST_F(SceneHelperTest, PoolKeepsOneScreenPerNameIgnoringCase) {
+  for (const char* s : {"home", "team", "settings"}) AddScreen(s);
+  Open("home");
+  Open("team");
+  engine::Handle<engine::Object> firstTeam = SceneHelper::GetCurrentSceneView();
+  Open("settings");
+  Open("team");  // forward: a new copy, the parked one stays until the new one is parked
+  EXPECT_NE(SceneHelper::GetCurrentSceneView(), firstTeam.Get());
+  EXPECT_EQ(CountingScreen::Fills["team"], 2);
+  Open("home");
+  ui.Frames(1);
+  EXPECT_FALSE(firstTeam);      // replaced when the second copy was parked
+  EXPECT_EQ(Pool().Count(), 3);  // the first "home", "settings" and the second "team"
+  EXPECT_NE(Pool().GetFromPool("TEAM"), nullptr);
+  Pool().CleanUp();
+  ui.Frames(1);
+  EXPECT_EQ(Pool().Count(), 0);
+}
+
+TEST_F(SceneHelperTest, TemplateNameIgnoresCaseAndTasksSkipPublicScenes) {
+  AddScreen("Team");
+  AddScreen("login");
+  std::vector<std::string> checked;
+  static std::vector<std::string>* sink = nullptr;
+  sink = &checked;
+  SceneHelper::CheckOnclickTask = [](const std::string& s) { sink->push_back(s); };
+  Open("team");
+  EXPECT_NE(SceneHelper::GetCurrentSceneView(), nullptr);
+  EXPECT_EQ(SceneHelper::GetCurrentSceneView()->Name(), "View");
+  Open("login");
+  EXPECT_EQ(checked, std::vector<std::string>{"team"});
+  EXPECT_EQ(Screens(), (std::vector<std::string>{"team", "login"}));
+  SceneHelper::CheckOnclickTask = nullptr;
+}
+
+TEST_F(SceneHelperTest, EngineSceneLoadCompletesTheOverlayStep) {
+  int built = 0;
+  engine::Scenes::Register("battles", [&] { ++built; });
+  Open("battles");
+  EXPECT_TRUE(core::Loading::IsOpen());
+  ui.Frames(5);
+  EXPECT_EQ(built, 1);
+  EXPECT_EQ(engine::Scenes::ActiveName(), "battles");
+  EXPECT_EQ(Scene(), "battles");
+  EXPECT_FALSE(core::Loading::IsOpen());
+}
+
+TEST_F(SceneHelperTest, ScreensFitTheSafeArea) {
+  engine::Canvas* canvas = core::App::SystemReferences->Canvas.Get();
+  canvas->SetSafeArea({0, 96, 1080, 1920 - 96 - 120});
+  AddScreen("home");
+  Open("home");
+  const engine::RectTransform rt = engine::RectTransform::Of(*SceneHelper::GetCurrentSceneView());
+  EXPECT_FLOAT_EQ(rt.AnchorMin().y, 96.f / 1920.f);
+  EXPECT_FLOAT_EQ(rt.AnchorMax().y, (1920.f - 120.f) / 1920.f);
+}
+
+TEST_F(SceneHelperTest, AccessGateAddsOneBlockerAndSizesAddUp) {
+  engine::Button* b = engine::CreateButton("Act", core::links::ScreenCanvas(), "Act");
+  auto* action = b->GetObject().AddBehaviour<kit_test::RecordAction>();
+  using Blocker = Actions::warnings::DisplayWarningMessage;
+  core::UiHelper::ConfigButtonAccess<Blocker>(*action, false, false);
+  EXPECT_THROW(core::UiHelper::ConfigButtonAccess<Blocker>(*action, false, true),
+               core::exceptions::NoButtonAccessException);
+  EXPECT_EQ(b->GetObject().GetBehaviours<Blocker>().size(), 1u);
+  EXPECT_FALSE(action->Enabled());
+  core::UiHelper::ConfigButtonAccess<Blocker>(*action, true, false);
+  EXPECT_TRUE(b->GetObject().GetBehaviours<Blocker>().empty());
+  EXPECT_TRUE(action->Enabled());
+
+  engine::Object* parent = engine::CreateUiObject("Parent", core::links::ScreenCanvas(), {400, 400});
+  engine::Object* child = engine::CreateUiObject("Child", parent, {200, 100});
+  engine::RectTransform rt = engine::RectTransform::Of(*child);
+  rt.SetAnchors({0, 1}, {0, 1});
+  rt.SetPivot({0, 1});
+  rt.SetAnchoredPosition({0, -40});
+  EXPECT_FLOAT_EQ(core::UiHelper::GetParentMinHeight(*child), 155);
+}
+
+}  // namespace
