@@ -24,8 +24,8 @@
 // When the slots are still missing after the one reload (the blocking request failed, timed
 // out, was tolerated or went asynchronous), Instance raises
 // core::exceptions::DependencesNotLoadedException: callers never read an empty slot, the
-// access never waits for more, and the frame's guard catches it (the error pop-up is the
-// error policy's to show). The next access checks, and reloads, again.
+// access never waits for more, and the frame's guard catches and logs it (a failed reload
+// request has already shown its error pop-up). The next access checks, and reloads, again.
 namespace repositories {
 
 // Blocking reload of one store slot by its exact name. The server-data loaders register one
