@@ -7,6 +7,7 @@
 #include "engine/net/default_client.h"
 #include "engine/platform/preferences.h"
 #include "server/configs/request_config.h"
+#include "server/session/session.h"
 
 namespace repositories::ServerConexion::request {
 namespace {
@@ -35,12 +36,15 @@ engine::net::Timeouts& SyncTimeouts() {
 void DontDestroyForRequest::OnCreate() { GetObject().KeepAcrossScenes(); }
 
 engine::net::Headers ServerHeaders() {
-  const std::string token = engine::platform::Preferences::Current().Get("sessionToken");
-  return {
+  engine::net::Headers headers{
       {"Accept", "application/json"},
       {"app-bundle-code", repositories::AppRepository::Instance().GetBundleCode()},
-      {"Authorization", "Bearer " + token},
   };
+  // An empty or malformed stored token is never sent; the server answers 401 as for a bad one.
+  if (std::optional<std::string> token = session::Session::BearerToken()) {
+    headers.push_back({"Authorization", "Bearer " + *token});
+  }
+  return headers;
 }
 
 Request* Request::Create() {

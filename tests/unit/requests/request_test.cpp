@@ -75,7 +75,7 @@ TEST_F(RequestTest, SendsTheGameHeadersInOrderWithTheCurrentToken) {
   EXPECT_EQ(Header(gets[0], "app-bundle-code"), device_->app_id);
   auto posts = RequestsTo("/v1/user/scheduler");
   ASSERT_EQ(posts.size(), 1u);
-  EXPECT_EQ(Header(posts[0], "Authorization"), "Bearer ");
+  EXPECT_EQ(Header(posts[0], "Authorization"), "<absent>");  // no stored token: no credential at all
   EXPECT_EQ(Header(posts[0], "content-type"), "application/x-www-form-urlencoded");
   EXPECT_EQ(engine::net::Http().MaxConnectionsPerServer(), Request::MaxConnections);
 }
