@@ -188,15 +188,21 @@ Outcome RequestSync::EvalWwwResult(const HttpResponse& response, const std::stri
 
 void RequestSync::Finish(const HttpResponse& response, const std::string& url, const OkCallback& ok,
                          const KoCallback& ko) {
-  Outcome outcome = EvalWwwResult(response, url);
-  if (outcome.kind == Outcome::Kind::Ok) {
-    if (ok) ok(outcome.data);
-  } else if (outcome.kind == Outcome::Kind::Ko) {
-    if (ko) ko(outcome.data, outcome.error);
-  }
   // Gone when the send returns, even when no frame runs before the next blocking call (a
-  // repository reload). Nothing of this behaviour is touched after this line.
-  if (GetObject().Name() == GameObjName) engine::DestroyImmediate(&GetObject());
+  // repository reload) and when a callback raises. Nothing of this behaviour is touched after.
+  engine::Object* carrier = GetObject().Name() == GameObjName ? &GetObject() : nullptr;
+  Outcome outcome = EvalWwwResult(response, url);
+  try {
+    if (outcome.kind == Outcome::Kind::Ok) {
+      if (ok) ok(outcome.data);
+    } else if (outcome.kind == Outcome::Kind::Ko) {
+      if (ko) ko(outcome.data, outcome.error);
+    }
+  } catch (...) {
+    if (carrier != nullptr) engine::DestroyImmediate(carrier);
+    throw;
+  }
+  if (carrier != nullptr) engine::DestroyImmediate(carrier);
 }
 
 std::function<void()> Guarded(engine::Behaviour* owner, std::function<void()> callback) {
