@@ -113,6 +113,11 @@ void ShowPopUp::Open(engine::Object* content) {
     engine::LogError("pop-up: no general pop-up template");
     return;
   }
+  // Opened again: the earlier root goes, so no pop-up is left without its owner.
+  if (engine::Object* earlier = _instantiatedPopup.Get()) {
+    if (auto* view = _viewObject.Get()) view->ShowPopUpOpener.Reset();
+    engine::Destroy(earlier);
+  }
   engine::Object* root = engine::Templates::Instantiate(_popUpPrefab, nullptr);
   if (root == nullptr) return;
   auto* view = root->GetBehaviour<ViewObjectsGeneralPopUpPrefab>();
