@@ -60,7 +60,9 @@ void BM_SoftwareRender300Labels(benchmark::State& state) {
     bg->color = r % 2 ? Color::Rgba8(240, 240, 240) : Color::Rgba8(255, 255, 255);
     bg->GetRectTransform().SetAnchoredPosition({0, 900.f - r * 62});
     for (int c = 0; c < 10; ++c) {
-      Label* l = CreateLabel("Cell", &bg->GetObject(), "R" + std::to_string(r) + " C" + std::to_string(c), 28, {100, 60});
+      std::string text = "R";  // appended, not "R" + ...: GCC 12 -Wrestrict false positive
+      text += std::to_string(r) + " C" + std::to_string(c);
+      Label* l = CreateLabel("Cell", &bg->GetObject(), text, 28, {100, 60});
       l->GetRectTransform().SetAnchoredPosition({-486.f + c * 108, 0});
     }
   }

@@ -124,7 +124,9 @@ class ObjBase {
     } else if constexpr (std::is_pointer_v<V>) {
       return value != nullptr ? CastValue(*value, shift) : std::string("null");
     } else if constexpr (std::is_same_v<V, std::vector<std::int32_t>>) {
-      const std::string separator = "\n" + std::string(shift) + "-----";
+      std::string separator = "\n";  // appended: GCC 12 -Wrestrict false positive on "\n" + ...
+      separator += shift;
+      separator += "-----";
       std::string out = separator;
       for (std::size_t i = 0; i < value.size(); ++i) {
         if (i > 0) out += separator;

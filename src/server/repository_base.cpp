@@ -42,7 +42,10 @@ namespace detail {
 
 void RaiseNotLoaded(const std::type_info& repository, const std::vector<const core::App::MemberInfo*>& missing) {
   std::string detail = std::string("data still missing after reload in ") + repository.name() + ":";
-  for (const auto* m : missing) detail += " " + std::string(m->Name);
+  for (const auto* m : missing) {
+    detail += ' ';
+    detail += m->Name;
+  }
   engine::LogError(detail);
   throw core::exceptions::DependencesNotLoadedException(detail);
 }

@@ -67,12 +67,16 @@ std::shared_ptr<const TimeZone>& Zone() {
   return zone;
 }
 
-std::string Two(int n) { return n < 10 ? "0" + std::to_string(n) : std::to_string(n); }
-
-std::string Four(int n) {
+// Padded by construction: GCC 12 wrongly sees `"0" + std::to_string(n)` as an overlapping copy
+// (-Wrestrict) in optimised builds.
+std::string Padded(int n, std::size_t width) {
   std::string s = std::to_string(n);
-  return std::string(s.size() < 4 ? 4 - s.size() : 0, '0') + s;
+  return std::string(s.size() < width ? width - s.size() : 0, '0') + s;
 }
+
+std::string Two(int n) { return Padded(n, 2); }
+
+std::string Four(int n) { return Padded(n, 4); }
 
 std::string DateText(const DateTime& v) { return Four(v.Year()) + "-" + Two(v.Month()) + "-" + Two(v.Day()); }
 

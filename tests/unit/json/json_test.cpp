@@ -238,7 +238,9 @@ TEST(JsonTree, LargeObjectLookUpStaysRightThroughEdits) {
   json::Node table = MustParse(text);
   ASSERT_EQ(table->Count(), 1100u);
   for (int i = 0; i < 1100; i += 37) {
-    EXPECT_EQ(table->Get("key" + std::to_string(i))->Get("en")->AsText(), "t" + std::to_string(i));
+    std::string expected = "t";  // appended: GCC 12 -Wrestrict false positive on "t" + ...
+    expected += std::to_string(i);
+    EXPECT_EQ(table->Get("key" + std::to_string(i))->Get("en")->AsText(), expected);
   }
   EXPECT_FALSE(table->Contains("key1100"));
   EXPECT_TRUE(table->Remove("key5"));
