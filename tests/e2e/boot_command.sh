@@ -25,9 +25,11 @@ done
 printf '{"engine.deviceId": "testdevice", "guestSecret": "testdevice-guest-secret"}' >"$work/guest/preferences.json"
 HOOPREIGN_CONFIG_DIR="$work/guest" "$client" --headless --server "$url" --until-scene home --timeout 20
 
-# A device without an account ends on the sign-up choice, never on home.
-if HOOPREIGN_CONFIG_DIR="$work/stranger" "$client" --headless --server "$url" --until-scene home --timeout 2; then
-  echo "reached home without an account"
+# A device without an account ends on the sign-up choice, never on home: exit 1 on the time-out.
+rc=0
+HOOPREIGN_CONFIG_DIR="$work/stranger" "$client" --headless --server "$url" --until-scene home --timeout 2 || rc=$?
+if [ "$rc" -ne 1 ]; then
+  echo "without an account: exit $rc, expected 1"
   exit 1
 fi
 echo "boot command ok"

@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "app_core/analytics/analytics_events.h"
 #include "app_core/app.h"
+#include "app_core/app_repository.h"
 #include "app_core/init/boot_screens.h"
 #include "app_core/init/init_game.h"
 #include "engine/platform/purchases.h"
@@ -16,6 +18,7 @@
 #include "server/loaders/server_error_policy.h"
 #include "ui_kit/loading.h"
 #include "ui_kit/scene_helper.h"
+#include "server/push/push_notificator.h"
 #include "server/request/request.h"
 #include "server/session/session.h"
 #include "support/server_road_fixture.h"
@@ -172,6 +175,10 @@ TEST_F(BootTest, Scenarios) {
       ASSERT_NE(Bar(), nullptr);
       EXPECT_LT(InitGame::CountLoaded(), core::App::NumberOfVars);
       EXPECT_EQ(Bar()->PercentLabel()->Text(), std::to_string(Views::ProgressBar::Percentage(InitGame::CountLoaded(), 44)) + "%");
+      // Set up with the second background and fill, in white.
+      EXPECT_EQ(Bar()->BackgroundImage()->sprite, Bar()->BackgroundImg.at(1));
+      EXPECT_EQ(Bar()->FilledImage()->sprite, Bar()->FilledImg.at(1));
+      EXPECT_EQ(Bar()->FilledImage()->color, engine::Color::Rgba8(255, 255, 255));
     }
     if (std::string(row.name) == "session rejected, guest log-in") {
       const std::string token = prefs_->Get("sessionToken");
@@ -198,15 +205,36 @@ TEST_F(BootTest, NoNetworkShowsOneWarningAndSendsNothing) {
   for (int i = 0; i < boot->ChildCount(); ++i) warnings += boot->GetChild(i)->Name() == "TutorialWarning";
   EXPECT_EQ(warnings, 1);
   EXPECT_EQ(boot->GetChild(boot->ChildCount() - 1)->Name(), "TutorialWarning");
+  // The failure is recorded once: "Network", code 0, the network-check URL.
+  using Parameters = std::vector<std::pair<std::string, std::string>>;
+  std::vector<Parameters> exceptions;
+  for (const auto& record : app_analytics_->records) {
+    if (record.name != configs::AnalyticsEvents::ServerExceptions::Action) continue;
+    Parameters& got = exceptions.emplace_back();
+    for (const auto& p : record.parameters) got.emplace_back(p.name, std::get<std::string>(p.value));
+  }
+  EXPECT_EQ(exceptions, (std::vector<Parameters>{
+                            {{"message", "Network"}, {"code", "0"}, {"url", server_.Url() + "/v1/network"}}}));
 }
 
 TEST_F(BootTest, ServerDownCountsAsNoNetwork) {
-  server_.SetOverride("GET", "/v1/network", {503, kError});
-  Boot();
-  ASSERT_TRUE(RunUntil([] { return engine::FindObject("TutorialWarning") != nullptr; }));
-  Settle();
-  EXPECT_EQ(Count("GET", "/v1/auth"), 0);
-  EXPECT_TRUE(PopUps().empty());
+  // A failed probe and one that times out both show the warning, never a pop-up.
+  for (const bool timesOut : {false, true}) {
+    SCOPED_TRACE(timesOut ? "time-out" : "server error");
+    TearDown();
+    SetUp();
+    if (timesOut) {
+      engine::net::Http().SetTimeouts({std::chrono::seconds(2), std::chrono::milliseconds(400)});
+      server_.SetOverride("GET", "/v1/network", {200, "{}", "application/json", 900});
+    } else {
+      server_.SetOverride("GET", "/v1/network", {503, kError});
+    }
+    Boot();
+    ASSERT_TRUE(RunUntil([] { return engine::FindObject("TutorialWarning") != nullptr; }));
+    Settle();
+    EXPECT_EQ(Count("GET", "/v1/auth"), 0);
+    EXPECT_TRUE(PopUps().empty());
+  }
 }
 
 TEST_F(BootTest, ASecondPassInOneProcessReachesHomeAgain) {
@@ -225,6 +253,73 @@ TEST_F(BootTest, ASecondPassInOneProcessReachesHomeAgain) {
   int registrars = 0;
   for (engine::Object* root : engine::Roots()) registrars += root->Name() == "PushNotificator";
   EXPECT_EQ(registrars, 1);
+  EXPECT_EQ(Count("POST", "/v1/pushNotifications/saveUserData"), 1);
+}
+
+// The 23 groups after the session check: every request is sent before any answer is back, in the
+// order of the groups and of the loaders within each group.
+TEST_F(BootTest, TheLoaderGroupsAreAllInFlightTogetherInTheirOrder) {
+  server_.SetLatency(100);  // no answer can come back while the groups are being sent
+  Boot();
+  ASSERT_TRUE(RunUntil([] { return InitGame::Status() == InitGame::Logged; }));
+  std::vector<std::string> inFlight;
+  for (engine::Object* root : engine::Roots()) {
+    if (root->Name() != "singletonRequest" || root->IsDestroying()) continue;
+    auto* request = root->GetBehaviour<repositories::ServerConexion::request::Request>();
+    ASSERT_NE(request, nullptr);
+    // The registrar of group 1 sends its own request once it has started.
+    const std::string path = engine::net::UrlPathFromV1(request->Url);
+    if (path != "/v1/pushNotifications/saveUserData") inFlight.push_back(path);
+  }
+  const std::vector<std::pair<std::string, std::string>> expected = {
+      {"POST", "/v1/user/getTutorial"},
+      {"GET", "/v1/user/standing"}, {"GET", "/v1/user/standingsHistory"},
+      {"GET", "/v1/user/seasonPlayerStats"}, {"POST", "/v1/user/seasonStats"}, {"POST", "/v1/user/seasonStats"},
+      {"POST", "/v1/user/seasonStats"}, {"POST", "/v1/user/seasonStats"}, {"POST", "/v1/user/seasonStats"},
+      {"GET", "/v1/user/storeAllItems"}, {"GET", "/v1/user/storeGemsItems"}, {"GET", "/v1/user/storeCoinsItems"},
+      {"GET", "/v1/user/storeGemsOffers"}, {"GET", "/v1/user/storeMoraleItems"}, {"GET", "/v1/user/storeRestsItems"},
+      {"GET", "/v1/user/storeInjuriesItems"},
+      {"GET", "/v1/user/teamInfo"}, {"GET", "/v1/user/roster"}, {"GET", "/v1/user/transfersHistory"},
+      {"GET", "/v1/user/schedulerNextMatch"}, {"GET", "/v1/user/schedulerInfo"}, {"GET", "/v1/user/myMatches"},
+      {"GET", "/v1/user/gameOrderPositions"}, {"GET", "/v1/user/bestGameOrder"},
+      {"GET", "/v1/user/warmUp/configs"}, {"GET", "/v1/user/warmUp/userInfo"}, {"GET", "/v1/user/warmUp/creating"},
+      {"GET", "/v1/user/intensifiers/configs"},
+      {"GET", "/v1/user/economy"},
+      {"GET", "/v1/user/challenge/challengeAlarm"}, {"GET", "/v1/user/challenge/getAlarmsConfig"},
+      {"GET", "/v1/user/challenge/multiPlayer/price"}, {"GET", "/v1/user/challenge/lives"},
+      {"GET", "/v1/user/challenge/history"}, {"GET", "/v1/user/challenge/onePlayer/levels"},
+      {"GET", "/v1/user/level/refreshStatus"}, {"GET", "/v1/user/allLevelsConfig"},
+      {"POST", "/v1/user/notifications"}, {"GET", "/v1/user/settings/notifications"},
+      {"GET", "/v1/gamification/newSession"},
+      {"POST", "/v1/user/trainingsBlocks"},
+      {"GET", "/v1/user/rewards/video"},
+      {"GET", "/v1/user/tasksActive"},
+      {"GET", "/v1/user/tasks/activeGroup"},
+      {"GET", "/v1/user/rewards"},
+      {"GET", "/v1/user/marketConfiguration"},
+      {"GET", "/v1/user/challenge/battleHistory"},
+      {"GET", "/v1/user/conditionItems"},
+  };
+  std::vector<std::string> paths;
+  for (const auto& [method, path] : expected) paths.push_back(path);
+  EXPECT_EQ(inFlight, paths);
+  // Group 1: the push registrar's launcher sits on the boot object.
+  engine::Object* boot = engine::FindObject("loadGame");
+  ASSERT_NE(boot, nullptr);
+  EXPECT_NE(boot->GetBehaviour<repositories::push::PushNotificatorLauncher>(), nullptr);
+
+  ASSERT_TRUE(Reaches("home"));
+  std::vector<std::pair<std::string, std::string>> sent;
+  for (const auto& r : server_.Requests()) {
+    if (std::find(paths.begin(), paths.end(), r.path) != paths.end()) sent.emplace_back(r.method, r.path);
+    if (r.path == "/v1/gamification/newSession") {
+      EXPECT_EQ(r.query, "version=" + repositories::AppRepository::Instance().GetAppVersion());
+    }
+  }
+  auto sorted = expected;
+  std::sort(sorted.begin(), sorted.end());
+  std::sort(sent.begin(), sent.end());
+  EXPECT_EQ(sent, sorted);  // each once, with its method; nothing answered from the cache
   EXPECT_EQ(Count("POST", "/v1/pushNotifications/saveUserData"), 1);
 }
 

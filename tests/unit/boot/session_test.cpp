@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -142,6 +143,59 @@ TEST_F(SessionTest, TheGuestSecretIsRandomKeptAndNotTheDeviceId) {
   EXPECT_EQ(SignUpAsInvited::GetUserName(), "dev-42.invited@hoopreign.example");
   prefs_->Remove(Session::GuestSecretDatabase);  // another installation
   EXPECT_NE(SignUpAsInvited::GetPasswordInvited(), secret);
+}
+
+TEST_F(SessionTest, SignUpOutcomes) {
+  struct Case {
+    const char* name;
+    std::optional<testserver::Override> answer;  // none: the server's own
+    int ok, ko;
+    std::vector<int> popups;
+  };
+  const std::vector<Case> cases = {
+      {"created", std::nullopt, 1, 0, {}},
+      {"rejected with 401: silent", testserver::Override{401, R"({"status": false, "error": {"code": 401}})"}, 0, 0, {}},
+      {"another code: pop-up, then ko",
+       testserver::Override{500, R"({"status": false, "error": {"code": 999001, "message": "Broken"}})"}, 0, 1, {999001}},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (engine::Object* root : engine::Roots()) {
+      if (root->Name().rfind("Error-", 0) == 0) engine::DestroyImmediate(root);
+    }
+    server_.ClearOverrides();
+    if (c.answer) server_.SetOverride("POST", "/v1/signup", *c.answer);
+    ObjPostSignUp body;
+    body.Username = "new" + std::to_string(++n) + "@hoopreign.example";
+    body.Password = "pass-word-1";
+    body.Password2 = "pass-word-1";
+    int ok = 0, ko = 0;
+    SignUpRepository::Instance().SignUpUser(body, [&] { ++ok; }, [&] { ++ko; });
+    EXPECT_EQ(prefs_->Get("sessionToken"), "logOut");  // until the log-in that follows
+    ASSERT_TRUE(Drain());
+    engine::FrameLoop::RunFrame();
+    EXPECT_EQ(ok, c.ok);
+    EXPECT_EQ(ko, c.ko);
+    EXPECT_EQ(PopUps(), c.popups);
+  }
+}
+
+TEST_F(SessionTest, TheUserQueryTellsAGuestAccount) {
+  SessionRepository& session = SessionRepository::Instance();
+  EXPECT_FALSE(session.IsInvited());  // no record read yet
+  server_.SetOverride("GET", "/v1/auth",
+                      {200, R"({"status": true, "email": "dev-1.invited@hoopreign.example", "language": "es"})"});
+  ObjUserInfo got;
+  session.GetUserSessionInfo({}, [&](const ObjUserInfo& info) { got = info; }, [] {});
+  ASSERT_TRUE(Drain());
+  EXPECT_EQ(got.Email, "dev-1.invited@hoopreign.example");
+  EXPECT_EQ(got.Language, "es");
+  EXPECT_TRUE(session.IsInvited());
+  server_.ClearOverrides();  // the demo account
+  session.GetUserSessionInfo({}, [&](const ObjUserInfo& info) { got = info; }, [] {});
+  ASSERT_TRUE(Drain());
+  EXPECT_FALSE(session.IsInvited()) << got.Email;
 }
 
 TEST_F(SessionTest, LogOutStoresTheLoggedOutMarkAndSendsNothing) {
