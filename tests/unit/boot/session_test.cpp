@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -8,7 +9,10 @@
 
 #include "app_core/exceptions/exceptions.h"
 #include "engine/json/json.h"
+#include "engine/core/log.h"
 #include "engine/platform/push.h"
+#include "engine/platform/social_login.h"
+#include "engine/time/time.h"
 #include "server/configs/request_config.h"
 #include "app_core/system_references/system_references.h"
 #include "engine/ui/ui_runtime.h"
@@ -196,6 +200,56 @@ TEST_F(SessionTest, TheUserQueryTellsAGuestAccount) {
   session.GetUserSessionInfo({}, [&](const ObjUserInfo& info) { got = info; }, [] {});
   ASSERT_TRUE(Drain());
   EXPECT_FALSE(session.IsInvited()) << got.Email;
+}
+
+// A social log-in service that answers at once with the user it is given ("" cancels).
+class FakeSocial : public engine::platform::SocialLogin {
+ public:
+  bool initialized = false;
+  std::string user;
+  std::vector<std::string> asked;
+  double timeScaleAtLogIn = -1;
+  bool IsInitialized() const override { return initialized; }
+  void Initialize(std::function<void()> done, std::function<void(bool)>) override {
+    initialized = true;
+    done();
+  }
+  void LogIn(const std::vector<std::string>& permissions, std::function<void(bool)> done) override {
+    asked = permissions;
+    timeScaleAtLogIn = engine::Time::TimeScale();
+    done(!user.empty());
+  }
+  bool IsLoggedIn() const override { return !user.empty(); }
+  std::string UserId() const override { return user; }
+  void LogOut() override { user.clear(); }
+};
+
+TEST_F(SessionTest, FacebookLogInKeepsTheUserIdOrReportsTheCancel) {
+  struct Case {
+    bool initialized;
+    std::string user;
+    int ran;
+    double timeScaleAtLogIn;  // the game's clock stops while an initialised service asks
+  };
+  auto social = std::make_shared<FakeSocial>();
+  engine::platform::SocialLogin::SetCurrent(social);
+  for (const Case& c : {Case{false, "fb-7", 1, 1.0}, Case{true, "", 0, 0.0}}) {
+    SCOPED_TRACE(c.user.empty() ? "cancelled" : "logged in");
+    social->initialized = c.initialized;
+    social->user = c.user;
+    engine::LogCapture log;
+    int ran = 0;
+    SignUpWithFacebook::Instance().Init([&] { ++ran; });
+    EXPECT_EQ(ran, c.ran);
+    EXPECT_EQ(social->asked, (std::vector<std::string>{"public_profile", "email"}));
+    EXPECT_EQ(social->timeScaleAtLogIn, c.timeScaleAtLogIn);
+    EXPECT_EQ(engine::Time::TimeScale(), 1.0);
+    EXPECT_EQ(log.Contains("User cancelled login or error"), c.ran == 0);
+  }
+  EXPECT_EQ(SignUpWithFacebook::Instance().GetPasswordFacebook(), "fb-7");
+  EXPECT_EQ(SignUpWithFacebook::Instance().GetIdentifierFacebook(), "fb-7");
+  EXPECT_EQ(SignUpWithFacebook::Instance().GetUserName(), "");
+  engine::platform::SocialLogin::SetCurrent(nullptr);
 }
 
 TEST_F(SessionTest, LogOutStoresTheLoggedOutMarkAndSendsNothing) {
