@@ -41,6 +41,33 @@ TEST_F(UiTest, ScrollPositionsClamp) {
   EXPECT_NEAR(scroll->VerticalNormalizedPosition(), 300.f / 1500.f, 1e-3);
 }
 
+TEST_F(UiTest, HorizontalScrollClampsAndADisabledViewStaysPut) {
+  Object* view = CreateUiObject("Strip", canvas, {500, 200});
+  view->AddBehaviour<Image>();
+  view->AddBehaviour<Mask>();
+  auto* scroll = view->AddBehaviour<ScrollView>();
+  scroll->horizontal = true;
+  scroll->vertical = false;
+  scroll->inertia = false;
+  Object* content = CreateUiObject("Content", view, {2500, 0});
+  RectTransform rt = RectTransform::Of(*content);
+  rt.SetAnchors({0, 0}, {0, 1});
+  rt.SetPivot({0, 0.5f});
+  rt.SetAnchoredPosition({0, 0});
+  scroll->content = content;
+  EXPECT_FLOAT_EQ(scroll->HorizontalNormalizedPosition(), 0);  // at the left
+  const std::pair<float, float> cases[] = {{0.5f, 0.5f}, {1.5f, 1}, {-2, 0}, {0.75f, 0.75f}};
+  for (auto [set, read] : cases) {
+    scroll->SetHorizontalNormalizedPosition(set);
+    EXPECT_NEAR(scroll->HorizontalNormalizedPosition(), read, 1e-4) << set;
+  }
+  ui.Scroll("Strip", {-5000, 0});  // far past the right end
+  EXPECT_NEAR(scroll->HorizontalNormalizedPosition(), 1, 1e-4);
+  scroll->SetEnabled(false);
+  ui.Scroll("Strip", {800, 0});
+  EXPECT_NEAR(scroll->HorizontalNormalizedPosition(), 1, 1e-4);
+}
+
 TEST_F(UiTest, ScrollGlidesAfterReleaseUntilStopped) {
   ScrollView* scroll = MakeScroll(canvas, 5000);
   ui.Scroll("List", {0, 300}, 3);
