@@ -158,6 +158,29 @@ TEST_F(UiTest, MovesScalesAndRotations) {
   EXPECT_NEAR(box->transform.localRotationZ, 90 + 25, 0.5);
 }
 
+TEST_F(UiTest, AlphaFadesAndALocalMovePingPongs) {
+  Image* box = CreateImage("Box", canvas, "", {100, 100});
+  box->color.a = 0.8f;
+  Tweens::AlphaTo(box->GetObject(), 0, TweenSpec::Over(0.5));
+  Object* group = CreateUiObject("Group", canvas);
+  auto* cg = group->AddBehaviour<CanvasGroup>();
+  Tweens::AlphaTo(*group, 0.5f, TweenSpec::Over(0.5));
+  Object* arrow = CreateUiObject("Arrow", canvas);
+  Tweens::MoveLocalX(*arrow, 100, TweenSpec::Over(1).Looping(Loop::PingPong));
+  const struct {
+    int frames;  // from the start, at 60 frames a second
+    float boxAlpha, groupAlpha, x;
+  } steps[] = {{15, 0.4f, 0.75f, 25}, {30, 0, 0.5f, 50}, {60, 0, 0.5f, 100}, {90, 0, 0.5f, 50}, {120, 0, 0.5f, 0}};
+  int at = 0;
+  for (const auto& s : steps) {
+    ui.Frames(s.frames - at);
+    at = s.frames;
+    EXPECT_NEAR(box->color.a, s.boxAlpha, 0.02f) << s.frames;
+    EXPECT_NEAR(cg->alpha, s.groupAlpha, 0.02f) << s.frames;
+    EXPECT_NEAR(arrow->transform.localPosition.x, s.x, 1.f) << s.frames;
+  }
+}
+
 TEST_F(UiTest, RichLabelShowsAnEscapedNameVerbatim) {
   Label* l = CreateLabel("Name", canvas, "");
   l->richText = true;
