@@ -1,14 +1,63 @@
 #!/usr/bin/env bash
-# Sets up a fresh Debian machine, builds the client and runs it: in a window when
-# a display is there, headless otherwise. Extra arguments go to the client.
+# Sets up a fresh Debian machine, builds the client and the test game server, starts the server
+# on a free loopback port with its demo club and runs the client against it: in a window when a
+# display is there, headless otherwise. Extra arguments go to the client. The server stops when
+# the client exits.
+#
+# The client keeps its preferences for this run in $BUILD/run-config (never the user's own), as
+# the test device "testdevice" with the test server's guest account (test data from
+# tests/fixtures/server/accounts.json, not a secret).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 BUILD=${BUILD_DIR:-build}
 cmake -S . -B "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$BUILD" -j "$(nproc)"
+cmake --build "$BUILD" -j "$(nproc)" --target hoopreign hoopreign-testserver
+
 args=("$@")
 if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
   args=(--headless "${args[@]}")
 fi
-exec "$BUILD/hoopreign" "${args[@]}"
+
+export HOOPREIGN_CONFIG_DIR="$PWD/$BUILD/run-config"
+if [ ! -f "$HOOPREIGN_CONFIG_DIR/preferences.json" ]; then
+  (umask 077 && mkdir -p "$HOOPREIGN_CONFIG_DIR" &&
+    printf '{"engine.deviceId": "testdevice", "guestSecret": "testdevice-guest-secret"}\n' \
+      >"$HOOPREIGN_CONFIG_DIR/preferences.json")
+fi
+
+out=$(mktemp)
+server_pid=""
+cleanup() {
+  if [ -n "$server_pid" ]; then
+    kill "$server_pid" 2>/dev/null || true
+    wait "$server_pid" 2>/dev/null || true
+  fi
+  rm -f "$out"
+}
+trap cleanup EXIT INT TERM
+
+"$BUILD/hoopreign-testserver" --port 0 ${HOOPREIGN_LATENCY:+--latency "$HOOPREIGN_LATENCY"} >"$out" 2>&1 &
+server_pid=$!
+url=""
+for _ in $(seq 1 100); do
+  url=$(sed -n 's/^listening on \(http:\/\/127\.0\.0\.1:[0-9][0-9]*\)$/\1/p' "$out" | head -n 1)
+  [ -n "$url" ] && break
+  if ! kill -0 "$server_pid" 2>/dev/null; then
+    cat "$out" >&2
+    echo "run.sh: the test server did not start" >&2
+    exit 1
+  fi
+  sleep 0.1
+done
+if [ -z "$url" ]; then
+  echo "run.sh: the test server did not report its address" >&2
+  exit 1
+fi
+echo "run.sh: test server at $url"
+
+set +e
+"$BUILD/hoopreign" --server "$url" "${args[@]}"
+rc=$?
+set -e
+exit "$rc"

@@ -1,10 +1,15 @@
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
+#include "app_core/init/boot_screens.h"
+#include "app_core/init/init_game.h"
 #include "engine/core/log.h"
+#include "engine/net/default_client.h"
 #include "engine/platform/device.h"
 #include "engine/platform/settings.h"
 #include "engine/render/renderer.h"
@@ -23,14 +28,19 @@ struct Options {
   bool help = false;
   bool demo = false;
   std::string screenshot;  // PNG written after the run's frames
+  std::string untilScene;  // quit once this scene has opened
+  int64_t timeoutSeconds = -1;  // negative: none
 };
 
 constexpr const char* kUsage =
-    "usage: hoopreign [--headless] [--frames N] [--demo] [--screenshot FILE]\n"
+    "usage: hoopreign [--headless] [--frames N] [--demo] [--screenshot FILE] [--until-scene NAME]\n"
+    "                 [--timeout SECONDS]\n"
     "  --headless          run without a window\n"
     "  --frames N          run N frames, then exit\n"
     "  --demo              show the UI demo screen instead of the game\n"
     "  --screenshot FILE   after the frames, draw the screen into FILE (PNG)\n"
+    "  --until-scene NAME  exit 0 once the scene NAME has opened (\"home\")\n"
+    "  --timeout SECONDS   stop after SECONDS; with --until-scene, exit 1 when it did not open\n"
     "  settings flags: --server URL, --setting key=value (see resources/settings.ini)\n";
 
 bool ParseCount(std::string_view text, int64_t& out) {
@@ -71,6 +81,15 @@ bool ParseOptions(const std::vector<std::string>& args, Options& options, std::s
     } else if (arg == "--screenshot") {
       if (!value(v)) return false;
       options.screenshot = std::string(v);
+    } else if (arg == "--until-scene") {
+      if (!value(v)) return false;
+      options.untilScene = std::string(v);
+    } else if (arg == "--timeout") {
+      if (!value(v)) return false;
+      if (!ParseCount(v, options.timeoutSeconds)) {
+        error = "--timeout needs a non-negative number of seconds, got \"" + std::string(v) + "\"";
+        return false;
+      }
     } else if (arg == "--help" || arg == "-h") {
       options.help = true;
     } else {
@@ -81,7 +100,7 @@ bool ParseOptions(const std::vector<std::string>& args, Options& options, std::s
   return true;
 }
 
-constexpr const char* kBootScene = "loadGame";
+constexpr const char* kBootScene = "loadGame";  // core::InitGame registers it
 constexpr const char* kDemoScene = "uiDemo";
 
 }  // namespace
@@ -103,12 +122,58 @@ int main(int argc, char** argv) {
   engine::InstallUi();
   if (!options.headless && !engine::Renderer::Use(engine::RendererKind::Window))
     engine::LogWarning("no window: running headless");
-  if (!engine::Scenes::IsRegistered(kBootScene)) engine::Scenes::Register(kBootScene, {});
+  core::InitGame::RegisterBootScene();
   engine::Scenes::Register(kDemoScene, [] { engine::Templates::Instantiate(engine::UiDemo::kTemplate); });
   engine::Scenes::Load(options.demo ? kDemoScene : kBootScene);
-  engine::FrameLoop::Run(options.frames, 60);
+
+  // --until-scene / --timeout: checked once per frame, after the frame's scene loads.
+  bool reached = false;
+  bool timedOut = false;
+  // With a screenshot, half a second more, so that what covered the change of screen is gone.
+  int framesAfterReached = options.screenshot.empty() ? 0 : 30;
+  const auto started = std::chrono::steady_clock::now();
+  if (!options.untilScene.empty() || options.timeoutSeconds >= 0) {
+    engine::FrameLoop::AddPhaseHandler(engine::Phase::Layout, [&] {
+      if (timedOut) return;
+      if (reached) {
+        if (--framesAfterReached <= 0) engine::FrameLoop::Quit();
+        return;
+      }
+      if (!options.untilScene.empty() && core::CurrentSceneName() == options.untilScene) {
+        reached = true;
+        engine::LogInfo("reached scene " + options.untilScene);
+        if (framesAfterReached <= 0) engine::FrameLoop::Quit();
+      } else if (options.timeoutSeconds >= 0 &&
+                 std::chrono::steady_clock::now() - started >= std::chrono::seconds(options.timeoutSeconds)) {
+        timedOut = true;
+        engine::FrameLoop::Quit();
+      }
+    });
+  }
+  // Between frames, wake for network activity: each step of a request (connect, send, answer)
+  // then costs no frame tick, which at 60 frames a second would add up to 17 ms a step.
+  engine::FrameLoop::SetIdleWait([](std::chrono::steady_clock::time_point deadline) {
+    engine::net::HttpClient& http = engine::net::Http();
+    const auto now = std::chrono::steady_clock::now();
+    if (http.Pending() == 0 || deadline <= now) {
+      std::this_thread::sleep_until(deadline);
+      return;
+    }
+    http.WaitForActivity(std::chrono::duration_cast<std::chrono::milliseconds>(deadline - now));
+  });
+  // The first frame only completes the boot scene's load: run it at once, not a tick later.
+  int64_t frames = options.frames;
+  if (frames != 0) {
+    engine::FrameLoop::RunFrame();
+    if (frames > 0) --frames;
+  }
+  engine::FrameLoop::Run(frames, 60);
   int rc = 0;
-  if (!options.screenshot.empty() && !engine::TakeScreenshot(options.screenshot)) rc = 1;
+  if (!options.untilScene.empty() && !reached) {
+    std::fprintf(stderr, "hoopreign: scene %s did not open\n", options.untilScene.c_str());
+    rc = 1;
+  }
+  if (!options.screenshot.empty() && !engine::TakeScreenshot(options.screenshot)) rc = rc != 0 ? rc : 1;
   engine::Renderer::Shutdown();
   engine::ResetEngine();  // frees the world's objects while the engine's tables still exist
   return rc;

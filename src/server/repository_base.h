@@ -24,8 +24,8 @@
 // When the slots are still missing after the one reload (the blocking request failed, timed
 // out, was tolerated or went asynchronous), Instance raises
 // core::exceptions::DependencesNotLoadedException: callers never read an empty slot, the
-// access never waits for more, and the frame's guard turns the exception into the error
-// pop-up. The next access checks, and reloads, again.
+// access never waits for more, and the frame's guard catches and logs it (a failed reload
+// request has already shown its error pop-up). The next access checks, and reloads, again.
 namespace repositories {
 
 // Blocking reload of one store slot by its exact name. The server-data loaders register one
@@ -88,8 +88,12 @@ class RepositoryBase {
     return false;
   }
   // Fills the missing slots with blocking calls. Base: the reloader of each empty named slot.
+  // A slot filled by an earlier reload of the same pass (one loader can fill several, such as
+  // the five season leaders) is not reloaded again.
   virtual void ReloadViewDependeces() {
-    for (const auto* m : MissingSlots()) SlotReloaders::Reload(m->Name);
+    for (const auto* m : dependences_) {
+      if (!core::App::IsFilled(*m)) SlotReloaders::Reload(m->Name);
+    }
   }
 
   // Names the store members this repository reads (exact names; an unknown name is a

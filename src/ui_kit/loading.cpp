@@ -10,6 +10,7 @@
 #include "engine/time/time.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/widgets.h"
+#include "server/request/request.h"
 #include "ui_kit/ui_links.h"
 
 namespace core {
@@ -20,7 +21,7 @@ void LoadingOverlayPrefab::OnCreate() {
   engine::Object& o = GetObject();
   StretchOverParent(o);
   EventDispatcher::OnBuildPopUp(o.Parent());
-  if (o.Parent() == nullptr) o.KeepAcrossScenes();
+  GetOrAddBehaviour<repositories::ServerConexion::request::DontDestroyForRequest>();
   PrefabBase::OnCreate();
   _steps.reset();
   _initTime = engine::Time::Wall().utc;

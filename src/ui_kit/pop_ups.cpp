@@ -16,6 +16,7 @@
 #include "engine/ui/layout.h"
 #include "engine/ui/rect_transform.h"
 #include "tutorial/send_to_front.h"
+#include "server/request/request.h"
 #include "ui_kit/action_base.h"
 #include "ui_kit/scene_helper.h"
 #include "ui_kit/ui_links.h"
@@ -112,6 +113,11 @@ void ShowPopUp::Open(engine::Object* content) {
     engine::LogError("pop-up: no general pop-up template");
     return;
   }
+  // Opened again: the earlier root goes, so no pop-up is left without its owner.
+  if (engine::Object* earlier = _instantiatedPopup.Get()) {
+    if (auto* view = _viewObject.Get()) view->ShowPopUpOpener.Reset();
+    engine::Destroy(earlier);
+  }
   engine::Object* root = engine::Templates::Instantiate(_popUpPrefab, nullptr);
   if (root == nullptr) return;
   auto* view = root->GetBehaviour<ViewObjectsGeneralPopUpPrefab>();
@@ -175,7 +181,7 @@ void ShowPopUp::OnDestroy() {
 
 void ShowPopUpInfo::OnCreate() {
   _showPopUp = GetObject().AddBehaviour<core::ShowPopUp>();
-  if (GetObject().Parent() == nullptr) GetObject().KeepAcrossScenes();
+  GetOrAddBehaviour<repositories::ServerConexion::request::DontDestroyForRequest>();
 }
 
 void ShowPopUpInfo::RenamePopUpTitle(std::string key) {

@@ -62,7 +62,8 @@ class ShowPopUp : public KitAgent {
   void OnDestroyAction(std::function<void()> action) { _onDestroyActions = std::move(action); }
 
   // Builds and shows the pop-up around `content`. A missing content raises
-  // ContentPrefabIsMissingException before anything is created.
+  // ContentPrefabIsMissingException before anything is created; opening again replaces the
+  // earlier root.
   void Open(engine::Object* content);
   void SendToBack();
   void SendToFront();

@@ -1,6 +1,8 @@
 #include "ui_kit/scene_helper.h"
 
 #include <algorithm>
+#include <typeindex>
+#include <typeinfo>
 
 #include "app_core/configs/scenes.h"
 #include "engine/behaviour/registry.h"
@@ -8,6 +10,7 @@
 #include "engine/resource/resources.h"
 #include "engine/resource/template.h"
 #include "engine/ui/rect_transform.h"
+#include "server/request/request.h"
 #include "ui_kit/go_back.h"
 #include "ui_kit/loading.h"
 #include "ui_kit/ui_links.h"
@@ -17,6 +20,21 @@ namespace core {
 namespace {
 
 constexpr std::string_view kScenesPrefab = "scenesPrefab/";
+
+// The boot scene's start-up object goes once the first template screen stands (it is known by
+// its registered type name, so the kit needs nothing of start-up).
+void RemoveBootObject() {
+  const engine::BehaviourType* boot = engine::TypeRegistry::Find("core.InitGame");
+  if (boot == nullptr) return;
+  for (engine::Object* root : engine::Roots()) {
+    for (engine::Behaviour* b : root->GetBehavioursInChildren<engine::Behaviour>(false)) {
+      if (std::type_index(typeid(*b)) == boot->type && b->IsActiveAndEnabled()) {
+        engine::Destroy(&b->GetObject());
+        return;
+      }
+    }
+  }
+}
 
 }  // namespace
 
@@ -104,6 +122,7 @@ bool SceneHelper::LoadFromPrefab(const std::string& sceneName) {
   if (!SetReferences(sceneName)) return false;
   engine::Object* view = InstantiateScene(sceneName);
   if (view == nullptr) return false;
+  RemoveBootObject();
   _prefabLoaded = sceneName;
   _prefabSceneNodeLoaded = view;
   view->SetName("View");
@@ -129,8 +148,8 @@ engine::Object* SceneHelper::InstantiateScene(std::string_view sceneName) {
 
 void SceneHelper::LoadFromScene(const std::string& sceneName) {
   engine::Object* carrier = engine::Object::Create("LoadSceneAsync");
-  carrier->KeepAcrossScenes();
   LoadSceneAsync::NextScene = sceneName;
+  carrier->AddBehaviour<repositories::ServerConexion::request::DontDestroyForRequest>();
   carrier->AddBehaviour<LoadSceneAsync>();
   _prefabLoaded.reset();
 }

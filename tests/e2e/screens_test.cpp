@@ -123,11 +123,22 @@ TEST_F(ScreensTest, ScreenLaidOverAnotherGoesBackOnce) {
   Open("home");
   Open("team");
   Open("settings");
-  // The card lies over "settings": two screens are enabled, the card is the current one.
-  ASSERT_NE(SceneHelper::InstantiateScene("playerCard"), nullptr);
+  // The card lies over "settings" and closes itself on the back key, as the player card does:
+  // both screens are enabled, the card is the current one.
+  core::ViewBase* under = core::links::CurrentView();
+  engine::Handle<engine::Object> card = SceneHelper::InstantiateScene("playerCard");
+  ASSERT_TRUE(card);
+  core::GoBack::StopGoAndRunAction([card, under] {
+    engine::Destroy(card.Get());
+    core::links::SetCurrentView(under);
+    core::GoBack::EnableGoAndoRemoveCustomAction();
+  });
+  ui.PressBack();
+  EXPECT_FALSE(card);
+  EXPECT_EQ(Scene(), "settings");
+  EXPECT_EQ(core::GoBack::Scenes(), (std::vector<std::string>{"home", "team"}));
   ui.PressBack();
   EXPECT_EQ(Scene(), "team");
-  EXPECT_EQ(core::GoBack::Scenes(), std::vector<std::string>{"home"});
 }
 
 TEST_F(ScreensTest, ForcedReloadThenBackShowsTheParkedCopy) {

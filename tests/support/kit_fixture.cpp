@@ -21,6 +21,8 @@ void RecordAction::OnClickAction() { Ran.push_back(engine::Time::Frame()); }
 
 void KitTest::SetUp() {
   EngineTest::SetUp();
+  core::Garbage::Clean();
+  core::App::SystemReferences = nullptr;
   core::EventDispatcher::ClearAll();
   CountingScreen::Fills.clear();
   RecordAction::Ran.clear();
@@ -34,6 +36,7 @@ void KitTest::SetUp() {
 
 void KitTest::TearDown() {
   engine::ResetEngine();
+  core::Garbage::Clean();
   core::App::SystemReferences = nullptr;
   core::EventDispatcher::ClearAll();
   engine::platform::AnalyticsService::SetAppAnalytics(nullptr);

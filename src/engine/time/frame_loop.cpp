@@ -33,6 +33,11 @@ struct Loop {
   std::vector<std::function<void()>> resetHooks;
 };
 
+std::function<void(std::chrono::steady_clock::time_point)>& IdleWait() {
+  static std::function<void(std::chrono::steady_clock::time_point)> wait;
+  return wait;
+}
+
 Loop& L() {
   static Loop loop;
   return loop;
@@ -128,12 +133,22 @@ void FrameLoop::Run(int64_t frames, double fps) {
       next += period;
       const auto now = Clock::now();
       if (next > now) {
-        std::this_thread::sleep_until(next);
+        if (IdleWait()) {
+          IdleWait()(next);
+          // Woken early (network activity): the next frame starts now.
+          if (const auto woke = Clock::now(); woke < next) next = woke;
+        } else {
+          std::this_thread::sleep_until(next);
+        }
       } else {
         next = now;
       }
     }
   }
+}
+
+void FrameLoop::SetIdleWait(std::function<void(std::chrono::steady_clock::time_point deadline)> wait) {
+  IdleWait() = std::move(wait);
 }
 
 void FrameLoop::Quit() {

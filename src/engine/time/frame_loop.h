@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 
@@ -48,6 +49,10 @@ class FrameLoop {
   static void RunFrame();
   // Runs `frames` frames (negative: until Quit), pacing to `fps` when above 0.
   static void Run(int64_t frames, double fps = 0);
+  // How a paced Run waits for the next frame (default: sleeps until it is due). A wait that
+  // returns before the deadline starts the next frame at once, so that, for example, network
+  // answers are handled when they arrive rather than at the next frame tick.
+  static void SetIdleWait(std::function<void(std::chrono::steady_clock::time_point deadline)> wait);
   static void Quit();
   static bool QuitRequested();
 };

@@ -34,9 +34,15 @@ void MyIapManager::OnInitialized(std::shared_ptr<engine::platform::PurchaseContr
                                  std::shared_ptr<engine::platform::PurchaseExtensions> extensions) {
   core::App::IapController = std::move(controller);
   core::App::IapExtensions = std::move(extensions);
+  SetUpReportedFlag() = true;
 }
 
-void MyIapManager::OnInitializeFailed(std::string_view) {}
+void MyIapManager::OnInitializeFailed(std::string_view) { SetUpReportedFlag() = true; }
+
+bool& MyIapManager::SetUpReportedFlag() {
+  static bool reported = false;
+  return reported;
+}
 
 void MyIapManager::BuyConsumable(const std::string& productId, std::function<void()> onConsumed) {
   WaitingCallback() = std::move(onConsumed);

@@ -38,6 +38,13 @@ class MyIapManager : public engine::platform::PurchaseListener,
   void OnPurchaseFailed(std::string_view productId, engine::platform::PurchaseFailure reason) override;
 
   static bool IsSetUp();
+  // Whether the service has answered the set-up, either way, since the last reset (start-up
+  // resets it on each pass). Without it a service that cannot start would hold start-up.
+  static bool SetUpReported() { return SetUpReportedFlag(); }
+  static void ResetSetUpReport() { SetUpReportedFlag() = false; }
+
+ private:
+  static bool& SetUpReportedFlag();
 };
 
 // The hand-off of a completed purchase to the game server.

@@ -7,6 +7,7 @@
 #include "engine/net/default_client.h"
 #include "engine/platform/preferences.h"
 #include "server/configs/request_config.h"
+#include "server/session/session.h"
 
 namespace repositories::ServerConexion::request {
 namespace {
@@ -35,12 +36,15 @@ engine::net::Timeouts& SyncTimeouts() {
 void DontDestroyForRequest::OnCreate() { GetObject().KeepAcrossScenes(); }
 
 engine::net::Headers ServerHeaders() {
-  const std::string token = engine::platform::Preferences::Current().Get("sessionToken");
-  return {
+  engine::net::Headers headers{
       {"Accept", "application/json"},
       {"app-bundle-code", repositories::AppRepository::Instance().GetBundleCode()},
-      {"Authorization", "Bearer " + token},
   };
+  // An empty or malformed stored token is never sent; the server answers 401 as for a bad one.
+  if (std::optional<std::string> token = session::Session::BearerToken()) {
+    headers.push_back({"Authorization", "Bearer " + *token});
+  }
+  return headers;
 }
 
 Request* Request::Create() {
@@ -184,15 +188,21 @@ Outcome RequestSync::EvalWwwResult(const HttpResponse& response, const std::stri
 
 void RequestSync::Finish(const HttpResponse& response, const std::string& url, const OkCallback& ok,
                          const KoCallback& ko) {
-  Outcome outcome = EvalWwwResult(response, url);
-  if (outcome.kind == Outcome::Kind::Ok) {
-    if (ok) ok(outcome.data);
-  } else if (outcome.kind == Outcome::Kind::Ko) {
-    if (ko) ko(outcome.data, outcome.error);
-  }
   // Gone when the send returns, even when no frame runs before the next blocking call (a
-  // repository reload). Nothing of this behaviour is touched after this line.
-  if (GetObject().Name() == GameObjName) engine::DestroyImmediate(&GetObject());
+  // repository reload) and when a callback raises. Nothing of this behaviour is touched after.
+  engine::Object* carrier = GetObject().Name() == GameObjName ? &GetObject() : nullptr;
+  Outcome outcome = EvalWwwResult(response, url);
+  try {
+    if (outcome.kind == Outcome::Kind::Ok) {
+      if (ok) ok(outcome.data);
+    } else if (outcome.kind == Outcome::Kind::Ko) {
+      if (ko) ko(outcome.data, outcome.error);
+    }
+  } catch (...) {
+    if (carrier != nullptr) engine::DestroyImmediate(carrier);
+    throw;
+  }
+  if (carrier != nullptr) engine::DestroyImmediate(carrier);
 }
 
 std::function<void()> Guarded(engine::Behaviour* owner, std::function<void()> callback) {

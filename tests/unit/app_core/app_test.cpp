@@ -129,13 +129,21 @@ struct NoStore : engine::platform::PurchaseController {
   void InitiatePurchase(std::string_view) override {}
 };
 
+struct NoRestore : engine::platform::PurchaseExtensions {
+  bool CanRestore() const override { return false; }
+  void RestoreTransactions(std::function<void(bool)>) override {}
+};
+
 TEST_F(AppTest, SecondPassFindsThePurchaseControllerStillSet) {
   App::IapController = std::make_shared<NoStore>();
+  App::IapExtensions = std::make_shared<NoRestore>();
   App::Roster = NewObject();
   Garbage::Clean();
   EXPECT_NE(App::IapController, nullptr);
+  EXPECT_NE(App::IapExtensions, nullptr);  // both halves of the purchase set-up survive
   EXPECT_EQ(App::CountFilledWatched(), 1);  // before any loader has run
   App::IapController.reset();
+  App::IapExtensions.reset();
 }
 
 TEST_F(AppTest, AppRepositoryReadsTheDeviceOnEveryCall) {

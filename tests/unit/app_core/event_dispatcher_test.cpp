@@ -61,6 +61,9 @@ TEST_F(EventDispatcherTest, RemoveTakesTheLastEqualEntryOnly) {
   event += da;
   event += SlotChangedDelegate::Of<&Listener::Handle>(&b);
   event += da;
+  EventDispatcher::OnSlotChanged();  // added twice without a removal: called twice
+  EXPECT_EQ(log, (std::vector<std::string>{"a", "b", "a"}));
+  log.clear();
   event -= SlotChangedDelegate::Of<&Listener::Handle>(&a);  // an equal, separately made delegate
   EXPECT_EQ(event.Count(), 2u);
   Listener stranger{&log, "x"};
@@ -73,16 +76,18 @@ TEST_F(EventDispatcherTest, RemoveTakesTheLastEqualEntryOnly) {
 TEST_F(EventDispatcherTest, RaiseRunsOverTheListAsItBegan) {
   std::vector<std::string> log;
   auto& event = EventDispatcher::SelectTacticEvent;
-  const int selfKey = 0, laterKey = 0;
+  const int selfKey = 0, laterKey = 0, victimKey = 0;
   const auto self = SlotChangedDelegate::Bind(&selfKey, [&] {
     log.push_back("self");
     event.Remove(SlotChangedDelegate::Bind(&selfKey, {}));
+    event.Remove(SlotChangedDelegate::Bind(&victimKey, {}));  // another handler, not yet called
     event.Add(SlotChangedDelegate::Bind(&laterKey, [&] { log.push_back("later"); }));
   });
   event.Add(self);
   event.Add(SlotChangedDelegate::Bind(&log, [&] { log.push_back("second"); }));
+  event.Add(SlotChangedDelegate::Bind(&victimKey, [&] { log.push_back("victim"); }));
   EventDispatcher::OnSelectTactic();
-  EXPECT_EQ(log, (std::vector<std::string>{"self", "second"}));
+  EXPECT_EQ(log, (std::vector<std::string>{"self", "second", "victim"}));
   log.clear();
   EventDispatcher::OnSelectTactic();
   EXPECT_EQ(log, (std::vector<std::string>{"second", "later"}));

@@ -113,6 +113,16 @@ TEST_F(VarHelperTest, ColorFromPercentage) {
   const std::array<configs::ColorThreshold, 2> highToLow{{{80, yellow}, {50, red}}};
   EXPECT_EQ(VarHelper::GetColorFromPercentage(highToLow, 30), red);
   EXPECT_EQ(VarHelper::GetColorFromPercentage({}, 0), configs::Colors::GreenBtn);
+
+  // The condition bars' list, read as the player card and badge read it.
+  using Bar = configs::Colors::ProgressBarsPercent;
+  const std::pair<std::int64_t, configs::Rgba8> condition[] = {
+      {30, Bar::RedBar},        {31, Bar::YellowBar}, {70, Bar::YellowBar},
+      {71, Bar::GreenLight},    {99, Bar::GreenLight}, {100, Bar::GreenBar},
+      {101, configs::Colors::GreenBtn}, {120, configs::Colors::GreenBtn}};
+  for (const auto& [p, c] : condition) {
+    EXPECT_EQ(VarHelper::GetColorFromPercentage(configs::Colors::ProgressBarsColors::ConditionBarColors, p), c) << p;
+  }
 }
 
 TEST_F(VarHelperTest, HexColours) {

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <vector>
+
 #include "engine/core/log.h"
 #include "engine/scene/object.h"
 #include "engine/time/routine.h"
@@ -103,3 +106,16 @@ TEST_F(FrameLoopTest, ClocksFollowInjectedSources) {
 }
 
 }  // namespace
+
+TEST(FrameLoopIdleWait, PacedRunsWaitThroughItAndStartEarlyWhenItReturns) {
+  engine::ResetEngine();
+  std::vector<std::chrono::steady_clock::time_point> deadlines;
+  engine::FrameLoop::SetIdleWait([&](std::chrono::steady_clock::time_point d) { deadlines.push_back(d); });
+  const auto started = std::chrono::steady_clock::now();
+  engine::FrameLoop::Run(3, 2);  // half a second a frame unless woken
+  engine::FrameLoop::SetIdleWait({});
+  EXPECT_EQ(deadlines.size(), 3u);  // after each frame
+  for (const auto& d : deadlines) EXPECT_GT(d, started);
+  EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(400));
+  engine::ResetEngine();
+}

@@ -3,6 +3,8 @@
 #include <optional>
 #include <set>
 
+#include "app_core/exceptions/exceptions.h"
+#include "engine/core/log.h"
 #include "engine/platform/purchases.h"
 #include "market/repositories/achievements_repository.h"
 #include "market/repositories/economy_repository.h"
@@ -91,8 +93,11 @@ TEST_F(LoadersTest, EveryAnswerEndsInOneDefinedPath) {
     int code = 0;
     int counted = 0;
     const char* policy = "";
+    bool blackhole = false;  // a connect that never completes
+    bool silent = false;     // custom call without default handling or failure callback
   };
   const std::string error150006 = R"({"status":false,"error":{"code":150006,"message":"No"}})";
+  testserver::BlackholeListener blackhole;
   const Case cases[] = {
       {"ordinary 200", Kind::Ordinary, std::nullopt, false, false, "fixture", "ok"},
       {"ordinary 200 html", Kind::Ordinary, testserver::Override{200, "<html>", "text/html"}, false, false, "old", "ko", 0, 1, "default:0"},
@@ -106,6 +111,12 @@ TEST_F(LoadersTest, EveryAnswerEndsInOneDefinedPath) {
       {"ordinary time-out", Kind::Ordinary, testserver::Override{200, "{}", "application/json", 1500}, true, false, "old", "ko",
        configs::RequestConfig::TimeOutErrorCode, 1, "default:-1"},
       {"ordinary refused", Kind::Ordinary, std::nullopt, false, true, "old", "ko", 0, 0, "default:0"},
+      {"ordinary connection time-out", Kind::Ordinary, std::nullopt, false, false, "old", "ko", 0, 1, "default:0", true},
+      {"ordinary error of wrong kinds", Kind::Ordinary, testserver::Override{500, R"({"status":"no","error":"boom"})"}, false,
+       false, "old", "ko", 0, 0, "default:0"},
+      // The loader cannot know a slot's shape: the answer goes in, and its readers raise.
+      {"ordinary result of another kind", Kind::Ordinary, testserver::Override{200, R"({"result":5})"}, false, false, "fixture",
+       "ok"},
       {"achievements 200", Kind::Achievements, std::nullopt, false, false, "fixture", "ok"},
       {"achievements tolerated", Kind::Achievements, testserver::Override{400, R"({"error":{"code":2300002}})"}, false, false, "[]", "ko",
        2300002, 0, "achievements:2300002"},
@@ -118,6 +129,7 @@ TEST_F(LoadersTest, EveryAnswerEndsInOneDefinedPath) {
       {"tasks 200", Kind::Tasks, std::nullopt, false, false, "fixture", "ok"},
       {"custom 200 empty", Kind::Custom, testserver::Override{200, ""}, false, false, "old", "ok"},
       {"custom 500", Kind::Custom, testserver::Override{500, error150006}, false, false, "old", "ko", 150006, 0, "default:150006"},
+      {"custom silent 500", Kind::Custom, testserver::Override{500, error150006}, false, false, "old", "", 0, 0, "", false, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -127,7 +139,8 @@ TEST_F(LoadersTest, EveryAnswerEndsInOneDefinedPath) {
     const std::string slot = c.kind == Kind::Achievements ? "Achievements" : c.kind == Kind::Tasks ? "TasksActive" : "Roster";
     server_.ClearOverrides();
     if (c.answer) server_.SetOverride("GET", path, *c.answer);
-    engine::net::Http().SetTimeouts({std::chrono::seconds(2), c.timeOut ? std::chrono::milliseconds(250) : std::chrono::seconds(3)});
+    engine::net::Http().SetTimeouts({c.blackhole ? std::chrono::milliseconds(200) : std::chrono::seconds(2),
+                                     c.timeOut ? std::chrono::milliseconds(250) : std::chrono::seconds(3)});
     core::Garbage::Clean();
     core::App::SetSlot(slot, ParseOrThrow(R"(["old"])"));
     policy_->calls.clear();
@@ -139,7 +152,11 @@ TEST_F(LoadersTest, EveryAnswerEndsInOneDefinedPath) {
       auto custom = ServerDataRepository::Make<CustomServerData>();
       custom->SetUrlName(configs::Urls::RosterPlayers());
       custom->SetRequestOk([&](const Node&) { callback += "ok"; });
-      custom->SetRequestKo([&](const Node&, const ObjError& e) { callback += "ko", error = e; });
+      if (c.silent) {
+        custom->SetCallDefaultRequestKo(false);
+      } else {
+        custom->SetRequestKo([&](const Node&, const ObjError& e) { callback += "ko", error = e; });
+      }
       loader = custom;
     } else if (c.kind == Kind::Achievements) {
       loader = ServerDataRepository::Make<ServerDataAchievements>();
@@ -149,6 +166,7 @@ TEST_F(LoadersTest, EveryAnswerEndsInOneDefinedPath) {
       loader = ServerDataRepository::Make<ServerDataRosterRepository>();
     }
     if (c.refused) loader->Url = "http://127.0.0.1:1" + path;
+    if (c.blackhole) loader->Url = "http://127.0.0.1:" + std::to_string(blackhole.Port()) + path;
     if (c.kind != Kind::Custom) {
       loader->SetActionOnOk([&] { callback += "ok"; });
       loader->SetActionOnKo([&] { callback += "ko"; });
@@ -345,6 +363,58 @@ TEST_F(LoadersTest, ABlockingReloadInsideAFrameLeavesNoCarrierBehind) {
   for (int i = 0; i < 3; ++i) engine::FrameLoop::RunFrame();
   EXPECT_GT(screen->teamId, 0);
   for (engine::Object* root : engine::Roots()) EXPECT_NE(root->Name(), "singletonRequest");
+}
+
+}  // namespace
+
+namespace {
+
+// Until the UI installs its policy, failures are logged; a time-out and the fee code never are.
+TEST(DefaultErrorPolicy, ToleratesTimeOutsAndTheFeeCode) {
+  using repositories::ServerConexion::LoggingErrorPolicy;
+  struct Case {
+    int code;
+    bool reported;
+    bool achievementsTolerate;
+  };
+  const Case cases[] = {{configs::RequestConfig::TimeOutErrorCode, false, false},
+                        {150006, false, false},
+                        {0, true, false},
+                        {500, true, false},
+                        {401, true, true},
+                        {2300001, true, true},
+                        {2300003, true, true},
+                        {2300004, true, false}};
+  LoggingErrorPolicy policy;
+  for (const Case& c : cases) {
+    engine::LogCapture log;
+    policy.DefaultRequestKo(ObjError{c.code, "m", "/v1/x"});
+    EXPECT_EQ(log.Contains("Server failure"), c.reported) << c.code;
+    EXPECT_EQ(LoggingErrorPolicy::AchievementsTolerates(c.code), c.achievementsTolerate) << c.code;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// A JSON null reads as nothing; a member the answer lacks raises the game's exception.
+TEST_F(LoadersTest, TeamAndEconomyReadsOfNullAndMissingMembers) {
+  using core::exceptions::MissingValueException;
+  using repositories::economy::EconomyRepository;
+  using repositories::team::TeamRepository;
+  core::App::TeamInfo = ParseOrThrow(R"({"teamId": null, "teamName": null, "userGeneralLevel": null})");
+  EXPECT_EQ(TeamRepository::Instance().GetTeamId(), 0);
+  EXPECT_EQ(TeamRepository::Instance().GetTeamName(), "");
+  EXPECT_EQ(TeamRepository::Instance().GetTeamLevel(), 0.0f);
+  core::App::TeamInfo = ParseOrThrow(R"({"usersId": "1"})");
+  EXPECT_THROW(TeamRepository::Instance().GetTeamId(), MissingValueException);
+  EXPECT_THROW(TeamRepository::Instance().GetTeamName(), MissingValueException);
+  EXPECT_THROW(TeamRepository::Instance().GetTeamLevel(), MissingValueException);
+  core::App::Economy = ParseOrThrow(R"({"coins": 10})");
+  EXPECT_EQ(EconomyRepository::Instance().GetCoins(), 10);
+  EXPECT_THROW(EconomyRepository::Instance().GetAvailableCoins(), MissingValueException);
+  EXPECT_TRUE(RequestsTo("/v1/user/teamInfo").empty());
 }
 
 }  // namespace

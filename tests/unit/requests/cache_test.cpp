@@ -95,6 +95,27 @@ TEST_F(CacheTest, LifetimesAndExclusions) {
   EXPECT_TRUE(cache.GetItemCached(configs::Urls::GameSummary(), engine::net::Form{{"game_simulations_id", "1"}}));
 }
 
+TEST_F(CacheTest, AHitIsHandledInsideTheCallAndOnlyWhenAskedFor) {
+  CacheServerData& cache = CacheServerData::Instance();
+  cache.CacheRequest(configs::Urls::Economy(), std::nullopt, engine::json::ParseOrThrow(R"({"result": {"coins": "5"}})"));
+  now_ += 2min;
+  int actions = 0;
+  auto loader = ServerDataRepository::Make<repositories::ServerConexion::ServerDataEconomyRepository>();
+  loader->SetActionOnOk([&] { ++actions; });
+  loader->GetFromServer(true);
+  // Before the call returns: slot written, action run, entry renewed; nothing sent.
+  EXPECT_EQ(actions, 1);
+  ASSERT_TRUE(core::App::Economy);
+  EXPECT_EQ(core::App::Economy->Get("coins")->AsText(), "5");
+  EXPECT_EQ(cache.GetItemCached(configs::Urls::Economy())->ExpiredDateTime, now_ + 3min);
+  EXPECT_EQ(engine::net::Http().Pending(), 0u);
+
+  // Without asking for it, the live entry is passed over and the server asked.
+  ServerDataRepository::Make<repositories::ServerConexion::ServerDataEconomyRepository>()->GetFromServer(false);
+  ASSERT_TRUE(Drain());
+  EXPECT_EQ(RequestsTo("/v1/user/economy").size(), 1u);
+}
+
 TEST_F(CacheTest, AGetWithoutTheCacheStillSendsAndPurges) {
   CacheServerData& cache = CacheServerData::Instance();
   cache.CacheRequest(configs::Urls::Economy(), std::nullopt, engine::json::ParseOrThrow(R"({"result": {}})"));

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <stdexcept>
+#include <utility>
+#include <variant>
+#include <vector>
 
 #include "app_core/analytics/analytics_manager.h"
 #include "app_core/analytics/device_helper.h"
@@ -75,7 +79,7 @@ TEST_F(RequestTest, SendsTheGameHeadersInOrderWithTheCurrentToken) {
   EXPECT_EQ(Header(gets[0], "app-bundle-code"), device_->app_id);
   auto posts = RequestsTo("/v1/user/scheduler");
   ASSERT_EQ(posts.size(), 1u);
-  EXPECT_EQ(Header(posts[0], "Authorization"), "Bearer ");
+  EXPECT_EQ(Header(posts[0], "Authorization"), "<absent>");  // no stored token: no credential at all
   EXPECT_EQ(Header(posts[0], "content-type"), "application/x-www-form-urlencoded");
   EXPECT_EQ(engine::net::Http().MaxConnectionsPerServer(), Request::MaxConnections);
 }
@@ -181,6 +185,12 @@ TEST_F(RequestTest, TheBlockingRequestIsBoundedAndAcceptsRedirectStatuses) {
   EXPECT_EQ(html.ko, 1);
   EXPECT_EQ(html.error.Code, 0);
   EXPECT_EQ(core::App::ErrorsToIgnore, 2);
+
+  // A callback that raises still leaves no carrier behind.
+  EXPECT_THROW(RequestSync::Create()->GetUrl(
+                   server_.Url() + "/v1/road/redirect", [](const Node&) { throw std::runtime_error("screen failed"); }, {}),
+               std::runtime_error);
+  for (engine::Object* root : engine::Roots()) EXPECT_NE(root->Name(), RequestSync::GameObjName);
 }
 
 TEST_F(RequestTest, CallbacksBelongToTheirRequestAndDieWithTheirOwner) {
@@ -212,6 +222,7 @@ TEST_F(RequestTest, AnalyticsFansOutWithoutCredentials) {
   manager->LogEvent("ActionBase", "ShowInfo", 1.9f);
   manager->LogScene("home");
   manager->LogServerInfo("/v1/user/roster");
+  manager->LogServerException("Network", 0, "/v1/network");
   ASSERT_TRUE(Drain());
 
   auto sent = RequestsTo("/v1/analytics");
@@ -227,8 +238,8 @@ TEST_F(RequestTest, AnalyticsFansOutWithoutCredentials) {
     EXPECT_EQ(r.body.find(device_->unique_id), std::string::npos) << r.path;
   }
 
-  // The app-analytics service: event, screen, time-out record; the social one: events only.
-  ASSERT_EQ(app_analytics_->records.size(), 3u);
+  // The app-analytics service: event, screen, time-out record, failure; the social one: events only.
+  ASSERT_EQ(app_analytics_->records.size(), 4u);
   EXPECT_EQ(app_analytics_->records[1].call, "screen");
   EXPECT_EQ(app_analytics_->records[1].screen_class, "SystemReferences");
   EXPECT_EQ(app_analytics_->records[2].name, "ServerInfo");
@@ -236,7 +247,24 @@ TEST_F(RequestTest, AnalyticsFansOutWithoutCredentials) {
   for (const auto& r : social_->records) {
     if (r.call == "event") social.push_back(r.name);
   }
-  EXPECT_EQ(social, (std::vector<std::string>{"ActionBase", "scene"}));
+  EXPECT_EQ(social, (std::vector<std::string>{"ActionBase", "scene", "Error"}));
+  using Value = std::variant<std::string, std::int64_t, double>;
+  const auto values = [](const engine::platform::RecordingAnalytics::Record& r) {
+    std::vector<std::pair<std::string, Value>> out;
+    for (const auto& p : r.parameters) out.emplace_back(p.name, p.value);
+    return out;
+  };
+  // The failure record: texts to the app-analytics service, an integer code and a sum of 1 to
+  // the social one.
+  const auto& failure = app_analytics_->records[3];
+  EXPECT_EQ(failure.name, "Error");
+  EXPECT_EQ(values(failure), (std::vector<std::pair<std::string, Value>>{
+                                 {"message", "Network"}, {"code", "0"}, {"url", "/v1/network"}}));
+  EXPECT_FALSE(failure.value_to_sum.has_value());
+  const auto& social_failure = social_->records.back();
+  EXPECT_EQ(values(social_failure), (std::vector<std::pair<std::string, Value>>{
+                                        {"message", "Network"}, {"code", std::int64_t{0}}, {"url", "/v1/network"}}));
+  EXPECT_EQ(social_failure.value_to_sum, 1.0);
   for (const auto& r : social_->records) {
     if (r.name == "ActionBase") {
       EXPECT_DOUBLE_EQ(*r.value_to_sum, static_cast<double>(1.9f));
@@ -263,6 +291,22 @@ TEST_F(RequestTest, SocialEventsWaitForTheirServiceAndItsScreensStopTheClock) {
   manager->Facebook()->OnHideEmber(true);
   EXPECT_EQ(engine::Time::TimeScale(), 1.0);
   ASSERT_TRUE(Drain());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RequestTest, TheStandAloneAnalyticsMakesItsOwnPersistentManager) {
+  engine::Object* scene_object = engine::Object::Create("scene");
+  scene_object->AddBehaviour<core::analytics::Analytics>();
+  engine::Object* made = nullptr;
+  for (engine::Object* root : engine::Roots()) {
+    if (root->Name() == "Analytics") made = root;
+  }
+  ASSERT_NE(made, nullptr);
+  EXPECT_NE(made->GetBehaviour<core::analytics::AnalyticsManager>(), nullptr);
+  EXPECT_NE(made->GetBehaviour<repositories::ServerConexion::request::DontDestroyForRequest>(), nullptr);
 }
 
 }  // namespace

@@ -76,6 +76,19 @@ TEST_F(RepositoryBaseTest, EmptiedSlotIsReloadedExactlyOnce) {
   EXPECT_NE(App::Roster, nullptr);
 }
 
+TEST_F(RepositoryBaseTest, OneReloadThatFillsBothSlotsRunsOnce) {
+  int reloads = 0;
+  const auto both = [&] {
+    ++reloads;
+    App::TeamInfo = engine::json::NewObject();
+    App::Roster = engine::json::NewArray();
+  };
+  SlotReloaders::Register("TeamInfo", both);
+  SlotReloaders::Register("Roster", both);
+  TeamRepositoryProbe::Instance();
+  EXPECT_EQ(reloads, 1);
+}
+
 TEST_F(RepositoryBaseTest, FailedReloadRaisesTheGameExceptionEveryAccess) {
   int reloads = 0;
   SlotReloaders::Register("Roster", [&] { ++reloads; });  // a failed request writes nothing

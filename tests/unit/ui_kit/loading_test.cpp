@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "app_core/app.h"
 #include "support/kit_fixture.h"
 #include "ui_kit/loading.h"
 
@@ -62,6 +63,18 @@ TEST_F(LoadingTest, CloseCallbackRunsOnceAndOnlyWhenSetAfterOpen) {
   ui.Frames(2);
   LoadingOverlayPrefab::Close();
   EXPECT_EQ(runs, 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LoadingTest, OverlayTextFollowsTheUserLanguage) {
+  device->system_language = "Spanish";
+  core::App::UserLanguage = "es";
+  Loading::Open(1);
+  ui.Frames(1);
+  EXPECT_EQ(ui.Read("Loading/Text"), "Cargando");
 }
 
 }  // namespace

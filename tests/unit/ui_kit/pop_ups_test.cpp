@@ -56,6 +56,19 @@ TEST_F(PopUpsTest, KeepFlagStacksUntilAnyPopUpCloses) {
   EXPECT_EQ(OpenPopUps(), 1);
 }
 
+TEST_F(PopUpsTest, OpeningTwiceLeavesOneOwnedPopUp) {
+  int closed = 0;
+  ShowPopUp* popUp = OpenOn("A", &closed);
+  popUp->Open(Content());
+  ui.Frames(1);
+  EXPECT_EQ(OpenPopUps(), 1);
+  EXPECT_EQ(closed, 0);
+  engine::Destroy(popUp);
+  ui.Frames(1);
+  EXPECT_EQ(OpenPopUps(), 0);
+  EXPECT_EQ(closed, 1);
+}
+
 TEST_F(PopUpsTest, BackdropClosesTheTextPopUpAndItsOpener) {
   engine::Object* owner = engine::Object::Create("Owner");
   owner->AddBehaviour<core::ShowPopUpInfo>()->Open("someKey");

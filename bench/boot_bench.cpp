@@ -1,0 +1,130 @@
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "engine/net/http_client.h"
+#include "test_server.h"
+
+// The boot against the test server with 50 ms added to every answer: the real client process,
+// headless, from its start until "home" has opened, side by side with one bare round trip.
+namespace {
+
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+constexpr int kLatencyMs = 50;
+
+std::filesystem::path ClientPath() {
+  if (const char* p = std::getenv("HOOPREIGN_CLIENT")) return p;
+  // The benchmark and the client are built into the same folder.
+  return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "hoopreign";
+}
+
+// One round trip on a new connection, as the client's first request makes it.
+void BM_BareRoundTrip50ms(benchmark::State& state) {
+  testserver::TestServer server;
+  server.Start();
+  server.SetLatency(kLatencyMs);
+  const std::string url = server.Url() + "/v1/network";
+  for (auto _ : state) {
+    engine::net::HttpClient client;
+    bool ok = false;
+    client.Get(url, {}, [&](const engine::net::HttpResponse& r) { ok = r.Finished() && r.status == 200; });
+    while (client.Pending() > 0) {
+      client.WaitForActivity(5ms);
+      client.Poll();
+    }
+    if (!ok) state.SkipWithError("the round trip failed");
+  }
+}
+
+struct Run {
+  double toHomeMs = -1;  // process start to the "reached scene home" line
+  double peakRssMb = 0;
+  int exitCode = -1;
+};
+
+Run BootOnce(const std::string& serverUrl, const std::filesystem::path& configDir) {
+  Run run;
+  int out[2];
+  if (pipe(out) != 0) return run;
+  const auto started = Clock::now();
+  const pid_t pid = fork();
+  if (pid == 0) {
+    dup2(out[1], STDOUT_FILENO);
+    dup2(out[1], STDERR_FILENO);
+    close(out[0]);
+    close(out[1]);
+    setenv("HOOPREIGN_CONFIG_DIR", configDir.c_str(), 1);
+    const std::string client = ClientPath().string();
+    execl(client.c_str(), client.c_str(), "--headless", "--server", serverUrl.c_str(), "--until-scene", "home",
+          "--timeout", "20", static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  close(out[1]);
+  std::string seen;
+  char buffer[4096];
+  for (;;) {
+    const ssize_t n = read(out[0], buffer, sizeof buffer);
+    if (n <= 0) break;
+    seen.append(buffer, static_cast<size_t>(n));
+    if (run.toHomeMs < 0 && seen.find("reached scene home") != std::string::npos) {
+      run.toHomeMs = std::chrono::duration<double, std::milli>(Clock::now() - started).count();
+    }
+  }
+  close(out[0]);
+  int status = 0;
+  rusage usage{};
+  wait4(pid, &status, 0, &usage);
+  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  run.peakRssMb = static_cast<double>(usage.ru_maxrss) / 1024.0;  // kB on Linux
+  return run;
+}
+
+void BM_ClientProcessBootToHome50ms(benchmark::State& state) {
+  if (!std::filesystem::exists(ClientPath())) {
+    state.SkipWithError("the client executable is not built next to the benchmark");
+    return;
+  }
+  testserver::TestServer server;
+  server.Start();
+  server.SetLatency(kLatencyMs);
+  const auto configDir = std::filesystem::temp_directory_path() / ("hoopreign-boot-bench-" + std::to_string(getpid()));
+  std::filesystem::create_directories(configDir);
+  double worstMs = 0;
+  double worstRss = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    {
+      // A stored session that the server accepts: the ordinary start of a returning player.
+      std::ofstream prefs(configDir / "preferences.json", std::ios::trunc);
+      prefs << R"({"sessionToken": ")" << server.IssueToken() << R"("})";
+    }
+    state.ResumeTiming();
+    const Run run = BootOnce(server.Url(), configDir);
+    if (run.exitCode != 0 || run.toHomeMs < 0) {
+      state.SkipWithError("the client did not reach home");
+      break;
+    }
+    state.SetIterationTime(run.toHomeMs / 1000.0);
+    worstMs = std::max(worstMs, run.toHomeMs);
+    worstRss = std::max(worstRss, run.peakRssMb);
+  }
+  std::filesystem::remove_all(configDir);
+  state.counters["worst_ms"] = worstMs;
+  state.counters["round_trips_worst"] = worstMs / kLatencyMs;
+  state.counters["peak_rss_MB"] = worstRss;
+}
+
+BENCHMARK(BM_BareRoundTrip50ms)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
+BENCHMARK(BM_ClientProcessBootToHome50ms)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
+
+}  // namespace

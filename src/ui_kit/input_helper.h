@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+
+#include "engine/behaviour/fields.h"
+#include "engine/scene/handle.h"
+#include "engine/ui/widgets.h"
+#include "ui_kit/agent.h"
+
+// Leaving a text field with the back key keeps the text it had before the key.
+namespace core {
+
+class InputHelper : public KitAgent {
+ public:
+  engine::Handle<engine::InputField> textToSend;
+  std::string stringEdit;
+  ENGINE_FIELDS(textToSend)
+
+  void OnEditting(const std::string& text);
+  void OnEndEdit(const std::string& text);
+
+ protected:
+  void OnCreate() override;
+  void OnDestroy() override;
+
+ private:
+  int _changed = 0;
+  int _ended = 0;
+};
+
+}  // namespace core

@@ -1,0 +1,259 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app_core/app.h"
+#include "app_core/init/boot_screens.h"
+#include "app_core/init/init_game.h"
+#include "engine/platform/purchases.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/ui_runtime.h"
+#include "server/configs/request_config.h"
+#include "server/errors/errors_manager.h"
+#include "server/loaders/server_error_policy.h"
+#include "ui_kit/loading.h"
+#include "ui_kit/scene_helper.h"
+#include "server/request/request.h"
+#include "server/session/session.h"
+#include "support/server_road_fixture.h"
+#include "ui_kit/progress/progress_bar.h"
+
+namespace {
+
+using core::InitGame;
+using repositories::session::Session;
+
+// The codes of the error pop-ups open now ("Error-" and the code), in scene order.
+void CollectPopUps(const engine::Object& o, std::vector<int>& out) {
+  if (o.Name().rfind("Error-", 0) == 0) out.push_back(std::stoi(o.Name().substr(6)));
+  for (int i = 0; i < o.ChildCount(); ++i) CollectPopUps(*o.GetChild(i), out);
+}
+std::vector<int> PopUps() {
+  std::vector<int> out;
+  for (engine::Object* root : engine::Roots()) CollectPopUps(*root, out);
+  return out;
+}
+
+class FailingPurchases : public engine::platform::PurchaseService {
+ public:
+  void Initialize(std::vector<engine::platform::ProductDefinition>,
+                  std::shared_ptr<engine::platform::PurchaseListener> listener) override {
+    listener->OnInitializeFailed("no store on this device");
+  }
+};
+
+class BootTest : public ServerRoadTest {
+ protected:
+  void SetUp() override {
+    ServerRoadTest::SetUp();
+    server_.ClearOverrides();
+    server_.ResetClubs();
+    engine::InstallUi();
+    core::App::IapController = nullptr;
+    core::App::IapExtensions = nullptr;
+    repositories::ServerConexion::ServerErrorPolicy::SetCurrent(
+        std::make_shared<repositories::ServerConexion::UiErrorPolicy>());
+    core::SceneHelper::Reset();
+    device_->unique_id = "testdevice";
+    prefs_->Set(Session::GuestSecretDatabase, "testdevice-guest-secret");
+    InitGame::RegisterBootScene();
+  }
+  void TearDown() override {
+    engine::platform::PurchaseService::SetCurrent(nullptr);
+    core::SceneHelper::Reset();
+    core::App::IapController = nullptr;
+    core::App::IapExtensions = nullptr;
+    ServerRoadTest::TearDown();
+  }
+
+  void Boot() {
+    server_.ClearRequests();
+    engine::Scenes::Load("loadGame");
+  }
+  bool Reaches(const std::string& scene) {
+    return RunUntil([&] { return core::CurrentSceneName() == scene; });
+  }
+  // Frames enough for every answer to arrive and the closing frames to pass.
+  void Settle() {
+    Drain();
+    for (int i = 0; i < 5; ++i) engine::FrameLoop::RunFrame();
+    Drain();
+  }
+  int Count(const std::string& method, const std::string& path) const {
+    int n = 0;
+    for (const auto& r : server_.Requests()) n += r.method == method && r.path == path;
+    return n;
+  }
+  Views::ProgressBar* Bar() const {
+    engine::Object* o = engine::FindObject("ProgressBar");
+    return o != nullptr ? o->GetBehaviour<Views::ProgressBar>() : nullptr;
+  }
+
+};
+
+constexpr const char* kError = R"({"status": false, "error": {"code": 999001, "message": "Broken"}})";
+
+// One row per start-up scenario: what the server does, and where start-up ends.
+TEST_F(BootTest, Scenarios) {
+  struct Row {
+    const char* name;
+    std::function<void()> arrange;
+    const char* scene;          // where it ends; "loadGame" when it stays on the boot scene
+    std::vector<int> popups;    // error pop-ups shown
+    bool loaders;               // whether the loader groups ran
+  };
+  const std::vector<Row> rows = {
+      {"stored session valid", [] {}, "home", {}, true},
+      {"session rejected, guest log-in", [this] { prefs_->Set("sessionToken", "stale-token"); }, "home",
+       {}, true},
+      {"both rejected",
+       [this] {
+         prefs_->Set("sessionToken", "stale-token");
+         device_->unique_id = "unknown-device";
+       },
+       "signUpSelect", {}, false},
+      {"session check fails otherwise",
+       [this] { server_.SetOverride("GET", "/v1/auth", {500, kError}); }, "loadGame", {999001}, false},
+      {"session check times out",
+       [this] {
+         engine::net::Http().SetTimeouts({std::chrono::seconds(2), std::chrono::milliseconds(400)});
+         server_.SetOverride("GET", "/v1/auth", {200, "{}", "application/json", 900});
+       },
+       "loadGame", {configs::RequestConfig::TimeOutErrorCode}, false},
+      {"guest log-in fails otherwise",
+       [this] {
+         prefs_->Set("sessionToken", "stale-token");
+         server_.SetOverride("POST", "/v1/auth", {500, kError});
+       },
+       "loadGame", {999001}, false},
+      {"a loader fails", [this] { server_.SetOverride("GET", "/v1/user/economy", {500, kError}); },
+       "loadGame", {999001}, true},
+      {"a time-out makes up the count",
+       [this] {
+         engine::net::Http().SetTimeouts({std::chrono::seconds(2), std::chrono::milliseconds(400)});
+         server_.SetOverride("GET", "/v1/user/economy", {200, "{}", "application/json", 900});
+       },
+       "home", {}, true},
+      {"an answer that is not JSON makes up the count",
+       [this] { server_.SetOverride("GET", "/v1/user/economy", {200, "<html>busy</html>", "text/html"}); },
+       "home", {0}, true},
+      {"purchase service cannot start",
+       [] { engine::platform::PurchaseService::SetCurrent(std::make_shared<FailingPurchases>()); }, "home",
+       {}, true},
+      {"sign-up tutorial at step 4",
+       [this] {
+         server_.SetOverride(
+             "POST", "/v1/user/getTutorial",
+             {200, R"({"status": true, "result": {"tutorialByType": [{"type": "SIGNUP", "step": 4, "stepsTotal": 14, "done": false}]}})"});
+       },
+       "step4", {}, true},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    TearDown();
+    SetUp();
+    row.arrange();
+    Boot();
+    if (std::string(row.scene) != "loadGame") {
+      EXPECT_TRUE(Reaches(row.scene)) << "stuck on " << core::CurrentSceneName() << " at " << InitGame::CountLoaded();
+    } else {
+      ASSERT_TRUE(RunUntil([&] { return !PopUps().empty(); }));
+    }
+    Settle();
+    EXPECT_EQ(core::CurrentSceneName(), row.scene);
+    EXPECT_EQ(PopUps(), row.popups);
+    EXPECT_EQ(Count("GET", "/v1/user/teamInfo"), row.loaders ? 1 : 0);
+    EXPECT_EQ(Count("GET", "/v1/auth"), 1);
+    EXPECT_FALSE(core::Loading::IsOpen());  // the first screen closed the start-up overlay
+    if (std::string(row.name) == "a loader fails") {
+      ASSERT_NE(Bar(), nullptr);
+      EXPECT_LT(InitGame::CountLoaded(), core::App::NumberOfVars);
+      EXPECT_EQ(Bar()->PercentLabel()->Text(), std::to_string(Views::ProgressBar::Percentage(InitGame::CountLoaded(), 44)) + "%");
+    }
+    if (std::string(row.name) == "session rejected, guest log-in") {
+      const std::string token = prefs_->Get("sessionToken");
+      EXPECT_NE(token, "stale-token");
+      EXPECT_TRUE(Session::IsUsableToken(token));
+    }
+    if (std::string(row.name) == "both rejected") {
+      EXPECT_EQ(prefs_->Get("sessionToken"), "stale-token");
+    }
+  }
+}
+
+TEST_F(BootTest, NoNetworkShowsOneWarningAndSendsNothing) {
+  device_->reachability = engine::platform::Reachability::None;
+  Boot();
+  for (int i = 0; i < 10; ++i) engine::FrameLoop::RunFrame();
+  Drain();
+  // Nothing of the game; only the analytics records of the scene and of the failure.
+  for (const auto& r : server_.Requests()) EXPECT_EQ(r.path, "/v1/analytics") << r.method;
+  EXPECT_NE(InitGame::Status(), InitGame::Waiting);
+  engine::Object* boot = engine::FindObject("loadGame");
+  ASSERT_NE(boot, nullptr);
+  int warnings = 0;
+  for (int i = 0; i < boot->ChildCount(); ++i) warnings += boot->GetChild(i)->Name() == "TutorialWarning";
+  EXPECT_EQ(warnings, 1);
+  EXPECT_EQ(boot->GetChild(boot->ChildCount() - 1)->Name(), "TutorialWarning");
+}
+
+TEST_F(BootTest, ServerDownCountsAsNoNetwork) {
+  server_.SetOverride("GET", "/v1/network", {503, kError});
+  Boot();
+  ASSERT_TRUE(RunUntil([] { return engine::FindObject("TutorialWarning") != nullptr; }));
+  Settle();
+  EXPECT_EQ(Count("GET", "/v1/auth"), 0);
+  EXPECT_TRUE(PopUps().empty());
+}
+
+TEST_F(BootTest, ASecondPassInOneProcessReachesHomeAgain) {
+  Boot();
+  ASSERT_TRUE(Reaches("home"));
+  Settle();
+  ASSERT_NE(core::App::IapController, nullptr);  // kept by the store reset
+  server_.ClearRequests();
+  core::SceneHelper::LoadScene("loadGame");  // as the log-in screen does
+  ASSERT_TRUE(RunUntil([] { return core::CurrentSceneName() == "loadGame"; }));
+  ASSERT_TRUE(Reaches("home"));
+  Settle();
+  EXPECT_EQ(Count("GET", "/v1/auth"), 1);
+  EXPECT_EQ(Count("GET", "/v1/user/teamInfo"), 1);
+  // One registrar per process; it registers the device again for the new session.
+  int registrars = 0;
+  for (engine::Object* root : engine::Roots()) registrars += root->Name() == "PushNotificator";
+  EXPECT_EQ(registrars, 1);
+  EXPECT_EQ(Count("POST", "/v1/pushNotifications/saveUserData"), 1);
+}
+
+TEST_F(BootTest, UpdateDataAfterSimulationSendsItsRequestsInOrder) {
+  InitGame::UpdateDataAfterSimulation();
+  std::vector<std::string> sent;
+  for (engine::Object* root : engine::Roots()) {
+    if (root->Name() != "singletonRequest") continue;
+    auto* request = root->GetBehaviour<repositories::ServerConexion::request::Request>();
+    ASSERT_NE(request, nullptr);
+    sent.push_back(engine::net::UrlPathFromV1(request->Url));
+  }
+  EXPECT_EQ(sent, (std::vector<std::string>{"/v1/user/standing", "/v1/user/standingsHistory",
+                                            "/v1/user/schedulerNextMatch", "/v1/user/schedulerInfo",
+                                            "/v1/user/myMatches", "/v1/user/seasonPlayerStats",
+                                            "/v1/user/seasonStats", "/v1/user/seasonStats", "/v1/user/seasonStats",
+                                            "/v1/user/seasonStats", "/v1/user/seasonStats"}));
+  ASSERT_TRUE(Drain());
+  std::vector<std::string> stats;
+  for (const auto& r : RequestsTo("/v1/user/seasonStats")) {
+    for (const auto& [k, v] : r.form) {
+      if (k == "stat") stats.push_back(v);
+    }
+  }
+  std::sort(stats.begin(), stats.end());
+  EXPECT_EQ(stats, (std::vector<std::string>{"ast", "blk", "ppp", "reb", "stl"}));
+  EXPECT_EQ(server_.Requests().size(), 11u);
+  EXPECT_NE(core::App::Standing, nullptr);
+  EXPECT_NE(core::App::SeasonBlkStats, nullptr);
+}
+
+}  // namespace
