@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/core/uncaught.h"
 #include "engine/scene/world.h"
 #include "engine/time/time.h"
 
@@ -46,10 +47,8 @@ void Complete(const Pending& load) {
     if (it != s.builders.end() && it->second) {
       try {
         it->second();
-      } catch (const std::exception& e) {
-        LogError("scene " + load.name + " failed to build: " + e.what());
       } catch (...) {
-        LogError("scene " + load.name + " failed to build");
+        ReportUncaught("scene " + load.name + " failed to build");
       }
     }
   }

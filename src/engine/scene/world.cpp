@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/log.h"
+#include "engine/core/uncaught.h"
 
 namespace engine {
 
@@ -48,10 +49,8 @@ void World::Call(Behaviour& b, F hook, const char* name) {
   ++callDepth_;
   try {
     (b.*hook)();
-  } catch (const std::exception& e) {
-    LogError(std::string(name) + " failed on " + b.GetObject().Path() + ": " + e.what());
   } catch (...) {
-    LogError(std::string(name) + " failed on " + b.GetObject().Path());
+    ReportUncaught(std::string(name) + " failed on " + b.GetObject().Path());
   }
   --callDepth_;
   Flush();

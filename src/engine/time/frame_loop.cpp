@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/core/uncaught.h"
 #include "engine/resource/resources.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/world.h"
@@ -51,10 +52,8 @@ void RunHandlers(Phase phase) {
     World::CallScope scope;
     try {
       list[i].fn();
-    } catch (const std::exception& e) {
-      LogError(std::string(PhaseName(phase)) + " handler failed: " + e.what());
     } catch (...) {
-      LogError(std::string(PhaseName(phase)) + " handler failed");
+      ReportUncaught(std::string(PhaseName(phase)) + " handler failed");
     }
   }
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/core/uncaught.h"
 #include "engine/scene/world.h"
 #include "engine/time/time.h"
 
@@ -70,13 +71,7 @@ bool Due(const Routine::promise_type& p) {
 }  // namespace
 
 void Routine::promise_type::unhandled_exception() {
-  try {
-    throw;
-  } catch (const std::exception& e) {
-    LogError(std::string("routine failed: ") + e.what());
-  } catch (...) {
-    LogError("routine failed");
-  }
+  ReportUncaught("routine failed");
 }
 
 void Routine::promise_type::WaitFrames(int frames) {
@@ -169,12 +164,8 @@ void ResumeDueRoutines() {
     bool due = false;
     try {
       due = Due(e.handle.promise());
-    } catch (const std::exception& ex) {
-      LogError(std::string("routine wait failed: ") + ex.what());
-      Free(e);
-      continue;
     } catch (...) {
-      LogError("routine wait failed");
+      ReportUncaught("routine wait failed");
       Free(e);
       continue;
     }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/core/uncaught.h"
 #include "engine/scene/world.h"
 #include "engine/time/time.h"
 
@@ -110,10 +111,8 @@ void RunDueCalls() {
     World::CallScope scope;
     try {
       call.fn();
-    } catch (const std::exception& e) {
-      LogError(std::string("timed call failed: ") + e.what());
     } catch (...) {
-      LogError("timed call failed");
+      ReportUncaught("timed call failed");
     }
   }
   if (c.holes) {

@@ -4,7 +4,9 @@
 
 #include "app_core/analytics/analytics_manager.h"
 #include "app_core/configs/scenes.h"
+#include "app_core/exceptions/exceptions.h"
 #include "engine/core/log.h"
+#include "engine/core/uncaught.h"
 #include "server/configs/request_config.h"
 #include "server/errors/errors_repository.h"
 #include "ui_kit/loading.h"
@@ -16,8 +18,20 @@ namespace {
 
 constexpr std::int32_t kNotEnoughGems = 140003;
 
+// A repository whose slot is still empty after its one reload raises into the frame; the
+// player gets the error pop-up for it, unless the failed reload has opened one already.
+void OnUncaught(std::exception_ptr error) {
+  try {
+    std::rethrow_exception(error);
+  } catch (const core::exceptions::DependencesNotLoadedException& e) {
+    if (!ErrorPopUpLauncher::IsOpen()) ErrorPopUpLauncher::Open(ObjError{0, e.what(), ""}, e);
+  } catch (...) {
+  }
+}
+
 const bool installed = [] {
   ServerErrorPolicy::SetCurrent(std::make_shared<UiErrorPolicy>());
+  engine::SetUncaughtHandler(OnUncaught);
   return true;
 }();
 
@@ -80,7 +94,9 @@ void ErrorsManager::ServerError() {
 void ErrorPopUpLauncher::Open(const ObjError& error, const std::exception& raised) {
   engine::Object* o = engine::Object::Create("Error-" + std::to_string(error.Code));
   if (error.Code == kNotEnoughGems) {
-    o->AddBehaviour<core::ShopGemsPopup>()->Open();
+    auto* gems = o->AddBehaviour<core::ShopGemsPopup>();
+    gems->Open();
+    if (gems->GetShowPopUp()) _shown = gems->GetShowPopUp()->GetPopUpInstantiated();
     return;
   }
   auto* popUp = o->AddBehaviour<ShowErrorPopUp>();
@@ -92,7 +108,11 @@ void ErrorPopUpLauncher::Open(const ObjError& error, const std::exception& raise
     engine::LogError(std::string("error pop-up: no error table: ") + e.what());
   }
   popUp->Open(message);
+  auto* info = popUp->GetBehaviour<core::ShowPopUpInfo>();
+  if (info && info->GetShowPopUp()) _shown = info->GetShowPopUp()->GetPopUpInstantiated();
 }
+
+bool ErrorPopUpLauncher::IsOpen() { return _shown.Get() != nullptr; }
 
 void UiErrorPolicy::DefaultRequestKo(const ObjError& error) {
   (void)installed;

@@ -7,6 +7,8 @@
 #include <string_view>
 
 #include "engine/net/http_client.h"
+#include "engine/scene/handle.h"
+#include "engine/scene/object.h"
 #include "server/loaders/server_error_policy.h"
 #include "server/request/obj_error.h"
 
@@ -64,6 +66,11 @@ class ErrorsManager {
 class ErrorPopUpLauncher {
  public:
   static void Open(const ObjError& error, const std::exception& raised);
+  // Whether the last error pop-up opened is still on screen.
+  static bool IsOpen();
+
+ private:
+  static inline engine::Handle<engine::Object> _shown;
 };
 
 // The policy the loaders call: the default check (overlay closed first), the achievements'
