@@ -46,6 +46,7 @@ inline constexpr std::string_view kSandboxGamesDisplayName = "sandbox.games_disp
 inline constexpr std::string_view kSandboxGamesImageUrl = "sandbox.games_image_url";
 inline constexpr std::string_view kSandboxGamesIdToken = "sandbox.games_id_token";
 inline constexpr std::string_view kSandboxGamesAuthCode = "sandbox.games_server_auth_code";
+inline constexpr std::string_view kUiCanvasSize = "ui.canvas_size";
 }  // namespace setting
 
 // The resource folder: $HOOPREIGN_RESOURCES, else the one of the build tree.

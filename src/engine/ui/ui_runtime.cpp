@@ -1,6 +1,12 @@
 #include "engine/ui/ui_runtime.h"
 
+#include <charconv>
+#include <optional>
+#include <string>
+
 #include "engine/behaviour/registry.h"
+#include "engine/core/log.h"
+#include "engine/platform/settings.h"
 #include "engine/render/renderer.h"
 #include "engine/time/frame_loop.h"
 #include "engine/time/time.h"
@@ -52,9 +58,29 @@ void AddHandlers() {
 }
 }  // namespace
 
+void ApplyUiSettings(const platform::Settings& settings) {
+  const std::optional<std::string> value = settings.Find(platform::setting::kUiCanvasSize);
+  if (!value) return;
+  const std::string& v = *value;
+  int w = 0, h = 0;
+  const char* end = v.data() + v.size();
+  auto x = std::from_chars(v.data(), end, w);
+  if (x.ec == std::errc() && x.ptr != end && (*x.ptr == 'x' || *x.ptr == 'X')) {
+    auto y = std::from_chars(x.ptr + 1, end, h);
+    if (y.ec == std::errc() && y.ptr == end && w > 0 && h > 0 && w <= 8192 && h <= 8192) {
+      Canvas::DefaultPixelSize = {static_cast<float>(w), static_cast<float>(h)};
+      return;
+    }
+  }
+  LogWarning("setting ui.canvas_size: \"" + v + "\" is not WIDTHxHEIGHT; keeping " +
+             std::to_string(static_cast<int>(Canvas::DefaultPixelSize.x)) + "x" +
+             std::to_string(static_cast<int>(Canvas::DefaultPixelSize.y)));
+}
+
 void InstallUi() {
   if (installed) return;
   installed = true;
+  ApplyUiSettings(platform::Settings::Current());
   InstallUiTemplateReaders();
   AddHandlers();
   AddResetHook([] {

@@ -32,7 +32,7 @@ void Toggle::ShowCheckmark() {
   if (Object* mark = checkmark.Get(); mark && mark->ActiveSelf() != isOn) mark->SetActive(isOn);
 }
 
-bool InputField::Accepts(char c) const {
+bool InputField::Accepts(char c, const std::string& sofar) const {
   unsigned char u = static_cast<unsigned char>(c);
   if (u < 32) return false;
   if (u >= 128) return contentType == ContentType::Standard || contentType == ContentType::Password ||
@@ -44,10 +44,10 @@ bool InputField::Accepts(char c) const {
     case ContentType::Alphanumeric:
       return std::isalnum(u) != 0;
     case ContentType::IntegerNumber:
-      return std::isdigit(u) || (c == '-' && text_.empty());
+      return std::isdigit(u) || (c == '-' && sofar.empty());
     case ContentType::DecimalNumber:
-      return std::isdigit(u) || (c == '-' && text_.empty()) ||
-             (c == '.' && text_.find('.') == std::string::npos);
+      return std::isdigit(u) || (c == '-' && sofar.empty()) ||
+             (c == '.' && sofar.find('.') == std::string::npos);
     case ContentType::Pin:
       return std::isdigit(u) != 0;
     case ContentType::Name:
@@ -67,17 +67,35 @@ void InputField::SetText(std::string text) {
 
 bool InputField::IsFocused() const { return Ui::Focused() == this; }
 
+namespace {
+bool IsContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+
+size_t CountChars(const std::string& s) {
+  size_t n = 0;
+  for (char c : s) n += IsContinuationByte(c) ? 0 : 1;
+  return n;
+}
+}  // namespace
+
 void InputField::Type(const std::string& utf8) {
   if (!IsUsable()) return;
   std::string next = text_;
-  for (char c : utf8) {
-    if (characterLimit > 0 && static_cast<int>(next.size()) >= characterLimit) break;
-    if (!Accepts(c)) continue;
+  size_t chars = CountChars(next);
+  // One whole UTF-8 character at a time, so a limit or a refusal never splits one.
+  for (size_t i = 0; i < utf8.size();) {
+    size_t len = 1;
+    while (i + len < utf8.size() && IsContinuationByte(utf8[i + len])) ++len;
+    std::string ch = utf8.substr(i, len);
+    i += len;
+    if (characterLimit > 0 && static_cast<int>(chars) >= characterLimit) break;
+    if (!Accepts(ch[0], next)) continue;
     if (onValidateInput) {
-      c = onValidateInput(next, static_cast<int>(next.size()), c);
+      char c = onValidateInput(next, static_cast<int>(next.size()), ch[0]);
       if (c == 0) continue;
+      if (len == 1) ch[0] = c;
     }
-    next += c;
+    next += ch;
+    ++chars;
   }
   SetText(std::move(next));
 }
@@ -108,10 +126,7 @@ void InputField::OnDisable() {
 
 std::string InputField::Displayed() const {
   if (contentType != ContentType::Password && contentType != ContentType::Pin) return text_;
-  size_t chars = 0;
-  for (char c : text_)
-    if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++chars;
-  return std::string(chars, '*');
+  return std::string(CountChars(text_), '*');
 }
 
 void InputField::Refresh() {

@@ -78,12 +78,13 @@ class InputField : public Selectable, public PointerClickHandler {
  public:
   enum class ContentType { Standard, Alphanumeric, IntegerNumber, DecimalNumber, Email, Name, Password, Pin };
   ContentType contentType = ContentType::Standard;
-  int characterLimit = 0;  // 0: none
+  int characterLimit = 0;  // in characters, not bytes; 0: none
   Handle<Label> textLabel;
   Handle<Object> placeholder;
   ENGINE_FIELDS_WITH_BASE(Selectable, contentType, characterLimit, textLabel, placeholder)
   // Called for each typed character with the text so far and the insertion index; returns the
-  // character to insert, or 0 to refuse it.
+  // character to insert, or 0 to refuse it. A character beyond ASCII is passed as its first
+  // byte and is kept whole or refused whole.
   std::function<char(const std::string&, int, char)> onValidateInput;
   Listeners<const std::string&> onValueChanged;
   Listeners<const std::string&> onEndEdit;
@@ -103,7 +104,8 @@ class InputField : public Selectable, public PointerClickHandler {
   void OnDisable() override;
 
  private:
-  bool Accepts(char c) const;
+  // Whether the content type lets c follow `sofar`.
+  bool Accepts(char c, const std::string& sofar) const;
   void Refresh();
   std::string text_;
 };

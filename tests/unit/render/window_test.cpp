@@ -66,4 +66,27 @@ TEST(SoftwareRender, RadialPolygonReachesItsVertexDistances) {
   ResetEngine();
 }
 
+TEST(SoftwareRender, HorizontalFillDrawsOnlyItsShare) {
+  ResetEngine();
+  UiDriver ui;
+  Object* canvas = CreateCanvas("Canvas");
+  Image* bar = CreateImage("Bar", canvas, "", {400, 40});  // x 340..740 around the centre
+  bar->color = {1, 0, 0, 1};
+  bar->fill = Image::Fill::Horizontal;
+  const struct {
+    float amount;
+    int lastRedX;  // the rightmost red column of those probed
+  } cases[] = {{0.25f, 430}, {0.f, -1}, {1.f, 730}, {1.5f, 730}, {-1.f, -1}};
+  for (const auto& c : cases) {
+    bar->fillAmount = c.amount;
+    SoftwareCanvas image(1080, 1920);
+    DrawUi(image.painter(), Ui::Prepare(), {0, 0, 0, 1});
+    int lastRed = -1;
+    for (int x : {350, 430, 450, 730, 750})
+      if (image.PixelAt(x, 960) == 0xFFFF0000u) lastRed = x;
+    EXPECT_EQ(lastRed, c.lastRedX) << c.amount;
+  }
+  ResetEngine();
+}
+
 }  // namespace

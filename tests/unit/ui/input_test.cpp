@@ -144,6 +144,34 @@ TEST_F(UiTest, InputFieldFiltersMasksAndReports) {
   EXPECT_EQ(changed.back(), "99");
 }
 
+TEST_F(UiTest, InputFieldKeepsOnlyWholeCharactersItsTypeAllows) {
+  using T = InputField::ContentType;
+  const struct {
+    T type;
+    int limit;
+    const char* typed;
+    const char* text;
+  } cases[] = {
+      {T::Standard, 3, "a\xC3\xB1\xC3\xB1x", "a\xC3\xB1\xC3\xB1"},  // "añña": three characters, five bytes
+      {T::Name, 0, "Jos\xC3\xA9 O'Neil-2", "Jos\xC3\xA9 O'Neil-"},
+      {T::Alphanumeric, 0, "a-b \xC3\xB1 1", "ab1"},
+      {T::IntegerNumber, 0, "-12-3.4", "-1234"},
+      {T::DecimalNumber, 0, "1.2.3", "1.23"},
+      {T::Email, 0, "Ana \xC3\xB1@x.es", "Ana@x.es"},
+      {T::Password, 2, "\xC3\xB1\xC3\xB1\xC3\xB1", "\xC3\xB1\xC3\xB1"},
+  };
+  for (const auto& c : cases) {
+    Object* o = CreateUiObject("Field", canvas, {400, 80});
+    o->AddBehaviour<Image>();
+    auto* field = o->AddBehaviour<InputField>();
+    field->contentType = c.type;
+    field->characterLimit = c.limit;
+    ui.Type("Field", c.typed);
+    EXPECT_EQ(field->Text(), c.text) << c.typed;
+    DestroyImmediate(o);
+  }
+}
+
 }  // namespace
 
 namespace {

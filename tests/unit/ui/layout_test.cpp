@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/log.h"
+#include "engine/platform/settings.h"
+#include "engine/ui/ui_runtime.h"
 #include "ui_fixture.h"
 
 using namespace engine;
@@ -46,6 +49,33 @@ TEST_F(UiTest, RectValuesReadBackExactly) {
   Vec3 c2 = crt.WorldPosition();
   EXPECT_EQ(rt.WorldPosition().x, before.x);
   EXPECT_NEAR(c2.y, c1.y, 1e-3);  // pivot at the top: the top stays, the child with it
+}
+
+TEST_F(UiTest, RootCanvasSizeIsASetting) {
+  const Vec2 portrait{1080, 1920};
+  const struct {
+    const char* value;  // nullptr: not set
+    Vec2 size;
+    bool warned;
+  } cases[] = {
+      {nullptr, portrait, false},  {"720x1280", {720, 1280}, false}, {"1920X1080", {1920, 1080}, false},
+      {"wide", portrait, true},    {"720x", portrait, true},         {"720x1280px", portrait, true},
+      {"0x1920", portrait, true},  {"-720x1280", portrait, true},    {"", portrait, true},
+  };
+  for (const auto& c : cases) {
+    Canvas::DefaultPixelSize = portrait;
+    platform::Settings settings;
+    if (c.value) settings.Set(platform::setting::kUiCanvasSize, c.value);
+    LogCapture log;
+    ApplyUiSettings(settings);
+    EXPECT_EQ(Canvas::DefaultPixelSize.x, c.size.x) << (c.value ? c.value : "unset");
+    EXPECT_EQ(Canvas::DefaultPixelSize.y, c.size.y) << (c.value ? c.value : "unset");
+    EXPECT_EQ(log.Contains("ui.canvas_size"), c.warned) << (c.value ? c.value : "unset");
+    if (c.value && !c.warned) {
+      EXPECT_EQ(CreateCanvas("Other")->GetBehaviour<Canvas>()->PixelSize().y, c.size.y);
+    }
+  }
+  Canvas::DefaultPixelSize = portrait;
 }
 
 TEST_F(UiTest, StackedContentSizesAreRightAfterAForcedUpdate) {

@@ -41,6 +41,33 @@ TEST_F(UiTest, ScrollPositionsClamp) {
   EXPECT_NEAR(scroll->VerticalNormalizedPosition(), 300.f / 1500.f, 1e-3);
 }
 
+TEST_F(UiTest, HorizontalScrollClampsAndADisabledViewStaysPut) {
+  Object* view = CreateUiObject("Strip", canvas, {500, 200});
+  view->AddBehaviour<Image>();
+  view->AddBehaviour<Mask>();
+  auto* scroll = view->AddBehaviour<ScrollView>();
+  scroll->horizontal = true;
+  scroll->vertical = false;
+  scroll->inertia = false;
+  Object* content = CreateUiObject("Content", view, {2500, 0});
+  RectTransform rt = RectTransform::Of(*content);
+  rt.SetAnchors({0, 0}, {0, 1});
+  rt.SetPivot({0, 0.5f});
+  rt.SetAnchoredPosition({0, 0});
+  scroll->content = content;
+  EXPECT_FLOAT_EQ(scroll->HorizontalNormalizedPosition(), 0);  // at the left
+  const std::pair<float, float> cases[] = {{0.5f, 0.5f}, {1.5f, 1}, {-2, 0}, {0.75f, 0.75f}};
+  for (auto [set, read] : cases) {
+    scroll->SetHorizontalNormalizedPosition(set);
+    EXPECT_NEAR(scroll->HorizontalNormalizedPosition(), read, 1e-4) << set;
+  }
+  ui.Scroll("Strip", {-5000, 0});  // far past the right end
+  EXPECT_NEAR(scroll->HorizontalNormalizedPosition(), 1, 1e-4);
+  scroll->SetEnabled(false);
+  ui.Scroll("Strip", {800, 0});
+  EXPECT_NEAR(scroll->HorizontalNormalizedPosition(), 1, 1e-4);
+}
+
 TEST_F(UiTest, ScrollGlidesAfterReleaseUntilStopped) {
   ScrollView* scroll = MakeScroll(canvas, 5000);
   ui.Scroll("List", {0, 300}, 3);
@@ -129,6 +156,29 @@ TEST_F(UiTest, MovesScalesAndRotations) {
   Tweens::StopAll(*box);
   ui.Frames(10);
   EXPECT_NEAR(box->transform.localRotationZ, 90 + 25, 0.5);
+}
+
+TEST_F(UiTest, AlphaFadesAndALocalMovePingPongs) {
+  Image* box = CreateImage("Box", canvas, "", {100, 100});
+  box->color.a = 0.8f;
+  Tweens::AlphaTo(box->GetObject(), 0, TweenSpec::Over(0.5));
+  Object* group = CreateUiObject("Group", canvas);
+  auto* cg = group->AddBehaviour<CanvasGroup>();
+  Tweens::AlphaTo(*group, 0.5f, TweenSpec::Over(0.5));
+  Object* arrow = CreateUiObject("Arrow", canvas);
+  Tweens::MoveLocalX(*arrow, 100, TweenSpec::Over(1).Looping(Loop::PingPong));
+  const struct {
+    int frames;  // from the start, at 60 frames a second
+    float boxAlpha, groupAlpha, x;
+  } steps[] = {{15, 0.4f, 0.75f, 25}, {30, 0, 0.5f, 50}, {60, 0, 0.5f, 100}, {90, 0, 0.5f, 50}, {120, 0, 0.5f, 0}};
+  int at = 0;
+  for (const auto& s : steps) {
+    ui.Frames(s.frames - at);
+    at = s.frames;
+    EXPECT_NEAR(box->color.a, s.boxAlpha, 0.02f) << s.frames;
+    EXPECT_NEAR(cg->alpha, s.groupAlpha, 0.02f) << s.frames;
+    EXPECT_NEAR(arrow->transform.localPosition.x, s.x, 1.f) << s.frames;
+  }
 }
 
 TEST_F(UiTest, RichLabelShowsAnEscapedNameVerbatim) {
