@@ -2,6 +2,7 @@
 // folder), and every text on it drawn whole inside its box, on the screen.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdio>
 #include <functional>
 #include <string>
@@ -10,6 +11,7 @@
 #include "app_core/app.h"
 #include "engine/render/ui_renderer.h"
 #include "engine/resource/template.h"
+#include "engine/time/time.h"
 #include "engine/ui/components.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_system.h"
@@ -106,6 +108,13 @@ TEST_F(PopUpLookTest, EveryKindIsReadable) {
        "Hubo un error que provocó que se intentara disputar dos veces el reto. Lo hemos prevenido, pero recomendamos "
        "que actualices la aplicación si es posible para evitar fallos"},
       {"loading", [](auto&) { core::Loading::Open(1); }, "Loading", "Loading/Text", "Loading"},
+      {"loading_close",
+       [](auto&) {
+         core::Loading::Open(2);
+         const engine::WallTime now = engine::Time::Wall();
+         engine::Time::SetWall({now.utc + std::chrono::seconds(15), now.utcOffsetSeconds});
+       },
+       "LoadingActions", "LoadingActions/CloseBtn/Text", "X"},
   };
   for (const Kind& k : kinds) {
     SCOPED_TRACE(k.name);
