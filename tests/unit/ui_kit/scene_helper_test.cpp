@@ -114,6 +114,15 @@ TEST_F(SceneHelperTest, EngineSceneLoadCompletesTheOverlayStep) {
   EXPECT_EQ(engine::Scenes::ActiveName(), "battles");
   EXPECT_EQ(Scene(), "battles");
   EXPECT_FALSE(core::Loading::IsOpen());
+
+  // Engine scenes are never parked: going back loads the scene again.
+  AddScreen("team");
+  Open("team");
+  EXPECT_EQ(Pool().GetFromPool("battles"), nullptr);
+  GoBack::Go();
+  ui.Frames(5);
+  EXPECT_EQ(built, 2);
+  EXPECT_EQ(Scene(), "battles");
 }
 
 TEST_F(SceneHelperTest, ScreensFitTheSafeArea) {
