@@ -109,8 +109,10 @@ void ShowPopUp::DestroyIfExists() {
 void ShowPopUp::Open(engine::Object* content) {
   // Checked before anything is built: a pop-up without content leaves nothing behind.
   if (content == nullptr) throw exceptions::ContentPrefabIsMissingException();
+  // A pop-up that cannot be built takes its content with it: nothing is left half made.
   if (!_popUpPrefab) {
     engine::LogError("pop-up: no general pop-up template");
+    engine::Destroy(content);
     return;
   }
   // Opened again: the earlier root goes, so no pop-up is left without its owner.
@@ -119,11 +121,11 @@ void ShowPopUp::Open(engine::Object* content) {
     engine::Destroy(earlier);
   }
   engine::Object* root = engine::Templates::Instantiate(_popUpPrefab, nullptr);
-  if (root == nullptr) return;
-  auto* view = root->GetBehaviour<ViewObjectsGeneralPopUpPrefab>();
+  auto* view = root ? root->GetBehaviour<ViewObjectsGeneralPopUpPrefab>() : nullptr;
   if (view == nullptr) {
     engine::LogError("pop-up: template " + _popUpPrefab->Path() + " has no ViewObjectsGeneralPopUpPrefab");
-    engine::DestroyImmediate(root);
+    if (root) engine::DestroyImmediate(root);
+    engine::Destroy(content);
     return;
   }
   root->SetName(std::string(configs::Prefabs::PopUpGeneral::Name));

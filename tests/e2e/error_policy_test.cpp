@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <stdexcept>
 
 #include "app_core/app.h"
 #include "app_core/analytics/analytics_events.h"
@@ -18,7 +19,7 @@ using repositories::ServerConexion::ServerErrorPolicy;
 
 namespace {
 
-enum class Context { Default, Login, SignUp, Achievements };
+enum class Context { Default, Login, SignUp, Achievements, OwnAction };
 
 struct Case {
   Context context;
@@ -54,6 +55,9 @@ class ErrorPolicyTest : public kit_test::KitTest {
       case Context::Achievements:
         ServerErrorPolicy::Current().AchievementsRequestKo(error);
         return true;
+      case Context::OwnAction:  // the caller's own failure action raised something that is no code
+        ServerErrorPolicy::Current().HandlerFailure(error, std::runtime_error("no rewards in the answer"));
+        return true;
     }
     return false;
   }
@@ -77,6 +81,7 @@ TEST_F(ErrorPolicyTest, ChecksCodesAndOutcomes) {
       {Context::Default, {160008, "", "/v1/player"}, true, "Error-160008", "Player doesn't exist", "home", true},
       {Context::Default, html, true, "Error-0", "Server error. Problems retrieving information", "home", true},
       {Context::Default, {-1, "Time Out", "/v1/team"}, false, "", "", "home", true},
+      {Context::OwnAction, {429, "busy", "/v1/tasks"}, false, "Error-429", "Server error. Problems retrieving information", "home", true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.error.Code) + " in context " + std::to_string(static_cast<int>(c.context)));

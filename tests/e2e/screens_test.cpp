@@ -4,10 +4,12 @@
 #include <chrono>
 
 #include "engine/time/time.h"
+#include "engine/ui/components.h"
 #include "engine/ui/factory.h"
 #include "support/kit_fixture.h"
 #include "ui_kit/go_back.h"
 #include "ui_kit/loading.h"
+#include "ui_kit/pop_ups.h"
 #include "ui_kit/scene_helper.h"
 #include "ui_kit/ui_links.h"
 
@@ -51,6 +53,48 @@ TEST_F(ScreensTest, InactiveButtonDoesNothing) {
   EXPECT_TRUE(Events("ActionBase").empty());
   EXPECT_TRUE(RecordAction::Ran.empty());
   EXPECT_FALSE(Loading::IsOpen());
+}
+
+TEST_F(ScreensTest, ClickInAPopUpSendsItBackThenActsAndClosesIt) {
+  struct Case {
+    const char* name;
+    bool enabled, loading, keepPopUp;
+    bool acts, overlay, popUpAfter;
+  };
+  const Case cases[] = {
+      {"inactive", false, true, false, false, false, true},
+      {"plain", true, false, false, true, false, false},
+      {"with the action overlay", true, true, false, true, true, false},
+      {"keeping its pop-up", true, false, true, true, false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    RecordAction::Ran.clear();
+    analytics->records.clear();
+    auto* popUp = engine::Object::Create("Owner")->AddBehaviour<core::ShowPopUp>();
+    engine::Object* content = engine::CreateUiObject("Content", nullptr, {600, 200});
+    engine::Button* b = engine::CreateButton("Act", content, "Act");
+    auto* action = b->GetObject().AddBehaviour<RecordAction>();
+    action->ShowPopUp = popUp;
+    action->EnableLoading = c.loading;
+    action->DontDestroyPopUp = c.keepPopUp;
+    action->SetEnabled(c.enabled);
+    popUp->Open(content);
+    popUp->SendToFront();
+    ui.Frames(1);
+    ASSERT_NE(ui.Find("GeneralPopUp/Window")->GetBehaviour<engine::Canvas>(), nullptr);
+    ASSERT_TRUE(ui.Click("GeneralPopUp/Window/PopupContent/Content/Act"));
+    EXPECT_EQ(ui.Find("GeneralPopUp/Window")->GetBehaviour<engine::Canvas>(), nullptr);  // sent to the back
+    EXPECT_EQ(Events("ActionBase").size(), c.enabled ? 1u : 0u);
+    EXPECT_EQ(ui.Find("LoadingActions") != nullptr, c.overlay);  // the overlay for button actions
+    EXPECT_TRUE(RecordAction::Ran.empty());
+    ui.Frames(1);
+    EXPECT_EQ(RecordAction::Ran.size(), c.acts ? 1u : 0u);
+    EXPECT_EQ(ui.Find("GeneralPopUp") != nullptr, c.popUpAfter);
+    if (engine::Object* open = ui.Find("GeneralPopUp")) engine::Destroy(open);
+    core::LoadingOverlayPrefab::Close();
+    ui.Frames(1);
+  }
 }
 
 TEST_F(ScreensTest, BackShowsParkedScreenAsLeftWhileReloadingScreensRefill) {

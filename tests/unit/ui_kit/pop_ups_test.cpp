@@ -89,6 +89,39 @@ TEST_F(PopUpsTest, PopUpWithoutContentBuildsNothing) {
   EXPECT_THROW(popUp->Open(nullptr), core::exceptions::ContentPrefabIsMissingException);
   EXPECT_EQ(popUp->GetPopUpInstantiated(), nullptr);
   EXPECT_EQ(OpenPopUps(), 0);
+
+  // A scheme without the pop-up's controller: neither a root nor the content is left over.
+  popUp->SetPopUpScheme(engine::Templates::FromText("tests/NoController", R"({"name": "NoController"})"));
+  engine::Handle<engine::Object> content = Content();
+  popUp->Open(content.Get());
+  ui.Frames(1);
+  EXPECT_EQ(popUp->GetPopUpInstantiated(), nullptr);
+  EXPECT_EQ(ui.Find("NoController"), nullptr);
+  EXPECT_FALSE(content);
+}
+
+TEST_F(PopUpsTest, WarningIsOpaqueFromHalfASecondToTwoAndAHalfAndGoneAfterThree) {
+  AddScreen("home");
+  core::SceneHelper::LoadScene("home");
+  ui.Frames(1);
+  engine::Handle<core::ShowWarningAndFadeout> warning =
+      core::ShowWarningAndFadeout::Create(*core::links::CurrentView()->GetObject().Parent(), "completeTheTutorial", true);
+  ASSERT_TRUE(warning);
+  auto alpha = [&] { return ui.Find("TutorialWarning/Background")->GetBehaviour<engine::Image>()->color.a; };
+  struct Sample {
+    int frame;  // 60 a second
+    bool opaque;
+  };
+  int at = 0;
+  for (const Sample s : {Sample{24, false}, {33, true}, {90, true}, {147, true}, {159, false}}) {
+    SCOPED_TRACE(s.frame);
+    ui.Frames(s.frame - at);
+    at = s.frame;
+    ASSERT_TRUE(warning);
+    EXPECT_EQ(alpha() >= 0.999f, s.opaque) << alpha();
+  }
+  ui.Frames(186 - at);  // 3.1 s
+  EXPECT_FALSE(warning);
 }
 
 TEST_F(PopUpsTest, GemsPopUpFillsTheContentItMade) {

@@ -6,6 +6,7 @@
 #include "app_core/app.h"
 #include "app_core/system_references/pooling.h"
 #include "app_core/system_references/system_references.h"
+#include "engine/resource/template.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/factory.h"
 #include "engine/ui/rect_transform.h"
@@ -14,6 +15,7 @@
 #include "ui_kit/go_back.h"
 #include "ui_kit/loading.h"
 #include "ui_kit/scene_helper.h"
+#include "ui_kit/settings.h"
 #include "ui_kit/ui_helper.h"
 #include "ui_kit/ui_links.h"
 
@@ -112,6 +114,15 @@ TEST_F(SceneHelperTest, EngineSceneLoadCompletesTheOverlayStep) {
   EXPECT_EQ(engine::Scenes::ActiveName(), "battles");
   EXPECT_EQ(Scene(), "battles");
   EXPECT_FALSE(core::Loading::IsOpen());
+
+  // Engine scenes are never parked: going back loads the scene again.
+  AddScreen("team");
+  Open("team");
+  EXPECT_EQ(Pool().GetFromPool("battles"), nullptr);
+  GoBack::Go();
+  ui.Frames(5);
+  EXPECT_EQ(built, 2);
+  EXPECT_EQ(Scene(), "battles");
 }
 
 TEST_F(SceneHelperTest, ScreensFitTheSafeArea) {
@@ -144,6 +155,32 @@ TEST_F(SceneHelperTest, AccessGateAddsOneBlockerAndSizesAddUp) {
   rt.SetPivot({0, 1});
   rt.SetAnchoredPosition({0, -40});
   EXPECT_FLOAT_EQ(core::UiHelper::GetParentMinHeight(*child), 155);
+}
+
+TEST_F(SceneHelperTest, SettingsScreenTitlesItsPanels) {
+  const std::string label = R"({"type": "Label"})";
+  engine::TemplateRef t = engine::Templates::FromText("tests/settings", R"({"name": "settings", "rect": {"stretch": true},
+    "components": [{"type": "core.Settings"},
+                   {"type": "core.LoadSettings", "fields": {"SettingsPanelTitle": {"ref": "Panel"},
+                     "SettingsSectionTitle": {"ref": "Section"}, "NotificationsSection": {"ref": "Notifications"}}}],
+    "children": [{"name": "Panel", "components": [)" + label + R"(]}, {"name": "Section", "components": [)" + label +
+                                                                          R"(]},
+                 {"name": "Notifications", "components": [)" + label + "]}]}");
+  core::links::ScreenTemplates().push_back(t);
+  struct Case {
+    const char* language;
+    const char* settings;
+    const char* notifications;
+  };
+  for (const Case c : {Case{"en", "Settings", "Notifications"}, {"es", "Ajustes", "Notificaciones"}}) {
+    SCOPED_TRACE(c.language);
+    core::App::UserLanguage = c.language;
+    SceneHelper::LoadScene("settings", /*force=*/true);
+    ui.Frames(1);
+    EXPECT_EQ(ui.Read("View/Panel"), c.settings);
+    EXPECT_EQ(ui.Read("View/Section"), c.settings);
+    EXPECT_EQ(ui.Read("View/Notifications"), c.notifications);
+  }
 }
 
 }  // namespace

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/behaviour/fields.h"
+#include "engine/scene/handle.h"
+#include "engine/ui/components.h"
+#include "ui_kit/agent.h"
+#include "ui_kit/view_base.h"
+
+// The settings screen and the start-game screen: screens with no behaviour of their own. The
+// settings screen's titles are set by LoadSettings when it is created.
+namespace core {
+
+class Settings : public ViewBase {};
+class StartGame : public ViewBase {};
+
+class LoadSettings : public KitAgent {
+ public:
+  engine::Handle<engine::Label> SettingsPanelTitle;
+  engine::Handle<engine::Label> SettingsSectionTitle;
+  engine::Handle<engine::Label> NotificationsSection;
+  ENGINE_FIELDS(SettingsPanelTitle, SettingsSectionTitle, NotificationsSection)
+
+ protected:
+  void OnCreate() override;
+};
+
+}  // namespace core
