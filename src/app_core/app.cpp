@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/log.h"
+#include "engine/core/text.h"
 
 namespace core {
 
@@ -15,13 +16,6 @@ struct Overloaded : Fs... {
 };
 template <class... Fs>
 Overloaded(Fs...) -> Overloaded<Fs...>;
-
-bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           auto up = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; };
-           return up(x) == up(y);
-         });
-}
 
 // Built on first use, after every static member exists.
 const std::array<App::MemberInfo, App::kMemberCount>& Table() {
@@ -159,7 +153,7 @@ void Garbage::Clean() { Clean(GarbageInfo::ExcludedList); }
 void Garbage::Clean(std::span<const std::string_view> excluded) {
   for (const auto& m : App::Members()) {
     const bool keep = std::any_of(excluded.begin(), excluded.end(),
-                                  [&](std::string_view e) { return EqualsIgnoreCase(e, m.Name); });
+                                  [&](std::string_view e) { return engine::EqualsIgnoreCase(e, m.Name); });
     if (keep) continue;
     std::visit(Overloaded{
                    [](std::int32_t* n) { *n = 0; },

@@ -2,20 +2,12 @@
 
 #include <algorithm>
 
+#include "engine/core/text.h"
+
 namespace configs {
 
-namespace {
-
-constexpr char FoldCase(char c) {
-  return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-}  // namespace
-
 bool Scenes::SameName(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return FoldCase(x) == FoldCase(y);
-         });
+  return engine::EqualsIgnoreCase(a, b);
 }
 
 bool Scenes::IsPublic(std::string_view scene) {

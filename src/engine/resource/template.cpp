@@ -429,16 +429,6 @@ void Templates::AddObjectReader(TemplateObjectReader reader) {
   S().objectReaders.push_back(std::move(reader));
 }
 
-bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    if (std::tolower(static_cast<unsigned char>(a[i])) !=
-        std::tolower(static_cast<unsigned char>(b[i])))
-      return false;
-  }
-  return true;
-}
-
 TemplateRef FindTemplate(const std::vector<TemplateRef>& list, std::string_view name) {
   for (const TemplateRef& t : list) {
     if (t && EqualsIgnoreCase(t->Name(), name)) return t;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/behaviour/fields.h"
+#include "engine/core/text.h"
 #include "engine/json/json.h"
 #include "engine/scene/object.h"
 
@@ -109,7 +110,6 @@ class Templates {
 
 // The first template of the list whose name equals `name` ignoring case.
 TemplateRef FindTemplate(const std::vector<TemplateRef>& list, std::string_view name);
-bool EqualsIgnoreCase(std::string_view a, std::string_view b);
 
 // Binds a holder's reference fields (Object*, Handle<Object>, behaviour pointers and handles)
 // that are still none to the descendants of its object named like the field. Each one that is

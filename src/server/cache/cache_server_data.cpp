@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "engine/core/text.h"
 #include "engine/time/time.h"
 #include "server/configs/request_config.h"
 
@@ -12,12 +13,6 @@ namespace {
 CacheServerData::Clock& ClockSource() {
   static CacheServerData::Clock clock;
   return clock;
-}
-
-bool EqualIgnoringCase(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-         });
 }
 
 }  // namespace
@@ -73,7 +68,7 @@ std::optional<ObjRequestPost> CacheServerData::GetItemCached(std::string_view ur
 
 bool CacheServerData::IsUrlExclueded(std::string_view url) {
   for (const std::string& excluded : configs::RequestConfig::CacheExcludedList()) {
-    if (EqualIgnoringCase(excluded, url)) return true;
+    if (engine::EqualsIgnoreCase(excluded, url)) return true;
   }
   return false;
 }
