@@ -366,7 +366,7 @@ void Ui::TriggerStep() {
   for (size_t i = 0; i < areas.size(); ++i)
     for (size_t j = i + 1; j < areas.size(); ++j)
       if (rects[i].Overlaps(rects[j])) now.emplace_back(areas[i]->Id(), areas[j]->Id());
-  auto old = s.pairs;
+  auto old = std::move(s.pairs);
   s.pairs.clear();
   for (auto& p : now) {
     bool known = old.count(p) > 0 || old.count({p.second, p.first}) > 0;
@@ -423,7 +423,7 @@ void Ui::VisibilityStep() {
     if (!contains(s.visible, h.Get())) changes.push_back({h, true});
   for (auto& h : s.visible)
     if (h && !contains(nowVisible, h.Get()) && h->ActiveInHierarchy()) changes.push_back({h, false});
-  s.visible = nowVisible;
+  s.visible = std::move(nowVisible);
   for (auto& [handle, vis] : changes) {
     Object* o = handle.Get();
     if (!o) continue;  // gone in an earlier notification
