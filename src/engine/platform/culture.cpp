@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <limits>
 
+#include "engine/core/text.h"
+
 namespace engine::platform {
 namespace {
 
@@ -35,24 +37,6 @@ std::uint32_t Decode(std::string_view text, std::size_t& i, bool& valid) {
   }
   i += static_cast<std::size_t>(extra) + 1;
   return cp;
-}
-
-void Encode(std::string& out, std::uint32_t cp) {
-  if (cp < 0x80) {
-    out += static_cast<char>(cp);
-  } else if (cp < 0x800) {
-    out += static_cast<char>(0xC0 | (cp >> 6));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else if (cp < 0x10000) {
-    out += static_cast<char>(0xE0 | (cp >> 12));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (cp >> 18));
-    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  }
 }
 
 // Latin Extended-A pairs: upper on even code points in these ranges, on odd ones in the others.
@@ -94,7 +78,7 @@ std::string MapAll(std::string_view text, F map) {
     if (!valid) {
       out.append(text.substr(start, i - start));
     } else {
-      Encode(out, map(cp));
+      AppendUtf8(out, map(cp));
     }
   }
   return out;
@@ -107,7 +91,7 @@ std::string MapFirst(std::string_view text, std::uint32_t (*map)(std::uint32_t))
   std::uint32_t cp = Decode(text, i, valid);
   std::string out;
   if (valid) {
-    Encode(out, map(cp));
+    AppendUtf8(out, map(cp));
   } else {
     out.append(text.substr(0, i));
   }
