@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "app_core/utilities/type_traits.h"
 #include "engine/behaviour/fields.h"
 #include "engine/json/json.h"
 
@@ -46,10 +47,6 @@ inline constexpr std::string_view kMaskedText = "****";
 using KeyText = std::pair<std::string, std::optional<std::string>>;
 
 namespace detail {
-template <class T>
-struct IsOptional : std::false_type {};
-template <class T>
-struct IsOptional<std::optional<T>> : std::true_type {};
 template <class T>
 struct IsSmartPtr : std::false_type {};
 template <class T>

@@ -12,6 +12,7 @@
 
 #include "app_core/configs/config_types.h"
 #include "app_core/exceptions/exceptions.h"
+#include "app_core/utilities/type_traits.h"
 #include "engine/json/json.h"
 #include "engine/scene/handle.h"
 
@@ -26,10 +27,7 @@ struct Sprite;
 namespace core::utilities {
 
 namespace detail {
-template <class T>
-struct IsOptional : std::false_type {};
-template <class T>
-struct IsOptional<std::optional<T>> : std::true_type {};
+using core::detail::IsOptional;
 template <class T>
 struct IsHandle : std::false_type {};
 template <class T>
