@@ -6,6 +6,7 @@
 #include "app_core/configs/prefabs.h"
 #include "app_core/configs/scenes.h"
 #include "app_core/exceptions/exceptions.h"
+#include "app_core/utilities/color_helper.h"
 #include "engine/behaviour/registry.h"
 #include "engine/core/log.h"
 #include "season/confirm_close_app.h"
@@ -106,8 +107,7 @@ void GoBack::OpenCloseAppPopUp() {
     if (auto* label = message->GetBehaviour<engine::Label>()) label->SetText(links::Translate("closeApp", true));
   }
   if (engine::Object* button = content->FindDeepChild(configs::Prefabs::CustomButton::BtnBackground)) {
-    const auto red = configs::Colors::RedButton;
-    LoadButtonLook(*button, "close", engine::Color::Rgba8(red.R, red.G, red.B, red.A));
+    LoadButtonLook(*button, "close", core::utilities::ColorHelper::ToColor(configs::Colors::RedButton));
     auto* confirm = button->AddBehaviour<Actions::home::ConfirmCloseApp>();
     confirm->ShowPopUp = popUp;
   }

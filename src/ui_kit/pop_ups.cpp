@@ -8,6 +8,7 @@
 #include "app_core/configs/prefabs.h"
 #include "app_core/configs/scenes.h"
 #include "app_core/exceptions/exceptions.h"
+#include "app_core/utilities/color_helper.h"
 #include "challenges/obj_view_alarm_content_pop_up.h"
 #include "engine/behaviour/registry.h"
 #include "engine/core/log.h"
@@ -23,8 +24,6 @@
 
 namespace core {
 namespace {
-
-engine::Color ToColor(configs::Rgba8 c) { return engine::Color::Rgba8(c.R, c.G, c.B, c.A); }
 
 // The first active object of that name not already on its way out, in scene search order.
 engine::Object* FindLive(engine::Object& o, std::string_view name) {
@@ -136,7 +135,7 @@ void ShowPopUp::Open(engine::Object* content) {
   if (_backGroundImage) {
     if (engine::Image* bg = view->Background.Get()) {
       bg->SetSprite(*_backGroundImage);
-      bg->color = ToColor(configs::Colors::White);
+      bg->color = core::utilities::ColorHelper::ToColor(configs::Colors::White);
     }
   }
   if (_rectOffset && view->PopupContent) {
@@ -235,7 +234,7 @@ void ShopGemsPopup::Open() {
   }
   if (engine::Label* message = holder->MessageText.Get()) message->SetText(links::Translate("popupIngotsContent", true));
   if (engine::Object* button = holder->PurchaseBtn.Get()) {
-    LoadButtonLook(*button, "getIt", ToColor(configs::Colors::GreenBtn));
+    LoadButtonLook(*button, "getIt", core::utilities::ColorHelper::ToColor(configs::Colors::GreenBtn));
     if (engine::Object* icon = button->FindDeepChild(configs::Prefabs::CustomButtonIcon::Icon))
       if (auto* image = icon->GetBehaviour<engine::Image>())
         image->SetSprite(std::string(configs::Images::Sprites::ButtonsSprites3) + "#" +

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "app_core/configs/config_types.h"
+#include "engine/ui/geometry.h"
 
 namespace core::utilities {
 
@@ -15,6 +16,8 @@ class ColorHelper {
   // ignored. Raises core::exceptions::InvalidConversionException on a shorter text, a leading
   // "#" or a pair that is not hexadecimal.
   static configs::Rgba8 HexToColor(std::string_view text);
+  // The drawing colour of a configured one.
+  static engine::Color ToColor(configs::Rgba8 c) { return engine::Color::Rgba8(c.R, c.G, c.B, c.A); }
 };
 
 }  // namespace core::utilities

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app_core/app.h"
+#include "app_core/utilities/color_helper.h"
 #include "app_core/utilities/json_helper.h"
 #include "app_core/utilities/var_helper.h"
 #include "engine/behaviour/registry.h"
@@ -14,8 +15,6 @@
 namespace Views {
 
 namespace {
-
-engine::Color ToColor(configs::Rgba8 c) { return engine::Color::Rgba8(c.R, c.G, c.B, c.A); }
 
 engine::Image* ImageOf(engine::Object* o) { return o != nullptr ? o->GetBehaviour<engine::Image>() : nullptr; }
 
@@ -77,7 +76,7 @@ void ProgressBar::SetFilled(int index) {
 }
 
 void ProgressBar::SetBarColor(configs::Rgba8 color) {
-  if (engine::Image* image = FilledImage()) image->color = ToColor(color);
+  if (engine::Image* image = FilledImage()) image->color = core::utilities::ColorHelper::ToColor(color);
 }
 
 void ProgressBar::SetBarColor(std::span<const configs::ColorThreshold> colors, std::int64_t value) {
@@ -85,7 +84,7 @@ void ProgressBar::SetBarColor(std::span<const configs::ColorThreshold> colors, s
 }
 
 void ProgressBar::SetBarOverColor(configs::Rgba8 color) {
-  if (engine::Image* over = FilledOver.Get()) over->color = ToColor(color);
+  if (engine::Image* over = FilledOver.Get()) over->color = core::utilities::ColorHelper::ToColor(color);
 }
 
 void ProgressBar::SetBarOverColor(std::span<const configs::ColorThreshold> colors, std::int64_t value) {
