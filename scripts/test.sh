@@ -10,8 +10,9 @@ cmake -S . -B "$BUILD" -DCMAKE_BUILD_TYPE=Debug -DHOOPREIGN_WERROR=ON -DHOOPREIG
 cmake --build "$BUILD" -j "$JOBS"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-ctest --test-dir "$BUILD" --output-on-failure -j "$JOBS" --timeout 300
-# A bounded fuzz run of the JSON reader (FUZZ_SECONDS=0 skips it).
+# First a bounded fuzz run of the JSON reader (FUZZ_SECONDS=0 skips it).
 if [ "${FUZZ_SECONDS:-20}" != "0" ]; then
   FUZZ_BUILD_DIR="$BUILD/fuzz" bash scripts/fuzz.sh "${FUZZ_SECONDS:-20}"
 fi
+# The test summary closes the output.
+ctest --test-dir "$BUILD" --output-on-failure -j "$JOBS" --timeout 300
