@@ -8,6 +8,8 @@
 #include <cctype>
 #include <memory>
 
+#include "engine/core/text.h"
+
 namespace engine::net {
 namespace {
 
@@ -47,12 +49,6 @@ std::optional<std::string> UrlPart(CURLU* u, CURLUPart part) {
   return value;
 }
 
-std::string Lower(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return text;
-}
-
 struct ParsedUrl {
   std::string scheme;
   std::string host;
@@ -66,7 +62,7 @@ std::optional<ParsedUrl> ParseAbsolute(std::string_view url) {
   auto scheme = UrlPart(u.get(), CURLUPART_SCHEME);
   auto host = UrlPart(u.get(), CURLUPART_HOST);
   if (!scheme || !host) return std::nullopt;
-  ParsedUrl parsed{Lower(*scheme), *host};
+  ParsedUrl parsed{AsciiLower(*scheme), *host};
   if (parsed.scheme != "http" && parsed.scheme != "https") return std::nullopt;
   if (parsed.host.size() >= 2 && parsed.host.front() == '[' && parsed.host.back() == ']') {
     parsed.host = parsed.host.substr(1, parsed.host.size() - 2);
@@ -113,7 +109,7 @@ std::optional<std::string> UrlHost(std::string_view url) {
 }
 
 bool IsLoopbackHost(std::string_view host) {
-  const std::string name = Lower(std::string(host));
+  const std::string name = AsciiLower(std::string(host));
   if (name == "localhost") return true;
   in_addr v4{};
   if (inet_pton(AF_INET, name.c_str(), &v4) == 1) {

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "engine/core/log.h"
+#include "engine/core/text.h"
 
 #ifndef HOOPREIGN_RESOURCE_DIR
 #define HOOPREIGN_RESOURCE_DIR "resources"
@@ -189,8 +190,7 @@ std::optional<std::string> Settings::Find(std::string_view key) const {
 }
 
 bool Settings::GetBool(std::string_view key, bool fallback) const {
-  std::string v = Get(key);
-  for (char& c : v) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  const std::string v = AsciiLower(Get(key));
   if (v == "true" || v == "1" || v == "yes" || v == "on") return true;
   if (v == "false" || v == "0" || v == "no" || v == "off") return false;
   return fallback;
