@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "app_core/system_references/pooling.h"
-#include "server/errors/errors_manager.h"
+#include "ui_kit/pooling.h"
+#include "ui_kit/errors/errors_manager.h"
 #include "server/session/session.h"
 #include "ui_kit/loading.h"
 #include "ui_kit/scene_helper.h"

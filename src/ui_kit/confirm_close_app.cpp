@@ -1,4 +1,4 @@
-#include "season/confirm_close_app.h"
+#include "ui_kit/confirm_close_app.h"
 
 #include "engine/behaviour/registry.h"
 #include "engine/platform/device.h"
