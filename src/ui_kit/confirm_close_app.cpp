@@ -2,7 +2,6 @@
 
 #include "engine/behaviour/registry.h"
 #include "engine/platform/device.h"
-#include "ui_kit/pop_ups.h"
 
 namespace Actions::home {
 
@@ -10,13 +9,4 @@ void ConfirmCloseApp::OnClickAction() { engine::platform::Device::Current().Quit
 
 }  // namespace Actions::home
 
-namespace Actions::team {
-
-void ShowPopUpWaitRegularSeason::OnClickAction() {
-  GetOrAddBehaviour<core::ShowPopUpInfo>()->Open("waitRegularSeason");
-}
-
-}  // namespace Actions::team
-
 ENGINE_REGISTER_BEHAVIOUR(Actions::home::ConfirmCloseApp, "Actions.home.ConfirmCloseApp")
-ENGINE_REGISTER_BEHAVIOUR(Actions::team::ShowPopUpWaitRegularSeason, "Actions.team.ShowPopUpWaitRegularSeason")
