@@ -39,8 +39,8 @@ std::filesystem::path HomeBased(const char* xdg_variable, const char* under_home
   }
   static bool told = false;
   if (!told) {
-    LogWarning("no home folder (HOME is not set): preferences are kept in memory for this run "
-               "and no state files are written");
+    LogWarning("no home folder (HOME is not an absolute path): preferences are kept in memory "
+               "for this run and no state files are written");
     told = true;
   }
   return {};
@@ -148,8 +148,9 @@ void Preferences::KeepDamaged(std::string_view text) {
   if (!ok) {
     const std::string reason = std::strerror(errno);
     if (fd >= 0) ::unlink(copy.c_str());
-    LogError("preferences: " + file_.string() + " is not readable and no copy of it could be kept (" +
-             reason + "); preferences are kept in memory");
+    LogError("preferences: " + file_.string() +
+             " is not readable and no copy of it could be kept (" + reason +
+             "); preferences are kept in memory");
     writable_ = false;
     return;
   }

@@ -197,7 +197,8 @@ TEST(Preferences, DamagedFileWithoutRoomForACopyIsNeverReplaced) {
   // Every name a copy could take is already used.
   { std::ofstream(dir.Path() / FixedWall::kCopy) << "older"; }
   for (int n = 2; n < 10; ++n) {
-    std::ofstream(dir.Path() / (std::string(FixedWall::kCopy) + "-" + std::to_string(n))) << "older";
+    std::ofstream(dir.Path() / (std::string(FixedWall::kCopy) + "-" + std::to_string(n)))
+        << "older";
   }
   engine::LogCapture log;
   Preferences prefs(file);
@@ -223,7 +224,9 @@ TEST(Preferences, AValueOfTheWrongKindDropsThatKeyAlone) {
   for (const char* key : {"count", "flags", "sessionToken", "list"}) {
     EXPECT_TRUE(log.Contains(std::string("value of ") + key + " is not a text")) << key;
   }
-  for (const std::string& line : log.Lines()) EXPECT_EQ(line.find("secret"), std::string::npos) << line;
+  for (const std::string& line : log.Lines()) {
+    EXPECT_EQ(line.find("secret"), std::string::npos) << line;
+  }
   EXPECT_TRUE(prefs.Set("deviceId", "d-2"));
   EXPECT_EQ(Preferences(file).Keys(), (std::vector<std::string>{"deviceId", "guestSecret"}));
 }
