@@ -231,6 +231,11 @@ TEST_F(DemoClubTest, GameRulesRefuseWithTheirCodes) {
       {"POST", "/v1/user/sellPlayer", "players_id=1001&price=0", 150005},
       {"POST", "/v1/user/firePlayer", "players_id=1012", 1600027},  // on sale
       {"POST", "/v1/user/makeOffer", "transfer_id=7102&offer=1&buyNow=0&players_id=0", 1600017},
+      {"POST", "/v1/user/noLevelGemsOffer", "transfer_id=1&offer=1&buyNow=0", 1600012},
+      {"POST", "/v1/user/buyLevelUpgrade", "upgradeLevel=bank", 130004},  // not upgrading
+      {"POST", "/v1/user/warmUp/buy", "code=none&quantity=1", 1700001},
+      {"POST", "/v1/user/intensifiers/buy", "code=none", 1700001},
+      {"POST", "/v1/user/applyConditionsToPlayer", "playersId=999999", 1600009},
   };
   for (const Case& c : cases) {
     int status = 0;
@@ -242,6 +247,20 @@ TEST_F(DemoClubTest, GameRulesRefuseWithTheirCodes) {
       EXPECT_EQ(answer["error"].value("code", -1), c.code) << c.target << " " << answer.dump();
     }
   }
+}
+
+TEST_F(DemoClubTest, ADeletedAccountHasNoSessionAndNoLogIn) {
+  const std::string guest = "testdevice.invited@hoopreign.example";
+  token_ = game_.IssueToken(guest);
+  int status = 0;
+  Call("DELETE", "/v1/user/deleteAccount", "", &status);
+  ASSERT_EQ(status, 200);
+  Call("GET", "/v1/user/teamInfo", "", &status);
+  EXPECT_EQ(status, 401);
+  EXPECT_EQ(game_.IssueToken(guest), "");
+  token_ = game_.IssueToken(game_.Demo().username);  // the other accounts stay
+  Call("GET", "/v1/user/teamInfo", "", &status);
+  EXPECT_EQ(status, 200);
 }
 
 TEST_F(DemoClubTest, ANewAccountStartsTheSignUpTutorial) {
