@@ -292,13 +292,17 @@ std::optional<std::string> GameServer::DocText(const Club& club, const std::stri
   return std::nullopt;
 }
 
-GameServer::Json& GameServer::Context::Result(const std::string& key) { return server_.Result(club_, key); }
+GameServer::Json& GameServer::Context::Result(const std::string& key) {
+  return server_.Result(club_, key);
+}
 
 std::optional<std::string> GameServer::Context::DocText(const std::string& key) const {
   return server_.DocText(club_, key);
 }
 
-std::string GameServer::Context::Resolve(std::string text) const { return server_.Resolve(std::move(text)); }
+std::string GameServer::Context::Resolve(std::string text) const {
+  return server_.Resolve(std::move(text));
+}
 
 const std::vector<Account>& GameServer::Context::Accounts() const { return server_.accounts_; }
 
@@ -310,11 +314,15 @@ void GameServer::Context::DeleteAccount() {
 }
 
 void GameServer::Routes::Add(const std::string& key, Handler handler) {
-  if (!exact_.emplace(key, std::move(handler)).second) throw std::logic_error("two handlers for " + key);
+  if (!exact_.emplace(key, std::move(handler)).second) {
+    throw std::logic_error("two handlers for " + key);
+  }
 }
 
 void GameServer::Routes::AddPrefix(const std::string& prefix, Handler handler) {
-  if (!prefix_.emplace(prefix, std::move(handler)).second) throw std::logic_error("two handlers for " + prefix);
+  if (!prefix_.emplace(prefix, std::move(handler)).second) {
+    throw std::logic_error("two handlers for " + prefix);
+  }
 }
 
 Account* GameServer::AccountByToken(const HttpRequest& request) {

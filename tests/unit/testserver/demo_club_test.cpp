@@ -6,6 +6,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 
 #include "game_server.h"
@@ -247,6 +248,16 @@ TEST_F(DemoClubTest, GameRulesRefuseWithTheirCodes) {
       EXPECT_EQ(answer["error"].value("code", -1), c.code) << c.target << " " << answer.dump();
     }
   }
+}
+
+// Two features claiming one endpoint would silently lose one of the handlers.
+TEST(GameServerRoutesTest, TwoHandlersForOneKeyAreRefused) {
+  GameServer::Routes routes;
+  auto handler = [](GameServer::Context&) { return GameServer::Ok(json::array()); };
+  routes.Add("POST /v1/user/x", handler);
+  routes.AddPrefix("GET /v1/user/x/", handler);
+  EXPECT_THROW(routes.Add("POST /v1/user/x", handler), std::logic_error);
+  EXPECT_THROW(routes.AddPrefix("GET /v1/user/x/", handler), std::logic_error);
 }
 
 TEST_F(DemoClubTest, ADeletedAccountHasNoSessionAndNoLogIn) {
