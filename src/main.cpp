@@ -6,8 +6,8 @@
 #include <thread>
 #include <vector>
 
-#include "app_core/init/boot_screens.h"
-#include "app_core/init/init_game.h"
+#include "boot/boot_screens.h"
+#include "boot/init_game.h"
 #include "engine/core/log.h"
 #include "engine/net/default_client.h"
 #include "engine/platform/device.h"

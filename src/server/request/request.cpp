@@ -77,8 +77,6 @@ Outcome Sort(const HttpResponse& response, const std::string& where, Road road) 
 
 }  // namespace
 
-void DontDestroyForRequest::OnCreate() { GetObject().KeepAcrossScenes(); }
-
 engine::net::Headers ServerHeaders() {
   engine::net::Headers headers{
       {"Accept", "application/json"},
