@@ -9,7 +9,7 @@
 
 #include "engine/core/log.h"
 #include "engine/platform/settings.h"
-#include "server/errors/errors_manager.h"
+#include "ui_kit/errors/errors_manager.h"
 #include "server/loaders/loaders.h"
 #include "support/server_road_fixture.h"
 #include "support/ui_driver.h"
