@@ -52,7 +52,8 @@ struct Run {
   int exitCode = -1;
 };
 
-Run BootOnce(const std::string& serverUrl, const std::filesystem::path& configDir, const char* timeoutSeconds = "20") {
+Run BootOnce(const std::string& serverUrl, const std::filesystem::path& configDir,
+             const char* timeoutSeconds = "20") {
   Run run;
   int out[2];
   if (pipe(out) != 0) return run;
@@ -65,8 +66,8 @@ Run BootOnce(const std::string& serverUrl, const std::filesystem::path& configDi
     close(out[1]);
     setenv("HOOPREIGN_CONFIG_DIR", configDir.c_str(), 1);
     const std::string client = ClientPath().string();
-    execl(client.c_str(), client.c_str(), "--headless", "--server", serverUrl.c_str(), "--until-scene", "home",
-          "--timeout", timeoutSeconds, static_cast<char*>(nullptr));
+    execl(client.c_str(), client.c_str(), "--headless", "--server", serverUrl.c_str(),
+          "--until-scene", "home", "--timeout", timeoutSeconds, static_cast<char*>(nullptr));
     _exit(127);
   }
   close(out[1]);
@@ -138,7 +139,8 @@ void BM_ClientBootWith200MBAnswer(benchmark::State& state) {
   huge.generated_bytes = std::size_t{200} << 20;
   huge.chunked = state.range(0) == 1;
   server.SetOverride("GET", "/v1/user/teamInfo", huge);
-  const auto configDir = std::filesystem::temp_directory_path() / ("hoopreign-huge-bench-" + std::to_string(getpid()));
+  const auto configDir =
+      std::filesystem::temp_directory_path() / ("hoopreign-huge-bench-" + std::to_string(getpid()));
   std::filesystem::create_directories(configDir);
   double worstRss = 0;
   for (auto _ : state) {
@@ -160,6 +162,11 @@ void BM_ClientBootWith200MBAnswer(benchmark::State& state) {
 BENCHMARK(BM_BareRoundTrip50ms)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
 BENCHMARK(BM_ClientProcessBootToHome50ms)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
 
-BENCHMARK(BM_ClientBootWith200MBAnswer)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_ClientBootWith200MBAnswer)
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(3);
 
 }  // namespace

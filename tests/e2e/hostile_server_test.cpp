@@ -9,10 +9,10 @@
 
 #include "engine/core/log.h"
 #include "engine/platform/settings.h"
-#include "ui_kit/errors/errors_manager.h"
 #include "server/loaders/loaders.h"
 #include "support/server_road_fixture.h"
 #include "support/ui_driver.h"
+#include "ui_kit/errors/errors_manager.h"
 #include "ui_kit/loading.h"
 #include "ui_kit/ui_links.h"
 
@@ -27,7 +27,8 @@ class HostileServerTest : public ServerRoadTest {
  protected:
   void SetUp() override {
     // The cap comes from the setting, read when the engine makes its client.
-    auto settings = std::make_shared<engine::platform::Settings>(engine::platform::Settings::Current());
+    auto settings =
+        std::make_shared<engine::platform::Settings>(engine::platform::Settings::Current());
     settings->Set(engine::platform::setting::kNetMaxAnswerBytes, std::to_string(kCap));
     engine::platform::Settings::SetCurrent(settings);
     ServerRoadTest::SetUp();
@@ -82,7 +83,8 @@ TEST_F(HostileServerTest, EveryHostileAnswerEndsInThePopUpAndTheClientGoesOn) {
     core::Loading::SetSteps(1);
     engine::LogCapture log;
     ServerDataRepository::Make<ServerDataTeamRepository>()->GetFromServer(false);
-    ASSERT_TRUE(RunUntil([&] { return ui.Find("Error-0") != nullptr; }, kTimeOut + std::chrono::seconds(2)));
+    ASSERT_TRUE(RunUntil([&] { return ui.Find("Error-0") != nullptr; },
+                         kTimeOut + std::chrono::seconds(2)));
     EXPECT_FALSE(core::Loading::IsOpen());
     EXPECT_EQ(ui.Read("MessageText"), "Server error. Problems retrieving information");
     EXPECT_FALSE(core::App::TeamInfo);

@@ -219,7 +219,8 @@ std::string Prepare(Transfer& t) {
 std::string TransportText(const Transfer& t, CURLcode code) {
   if (!t.failure.empty()) return "transport error: " + t.failure;
   if (code == CURLE_FILESIZE_EXCEEDED) return "transport error: " + TooLarge(t.max_answer);
-  return "transport error: " + (t.error[0] != '\0' ? std::string(t.error) : curl_easy_strerror(code));
+  return "transport error: " +
+         (t.error[0] != '\0' ? std::string(t.error) : curl_easy_strerror(code));
 }
 
 HttpResponse Conclude(Transfer& t, CURLcode code) {

@@ -48,7 +48,9 @@ Outcome Sort(const HttpResponse& response, const std::string& where, Road road) 
       Node data = Request::Processjson(response.body, where, &unparseable);
       if (road == Road::Async ? SuccessAsync(response.status) : SuccessSync(response.status)) {
         // A 2xx body that is not JSON is no answer: the caller's data stays as it was.
-        if (unparseable) return {Outcome::Kind::Ko, data, ObjError{0, std::string(kInvalidAnswer), where}};
+        if (unparseable) {
+          return {Outcome::Kind::Ko, data, ObjError{0, std::string(kInvalidAnswer), where}};
+        }
         return {Outcome::Kind::Ok, data, {}};
       }
       // The tree already read, not a second parse of the body.
@@ -65,12 +67,15 @@ Outcome Sort(const HttpResponse& response, const std::string& where, Road road) 
     case FinalState::Aborted: {
       engine::LogError("Connection Timed Out!");
       Node data = Request::Processjson(response.reason, where);
-      return {Outcome::Kind::Ko, data, ObjError{static_cast<std::int32_t>(response.status), response.reason, where}};
+      return {Outcome::Kind::Ko, data,
+              ObjError{static_cast<std::int32_t>(response.status), response.reason, where}};
     }
     case FinalState::Error:
-      if (road == Road::Blocking) return {Outcome::Kind::Ko, Request::Processjson(response.message, where), ObjError{}};
+      if (road == Road::Blocking) {
+        return {Outcome::Kind::Ko, Request::Processjson(response.message, where), ObjError{}};
+      }
       return {Outcome::Kind::Ko, Node{},
-              ObjError{0, response.message.empty() ? std::string("Unknown Error") : response.message, where}};
+              ObjError{0, response.message.empty() ? "Unknown Error" : response.message, where}};
   }
   return {};
 }
@@ -173,13 +178,15 @@ void RequestSync::SetTimeouts(engine::net::Timeouts timeouts) { SyncTimeouts() =
 engine::net::Timeouts RequestSync::GetTimeouts() { return SyncTimeouts(); }
 
 void RequestSync::GetUrl(const std::string& url, const OkCallback& ok, const KoCallback& ko) {
-  Finish(engine::net::BlockingGet(url, ServerHeaders(), SyncTimeouts(), engine::net::MaxAnswerBytesSetting()), url,
-         ok, ko);
+  Finish(engine::net::BlockingGet(url, ServerHeaders(), SyncTimeouts(),
+                                  engine::net::MaxAnswerBytesSetting()),
+         url, ok, ko);
 }
 
 void RequestSync::PostUrl(const std::string& url, const engine::net::Form& form, const OkCallback& ok,
                           const KoCallback& ko) {
-  Finish(engine::net::BlockingPost(url, ServerHeaders(), form, SyncTimeouts(), engine::net::MaxAnswerBytesSetting()),
+  Finish(engine::net::BlockingPost(url, ServerHeaders(), form, SyncTimeouts(),
+                                   engine::net::MaxAnswerBytesSetting()),
          url, ok, ko);
 }
 

@@ -232,28 +232,32 @@ struct TestServer::Impl {
       while (offset < end) {
         const std::size_t n = std::min(kPiece, end - offset);
         piece.resize(n);
-        for (std::size_t i = 0; i < n; ++i) piece[i] = o.body.empty() ? ' ' : o.body[(offset + i) % o.body.size()];
+        for (std::size_t i = 0; i < n; ++i) {
+          piece[i] = o.body.empty() ? ' ' : o.body[(offset + i) % o.body.size()];
+        }
         if (!sink.write(piece.data(), n)) return false;
         offset += n;
       }
       return true;
     };
     if (o.chunked) {
-      res.set_chunked_content_provider(o.content_type, [write, size](std::size_t offset, httplib::DataSink& sink) {
-        if (!write(offset, size, sink)) return false;
-        sink.done();
-        return true;
-      });
+      res.set_chunked_content_provider(o.content_type,
+                                       [write, size](std::size_t offset, httplib::DataSink& sink) {
+                                         if (!write(offset, size, sink)) return false;
+                                         sink.done();
+                                         return true;
+                                       });
       return;
     }
     const std::size_t declared = o.claimed_length > 0 ? o.claimed_length : size;
     const bool lies = declared != size;
-    res.set_content_provider(declared, o.content_type,
-                             [write, size, lies](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
-                               if (!write(offset, offset + length, sink)) return false;
-                               // A short body ends with the connection, as a broken server's does.
-                               return !(lies && offset + length >= size);
-                             });
+    res.set_content_provider(
+        declared, o.content_type,
+        [write, size, lies](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
+          if (!write(offset, offset + length, sink)) return false;
+          // A short body ends with the connection, as a broken server's does.
+          return !(lies && offset + length >= size);
+        });
   }
 
   void Serve(const httplib::Request& req, httplib::Response& res) {

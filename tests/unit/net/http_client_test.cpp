@@ -100,14 +100,14 @@ TEST_F(HttpClientTest, EachAnswerEndsInOneFinalState) {
        FinalState::Finished, 200, "OK", "<html>down</html>"},
       {"304", testserver::Override{304, ""}, "", FinalState::Finished, 304, "Not Modified", ""},
       {"302 not followed", redirect, "", FinalState::Finished, 302, "Found", "moved"},
-      {"404 json", testserver::Override{404, R"({"status":false})"}, "", FinalState::Finished,
-       404, "Not Found", R"({"status":false})"},
+      {"404 json", testserver::Override{404, R"({"status":false})"}, "", FinalState::Finished, 404,
+       "Not Found", R"({"status":false})"},
       {"500 error body", testserver::Override{500, error_body}, "", FinalState::Finished, 500,
        "Internal Server Error", error_body},
       {"at the cap, no length", generated(kCap, true), "", FinalState::Finished, 200, "OK",
        std::string(kCap, 'x')},
-      {"over the cap, declared", generated(kCap + 1, false), "", FinalState::Error, 200, "",
-       "", false, "answer too large"},
+      {"over the cap, declared", generated(kCap + 1, false), "", FinalState::Error, 200, "", "",
+       false, "answer too large"},
       {"over the cap, no length", generated(kCap + 1, true), "", FinalState::Error, 200, "", "",
        false, "answer too large"},
       {"shorter than declared", short_body, "", FinalState::Error, 200, "", ""},
@@ -385,7 +385,9 @@ class RecordingPeer {
 
 // Sets an environment variable for one scope.
 struct ScopedEnv {
-  ScopedEnv(const char* name, const std::string& value) : name(name) { ::setenv(name, value.c_str(), 1); }
+  ScopedEnv(const char* name, const std::string& value) : name(name) {
+    ::setenv(name, value.c_str(), 1);
+  }
   ~ScopedEnv() { ::unsetenv(name); }
   const char* name;
 };

@@ -212,22 +212,34 @@ TEST_F(RequestTest, BothRequestsSortByTheFinalStateAlone) {
     Side async, blocking;
   };
   const Case cases[] = {
-      {"error saying timeout", FinalState::Error, "transport error: Operation timeout",
-       {0, "transport error: Operation timeout", 0}, {0, "", 1, 0, false}},
-      {"error without a message", FinalState::Error, "", {0, "Unknown Error", 0},
+      {"error saying timeout",
+       FinalState::Error,
+       "transport error: Operation timeout",
+       {0, "transport error: Operation timeout", 0},
+       {0, "", 1, 0, false}},
+      {"error without a message",
+       FinalState::Error,
+       "",
+       {0, "Unknown Error", 0},
        {0, "", 0, 0, false}},
-      {"timed out, quietly", FinalState::TimedOut, "no answer in time",
-       {kTimeOut, "Time Out", 1, 1}, {kTimeOut, "Time Out", 1}},
-      {"not connected, quietly", FinalState::ConnectionTimedOut, "not connected",
-       {0, "not connected", 1}, {kTimeOut, "Time Out", 1}},
+      {"timed out, quietly",
+       FinalState::TimedOut,
+       "no answer in time",
+       {kTimeOut, "Time Out", 1, 1},
+       {kTimeOut, "Time Out", 1}},
+      {"not connected, quietly",
+       FinalState::ConnectionTimedOut,
+       "not connected",
+       {0, "not connected", 1},
+       {kTimeOut, "Time Out", 1}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     engine::net::HttpResponse response;
     response.state = c.state;
     response.message = response.reason = c.message;
-    const auto check = [&](const repositories::ServerConexion::request::Outcome& got, const Side& want,
-                           const std::string& url) {
+    const auto check = [&](const repositories::ServerConexion::request::Outcome& got,
+                           const Side& want, const std::string& url) {
       EXPECT_EQ(got.kind, Kind::Ko);
       EXPECT_EQ(got.error.Code, want.code);
       if (!want.message.empty()) {
