@@ -90,11 +90,20 @@ Run BootOnce(const std::string& serverUrl, const std::filesystem::path& configDi
   return run;
 }
 
+bool ClientBuilt(benchmark::State& state) {
+  if (std::filesystem::exists(ClientPath())) return true;
+  state.SkipWithError("the client executable is not built next to the benchmark");
+  return false;
+}
+
+// A stored session that the server accepts: the ordinary start of a returning player.
+void StoreSession(testserver::TestServer& server, const std::filesystem::path& configDir) {
+  std::ofstream prefs(configDir / "preferences.json", std::ios::trunc);
+  prefs << R"({"sessionToken": ")" << server.IssueToken() << R"("})";
+}
+
 void BM_ClientProcessBootToHome50ms(benchmark::State& state) {
-  if (!std::filesystem::exists(ClientPath())) {
-    state.SkipWithError("the client executable is not built next to the benchmark");
-    return;
-  }
+  if (!ClientBuilt(state)) return;
   testserver::TestServer server;
   server.Start();
   server.SetLatency(kLatencyMs);
@@ -104,11 +113,7 @@ void BM_ClientProcessBootToHome50ms(benchmark::State& state) {
   double worstRss = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    {
-      // A stored session that the server accepts: the ordinary start of a returning player.
-      std::ofstream prefs(configDir / "preferences.json", std::ios::trunc);
-      prefs << R"({"sessionToken": ")" << server.IssueToken() << R"("})";
-    }
+    StoreSession(server, configDir);
     state.ResumeTiming();
     const Run run = BootOnce(server.Url(), configDir);
     if (run.exitCode != 0 || run.toHomeMs < 0) {
@@ -129,10 +134,7 @@ void BM_ClientProcessBootToHome50ms(benchmark::State& state) {
 // (arg 1): the client refuses it at its cap and shows the error pop-up; what it costs in resident
 // memory. The boot stays on its screen, so each run lasts until the client's time-out.
 void BM_ClientBootWith200MBAnswer(benchmark::State& state) {
-  if (!std::filesystem::exists(ClientPath())) {
-    state.SkipWithError("the client executable is not built next to the benchmark");
-    return;
-  }
+  if (!ClientBuilt(state)) return;
   testserver::TestServer server;
   server.Start();
   testserver::Override huge{200, R"({"status": true, "result": ")"};
@@ -144,10 +146,7 @@ void BM_ClientBootWith200MBAnswer(benchmark::State& state) {
   std::filesystem::create_directories(configDir);
   double worstRss = 0;
   for (auto _ : state) {
-    {
-      std::ofstream prefs(configDir / "preferences.json", std::ios::trunc);
-      prefs << R"({"sessionToken": ")" << server.IssueToken() << R"("})";
-    }
+    StoreSession(server, configDir);
     const Run run = BootOnce(server.Url(), configDir, "3");
     if (run.exitCode == 0) {
       state.SkipWithError("the client reached home despite the huge answer");
