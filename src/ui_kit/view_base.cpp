@@ -13,6 +13,7 @@
 #include "engine/ui/ui_system.h"
 #include "ui_kit/canvas_helper.h"
 #include "ui_kit/go_back.h"
+#include "ui_kit/reload_data.h"
 #include "ui_kit/scene_helper.h"
 #include "ui_kit/ui_links.h"
 #include "engine/behaviour/registry.h"
@@ -62,6 +63,7 @@ void ViewBase::OpenView() {
 }
 
 void ViewBase::LoadView() {
+  GetOrAddBehaviour<ReloadData>();
   PreOnEnable();
   GetFooter();
   LoadLanguages();
