@@ -90,7 +90,7 @@ TEST_F(PopUpQueueTest, OneAtATimeInOrderTheNextOnlyAfterTheLastClosed) {
   ui.Frames(6);
   EXPECT_EQ(started.size(), 3u);
   EXPECT_EQ(OpenContent(), "");
-  engine::Destroy(&again->GetObject());
+  engine::DestroyImmediate(&again->GetObject());
 
   PopUpLauncherQueue::ResetPopUps();  // a return from the background rebuilds the screen's queue
   home->StartRoutine(home->InitQueue());
