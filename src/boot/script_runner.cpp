@@ -7,6 +7,7 @@
 #include "engine/time/frame_loop.h"
 #include "engine/ui/driver.h"
 #include "engine/ui/ui_system.h"
+#include "ui_kit/loading.h"
 #include "ui_kit/scene_helper.h"
 
 namespace boot {
@@ -21,11 +22,16 @@ struct Verb {
 };
 
 constexpr Verb kVerbs[] = {
-    {"wait-scene", Kind::WaitScene, "NAME"}, {"click", Kind::Click, "PATH"},
-    {"type", Kind::Type, "PATH TEXT"},       {"back", Kind::Back, ""},
-    {"drag", Kind::Drag, "FROM TO"},         {"scroll", Kind::Scroll, "PATH DX DY"},
-    {"frames", Kind::Frames, "N"},           {"read", Kind::Read, "PATH"},
-    {"expect", Kind::Expect, "PATH TEXT"},   {"screenshot", Kind::Screenshot, "FILE"},
+    {"wait-scene", Kind::WaitScene, "NAME"},
+    {"click", Kind::Click, "PATH"},
+    {"type", Kind::Type, "PATH TEXT"},
+    {"back", Kind::Back, ""},
+    {"drag", Kind::Drag, "FROM TO"},
+    {"scroll", Kind::Scroll, "PATH DX DY"},
+    {"frames", Kind::Frames, "N"},
+    {"read", Kind::Read, "PATH"},
+    {"expect", Kind::Expect, "PATH TEXT"},
+    {"screenshot", Kind::Screenshot, "FILE"},
     {"dump", Kind::Dump, ""},
 };
 
@@ -75,8 +81,8 @@ std::string ParseLine(std::string_view line, ScriptStep& step) {
     return "unknown step \"" + std::string(name) + "\" (steps: " + known + ")";
   }
   step.kind = verb->kind;
-  const std::string usage =
-      "expected: " + std::string(verb->name) + (verb->usage.empty() ? "" : " ") + std::string(verb->usage);
+  const std::string usage = "expected: " + std::string(verb->name) +
+                            (verb->usage.empty() ? "" : " ") + std::string(verb->usage);
   std::vector<std::string_view> words;
   const bool textAtEnd = verb->kind == Kind::Type || verb->kind == Kind::Expect;
   if (textAtEnd) {
@@ -107,6 +113,22 @@ std::string ParseLine(std::string_view line, ScriptStep& step) {
       break;
   }
   return {};
+}
+
+bool Found(std::string_view path) {
+  return engine::Driver::Find(path) != nullptr;
+}
+
+// What takes the pointer at the element's centre when that is not the element (the loading
+// overlay, a pop-up's window over its backdrop).
+engine::Object* Cover(engine::Object& o) {
+  engine::Object* hit = engine::Ui::Raycast(engine::Driver::CentreOf(o));
+  return hit == nullptr || hit->IsChildOf(&o) || o.IsChildOf(hit) ? nullptr : hit;
+}
+
+bool Reachable(std::string_view path) {
+  engine::Object* o = engine::Driver::Find(path);
+  return o != nullptr && Cover(*o) == nullptr;
 }
 
 }  // namespace
@@ -148,51 +170,54 @@ int RunScript(const std::vector<ScriptStep>& steps, const ScriptContext& context
       return true;
     };
     const auto fail = [&](const std::string& why) {
-      err << "hoopreign: " << where << why << "; screen open: " << core::SceneHelper::CurrentSceneName()
-          << "\n"
+      err << "hoopreign: " << where
+          << (engine::FrameLoop::QuitRequested() ? "the client quit" : why)
+          << "; screen open: " << core::SceneHelper::CurrentSceneName() << "\n"
           << engine::Driver::Dump();
       return 1;
     };
+    if (engine::FrameLoop::QuitRequested()) return fail({});
     const std::string within = " within " + std::to_string(context.timeout.count()) + " s";
     const auto missing = [&](std::string_view path) {
+      if (engine::Object* o = engine::Driver::Find(path)) {
+        if (engine::Object* over = Cover(*o))
+          return fail("\"" + std::string(path) + "\" is under \"" + over->Path() + "\"" + within);
+      }
       return fail("no active element \"" + std::string(path) + "\"" + within);
     };
-    // On screen and not under something else that takes the pointer (the loading overlay).
-    const auto reachable = [&](std::string_view path) {
-      engine::Object* o = engine::Driver::Find(path);
-      if (o == nullptr) return false;
-      engine::Object* hit = engine::Ui::Raycast(engine::Driver::CentreOf(*o));
-      return hit == nullptr || hit->IsChildOf(o) || o->IsChildOf(hit);
-    };
-    const auto found = [&](std::string_view path) { return engine::Driver::Find(path) != nullptr; };
 
     switch (step.kind) {
       case Kind::WaitScene:
-        if (!waitFor([&] { return core::SceneHelper::CurrentSceneName() == step.target; }))
+        // A screen under the loading overlay is not there for the player yet.
+        if (!waitFor([&] {
+              return core::SceneHelper::CurrentSceneName() == step.target &&
+                     !core::Loading::IsOpen();
+            }))
           return fail("screen \"" + step.target + "\" did not open" + within);
         break;
       case Kind::Click:
-        if (!waitFor([&] { return reachable(step.target); })) return missing(step.target);
+        if (!waitFor([&] { return Reachable(step.target); })) return missing(step.target);
         driver.Click(step.target);
         break;
       case Kind::Type:
-        if (!waitFor([&] { return reachable(step.target); })) return missing(step.target);
+        if (!waitFor([&] { return Reachable(step.target); })) return missing(step.target);
         driver.Type(step.target, step.text);
         break;
       case Kind::Back:
         driver.PressBack();
         break;
       case Kind::Drag:
-        if (!waitFor([&] { return found(step.target) && found(step.text); }))
-          return missing(found(step.target) ? step.text : step.target);
+        if (!waitFor([&] { return Found(step.target) && Found(step.text); }))
+          return missing(Found(step.target) ? step.text : step.target);
         driver.Drag(step.target, step.text);
         break;
       case Kind::Scroll:
-        if (!waitFor([&] { return found(step.target); })) return missing(step.target);
+        if (!waitFor([&] { return Found(step.target); })) return missing(step.target);
         driver.Scroll(step.target, {step.dx, step.dy});
         break;
       case Kind::Frames:
-        for (int64_t i = 0; i < step.frames && !engine::FrameLoop::QuitRequested(); ++i) driver.Frames(1);
+        for (int64_t i = 0; i < step.frames && !engine::FrameLoop::QuitRequested(); ++i)
+          driver.Frames(1);
         break;
       case Kind::Read: {
         std::optional<std::string> text;
@@ -212,8 +237,11 @@ int RunScript(const std::vector<ScriptStep>& steps, const ScriptContext& context
           text = o ? engine::Driver::TextOf(*o) : std::nullopt;
           return text == step.text;
         });
-        if (!ok && !text) return fail("no active element \"" + step.target + "\" with a text" + within);
-        if (!ok) return fail("\"" + step.target + "\" shows \"" + *text + "\", expected \"" + step.text + "\"");
+        if (!ok && !text)
+          return fail("no active element \"" + step.target + "\" with a text" + within);
+        if (!ok)
+          return fail("\"" + step.target + "\" shows \"" + *text + "\", expected \"" + step.text +
+                      "\"");
         break;
       }
       case Kind::Screenshot:
@@ -223,7 +251,6 @@ int RunScript(const std::vector<ScriptStep>& steps, const ScriptContext& context
         out << engine::Driver::Dump() << std::flush;
         break;
     }
-    if (engine::FrameLoop::QuitRequested()) return fail("the client quit");
   }
   return 0;
 }

@@ -10,7 +10,7 @@
 #include <vector>
 
 // The client driven from outside (--script): one step a line, run in order after start-up.
-//   wait-scene NAME        until the screen NAME is open
+//   wait-scene NAME        until the screen NAME is open and the loading overlay closed
 //   click PATH             a press and release on the element
 //   type PATH TEXT         clicks the field, types the rest of the line, presses Enter
 //   back                   the back key
@@ -26,7 +26,19 @@
 namespace boot {
 
 struct ScriptStep {
-  enum class Kind { WaitScene, Click, Type, Back, Drag, Scroll, Frames, Read, Expect, Screenshot, Dump };
+  enum class Kind {
+    WaitScene,
+    Click,
+    Type,
+    Back,
+    Drag,
+    Scroll,
+    Frames,
+    Read,
+    Expect,
+    Screenshot,
+    Dump
+  };
   Kind kind = Kind::Frames;
   int line = 0;
   std::string target;  // the element, scene or file
@@ -40,14 +52,15 @@ struct ScriptStep {
 std::optional<std::vector<ScriptStep>> ParseScript(std::string_view script, std::string* error);
 
 struct ScriptContext {
-  std::chrono::seconds timeout{20};          // how long one step waits for what it needs
-  std::function<void()> frame;               // runs one frame
-  std::ostream* out = nullptr;               // read and dump
-  std::ostream* err = nullptr;               // failures, with the live tree
+  std::chrono::seconds timeout{20};  // how long one step waits for what it needs
+  std::function<void()> frame;       // runs one frame
+  std::ostream* out = nullptr;       // read and dump
+  std::ostream* err = nullptr;       // failures, with the live tree
 };
 
-// 0 once every step has run; 1 when a step's element, text or screen did not come within the
-// time-out, a screenshot could not be written or the client was asked to quit.
+// 0 once every step has run (a last step that closes the client included); 1, with the live
+// tree on *err, when a step's element, text or screen did not come within the time-out, a
+// screenshot could not be written or the client quit before the last step.
 int RunScript(const std::vector<ScriptStep>& steps, const ScriptContext& context);
 
 }  // namespace boot

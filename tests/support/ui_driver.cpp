@@ -7,9 +7,13 @@
 using engine::Object;
 using engine::Vec2;
 
-UiDriver::UiDriver() { engine::InstallUi(); }
+UiDriver::UiDriver() {
+  engine::InstallUi();
+}
 
-Object* UiDriver::Find(std::string_view path) const { return engine::Driver::Find(path); }
+Object* UiDriver::Find(std::string_view path) const {
+  return engine::Driver::Find(path);
+}
 
 Object* UiDriver::Require(std::string_view path) const {
   Object* o = Find(path);
@@ -17,19 +21,29 @@ Object* UiDriver::Require(std::string_view path) const {
   return o;
 }
 
-Vec2 UiDriver::CentreOf(Object& o) const { return engine::Driver::CentreOf(o); }
+Vec2 UiDriver::CentreOf(Object& o) const {
+  return engine::Driver::CentreOf(o);
+}
 
-void UiDriver::Frames(int n) const { driver_.Frames(n); }
+void UiDriver::Frames(int n) const {
+  driver_.Frames(n);
+}
 
-bool UiDriver::Click(std::string_view path) { return Require(path) && driver_.Click(path); }
+bool UiDriver::Click(std::string_view path) {
+  return Require(path) && driver_.Click(path);
+}
 
-void UiDriver::ClickAt(Vec2 p) { driver_.ClickAt(p); }
+void UiDriver::ClickAt(Vec2 p) {
+  driver_.ClickAt(p);
+}
 
 bool UiDriver::Type(std::string_view path, std::string_view text, bool submit) {
   return Require(path) && driver_.Type(path, text, submit);
 }
 
-void UiDriver::PressBack() { driver_.PressBack(); }
+void UiDriver::PressBack() {
+  driver_.PressBack();
+}
 
 bool UiDriver::Drag(std::string_view from, std::string_view to, int steps) {
   const bool found = Require(from) != nullptr;
@@ -51,4 +65,6 @@ std::string UiDriver::Read(std::string_view path) const {
   return *text;
 }
 
-std::string UiDriver::Dump() { return engine::Driver::Dump(); }
+std::string UiDriver::Dump() {
+  return engine::Driver::Dump();
+}

@@ -184,7 +184,7 @@ bool Settings::ApplyArgument(std::string_view flag, std::string_view value, std:
     if (!known) {
       if (error) {
         *error = "--setting: unknown key \"" + std::string(key) + "\"; known keys:";
-        for (const SettingKey& k : known_) *error += "\n  " + std::string(k.key);
+        for (const SettingKey& k : known_) *error += (&k == known_.data() ? " " : ", ") + std::string(k.key);
       }
       return false;
     }

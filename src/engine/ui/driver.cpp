@@ -21,7 +21,9 @@ Object* MatchFrom(Object& o, std::string_view first, std::string_view rest) {
   return nullptr;
 }
 
-void Queue(InputEvent::Kind kind, Vec2 at = {}) { Ui::Queue(InputEvent::Of(kind, at)); }
+void Queue(InputEvent::Kind kind, Vec2 at = {}) {
+  Ui::Queue(InputEvent::Of(kind, at));
+}
 
 }  // namespace
 

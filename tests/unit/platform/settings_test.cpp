@@ -83,7 +83,7 @@ TEST(Settings, CommandLineRefusesAnUnknownKey) {
   EXPECT_EQ(s.Find("server.rot"), std::nullopt);
   EXPECT_NE(error.find("unknown key \"server.rot\""), std::string::npos) << error;
   for (std::string_view key : {SettingKeys::ServerRoot, setting::kUiCanvasSize})
-    EXPECT_NE(error.find("\n  " + std::string(key)), std::string::npos) << key;
+    EXPECT_NE(error.find(" " + std::string(key)), std::string::npos) << key;
   // A key becomes known once declared.
   Settings engineOnly;
   EXPECT_FALSE(engineOnly.ApplyArgument("--setting", "server.root=http://x", &error));
