@@ -95,7 +95,7 @@ std::string ParseLine(std::string_view line, ScriptStep& step) {
     for (std::string_view u = verb->usage; !NextWord(u).empty();) ++wanted;
     if (words.size() != wanted) return usage;
   }
-  if (!words.empty()) step.target = std::string(words[0]);
+  if (!words.empty() && verb->kind != Kind::Frames) step.target = std::string(words[0]);
   switch (verb->kind) {
     case Kind::Type:
     case Kind::Expect:
