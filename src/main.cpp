@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "app_core/configs/setting_keys.h"
-#include "app_core/init/boot_screens.h"
-#include "app_core/init/init_game.h"
+#include "boot/boot_screens.h"
+#include "boot/init_game.h"
 #include "boot/script_runner.h"
 #include "engine/core/log.h"
 #include "engine/net/default_client.h"

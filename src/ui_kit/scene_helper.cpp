@@ -10,7 +10,7 @@
 #include "engine/resource/resources.h"
 #include "engine/resource/template.h"
 #include "engine/ui/rect_transform.h"
-#include "server/request/request.h"
+#include "app_core/dont_destroy_for_request.h"
 #include "ui_kit/go_back.h"
 #include "ui_kit/loading.h"
 #include "ui_kit/ui_links.h"

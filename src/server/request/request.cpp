@@ -33,8 +33,6 @@ engine::net::Timeouts& SyncTimeouts() {
 
 }  // namespace
 
-void DontDestroyForRequest::OnCreate() { GetObject().KeepAcrossScenes(); }
-
 engine::net::Headers ServerHeaders() {
   engine::net::Headers headers{
       {"Accept", "application/json"},

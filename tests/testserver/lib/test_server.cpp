@@ -291,6 +291,11 @@ int TestServer::Start() {
   server->new_task_queue = [] { return new GrowingPool(); };
   server->set_keep_alive_max_count(1000);
   server->set_payload_max_length(16u << 20);
+  // httplib's default sets SO_REUSEPORT, with which a second server binds a port one already holds.
+  server->set_socket_options([](int sock) {
+    int on = 1;
+    ::setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &on, sizeof(on));
+  });
   auto handler = [this](const httplib::Request& req, httplib::Response& res) { impl_->Serve(req, res); };
   server->Get(".*", handler);
   server->Post(".*", handler);
@@ -305,8 +310,11 @@ int TestServer::Start() {
   } else {
     port = server->bind_to_port("127.0.0.1", impl_->options.port) ? impl_->options.port : -1;
   }
-  if (port <= 0) throw std::runtime_error("test server cannot bind 127.0.0.1:" +
-                                          std::to_string(impl_->options.port));
+  if (port <= 0) {
+    throw std::runtime_error("test server cannot bind 127.0.0.1:" +
+                             std::to_string(impl_->options.port) +
+                             ": the port is in use or not open to this user");
+  }
   server->RaiseBacklog();
   impl_->port = port;
   impl_->game->SetBaseUrl(Url());
