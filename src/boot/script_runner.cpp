@@ -126,6 +126,11 @@ engine::Object* Cover(engine::Object& o) {
   return hit == nullptr || hit->IsChildOf(&o) || o.IsChildOf(hit) ? nullptr : hit;
 }
 
+std::optional<std::string> TextAt(std::string_view path) {
+  engine::Object* o = engine::Driver::Find(path);
+  return o ? engine::Driver::TextOf(*o) : std::nullopt;
+}
+
 bool Reachable(std::string_view path) {
   engine::Object* o = engine::Driver::Find(path);
   return o != nullptr && Cover(*o) == nullptr;
@@ -219,29 +224,21 @@ int RunScript(const std::vector<ScriptStep>& steps, const ScriptContext& context
         for (int64_t i = 0; i < step.frames && !engine::FrameLoop::QuitRequested(); ++i)
           driver.Frames(1);
         break;
-      case Kind::Read: {
-        std::optional<std::string> text;
-        const bool ok = waitFor([&] {
-          engine::Object* o = engine::Driver::Find(step.target);
-          text = o ? engine::Driver::TextOf(*o) : std::nullopt;
-          return text.has_value();
-        });
-        if (!ok) return fail("no active element \"" + step.target + "\" with a text" + within);
-        out << "read " << step.target << ": " << *text << "\n" << std::flush;
-        break;
-      }
+      case Kind::Read:
       case Kind::Expect: {
+        // Read waits for any text, expect for its own.
         std::optional<std::string> text;
         const bool ok = waitFor([&] {
-          engine::Object* o = engine::Driver::Find(step.target);
-          text = o ? engine::Driver::TextOf(*o) : std::nullopt;
-          return text == step.text;
+          text = TextAt(step.target);
+          return step.kind == Kind::Read ? text.has_value() : text == step.text;
         });
-        if (!ok && !text)
-          return fail("no active element \"" + step.target + "\" with a text" + within);
-        if (!ok)
+        if (!text) return fail("no active element \"" + step.target + "\" with a text" + within);
+        if (!ok) {
           return fail("\"" + step.target + "\" shows \"" + *text + "\", expected \"" + step.text +
-                      "\"");
+                      "\"" + within);
+        }
+        if (step.kind == Kind::Read)
+          out << "read " << step.target << ": " << *text << "\n" << std::flush;
         break;
       }
       case Kind::Screenshot:
