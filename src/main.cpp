@@ -35,11 +35,11 @@ struct Options {
   int64_t frames = -1;  // negative: run until quit
   bool help = false;
   bool demo = false;
-  std::string screenshot;  // PNG written after the run's frames
-  std::string untilScene;  // quit once this scene has opened
+  std::string screenshot;       // PNG written after the run's frames
+  std::string untilScene;       // quit once this scene has opened
   int64_t timeoutSeconds = -1;  // negative: none
-  std::string script;      // steps to run after start-up; "-" is standard input
-  std::string configDir;   // preferences folder, as HOOPREIGN_CONFIG_DIR
+  std::string script;           // steps to run after start-up; "-" is standard input
+  std::string configDir;        // preferences folder, as HOOPREIGN_CONFIG_DIR
 };
 
 constexpr const char* kUsage =
@@ -209,7 +209,8 @@ int main(int argc, char** argv) {
     }
   }
   core::InitGame::RegisterBootScene();
-  engine::Scenes::Register(kDemoScene, [] { engine::Templates::Instantiate(engine::UiDemo::kTemplate); });
+  engine::Scenes::Register(kDemoScene,
+                           [] { engine::Templates::Instantiate(engine::UiDemo::kTemplate); });
   engine::Scenes::Load(options.demo ? kDemoScene : kBootScene);
 
   // --until-scene / --timeout: checked once per frame, after the frame's scene loads.
@@ -229,8 +230,8 @@ int main(int argc, char** argv) {
         reached = true;
         engine::LogInfo("reached scene " + options.untilScene);
         if (framesAfterReached <= 0) engine::FrameLoop::Quit();
-      } else if (options.timeoutSeconds >= 0 &&
-                 std::chrono::steady_clock::now() - started >= std::chrono::seconds(options.timeoutSeconds)) {
+      } else if (options.timeoutSeconds >= 0 && std::chrono::steady_clock::now() - started >=
+                                                    std::chrono::seconds(options.timeoutSeconds)) {
         timedOut = true;
         engine::FrameLoop::Quit();
       }
@@ -271,7 +272,8 @@ int main(int argc, char** argv) {
                  options.untilScene.c_str(), within.c_str(), core::CurrentSceneName().c_str());
     rc = 1;
   }
-  if (!options.screenshot.empty() && !engine::TakeScreenshot(options.screenshot)) rc = rc != 0 ? rc : 1;
+  if (!options.screenshot.empty() && !engine::TakeScreenshot(options.screenshot))
+    rc = rc != 0 ? rc : 1;
   engine::Renderer::Shutdown();
   engine::ResetEngine();  // frees the world's objects while the engine's tables still exist
   return rc;

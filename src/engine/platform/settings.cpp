@@ -47,7 +47,9 @@ Settings& Settings::Current() {
   return *current;
 }
 
-void Settings::SetCurrent(std::shared_ptr<Settings> settings) { CurrentSlot() = std::move(settings); }
+void Settings::SetCurrent(std::shared_ptr<Settings> settings) {
+  CurrentSlot() = std::move(settings);
+}
 
 std::filesystem::path Settings::DefaultFile() {
   if (const char* file = std::getenv("HOOPREIGN_SETTINGS"); file && *file) return file;
@@ -92,7 +94,8 @@ bool Settings::Load(std::string_view text, const std::string& origin, std::strin
       continue;
     }
     std::size_t eq = line.find('=');
-    std::string_view key = eq == std::string_view::npos ? std::string_view{} : Trim(line.substr(0, eq));
+    std::string_view key =
+        eq == std::string_view::npos ? std::string_view{} : Trim(line.substr(0, eq));
     if (key.empty()) {
       if (error) *error = "line " + std::to_string(number) + ": expected key = value";
       return false;
@@ -110,7 +113,8 @@ bool Settings::Load(std::string_view text, const std::string& origin, std::strin
 std::string Settings::EnvironmentName(std::string_view key) {
   std::string name = "HOOPREIGN_";
   for (char c : key) {
-    name += (c == '.' || c == '-') ? '_' : static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    name += (c == '.' || c == '-') ? '_'
+                                   : static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   }
   return name;
 }
@@ -174,7 +178,8 @@ std::optional<std::string_view> Settings::KeyOfFlag(std::string_view flag) const
 bool Settings::ApplyArgument(std::string_view flag, std::string_view value, std::string* error) {
   if (flag == "--setting") {
     const std::size_t eq = value.find('=');
-    const std::string_view key = eq == std::string_view::npos ? std::string_view{} : Trim(value.substr(0, eq));
+    const std::string_view key =
+        eq == std::string_view::npos ? std::string_view{} : Trim(value.substr(0, eq));
     if (key.empty()) {
       if (error) *error = "--setting: expected key=value";
       return false;
@@ -184,7 +189,8 @@ bool Settings::ApplyArgument(std::string_view flag, std::string_view value, std:
     if (!known) {
       if (error) {
         *error = "--setting: unknown key \"" + std::string(key) + "\"; known keys:";
-        for (const SettingKey& k : known_) *error += (&k == known_.data() ? " " : ", ") + std::string(k.key);
+        for (const SettingKey& k : known_)
+          *error += (&k == known_.data() ? " " : ", ") + std::string(k.key);
       }
       return false;
     }

@@ -41,10 +41,12 @@ void NetworkChecker::RequestOk(const engine::json::Node&) {
   if (_onInternetAvailable) _onInternetAvailable();
 }
 
-void NetworkChecker::RequestKo(const engine::json::Node&, const ServerConexion::request::ObjError& error) {
+void NetworkChecker::RequestKo(const engine::json::Node&,
+                               const ServerConexion::request::ObjError& error) {
   // The toast says only "no connection": the log keeps why (refused, time-out, bad answer).
-  engine::LogWarning("network check failed: " + (error.Message.empty() ? "code " + std::to_string(error.Code)
-                                                                        : error.Message));
+  const std::string why =
+      error.Message.empty() ? "code " + std::to_string(error.Code) : error.Message;
+  engine::LogWarning("network check failed: " + why);
   if (_onInternetUnavailable) _onInternetUnavailable();
 }
 

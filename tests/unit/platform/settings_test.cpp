@@ -12,9 +12,10 @@ namespace setting = engine::platform::setting;
 TEST(Settings, ReadsSectionsCommentsAndQuotes) {
   Settings s;
   std::string error;
-  ASSERT_TRUE(s.LoadText("# comment\n; other\ntop = 1\n[server]\nroot = http://a:1 \n"
-                         "[support]\nmail=\"  x@y  \"\nempty =\n",
-                         &error))
+  ASSERT_TRUE(
+      s.LoadText("# comment\n; other\ntop = 1\n[server]\nroot = http://a:1 \n"
+                 "[support]\nmail=\"  x@y  \"\nempty =\n",
+                 &error))
       << error;
   EXPECT_EQ(s.Get("top"), "1");
   EXPECT_EQ(s.Get(SettingKeys::ServerRoot), "http://a:1");
@@ -36,7 +37,7 @@ TEST(Settings, EnvironmentOverridesTheFileAndFlagsOverrideBoth) {
   Settings s;
   ASSERT_TRUE(s.LoadText("[server]\nroot = http://file\n[push]\napp_code = FILE1-FILE2\n"));
   ScopedEnv env_root("HOOPREIGN_SERVER_ROOT", "http://env");
-  ScopedEnv env_mail("HOOPREIGN_SUPPORT_MAIL", "env@mail");  // a declared key the file lacks
+  ScopedEnv env_mail("HOOPREIGN_SUPPORT_MAIL", "env@mail");   // a declared key the file lacks
   ScopedEnv env_canvas("HOOPREIGN_UI_CANVAS_SIZE", "10x20");  // an engine key the file lacks
   s.ApplyEnvironment();
   EXPECT_EQ(s.Get(setting::kUiCanvasSize), "10x20");
@@ -48,11 +49,11 @@ TEST(Settings, EnvironmentOverridesTheFileAndFlagsOverrideBoth) {
   EXPECT_EQ(s.Get(SettingKeys::PushAppCode), "FILE1-FILE2");
 
   std::string error;
-  std::vector<std::string> rest = s.ApplyArguments(
-      {"--headless", "--server", "http://flag", "--push-app-code=FLAG1-FLAG2", "--frames", "3",
-       "--setting", "sandbox.video_ready=false", "--setting=support.mail=a=b", "--reachability", "none",
-       "--support-mail"},
-      &error);
+  std::vector<std::string> rest =
+      s.ApplyArguments({"--headless", "--server", "http://flag", "--push-app-code=FLAG1-FLAG2",
+                        "--frames", "3", "--setting", "sandbox.video_ready=false",
+                        "--setting=support.mail=a=b", "--reachability", "none", "--support-mail"},
+                       &error);
   EXPECT_EQ(rest, (std::vector<std::string>{"--headless", "--frames", "3"}));
   EXPECT_EQ(s.Get(SettingKeys::ServerRoot), "http://flag");
   EXPECT_EQ(s.Origin(SettingKeys::ServerRoot), "--server");
@@ -76,8 +77,8 @@ TEST(Settings, CommandLineRefusesAnUnknownKey) {
   Settings s;
   s.Declare(SettingKeys::All());
   std::string error;
-  const std::vector<std::string> rest =
-      s.ApplyArguments({"--setting", "foo=bar", "--setting=server.rot=http://x", "--headless"}, &error);
+  const std::vector<std::string> rest = s.ApplyArguments(
+      {"--setting", "foo=bar", "--setting=server.rot=http://x", "--headless"}, &error);
   EXPECT_EQ(rest, (std::vector<std::string>{"--headless"}));
   EXPECT_EQ(s.Find("foo"), std::nullopt);
   EXPECT_EQ(s.Find("server.rot"), std::nullopt);
@@ -98,7 +99,8 @@ TEST(Settings, ShippedFileHoldsEveryKey) {
   Settings known;
   known.Declare(SettingKeys::All());
   EXPECT_EQ(known.Known().size(), setting::All().size() + SettingKeys::All().size());
-  for (const engine::platform::SettingKey& k : known.Known()) EXPECT_TRUE(s.Find(k.key).has_value()) << k.key;
+  for (const engine::platform::SettingKey& k : known.Known())
+    EXPECT_TRUE(s.Find(k.key).has_value()) << k.key;
   EXPECT_FALSE(s.LoadFile("/nonexistent/settings.ini", &error));
   EXPECT_NE(error.find("cannot read"), std::string::npos);
 }
