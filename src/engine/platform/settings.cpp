@@ -144,6 +144,7 @@ const std::vector<SettingKey>& setting::All() {
       {kSandboxGamesIdToken},
       {kSandboxGamesAuthCode},
       {kUiCanvasSize},
+      {kNetMaxAnswerBytes},
   };
   return all;
 }

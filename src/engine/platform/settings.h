@@ -51,6 +51,7 @@ inline constexpr std::string_view kSandboxGamesImageUrl = "sandbox.games_image_u
 inline constexpr std::string_view kSandboxGamesIdToken = "sandbox.games_id_token";
 inline constexpr std::string_view kSandboxGamesAuthCode = "sandbox.games_server_auth_code";
 inline constexpr std::string_view kUiCanvasSize = "ui.canvas_size";
+inline constexpr std::string_view kNetMaxAnswerBytes = "net.max_answer_bytes";
 
 // Every key above, with its flag.
 const std::vector<SettingKey>& All();
