@@ -44,6 +44,18 @@ class NavigationButtonsTest : public kit_test::KitTest {
     analytics->records.clear();
   }
 
+  // A GoTeamCard in an open general pop-up.
+  core::GoBase* AddButtonInPopUp() {
+    auto* popUp = engine::Object::Create("Owner")->AddBehaviour<core::ShowPopUp>();
+    engine::Object* content = engine::CreateUiObject("Content", nullptr, {600, 300});
+    engine::Button* b = engine::CreateButton("Go", content, "Go");
+    auto* go = b->GetObject().AddBehaviour<redirects::team::GoTeamCard>();
+    go->ShowPopUp = popUp;
+    popUp->Open(content);
+    ui.Frames(1);
+    return go;
+  }
+
   template <class T>
   T* AddButton(engine::Object* parent = nullptr) {
     engine::Button* b = engine::CreateButton("Go", parent ? parent : core::links::ScreenCanvas(), "Go");
@@ -82,13 +94,8 @@ TEST_F(NavigationButtonsTest, ClickOpensItsOverlayAndTheSceneOneFrameLaterWithou
 }
 
 TEST_F(NavigationButtonsTest, DisabledButtonSendsItsPopUpBackAndOpensNoOverlay) {
-  auto* popUp = engine::Object::Create("Owner")->AddBehaviour<core::ShowPopUp>();
-  engine::Object* content = engine::CreateUiObject("Content", nullptr, {600, 300});
-  engine::Button* b = engine::CreateButton("Go", content, "Go");
-  auto* go = b->GetObject().AddBehaviour<redirects::team::GoTeamCard>();
-  go->ShowPopUp = popUp;
-  popUp->Open(content);
-  ui.Frames(1);
+  auto* go = AddButtonInPopUp();
+  core::ShowPopUp* popUp = go->ShowPopUp.Get();
   go->SetEnabled(false);
   ASSERT_TRUE(ui.Click("Go"));
   ui.Frames(2);
@@ -98,13 +105,8 @@ TEST_F(NavigationButtonsTest, DisabledButtonSendsItsPopUpBackAndOpensNoOverlay) 
 }
 
 TEST_F(NavigationButtonsTest, ButtonInAPopUpOpensItsSceneAndThePopUpGoesOneFrameLater) {
-  auto* popUp = engine::Object::Create("Owner")->AddBehaviour<core::ShowPopUp>();
-  engine::Object* content = engine::CreateUiObject("Content", nullptr, {600, 300});
-  engine::Button* b = engine::CreateButton("Go", content, "Go");
-  auto* go = b->GetObject().AddBehaviour<redirects::team::GoTeamCard>();
-  go->ShowPopUp = popUp;
-  popUp->Open(content);
-  ui.Frames(1);
+  auto* go = AddButtonInPopUp();
+  core::ShowPopUp* popUp = go->ShowPopUp.Get();
   engine::Handle<core::ShowPopUp> owner(popUp);
   ASSERT_TRUE(ui.Click("Go"));
   EXPECT_TRUE(owner);
