@@ -97,7 +97,8 @@ struct ObjTrainingPlayers : core::ObjBase {
   OBJ_FIELDS(core::ObjBase, IsAvailableToTrain, TrainingStats)
 };
 
-struct ObjPlayer : core::ObjBase {
+class ObjPlayer : public core::ObjBase {
+ public:
   std::int32_t PlayersId = 0;
   std::optional<ObjPlayerOwner> PlayerOwner;
   ObjPlayerStats PlayerStats;
