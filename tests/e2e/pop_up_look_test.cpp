@@ -72,7 +72,7 @@ TEST_F(PopUpLookTest, EveryKindIsReadable) {
        },
        "GeneralPopUp", "MessageText", "You must wait until the start of the next season"},
       {"gems", [](auto&) { engine::Object::Create("Error-140003")->AddBehaviour<core::ShopGemsPopup>()->Open(); },
-       "GeneralPopUp", "PurchaseAlarmContent/Button/Text", "Get it"},
+       "GeneralPopUp", "PurchaseAlarmContent/Button", "Get it"},
       {"bubble",
        [](auto&) {
          engine::Object* o = engine::Templates::Instantiate(engine::Templates::FromText("tests/InfoBubble", kBubble),

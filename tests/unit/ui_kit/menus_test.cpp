@@ -21,6 +21,7 @@
 #include "ui_kit/menus/button_loaders.h"
 #include "ui_kit/menus/go_to_tab.h"
 #include "ui_kit/menus/side_menu.h"
+#include "ui_kit/redirects/go_base.h"
 #include "ui_kit/scene_helper.h"
 #include "ui_kit/ui_helper.h"
 #include "ui_kit/ui_links.h"
@@ -95,9 +96,9 @@ TEST(MenuTables, HoldEveryOptionInOrderAndAreBuiltOnce) {
   EXPECT_EQ(Menu::BoxScoreChallengeSecundary()[2].TabName, "ScrollView_boxScore");
 }
 
-// Every class the tables and the side menu name goes through the type registry. Those not
-// registered yet (their features have not landed) log and add nothing; a tab action that is
-// registered is an ActionBase.
+// Every class the tables and the side menu name goes through the type registry: each
+// destination is a navigation button; a tab action is an ActionBase once its feature has
+// landed, and until then adding it logs and adds nothing.
 TEST(MenuTables, EveryClassNameGoesThroughTheTypeRegistry) {
   std::vector<std::pair<std::string, bool>> names;  // name, is a tab action
   for (const Menu::Primary* t : {&Menu::TeamCardPrimary(), &Menu::BoxScorePrimary(), &Menu::ShopPrimary(),
@@ -121,6 +122,7 @@ TEST(MenuTables, EveryClassNameGoesThroughTheTypeRegistry) {
     engine::LogCapture log;
     engine::Behaviour* added = host->AddBehaviour(name);
     if (engine::TypeRegistry::Find(name) == nullptr) {
+      EXPECT_TRUE(tabAction) << "no destination class " << name;
       missing.push_back(name);
       EXPECT_EQ(added, nullptr);
       EXPECT_TRUE(log.Contains(name));
@@ -128,11 +130,13 @@ TEST(MenuTables, EveryClassNameGoesThroughTheTypeRegistry) {
       ASSERT_NE(added, nullptr);
       if (tabAction) {
         EXPECT_NE(dynamic_cast<core::ActionBase*>(added), nullptr);
+      } else {
+        EXPECT_NE(dynamic_cast<core::GoBase*>(added), nullptr);
       }
     }
     engine::DestroyImmediate(host);
   }
-  std::printf("not registered yet: %zu of %zu\n", missing.size(), names.size());
+  std::printf("tab actions not registered yet: %zu of %zu\n", missing.size(), names.size());
   for (const auto& m : missing) std::printf("  %s\n", m.c_str());
   engine::ResetEngine();
 }
@@ -172,7 +176,6 @@ TEST_F(MenusTest, PrimaryRowButtonsCarryKeyLabelPictureBehaviourAndTheSelectedMa
   for (const Case& c : {Case{0, {false, false, false, false}}, Case{3, {false, false, true, false}}}) {
     SCOPED_TRACE(c.selected);
     const std::string scene = "row" + std::to_string(c.selected);
-    engine::LogCapture log;
     Open(scene, {.Primary = Menu::TeamCardPrimary(), .Secondary = std::nullopt, .Selected = c.selected});
     engine::Object* row = Child("Content/MenusPrimary");
     ASSERT_EQ(row->ChildCount(), 4);
@@ -196,10 +199,8 @@ TEST_F(MenusTest, PrimaryRowButtonsCarryKeyLabelPictureBehaviourAndTheSelectedMa
     EXPECT_EQ(rt.OffsetMax(), engine::Vec2(0, -15));
     EXPECT_EQ(row->GetChild(3)->FindDeepChild("Button_Image")->GetBehaviour<engine::Image>()->sprite,
               "sprites/Sprite01#HictoricIcon");
-    // The destination classes are added by name; one not registered yet is logged, not fatal.
-    if (engine::TypeRegistry::Find("redirects.team.GoTeamCard") == nullptr) {
-      EXPECT_TRUE(log.Contains("redirects.team.GoTeamCard"));
-    }
+    // The destination classes are added by name.
+    EXPECT_NE(row->GetChild(1)->GetBehaviour<core::GoBase>(), nullptr);
     // No screen tabs: the screen starts on tab 0.
     EXPECT_EQ(core::SceneHelper::CurrentTab, 0);
   }
