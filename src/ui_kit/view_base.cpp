@@ -51,7 +51,8 @@ void ViewBase::LoadTabs() {
     if (!MenuTabPrimary) return;
     auto loaders = GetObject().GetBehavioursInChildren<ButtonLoaderPrimary>();
     if (loaders.empty()) {
-      engine::LogError("tabs: " + GetObject().Name() + " has a primary menu and no ButtonLoaderPrimary");
+      engine::LogError("tabs: " + GetObject().Name() +
+                       " has a primary menu and no ButtonLoaderPrimary");
       return;
     }
     loaders.front()->MenuPrimarySelected = MenuPrimarySelected;
@@ -62,8 +63,9 @@ void ViewBase::LoadTabs() {
   ButtonLoaderSecondary* last = nullptr;
   // Every panel carries its own copy of both bars, each built from the full lists.
   for (const auto& option : *MenuTabSecundary) {
-    engine::Object* panel = TransformDeepChildExtension::FindDeepChild(&GetObject(), option.TabName);
-    engine::Object* secondary = TransformDeepChildExtension::FindDeepChild(panel, Names::SecondaryButtonsParent);
+    using Find = TransformDeepChildExtension;
+    engine::Object* panel = Find::FindDeepChild(&GetObject(), option.TabName);
+    engine::Object* secondary = Find::FindDeepChild(panel, Names::SecondaryButtonsParent);
     auto* loader = secondary ? secondary->GetBehaviour<ButtonLoaderSecondary>() : nullptr;
     if (loader == nullptr) {
       engine::LogError("tabs: panel " + option.TabName + " of " + GetObject().Name() +
@@ -72,7 +74,7 @@ void ViewBase::LoadTabs() {
     }
     loader->TabNumberToShow = SceneHelper::CurrentTab;
     loader->Load(*MenuTabSecundary);
-    if (engine::Object* primary = TransformDeepChildExtension::FindDeepChild(panel, Names::PrimaryButtonsParent)) {
+    if (engine::Object* primary = Find::FindDeepChild(panel, Names::PrimaryButtonsParent)) {
       if (auto* p = primary->GetBehaviour<ButtonLoaderPrimary>(); p && MenuTabPrimary) {
         p->MenuPrimarySelected = MenuPrimarySelected;
         p->Load(*MenuTabPrimary);

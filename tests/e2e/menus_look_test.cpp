@@ -36,7 +36,8 @@ TEST_F(MenusLookTest, TheSideMenuOverHomeIsReadableInBothLanguages) {
     const char* market;
     const char* fitness;
   };
-  for (const Case& c : {Case{"en", "Players market", "Fitness center"}, Case{"es", "Mercado de jugadores", "Gimnasio"}}) {
+  for (const Case& c : {Case{"en", "Players market", "Fitness center"},
+                        Case{"es", "Mercado de jugadores", "Gimnasio"}}) {
     SCOPED_TRACE(c.language);
     core::App::UserLanguage = c.language;
     core::SceneHelper::LoadScene("home");

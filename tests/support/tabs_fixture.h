@@ -39,7 +39,9 @@ class TabbedScreen : public core::ViewBase {
 class RecordTab : public core::ActionBase {
  public:
   static inline std::vector<std::string> Told;
-  void ChangeTabAction(const std::string& highlightedButton) override { Told.push_back(highlightedButton); }
+  void ChangeTabAction(const std::string& highlightedButton) override {
+    Told.push_back(highlightedButton);
+  }
 };
 
 // Registers the screen template `name`; panels are made for the options of `menus.Secondary`

@@ -29,8 +29,9 @@ const Menu::Primary& Menu::ShopPrimary() {
 }
 
 const Menu::Primary& Menu::ChallengesPrimary() {
-  static const Primary t{P("tourneys", "redirects.challenges.GoChallenges", "ChallengeFacilitiesIcon"),
-                         P("alarm", "redirects.challenges.GoAlarms", "AlarmIcon")};
+  static const Primary t{
+      P("tourneys", "redirects.challenges.GoChallenges", "ChallengeFacilitiesIcon"),
+      P("alarm", "redirects.challenges.GoAlarms", "AlarmIcon")};
   return t;
 }
 
@@ -42,8 +43,9 @@ const Menu::Primary& Menu::BattlePrimary() {
 }
 
 const Menu::Primary& Menu::PlayersMarketAuctionPrimary() {
-  static const Primary t{P("auctions", "redirects.playersMarket.GoPlayersMarketAuction", "SaleIcon"),
-                         P("activeOffers", "redirects.GoPlayersMarketOffers", "ActiveOfferIcon")};
+  static const Primary t{
+      P("auctions", "redirects.playersMarket.GoPlayersMarketAuction", "SaleIcon"),
+      P("activeOffers", "redirects.GoPlayersMarketOffers", "ActiveOfferIcon")};
   return t;
 }
 
@@ -71,27 +73,31 @@ const Menu::Secondary& Menu::PlayerCardNotInMyTeamSecundary() {
 }
 
 const Menu::Secondary& Menu::GameOrderSecundary() {
-  static const Secondary t{S("lineUp", "Actions.gameOrder.ShowGameOrder_LineUp", "ScrollView_Lineup"),
-                           S("tactics", "Actions.gameOrder.ShowGameOrder_Tactics", "ScrollView_Tactics")};
+  static const Secondary t{
+      S("lineUp", "Actions.gameOrder.ShowGameOrder_LineUp", "ScrollView_Lineup"),
+      S("tactics", "Actions.gameOrder.ShowGameOrder_Tactics", "ScrollView_Tactics")};
   return t;
 }
 
 const Menu::Secondary& Menu::BoxScoreSecundary() {
-  static const Secondary t{S("dashboard", "Actions.regularSeason.ShowDashboard", "ScrollView_dashboard"),
-                           S("stats", "Actions.regularSeason.ShowStats", "ScrollView_boxScore")};
+  static const Secondary t{
+      S("dashboard", "Actions.regularSeason.ShowDashboard", "ScrollView_dashboard"),
+      S("stats", "Actions.regularSeason.ShowStats", "ScrollView_boxScore")};
   return t;
 }
 
 const Menu::Secondary& Menu::BoxScoreChallengeSecundary() {
-  static const Secondary t{S("result", "Actions.regularSeason.ShowDashboard", "ScrollView_result"),
-                           S("dashboard", "Actions.regularSeason.ShowDashboard", "ScrollView_dashboard"),
-                           S("stats", "Actions.regularSeason.ShowStats", "ScrollView_boxScore")};
+  static const Secondary t{
+      S("result", "Actions.regularSeason.ShowDashboard", "ScrollView_result"),
+      S("dashboard", "Actions.regularSeason.ShowDashboard", "ScrollView_dashboard"),
+      S("stats", "Actions.regularSeason.ShowStats", "ScrollView_boxScore")};
   return t;
 }
 
 const Menu::Secondary& Menu::PlayersMarketAuctionSecundary() {
   static const Secondary t{
-      S("recommendedPlayers", "Actions.playersMarket.ShowPlayersRecommended", "ScrollView_PlayersRecommended"),
+      S("recommendedPlayers", "Actions.playersMarket.ShowPlayersRecommended",
+        "ScrollView_PlayersRecommended"),
       S("customSearch", "Actions.playersMarket.ShowCustomSearch", "ScrollView_CustomSearch")};
   return t;
 }

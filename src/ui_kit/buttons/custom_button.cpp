@@ -18,7 +18,9 @@ namespace core::buttons {
 
 using utilities::ColorHelper;
 
-void CustomButton::SetPrefab() { PrefabPathAndName = links::RegistryTemplate("CustomButton"); }
+void CustomButton::SetPrefab() {
+  PrefabPathAndName = links::RegistryTemplate("CustomButton");
+}
 
 void CustomButton::Load(std::string_view text, configs::Rgba8 colour, bool translate) {
   SetPrefab();
@@ -72,9 +74,13 @@ void CustomButton::OnEnable() {
   AnimatorController = links::ButtonPresserAnimation();
 }
 
-void CustomButton::OnDestroy() { engine::Destroy(&Host()); }
+void CustomButton::OnDestroy() {
+  engine::Destroy(&Host());
+}
 
-void CustomButtonIcon::SetPrefab() { PrefabPathAndName = links::RegistryTemplate("CustomButtonIcon"); }
+void CustomButtonIcon::SetPrefab() {
+  PrefabPathAndName = links::RegistryTemplate("CustomButtonIcon");
+}
 
 void CustomButtonIcon::SetIcon(std::string_view spriteName, std::string_view image) {
   _spriteName = std::string(spriteName);
@@ -91,7 +97,8 @@ void CustomButtonIcon::Load(std::string_view text, configs::Rgba8 colour, bool t
   engine::Object* icon = Element(configs::Prefabs::CustomButtonIcon::Icon);
   if (icon == nullptr) return;
   try {
-    if (_spriteName.empty() || _spriteImage.empty()) throw exceptions::MissingValueException("icon sheet or name");
+    if (_spriteName.empty() || _spriteImage.empty())
+      throw exceptions::MissingValueException("icon sheet or name");
     if (auto* image = icon->GetBehaviour<engine::Image>())
       image->SetSprite(utilities::VarHelper::GetSpriteImage(_spriteName, _spriteImage));
   } catch (const std::exception& e) {
@@ -102,7 +109,8 @@ void CustomButtonIcon::Load(std::string_view text, configs::Rgba8 colour, bool t
 
 void CustomButtonIcon::CenterAndReduceText() {
   if (engine::Object* o = Element(configs::Prefabs::CustomButton::BtnText))
-    if (auto* label = o->GetBehaviour<engine::Label>()) label->maxFontSize = configs::Texts::MaxSizeCustomButtonIcon;
+    if (auto* label = o->GetBehaviour<engine::Label>())
+      label->maxFontSize = configs::Texts::MaxSizeCustomButtonIcon;
 }
 
 }  // namespace core::buttons

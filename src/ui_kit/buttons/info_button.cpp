@@ -11,7 +11,8 @@ namespace core {
 void InfoButton::Load(std::string_view text, std::optional<std::string_view> title, int type) {
   if (_btnPrefab) return;
   engine::TemplateRef source = links::RegistryTemplate("InfoButton");
-  engine::Object* instance = source ? engine::Templates::Instantiate(source, &GetObject()) : nullptr;
+  engine::Object* instance =
+      source ? engine::Templates::Instantiate(source, &GetObject()) : nullptr;
   if (instance == nullptr) {
     engine::LogError("info button: no InfoButton template for " + GetObject().Path());
     return;
@@ -27,7 +28,8 @@ void InfoButton::Load(std::string_view text, std::optional<std::string_view> tit
   }
   if (type == TypeWarning) {
     // A warning never opens a pop-up: whatever would open one goes first.
-    if (auto* popUp = info->GetBehaviour<ViewObjectsGeneralPopUpPrefab>()) engine::DestroyImmediate(popUp);
+    if (auto* popUp = info->GetBehaviour<ViewObjectsGeneralPopUpPrefab>())
+      engine::DestroyImmediate(popUp);
     if (auto* show = info->GetBehaviour<Actions::team::ShowInfo>()) engine::DestroyImmediate(show);
     info->GetOrAddBehaviour<Actions::warnings::DisplayWarningMessage>()->TextToDisplay = _text;
   } else {
@@ -37,7 +39,9 @@ void InfoButton::Load(std::string_view text, std::optional<std::string_view> tit
   }
 }
 
-void InfoButton::OnDestroy() { engine::Destroy(_btnPrefab.Get()); }
+void InfoButton::OnDestroy() {
+  engine::Destroy(_btnPrefab.Get());
+}
 
 }  // namespace core
 

@@ -52,7 +52,8 @@ SpriteIndex BuildIndex() {
   std::sort(sheets.begin(), sheets.end());
   SpriteIndex index;
   for (const std::string& sheet : sheets) {
-    for (const engine::Sprite* s : engine::SpriteLibrary::Instance().Sheet(sheet)) index.try_emplace(s->name, s->Ref());
+    for (const engine::Sprite* s : engine::SpriteLibrary::Instance().Sheet(sheet))
+      index.try_emplace(s->name, s->Ref());
   }
   return index;
 }
@@ -71,12 +72,16 @@ std::string ButtonBase::GetProperSprite(std::string_view imagePath) {
   return it == index->end() ? std::string() : it->second;
 }
 
-void ButtonBase::ResetSpriteIndex() { Index().reset(); }
+void ButtonBase::ResetSpriteIndex() {
+  Index().reset();
+}
 
 void ButtonBase::HighlightButton(engine::Object* button, configs::Rgba8 colour) {
   if (button == nullptr) return;
-  if (auto* image = button->GetBehaviour<engine::Image>()) image->color = utilities::ColorHelper::ToColor(colour);
-  if (auto* b = button->GetBehaviour<engine::Button>()) b->interactable = !(colour == configs::Colors::Yellow);
+  if (auto* image = button->GetBehaviour<engine::Image>())
+    image->color = utilities::ColorHelper::ToColor(colour);
+  if (auto* b = button->GetBehaviour<engine::Button>())
+    b->interactable = !(colour == configs::Colors::Yellow);
 }
 
 void ButtonBase::CallButtonAction(engine::Object* button, ActionBase* action) {
@@ -172,7 +177,8 @@ void ButtonLoaderSecondary::InstantiateButtons() {
 
 void ButtonLoaderSecondary::SetActiveTab() {
   if (MenuTab.empty()) return;
-  if (TabNumberToShow < 0 || TabNumberToShow >= static_cast<int>(MenuTab.size())) TabNumberToShow = 0;
+  if (TabNumberToShow < 0 || TabNumberToShow >= static_cast<int>(MenuTab.size()))
+    TabNumberToShow = 0;
   engine::Object* view = UiHelper::GetView();
   const configs::Menu::MenuOptionSecundary& shown = MenuTab[static_cast<size_t>(TabNumberToShow)];
   for (const auto& option : MenuTab) {
@@ -180,8 +186,8 @@ void ButtonLoaderSecondary::SetActiveTab() {
       panel->SetActive(option.TabName == shown.TabName);
   }
   engine::Object* panel = TransformDeepChildExtension::FindDeepChild(view, shown.TabName);
-  engine::Object* bar =
-      TransformDeepChildExtension::FindDeepChild(panel, configs::ViewNames::Scene::SecondaryButtonsParent);
+  engine::Object* bar = TransformDeepChildExtension::FindDeepChild(
+      panel, configs::ViewNames::Scene::SecondaryButtonsParent);
   engine::Object* button = TransformDeepChildExtension::FindDeepChild(bar, shown.Key);
   if (button == nullptr) return;
   HighlightButton(button, configs::Colors::Gold);

@@ -32,8 +32,8 @@ void GoToTab::OnClickAction() {
   for (const auto& option : MenuOptionSecundary) {
     engine::Object* panel = TransformDeepChildExtension::FindDeepChild(view, option.TabName);
     if (panel == nullptr || panel->Name() != TabName) continue;
-    engine::Object* bar =
-        TransformDeepChildExtension::FindDeepChild(panel, configs::ViewNames::Scene::SecondaryButtonsParent);
+    engine::Object* bar = TransformDeepChildExtension::FindDeepChild(
+        panel, configs::ViewNames::Scene::SecondaryButtonsParent);
     core::ButtonBase::HighlightButton(TransformDeepChildExtension::FindDeepChild(bar, option.Key),
                                       configs::Colors::Yellow);
     try {

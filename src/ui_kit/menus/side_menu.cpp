@@ -26,7 +26,8 @@ constexpr E Title(std::string_view key, std::string_view target) {
 }
 constexpr E Item(std::string_view key, std::string_view sheet, std::string_view sprite, bool dark,
                  std::string_view target) {
-  return {.Title = false, .Key = key, .Sheet = sheet, .Sprite = sprite, .Dark = dark, .Target = target};
+  return {
+      .Title = false, .Key = key, .Sheet = sheet, .Sprite = sprite, .Dark = dark, .Target = target};
 }
 
 constexpr bool kDark = true;
@@ -59,7 +60,9 @@ constexpr std::array<E, 22> kEntries{{
 
 }  // namespace
 
-const std::array<ShowSideMenu::Entry, 22>& ShowSideMenu::Entries() { return kEntries; }
+const std::array<ShowSideMenu::Entry, 22>& ShowSideMenu::Entries() {
+  return kEntries;
+}
 
 void ShowSideMenu::ToggleMenu() {
   if (IsOpen()) {
@@ -93,8 +96,10 @@ void ShowSideMenu::Open() {
 
 void ShowSideMenu::AddEntry(const Entry& entry) {
   const std::string key(entry.Key);
-  engine::TemplateRef source = links::RegistryTemplate(entry.Title ? "SectionTitle" : "SectionBody");
-  engine::Object* row = source ? engine::Templates::Instantiate(source, _showSideMenu.Get()) : nullptr;
+  engine::TemplateRef source =
+      links::RegistryTemplate(entry.Title ? "SectionTitle" : "SectionBody");
+  engine::Object* row =
+      source ? engine::Templates::Instantiate(source, _showSideMenu.Get()) : nullptr;
   if (row == nullptr) return;
   row->SetName(key);
   if (entry.Title) {
@@ -103,7 +108,8 @@ void ShowSideMenu::AddEntry(const Entry& entry) {
   } else if (auto* holder = row->GetBehaviour<ViewObjectsSideMenuBodyPrefab>()) {
     if (engine::Label* text = holder->Text.Get()) text->SetText(links::Translate(key, true));
     if (engine::Image* bg = holder->Background.Get())
-      bg->color = utilities::ColorHelper::ToColor(entry.Dark ? configs::Colors::Black : configs::Colors::GreyLight);
+      bg->color = utilities::ColorHelper::ToColor(entry.Dark ? configs::Colors::Black
+                                                             : configs::Colors::GreyLight);
     if (engine::Image* picture = holder->Image.Get())
       picture->SetSprite(utilities::VarHelper::GetSpriteImage(entry.Sheet, entry.Sprite));
   }
@@ -119,6 +125,7 @@ void ShowSideMenu::Close() {
 }  // namespace core
 
 ENGINE_REGISTER_BEHAVIOUR(core::ViewObjectsSideMenuPrefab, "core.ViewObjectsSideMenuPrefab")
-ENGINE_REGISTER_BEHAVIOUR(core::ViewObjectsSideMenuTitlePrefab, "core.ViewObjectsSideMenuTitlePrefab")
+ENGINE_REGISTER_BEHAVIOUR(core::ViewObjectsSideMenuTitlePrefab,
+                          "core.ViewObjectsSideMenuTitlePrefab")
 ENGINE_REGISTER_BEHAVIOUR(core::ViewObjectsSideMenuBodyPrefab, "core.ViewObjectsSideMenuBodyPrefab")
 ENGINE_REGISTER_BEHAVIOUR(core::ShowSideMenu, "core.ShowSideMenu")

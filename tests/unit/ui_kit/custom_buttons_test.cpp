@@ -25,7 +25,9 @@ namespace {
 using core::buttons::CustomButton;
 using core::buttons::CustomButtonIcon;
 
-engine::Color C(configs::Rgba8 c) { return core::utilities::ColorHelper::ToColor(c); }
+engine::Color C(configs::Rgba8 c) {
+  return core::utilities::ColorHelper::ToColor(c);
+}
 
 class CustomButtonsTest : public kit_test::KitTest {
  protected:
@@ -80,7 +82,8 @@ TEST_F(CustomButtonsTest, ATranslatedTextHasItsFirstLetterRaised) {
   button->Load("close", configs::Colors::RedButton, true);
   EXPECT_EQ(ui.Read("Host/CustomButton/Button/Text"), "Close");
   button->SetTextColor(configs::Colors::Black);
-  EXPECT_EQ(host->FindDeepChild("Text")->GetBehaviour<engine::Label>()->color, C(configs::Colors::Black));
+  EXPECT_EQ(host->FindDeepChild("Text")->GetBehaviour<engine::Label>()->color,
+            C(configs::Colors::Black));
 }
 
 TEST_F(CustomButtonsTest, SetActionTwiceGivesOneBehaviourAndRemoveActionTakesItAtOnce) {
@@ -102,7 +105,8 @@ TEST_F(CustomButtonsTest, ADisabledActionPaintsTheButtonGrey) {
     bool enabled;
     configs::Rgba8 shown;
   };
-  for (const Case& c : {Case{true, configs::Colors::GreenBtn}, Case{false, configs::Colors::GrayBtn}}) {
+  for (const Case& c :
+       {Case{true, configs::Colors::GreenBtn}, Case{false, configs::Colors::GrayBtn}}) {
     SCOPED_TRACE(c.enabled);
     engine::Object* host = Host();
     auto* button = host->AddBehaviour<CustomButton>();
@@ -168,7 +172,8 @@ TEST_F(CustomButtonsTest, AnInfoButtonOfTypeWarningShowsAToastAndNeverAPopUp) {
   engine::Object* panel = Host("Panel");
   auto* info = panel->AddBehaviour<core::InfoButton>();
   info->Load("completeTheTutorial", std::nullopt, core::InfoButton::TypeWarning);
-  info->Load("waitRegularSeason", std::string_view("info"), core::InfoButton::TypePopup);  // the first Load wins
+  info->Load("waitRegularSeason", std::string_view("info"),
+             core::InfoButton::TypePopup);  // the first Load wins
   ui.Frames(1);
   ASSERT_EQ(panel->ChildCount(), 1);
   engine::Object* target = panel->FindDeepChild("Info");
@@ -196,7 +201,8 @@ TEST_F(CustomButtonsTest, AnInfoButtonOfTypePopupRecordsAndOpensTheInformation) 
   ASSERT_EQ(records[0].parameters.size(), 1u);
   EXPECT_EQ(records[0].parameters[0].name, "label");
   EXPECT_EQ(std::get<std::string>(records[0].parameters[0].value), "waitRegularSeason");
-  EXPECT_EQ(ui.Read("GeneralTextContent/MessageText"), "You must wait until the start of the next season");
+  EXPECT_EQ(ui.Read("GeneralTextContent/MessageText"),
+            "You must wait until the start of the next season");
   // Destroying the information button takes its instance with it.
   engine::DestroyImmediate(info);
   ui.Frames(1);
@@ -213,11 +219,14 @@ TEST_F(CustomButtonsTest, ABorderColoursItsFourEdgesAndCoversItsParent) {
   auto* b = border->GetBehaviour<core::borders::CustomBorder>();
   EXPECT_EQ(b->Brdr.Get(), border);
   for (const char* edge : {"Top", "Right", "Bottom", "Left"})
-    EXPECT_EQ(border->Find(edge)->GetBehaviour<engine::Image>()->color, C(configs::Colors::White)) << edge;
+    EXPECT_EQ(border->Find(edge)->GetBehaviour<engine::Image>()->color, C(configs::Colors::White))
+        << edge;
   b->BorderColor = configs::Colors::YellowAwayTeam;
   b->UpdateBorderColor();
   for (const char* edge : {"Top", "Right", "Bottom", "Left"})
-    EXPECT_EQ(border->Find(edge)->GetBehaviour<engine::Image>()->color, C(configs::Colors::YellowAwayTeam)) << edge;
+    EXPECT_EQ(border->Find(edge)->GetBehaviour<engine::Image>()->color,
+              C(configs::Colors::YellowAwayTeam))
+        << edge;
   const engine::RectTransform rt = engine::RectTransform::Of(*border);
   EXPECT_EQ(rt.AnchorMin(), engine::Vec2(0, 0));
   EXPECT_EQ(rt.AnchorMax(), engine::Vec2(1, 1));

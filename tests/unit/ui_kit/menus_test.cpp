@@ -12,6 +12,7 @@
 #include "app_core/utilities/color_helper.h"
 #include "engine/behaviour/registry.h"
 #include "engine/core/log.h"
+#include "engine/resource/template.h"
 #include "engine/ui/components.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/widgets.h"
@@ -25,14 +26,15 @@
 #include "ui_kit/scene_helper.h"
 #include "ui_kit/ui_helper.h"
 #include "ui_kit/ui_links.h"
-#include "engine/resource/template.h"
 
 namespace {
 
 using configs::Menu;
 using kit_test::TabbedMenus;
 
-engine::Color C(configs::Rgba8 c) { return core::utilities::ColorHelper::ToColor(c); }
+engine::Color C(configs::Rgba8 c) {
+  return core::utilities::ColorHelper::ToColor(c);
+}
 
 std::vector<std::string> Keys(const auto& table) {
   std::vector<std::string> keys;
@@ -48,42 +50,48 @@ TEST(MenuTables, HoldEveryOptionInOrderAndAreBuiltOnce) {
     std::string firstAction, firstPictureOrTab;
     std::string gotAction, gotPictureOrTab;
   };
-  auto p = [](const char* name, const Menu::Primary& t, std::vector<std::string> keys, std::string action,
-              std::string picture) {
-    return Case{name, std::move(keys), Keys(t), std::move(action), std::move(picture), t[0].Action, t[0].ImagePath};
+  auto p = [](const char* name, const Menu::Primary& t, std::vector<std::string> keys,
+              std::string action, std::string picture) {
+    return Case{name,        std::move(keys), Keys(t), std::move(action), std::move(picture),
+                t[0].Action, t[0].ImagePath};
   };
-  auto s = [](const char* name, const Menu::Secondary& t, std::vector<std::string> keys, std::string action,
-              std::string tab) {
+  auto s = [](const char* name, const Menu::Secondary& t, std::vector<std::string> keys,
+              std::string action, std::string tab) {
     for (const auto& o : t) EXPECT_EQ(o.ImagePath, "") << name;
-    return Case{name, std::move(keys), Keys(t), std::move(action), std::move(tab), t[0].Action, t[0].TabName};
+    return Case{name,           std::move(keys), Keys(t),     std::move(action),
+                std::move(tab), t[0].Action,     t[0].TabName};
   };
   const std::vector<Case> cases = {
       p("TeamCardPrimary", Menu::TeamCardPrimary(), {"teamCard", "roster", "lineUp", "history"},
         "redirects.team.GoTeamCard", "EquipmentSheetIcon"),
       p("BoxScorePrimary", Menu::BoxScorePrimary(), {"myMatches", "scheduler", "standing", "stats"},
         "redirects.regularSeason.GoMyMatches", "MatchesIcon"),
-      p("ShopPrimary", Menu::ShopPrimary(), {"shop", "regularItems", "videos"}, "redirects.shop.GoShopGems",
-        "BuyPlayersIcon"),
-      p("ChallengesPrimary", Menu::ChallengesPrimary(), {"tourneys", "alarm"}, "redirects.challenges.GoChallenges",
-        "ChallengeFacilitiesIcon"),
-      p("BattlePrimary", Menu::BattlePrimary(), {"battle", "alarm", "revenges"}, "redirects.battles.GoBattles",
-        "ChallengeFacilitiesIcon"),
-      p("PlayersMarketAuctionPrimary", Menu::PlayersMarketAuctionPrimary(), {"auctions", "activeOffers"},
-        "redirects.playersMarket.GoPlayersMarketAuction", "SaleIcon"),
-      s("TeamCardSecondary", Menu::TeamCardSecondary(), {"dashboard", "dailyTasks"}, "Actions.team.ShowTeamCard",
-        "ScrollView_TeamCard"),
-      s("PlayerCardInMyTeamSecundary", Menu::PlayerCardInMyTeamSecundary(), {"general", "stats", "contracts", "offers"},
-        "Actions.playerCard.ShowPlayerCard_Skills", "ScrollView_Skills"),
-      s("PlayerCardNotInMyTeamSecundary", Menu::PlayerCardNotInMyTeamSecundary(), {"general", "stats", "offers"},
-        "Actions.playerCard.ShowPlayerCard_Skills", "ScrollView_Skills"),
-      s("GameOrderSecundary", Menu::GameOrderSecundary(), {"lineUp", "tactics"}, "Actions.gameOrder.ShowGameOrder_LineUp",
-        "ScrollView_Lineup"),
-      s("BoxScoreSecundary", Menu::BoxScoreSecundary(), {"dashboard", "stats"}, "Actions.regularSeason.ShowDashboard",
-        "ScrollView_dashboard"),
-      s("BoxScoreChallengeSecundary", Menu::BoxScoreChallengeSecundary(), {"result", "dashboard", "stats"},
-        "Actions.regularSeason.ShowDashboard", "ScrollView_result"),
-      s("PlayersMarketAuctionSecundary", Menu::PlayersMarketAuctionSecundary(), {"recommendedPlayers", "customSearch"},
-        "Actions.playersMarket.ShowPlayersRecommended", "ScrollView_PlayersRecommended"),
+      p("ShopPrimary", Menu::ShopPrimary(), {"shop", "regularItems", "videos"},
+        "redirects.shop.GoShopGems", "BuyPlayersIcon"),
+      p("ChallengesPrimary", Menu::ChallengesPrimary(), {"tourneys", "alarm"},
+        "redirects.challenges.GoChallenges", "ChallengeFacilitiesIcon"),
+      p("BattlePrimary", Menu::BattlePrimary(), {"battle", "alarm", "revenges"},
+        "redirects.battles.GoBattles", "ChallengeFacilitiesIcon"),
+      p("PlayersMarketAuctionPrimary", Menu::PlayersMarketAuctionPrimary(),
+        {"auctions", "activeOffers"}, "redirects.playersMarket.GoPlayersMarketAuction", "SaleIcon"),
+      s("TeamCardSecondary", Menu::TeamCardSecondary(), {"dashboard", "dailyTasks"},
+        "Actions.team.ShowTeamCard", "ScrollView_TeamCard"),
+      s("PlayerCardInMyTeamSecundary", Menu::PlayerCardInMyTeamSecundary(),
+        {"general", "stats", "contracts", "offers"}, "Actions.playerCard.ShowPlayerCard_Skills",
+        "ScrollView_Skills"),
+      s("PlayerCardNotInMyTeamSecundary", Menu::PlayerCardNotInMyTeamSecundary(),
+        {"general", "stats", "offers"}, "Actions.playerCard.ShowPlayerCard_Skills",
+        "ScrollView_Skills"),
+      s("GameOrderSecundary", Menu::GameOrderSecundary(), {"lineUp", "tactics"},
+        "Actions.gameOrder.ShowGameOrder_LineUp", "ScrollView_Lineup"),
+      s("BoxScoreSecundary", Menu::BoxScoreSecundary(), {"dashboard", "stats"},
+        "Actions.regularSeason.ShowDashboard", "ScrollView_dashboard"),
+      s("BoxScoreChallengeSecundary", Menu::BoxScoreChallengeSecundary(),
+        {"result", "dashboard", "stats"}, "Actions.regularSeason.ShowDashboard",
+        "ScrollView_result"),
+      s("PlayersMarketAuctionSecundary", Menu::PlayersMarketAuctionSecundary(),
+        {"recommendedPlayers", "customSearch"}, "Actions.playersMarket.ShowPlayersRecommended",
+        "ScrollView_PlayersRecommended"),
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -101,12 +109,14 @@ TEST(MenuTables, HoldEveryOptionInOrderAndAreBuiltOnce) {
 // landed, and until then adding it logs and adds nothing.
 TEST(MenuTables, EveryClassNameGoesThroughTheTypeRegistry) {
   std::vector<std::pair<std::string, bool>> names;  // name, is a tab action
-  for (const Menu::Primary* t : {&Menu::TeamCardPrimary(), &Menu::BoxScorePrimary(), &Menu::ShopPrimary(),
-                                 &Menu::ChallengesPrimary(), &Menu::BattlePrimary(), &Menu::PlayersMarketAuctionPrimary()})
+  for (const Menu::Primary* t :
+       {&Menu::TeamCardPrimary(), &Menu::BoxScorePrimary(), &Menu::ShopPrimary(),
+        &Menu::ChallengesPrimary(), &Menu::BattlePrimary(), &Menu::PlayersMarketAuctionPrimary()})
     for (const auto& o : *t) names.emplace_back(o.Action, false);
   for (const Menu::Secondary* t :
-       {&Menu::TeamCardSecondary(), &Menu::PlayerCardInMyTeamSecundary(), &Menu::PlayerCardNotInMyTeamSecundary(),
-        &Menu::GameOrderSecundary(), &Menu::BoxScoreSecundary(), &Menu::BoxScoreChallengeSecundary(),
+       {&Menu::TeamCardSecondary(), &Menu::PlayerCardInMyTeamSecundary(),
+        &Menu::PlayerCardNotInMyTeamSecundary(), &Menu::GameOrderSecundary(),
+        &Menu::BoxScoreSecundary(), &Menu::BoxScoreChallengeSecundary(),
         &Menu::PlayersMarketAuctionSecundary()})
     for (const auto& o : *t) names.emplace_back(o.Action, true);
   for (const auto& e : core::ShowSideMenu::Entries())
@@ -158,8 +168,12 @@ class MenusTest : public kit_test::KitTest {
 
   static engine::Object* View() { return core::UiHelper::GetView(); }
   static engine::Object* Child(std::string_view path) { return View()->Find(path); }
-  static engine::Color ColorOf(engine::Object* o) { return o->GetBehaviour<engine::Image>()->color; }
-  static bool Clickable(engine::Object* o) { return o->GetBehaviour<engine::Button>()->interactable; }
+  static engine::Color ColorOf(engine::Object* o) {
+    return o->GetBehaviour<engine::Image>()->color;
+  }
+  static bool Clickable(engine::Object* o) {
+    return o->GetBehaviour<engine::Button>()->interactable;
+  }
 
   // Two tabs whose tab action records what it was told.
   static Menu::Secondary TwoTabs() {
@@ -173,16 +187,19 @@ TEST_F(MenusTest, PrimaryRowButtonsCarryKeyLabelPictureBehaviourAndTheSelectedMa
     int selected;
     std::vector<bool> gold;
   };
-  for (const Case& c : {Case{0, {false, false, false, false}}, Case{3, {false, false, true, false}}}) {
+  for (const Case& c :
+       {Case{0, {false, false, false, false}}, Case{3, {false, false, true, false}}}) {
     SCOPED_TRACE(c.selected);
     const std::string scene = "row" + std::to_string(c.selected);
-    Open(scene, {.Primary = Menu::TeamCardPrimary(), .Secondary = std::nullopt, .Selected = c.selected});
+    Open(scene,
+         {.Primary = Menu::TeamCardPrimary(), .Secondary = std::nullopt, .Selected = c.selected});
     engine::Object* row = Child("Content/MenusPrimary");
     ASSERT_EQ(row->ChildCount(), 4);
     for (int i = 0; i < 4; ++i) {
       engine::Object* button = row->GetChild(i);
       EXPECT_EQ(button->Name(), Menu::TeamCardPrimary()[i].Key);
-      EXPECT_EQ(ColorOf(button), C(c.gold[i] ? configs::Colors::Gold : configs::Colors::GreyMenuButton));
+      EXPECT_EQ(ColorOf(button),
+                C(c.gold[i] ? configs::Colors::Gold : configs::Colors::GreyMenuButton));
       EXPECT_TRUE(Clickable(button));
     }
     engine::Object* first = row->GetChild(0);
@@ -191,14 +208,16 @@ TEST_F(MenusTest, PrimaryRowButtonsCarryKeyLabelPictureBehaviourAndTheSelectedMa
     EXPECT_EQ(label->fontSize, 20);
     EXPECT_EQ(label->maxFontSize, 20);
     engine::Object* picture = first->FindDeepChild("Button_Image");
-    EXPECT_EQ(picture->GetBehaviour<engine::Image>()->sprite, "sprites/Sprite01#EquipmentSheetIcon");
+    EXPECT_EQ(picture->GetBehaviour<engine::Image>()->sprite,
+              "sprites/Sprite01#EquipmentSheetIcon");
     const engine::RectTransform rt = engine::RectTransform::Of(*picture);
     EXPECT_EQ(rt.AnchorMin(), engine::Vec2(0, 0));
     EXPECT_EQ(rt.AnchorMax(), engine::Vec2(1, 1));
     EXPECT_EQ(rt.OffsetMin(), engine::Vec2(0, 35));
     EXPECT_EQ(rt.OffsetMax(), engine::Vec2(0, -15));
-    EXPECT_EQ(row->GetChild(3)->FindDeepChild("Button_Image")->GetBehaviour<engine::Image>()->sprite,
-              "sprites/Sprite01#HictoricIcon");
+    EXPECT_EQ(
+        row->GetChild(3)->FindDeepChild("Button_Image")->GetBehaviour<engine::Image>()->sprite,
+        "sprites/Sprite01#HictoricIcon");
     // The destination classes are added by name.
     EXPECT_NE(row->GetChild(1)->GetBehaviour<core::GoBase>(), nullptr);
     // No screen tabs: the screen starts on tab 0.
@@ -240,7 +259,8 @@ TEST_F(MenusTest, TabsShowExactlyOnePanelMarkedGoldAndTellItsAction) {
     SCOPED_TRACE(c.currentTab);
     kit_test::RecordTab::Told.clear();
     core::SceneHelper::CurrentTab = c.currentTab;
-    Open("tabs" + std::to_string(c.currentTab), {.Primary = Menu::TeamCardPrimary(), .Secondary = TwoTabs(), .Selected = 2});
+    Open("tabs" + std::to_string(c.currentTab),
+         {.Primary = Menu::TeamCardPrimary(), .Secondary = TwoTabs(), .Selected = 2});
     const std::vector<std::string> panels{"Tab_One", "Tab_Two"};
     const std::vector<std::string> keys{"one", "two"};
     for (int i = 0; i < 2; ++i) {
@@ -254,7 +274,8 @@ TEST_F(MenusTest, TabsShowExactlyOnePanelMarkedGoldAndTellItsAction) {
     engine::Object* bar = Child(panels[c.shown])->Find("MenusSecundary");
     for (int i = 0; i < 2; ++i) {
       engine::Object* b = bar->Find(keys[i]);
-      EXPECT_EQ(ColorOf(b), C(i == c.shown ? configs::Colors::Gold : configs::Colors::GreyMenuButton));
+      EXPECT_EQ(ColorOf(b),
+                C(i == c.shown ? configs::Colors::Gold : configs::Colors::GreyMenuButton));
       EXPECT_TRUE(Clickable(b));
       EXPECT_NE(b->GetBehaviour<redirects::GoToTab>(), nullptr);
     }
@@ -264,8 +285,8 @@ TEST_F(MenusTest, TabsShowExactlyOnePanelMarkedGoldAndTellItsAction) {
 
 TEST_F(MenusTest, ATabButtonShowsItsPanelMarksItselfYellowAndRunsTheTabActionOnce) {
   std::vector<std::string> raised;
-  core::EventDispatcher::TabChangeActionEvent.Add(
-      core::TabChangeActionDelegate::Bind(&raised, [&](const std::string& tab) { raised.push_back(tab); }));
+  core::EventDispatcher::TabChangeActionEvent.Add(core::TabChangeActionDelegate::Bind(
+      &raised, [&](const std::string& tab) { raised.push_back(tab); }));
   Open("switch", {.Primary = Menu::TeamCardPrimary(), .Secondary = TwoTabs(), .Selected = 2});
   kit_test::RecordTab::Told.clear();
 
@@ -302,16 +323,20 @@ TEST_F(MenusTest, NoListAndAnEmptyListAreTwoCases) {
 
   // An empty tab list builds nothing, keeps the tab, and loads no primary row either.
   core::SceneHelper::CurrentTab = 3;
-  Open("emptytabs", {.Primary = Menu::TeamCardPrimary(), .Secondary = Menu::Secondary{}, .Selected = 1});
+  Open("emptytabs",
+       {.Primary = Menu::TeamCardPrimary(), .Secondary = Menu::Secondary{}, .Selected = 1});
   EXPECT_EQ(core::SceneHelper::CurrentTab, 3);
   EXPECT_EQ(Child("Content/MenusPrimary")->ChildCount(), 0);
 }
 
 TEST_F(MenusTest, APanelWithoutASecondaryLoaderEndsTheTabStepAndTheScreenStillOpens) {
-  kit_test::TabbedScreen::Menus["broken"] = {.Primary = std::nullopt, .Secondary = TwoTabs(), .Selected = 1};
-  const std::string row = R"({"name": "MenusSecundary", "components": [{"type": "core.ButtonLoaderSecondary",
+  kit_test::TabbedScreen::Menus["broken"] = {
+      .Primary = std::nullopt, .Secondary = TwoTabs(), .Selected = 1};
+  const std::string row =
+      R"({"name": "MenusSecundary", "components": [{"type": "core.ButtonLoaderSecondary",
       "fields": {"MenuParent": {"ref": "Tab_Two/MenusSecundary"}, "ButtonsPrefab": {"template": "prefabs/MenuSecondaryButton"}}}]})";
-  core::links::ScreenTemplates().push_back(engine::Templates::FromText("tests/broken", R"({"name": "broken",
+  core::links::ScreenTemplates().push_back(engine::Templates::FromText("tests/broken",
+                                                                       R"({"name": "broken",
     "components": [{"type": "tests.TabbedScreen", "fields": {"Scene": "broken"}}],
     "children": [{"name": "Tab_One", "children": [{"name": "MenusSecundary"}]},
                  {"name": "Tab_Two", "children": [)" + row + "]}]}"));
@@ -354,8 +379,10 @@ TEST_F(MenusTest, SideMenuTogglesAndListsItsEntriesInOrder) {
     }
     auto* body = row->GetBehaviour<core::ViewObjectsSideMenuBodyPrefab>();
     ASSERT_NE(body, nullptr);
-    EXPECT_EQ(body->Background->color, C(entries[i].Dark ? configs::Colors::Black : configs::Colors::GreyLight));
-    EXPECT_EQ(body->Image->sprite, std::string(entries[i].Sheet) + "#" + std::string(entries[i].Sprite));
+    EXPECT_EQ(body->Background->color,
+              C(entries[i].Dark ? configs::Colors::Black : configs::Colors::GreyLight));
+    EXPECT_EQ(body->Image->sprite,
+              std::string(entries[i].Sheet) + "#" + std::string(entries[i].Sprite));
   }
   EXPECT_EQ(titles, 5);
   EXPECT_EQ(ui.Read("SideMenuContent/regularSeason"), "Reriv Ezivaz");
