@@ -9,7 +9,8 @@
 
 // The UI's per-frame work: the draw list (canvas sorting order, then sibling order, last child
 // on top), hit testing on that same order, pointer routing, the back key, text input to the
-// focused field, trigger areas and visibility notifications.
+// focused field, trigger areas and visibility notifications. One file each: ui_draw_list.cpp,
+// ui_input.cpp, ui_triggers.cpp, ui_visibility.cpp.
 namespace engine {
 
 class InputField;
@@ -46,9 +47,11 @@ class Ui {
   static InputField* Focused();
   static void Focus(InputField* field);
 
+  // The live trigger areas: an area adds itself when enabled and removes itself when disabled
+  // or destroyed, which tells exit to both sides of each of its pairs at once.
+  static void AddTriggerArea(TriggerArea& area);
+  static void RemoveTriggerArea(TriggerArea& area);
   static void TriggerStep();
-  // Tells exit to both sides of every pair of this area now (it was disabled or destroyed).
-  static void EndTriggerPairs(TriggerArea& area);
   static void VisibilityStep();
 
   // Forgets all input state (tests).
