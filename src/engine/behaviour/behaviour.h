@@ -1,8 +1,11 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <type_traits>
+#include <typeinfo>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -97,6 +100,25 @@ class Behaviour {
   bool destroying_ = false;
 };
 
+// dynamic_cast<T*>(behaviour), remembered per dynamic type: every frame's walks ask the same few
+// questions of the same few types, and a type's answer (and the offset of its T part) never
+// changes.
+template <class T>
+T* BehaviourAs(Behaviour* behaviour) {
+  if (behaviour == nullptr) return nullptr;
+  static std::unordered_map<const std::type_info*, std::ptrdiff_t> offsets;  // -1: not a T
+  const std::type_info* type = &typeid(*behaviour);
+  auto it = offsets.find(type);
+  if (it == offsets.end()) {
+    T* t = dynamic_cast<T*>(behaviour);
+    const std::ptrdiff_t offset =
+        t ? reinterpret_cast<char*>(t) - reinterpret_cast<char*>(behaviour) : -1;
+    it = offsets.emplace(type, offset).first;
+  }
+  if (it->second < 0) return nullptr;
+  return reinterpret_cast<T*>(reinterpret_cast<char*>(behaviour) + it->second);
+}
+
 // Deferred to the end of the frame / right now.
 void Destroy(Behaviour* behaviour);
 void DestroyImmediate(Behaviour* behaviour);
@@ -120,7 +142,7 @@ template <class T>
 T* Object::GetBehaviour() const {
   for (const auto& b : behaviours_) {
     if (b->IsDestroying()) continue;
-    if (auto* t = dynamic_cast<T*>(b.get())) return t;
+    if (auto* t = BehaviourAs<T>(b.get())) return t;
   }
   return nullptr;
 }
@@ -136,7 +158,7 @@ std::vector<T*> Object::GetBehaviours() const {
   std::vector<T*> out;
   for (const auto& b : behaviours_) {
     if (b->IsDestroying()) continue;
-    if (auto* t = dynamic_cast<T*>(b.get())) out.push_back(t);
+    if (auto* t = BehaviourAs<T>(b.get())) out.push_back(t);
   }
   return out;
 }
@@ -164,7 +186,7 @@ T* FindBehaviourIn(Object& o) {
   for (int i = 0; i < o.BehaviourCount(); ++i) {
     Behaviour* b = o.GetBehaviourAt(i);
     if (!b->IsActiveAndEnabled()) continue;
-    if (auto* t = dynamic_cast<T*>(b)) return t;
+    if (auto* t = BehaviourAs<T>(b)) return t;
   }
   for (int i = 0; i < o.ChildCount(); ++i) {
     if (T* t = FindBehaviourIn<T>(*o.GetChild(i))) return t;

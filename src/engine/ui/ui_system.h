@@ -69,7 +69,7 @@ std::vector<H*> ActiveHandlers(Object& object) {
   for (int i = 0; i < object.BehaviourCount(); ++i) {
     Behaviour* b = object.GetBehaviourAt(i);
     if (!b->IsActiveAndEnabled()) continue;
-    if (auto* h = dynamic_cast<H*>(b)) out.push_back(h);
+    if (auto* h = BehaviourAs<H>(b)) out.push_back(h);
   }
   return out;
 }
@@ -88,12 +88,12 @@ void ForEachHandler(Object& object, F&& fn) {
   std::vector<Handle<Behaviour>> found;
   for (int i = 0; i < object.BehaviourCount(); ++i) {
     Behaviour* b = object.GetBehaviourAt(i);
-    if (b->IsActiveAndEnabled() && dynamic_cast<H*>(b)) found.emplace_back(b);
+    if (b->IsActiveAndEnabled() && BehaviourAs<H>(b)) found.emplace_back(b);
   }
   for (const Handle<Behaviour>& h : found) {
     Behaviour* b = h.Get();
     if (!b || !b->IsActiveAndEnabled()) continue;
-    fn(*dynamic_cast<H*>(b));
+    fn(*BehaviourAs<H>(b));
   }
 }
 
