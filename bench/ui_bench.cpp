@@ -3,13 +3,13 @@
 #include <string>
 
 #include "engine/render/painter.h"
-#include "engine/resource/template.h"
-#include "engine/ui/demo.h"
-#include "engine/ui/ui_runtime.h"
 #include "engine/render/ui_renderer.h"
+#include "engine/resource/template.h"
 #include "engine/time/frame_loop.h"
+#include "engine/ui/demo.h"
 #include "engine/ui/factory.h"
 #include "engine/ui/layout.h"
+#include "engine/ui/ui_runtime.h"
 #include "engine/ui/ui_system.h"
 #include "engine/ui/widgets.h"
 

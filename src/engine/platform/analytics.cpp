@@ -6,6 +6,7 @@
 
 #include "engine/core/log.h"
 #include "engine/platform/preferences.h"
+#include "engine/platform/service_slot.h"
 #include "engine/platform/settings.h"
 
 namespace engine::platform {
@@ -17,14 +18,14 @@ std::filesystem::path LogFile() {
   return StateDirectory() / "analytics.log";
 }
 
-std::shared_ptr<AnalyticsService>& AppSlot() {
-  static std::shared_ptr<AnalyticsService> slot;
-  return slot;
-}
-std::shared_ptr<AnalyticsService>& SocialSlot() {
-  static std::shared_ptr<AnalyticsService> slot;
-  return slot;
-}
+constinit ServiceSlot<AnalyticsService> appAnalytics([] {
+  return std::shared_ptr<AnalyticsService>(
+      std::make_shared<FileAnalyticsService>("app-analytics", LogFile()));
+});
+constinit ServiceSlot<AnalyticsService> socialAppEvents([] {
+  return std::shared_ptr<AnalyticsService>(
+      std::make_shared<FileAnalyticsService>("social-events", LogFile()));
+});
 
 std::string Quote(std::string_view s) {
   std::string out = "\"";
@@ -57,17 +58,18 @@ std::string UtcNow() {
 }  // namespace
 
 AnalyticsService& AnalyticsService::AppAnalytics() {
-  if (!AppSlot()) AppSlot() = std::make_shared<FileAnalyticsService>("app-analytics", LogFile());
-  return *AppSlot();
+  return appAnalytics.Get();
 }
-
 AnalyticsService& AnalyticsService::SocialAppEvents() {
-  if (!SocialSlot()) SocialSlot() = std::make_shared<FileAnalyticsService>("social-events", LogFile());
-  return *SocialSlot();
+  return socialAppEvents.Get();
 }
 
-void AnalyticsService::SetAppAnalytics(std::shared_ptr<AnalyticsService> s) { AppSlot() = std::move(s); }
-void AnalyticsService::SetSocialAppEvents(std::shared_ptr<AnalyticsService> s) { SocialSlot() = std::move(s); }
+void AnalyticsService::SetAppAnalytics(std::shared_ptr<AnalyticsService> s) {
+  appAnalytics.Set(std::move(s));
+}
+void AnalyticsService::SetSocialAppEvents(std::shared_ptr<AnalyticsService> s) {
+  socialAppEvents.Set(std::move(s));
+}
 
 FileAnalyticsService::FileAnalyticsService(std::string service, std::filesystem::path file)
     : service_(std::move(service)), file_(std::move(file)) {}

@@ -1,5 +1,3 @@
-#include "engine/ui/ui_system.h"
-
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -8,6 +6,7 @@
 
 #include "engine/ui/layout.h"
 #include "engine/ui/ui_parts.h"
+#include "engine/ui/ui_system.h"
 
 namespace engine {
 
@@ -141,7 +140,8 @@ class Builder {
         state.alpha *= cg->alpha;
         state.blocks = state.blocks && cg->blocksClicks;
       }
-      if ((roles & kRoleGraphic) && graphicCount < 8) graphics[graphicCount++] = static_cast<Graphic*>(ui);
+      if ((roles & kRoleGraphic) && graphicCount < 8)
+        graphics[graphicCount++] = static_cast<Graphic*>(ui);
       if (roles & kRoleMask) mask = static_cast<Mask*>(ui);
     }
     // As WorldRect would, pick up direct writes of the local position first.
@@ -186,7 +186,9 @@ const std::vector<DrawItem>& Ui::Prepare() {
   return Items();
 }
 
-const std::vector<DrawItem>& Ui::LastDrawList() { return Items(); }
+const std::vector<DrawItem>& Ui::LastDrawList() {
+  return Items();
+}
 
 Object* Ui::Raycast(Vec2 p) {
   const auto& items = Items();
@@ -202,8 +204,12 @@ Object* Ui::Raycast(Vec2 p) {
 }
 
 namespace detail {
-void RebuildDrawList() { TheBuilder().Build(Items()); }
-void ResetDrawList() { Items().clear(); }
+void RebuildDrawList() {
+  TheBuilder().Build(Items());
+}
+void ResetDrawList() {
+  Items().clear();
+}
 }  // namespace detail
 
 }  // namespace engine

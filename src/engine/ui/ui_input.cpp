@@ -1,10 +1,9 @@
-#include "engine/ui/ui_system.h"
-
 #include <deque>
 #include <utility>
 
 #include "engine/time/time.h"
 #include "engine/ui/ui_parts.h"
+#include "engine/ui/ui_system.h"
 #include "engine/ui/widgets.h"
 
 namespace engine {
@@ -110,8 +109,10 @@ void PointerUp(Vec2 pos) {
   PointerEvent e = MakeEvent(pos, {0, 0});
   Send<PointerUpHandler>(s.pressed.Get(), [&](PointerUpHandler& h) { h.OnPointerUp(e); });
   Object* hit = Ui::Raycast(pos);
-  if (s.eligibleForClick && s.clickTarget && FindHandlerObject<PointerClickHandler>(hit) == s.clickTarget.Get())
-    Send<PointerClickHandler>(s.clickTarget.Get(), [&](PointerClickHandler& h) { h.OnPointerClick(e); });
+  if (s.eligibleForClick && s.clickTarget &&
+      FindHandlerObject<PointerClickHandler>(hit) == s.clickTarget.Get())
+    Send<PointerClickHandler>(s.clickTarget.Get(),
+                              [&](PointerClickHandler& h) { h.OnPointerClick(e); });
   if (s.dragging) {
     // The drop target hears of the drop before the dragged object hears the drag ended.
     Send<DropHandler>(FindHandlerObject<DropHandler>(hit), [&](DropHandler& h) { h.OnDrop(e); });
@@ -126,7 +127,9 @@ void PointerUp(Vec2 pos) {
 
 }  // namespace
 
-void Ui::Queue(const InputEvent& e) { S().queue.push_back(e); }
+void Ui::Queue(const InputEvent& e) {
+  S().queue.push_back(e);
+}
 
 void Ui::ProcessInput() {
   State& s = S();
@@ -173,14 +176,26 @@ void Ui::ProcessInput() {
   }
 }
 
-bool Ui::BackDown() { return S().backFrame == Time::Frame(); }
-Vec2 Ui::PointerPosition() { return S().pointer; }
-bool Ui::PointerHeld() { return S().held; }
-InputField* Ui::Focused() { return S().focused.Get(); }
-void Ui::Focus(InputField* field) { S().focused = field; }
+bool Ui::BackDown() {
+  return S().backFrame == Time::Frame();
+}
+Vec2 Ui::PointerPosition() {
+  return S().pointer;
+}
+bool Ui::PointerHeld() {
+  return S().held;
+}
+InputField* Ui::Focused() {
+  return S().focused.Get();
+}
+void Ui::Focus(InputField* field) {
+  S().focused = field;
+}
 
 namespace detail {
-void ResetInput() { S() = State(); }
+void ResetInput() {
+  S() = State();
+}
 }  // namespace detail
 
 }  // namespace engine

@@ -17,7 +17,8 @@ using Pair = std::pair<SlotId, SlotId>;
 struct PairLess {
   bool operator()(const Pair& a, const Pair& b) const {
     auto key = [](const Pair& p) {
-      return std::make_tuple(p.first.index, p.first.generation, p.second.index, p.second.generation);
+      return std::make_tuple(p.first.index, p.first.generation, p.second.index,
+                             p.second.generation);
     };
     return key(a) < key(b);
   }
@@ -36,7 +37,9 @@ State& S() {
   return state;
 }
 
-TriggerArea* AreaOf(SlotId id) { return static_cast<TriggerArea*>(detail::BehaviourSlots().Get(id)); }
+TriggerArea* AreaOf(SlotId id) {
+  return static_cast<TriggerArea*>(detail::BehaviourSlots().Get(id));
+}
 
 void TellPair(TriggerArea* a, TriggerArea* b, int what) {
   Handle<TriggerArea> ha(a), hb(b);
@@ -44,9 +47,12 @@ void TellPair(TriggerArea* a, TriggerArea* b, int what) {
     if (!self || !other) return;
     ForEachHandler<TriggerHandler>(self->GetObject(), [&](TriggerHandler& h) {
       if (!ha || !hb) return;
-      if (what == 0) h.OnTriggerEnter(*other);
-      else if (what == 1) h.OnTriggerStay(*other);
-      else h.OnTriggerExit(*other);
+      if (what == 0)
+        h.OnTriggerEnter(*other);
+      else if (what == 1)
+        h.OnTriggerStay(*other);
+      else
+        h.OnTriggerExit(*other);
     });
   };
   tell(a, b);
@@ -128,7 +134,9 @@ void Ui::TriggerStep() {
 }
 
 namespace detail {
-void ResetTriggers() { S() = State(); }
+void ResetTriggers() {
+  S() = State();
+}
 }  // namespace detail
 
 }  // namespace engine

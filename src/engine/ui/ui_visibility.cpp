@@ -37,7 +37,8 @@ void Ui::VisibilityStep() {
         if (m && m->IsActiveAndEnabled()) area = area.Intersect(RectTransform::Of(*a).WorldRect());
       }
       bool vis = area.w > 0 && area.h > 0 && r.Overlaps(area);
-      if (vis && std::none_of(nowVisible.begin(), nowVisible.end(), [&](auto& v) { return v.Get() == &o; }))
+      if (vis && std::none_of(nowVisible.begin(), nowVisible.end(),
+                              [&](auto& v) { return v.Get() == &o; }))
         nowVisible.push_back(o.GetHandle());
     }
   }
@@ -47,20 +48,25 @@ void Ui::VisibilityStep() {
   for (auto& h : nowVisible)
     if (!contains(Visible(), h.Get())) changes.push_back({h, true});
   for (auto& h : Visible())
-    if (h && !contains(nowVisible, h.Get()) && h->ActiveInHierarchy()) changes.push_back({h, false});
+    if (h && !contains(nowVisible, h.Get()) && h->ActiveInHierarchy())
+      changes.push_back({h, false});
   Visible() = std::move(nowVisible);
   for (auto& [handle, vis] : changes) {
     Object* o = handle.Get();
     if (!o) continue;  // gone in an earlier notification
     ForEachHandler<VisibilityHandler>(*o, [&](VisibilityHandler& h) {
-      if (vis) h.OnBecameVisible();
-      else h.OnBecameInvisible();
+      if (vis)
+        h.OnBecameVisible();
+      else
+        h.OnBecameInvisible();
     });
   }
 }
 
 namespace detail {
-void ResetVisibility() { Visible().clear(); }
+void ResetVisibility() {
+  Visible().clear();
+}
 }  // namespace detail
 
 }  // namespace engine

@@ -317,7 +317,11 @@ void ListAdapter::Sync(bool rebindAll) {
   for (auto& h : free) DestroyImmediate(h.Get());
 }
 
-void TriggerArea::OnEnable() { Ui::AddTriggerArea(*this); }
-void TriggerArea::OnDisable() { Ui::RemoveTriggerArea(*this); }
+void TriggerArea::OnEnable() {
+  Ui::AddTriggerArea(*this);
+}
+void TriggerArea::OnDisable() {
+  Ui::RemoveTriggerArea(*this);
+}
 
 }  // namespace engine
