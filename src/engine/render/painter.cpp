@@ -202,8 +202,8 @@ bool Painter::DrawGlyph(const Sprite& sprite, const Rect& r, Color tint, float f
   return true;
 }
 
-const Painter::CachedText* Painter::TextTexture(const std::string& text, int size, bool bold, Color color,
-                                                bool icons) {
+const Painter::CachedText* Painter::TextTexture(const std::string& text, int size, bool bold,
+                                                Color color, bool icons) {
   std::string key;
   key.reserve(text.size() + 16);
   key += std::to_string(size);
@@ -217,7 +217,8 @@ const Painter::CachedText* Painter::TextTexture(const std::string& text, int siz
     textOrder_.splice(textOrder_.begin(), textOrder_, it->second.lru);
     return &it->second;
   }
-  TTF_Font* font = icons ? FontLibrary::Instance().Icons(size) : FontLibrary::Instance().Get(size, bold);
+  TTF_Font* font =
+      icons ? FontLibrary::Instance().Icons(size) : FontLibrary::Instance().Get(size, bold);
   if (!font) return nullptr;
   SDL_Surface* surface = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{color.R8(), color.G8(), color.B8(), 255});
   if (!surface) return nullptr;

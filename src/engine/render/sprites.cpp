@@ -48,8 +48,9 @@ std::vector<std::string> Words(std::string_view name) {
 }
 
 bool WordMatches(const std::string& nameWord, const std::string& ruleWord) {
-  return nameWord == ruleWord || (nameWord.size() == ruleWord.size() + 1 && nameWord.back() == 's' &&
-                                  nameWord.compare(0, ruleWord.size(), ruleWord) == 0);
+  return nameWord == ruleWord ||
+         (nameWord.size() == ruleWord.size() + 1 && nameWord.back() == 's' &&
+          nameWord.compare(0, ruleWord.size(), ruleWord) == 0);
 }
 
 bool RunMatches(const std::vector<std::string>& name, const std::vector<std::string>& rule) {
@@ -191,7 +192,8 @@ const Sprite* SpriteLibrary::Find(std::string_view ref) {
   if (Resources::Exists(ref, ".png")) {
     s->imageFile = Resources::FullPath(ref, ".png");
   } else {
-    if (!Resources::IsSafePath(ref)) LogWarning("sprites: refused path \"" + std::string(ref) + "\"");
+    if (!Resources::IsSafePath(ref))
+      LogWarning("sprites: refused path \"" + std::string(ref) + "\"");
     Dress(*s, false);
   }
   const Sprite* raw = s.get();
@@ -217,7 +219,8 @@ const SpriteLibrary::GlyphTable& SpriteLibrary::Glyphs() {
   for (const auto& row : doc.value("glyphs", nlohmann::json::array())) {
     if (!row.is_object() || !row.contains("match") || !row["match"].is_string() ||
         !row.contains("glyph") || !row["glyph"].is_string()) {
-      LogWarning("sprites: " + std::string(kGlyphTable) + ".json: a rule needs \"match\" and \"glyph\"");
+      LogWarning("sprites: " + std::string(kGlyphTable) +
+                 ".json: a rule needs \"match\" and \"glyph\"");
       continue;
     }
     GlyphRule rule;
@@ -229,7 +232,8 @@ const SpriteLibrary::GlyphTable& SpriteLibrary::Glyphs() {
       continue;
     }
     rule.glyph = *glyph;
-    if (auto c = row.find("color"); c != row.end() && c->is_string()) rule.color = ParseHexColor(c->get<std::string>());
+    if (auto c = row.find("color"); c != row.end() && c->is_string())
+      rule.color = ParseHexColor(c->get<std::string>());
     glyphs_->rules.push_back(std::move(rule));
   }
   return *glyphs_;

@@ -2,7 +2,6 @@
 // and ".." parts. Files of the same names wait outside it, so a reader that follows such a path
 // is seen to reach them.
 #include <gtest/gtest.h>
-
 #include <stdlib.h>
 
 #include <filesystem>
@@ -24,13 +23,15 @@ class ResourcePathTest : public EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    std::string pattern = (std::filesystem::temp_directory_path() / "hoopreign-paths-XXXXXX").string();
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "hoopreign-paths-XXXXXX").string();
     ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
     top_ = pattern;
     for (const char* dir : {"resources", "outside"}) {
       std::filesystem::create_directories(top_ / dir);
       std::ofstream(top_ / dir / "card.json") << R"({"name": "Card"})";
-      std::ofstream(top_ / dir / "sheet.json") << R"({"sprites": [{"name": "Real", "color": "#123456"}]})";
+      std::ofstream(top_ / dir / "sheet.json")
+          << R"({"sprites": [{"name": "Real", "color": "#123456"}]})";
       std::ofstream(top_ / dir / "picture.png") << "png";
     }
     oldRoot_ = Resources::Root();
@@ -51,15 +52,22 @@ class ResourcePathTest : public EngineTest {
 };
 
 TEST_F(ResourcePathTest, EveryReaderStaysInsideTheResourceFolder) {
-  const std::string absCard = Outside("card"), absSheet = Outside("sheet"), absPicture = Outside("picture");
-  auto text = [](const std::string& path) { return Resources::ReadText(path, ".json").has_value(); };
+  const std::string absCard = Outside("card"), absSheet = Outside("sheet"),
+                    absPicture = Outside("picture");
+  auto text = [](const std::string& path) {
+    return Resources::ReadText(path, ".json").has_value();
+  };
   auto exists = [](const std::string& path) { return Resources::Exists(path, ".json"); };
   auto templ = [](const std::string& path) { return engine::Templates::Load(path) != nullptr; };
-  auto sheet = [](const std::string& path) { return !SpriteLibrary::Instance().Sheet(path).empty(); };
+  auto sheet = [](const std::string& path) {
+    return !SpriteLibrary::Instance().Sheet(path).empty();
+  };
   auto sprite = [](const std::string& ref) {
     return SpriteLibrary::Instance().Find(ref)->color == engine::Color::Rgba8(0x12, 0x34, 0x56);
   };
-  auto picture = [](const std::string& ref) { return !SpriteLibrary::Instance().Find(ref)->Placeholder(); };
+  auto picture = [](const std::string& ref) {
+    return !SpriteLibrary::Instance().Find(ref)->Placeholder();
+  };
   struct Row {
     const char* reader;
     std::function<bool(const std::string&)> reaches;
@@ -86,7 +94,8 @@ TEST_F(ResourcePathTest, EveryReaderStaysInsideTheResourceFolder) {
       {"folder sprite", picture, "resources/../../outside/picture", false},
       {"folder sprite", picture, absPicture, false},
   };
-  for (const Row& row : rows) EXPECT_EQ(row.reaches(row.path), row.reached) << row.reader << " " << row.path;
+  for (const Row& row : rows)
+    EXPECT_EQ(row.reaches(row.path), row.reached) << row.reader << " " << row.path;
 }
 
 }  // namespace

@@ -73,7 +73,8 @@ TEST(SoftwareRender, PlaceholderSpriteIsATintedBox) {
 TEST(SoftwareRender, GlyphPlaceholderDrawsItsGlyphOrElseItsInitials) {
   const Sprite* gem = SpriteLibrary::Instance().Find("sprites/Sprite03#GemIcon");
   ASSERT_EQ(gem->glyph, 0xF219u);
-  const uint32_t colour = 0xFF000000u | (gem->color.R8() << 16) | (gem->color.G8() << 8) | gem->color.B8();
+  const uint32_t colour =
+      0xFF000000u | (gem->color.R8() << 16) | (gem->color.G8() << 8) | gem->color.B8();
   auto draw = [&](SoftwareCanvas& canvas) {
     canvas.painter().Clear({0, 0, 0, 1});
     canvas.painter().DrawSprite(*gem, {0, 0, 200, 200}, {1, 1, 1, 1});
@@ -110,25 +111,28 @@ TEST(Sprites, PlaceholdersTakeTheGlyphOfTheFirstRuleTheirNameMatches) {
     uint32_t glyph;
   };
   const Row rows[] = {
-      {"sprites/Sprite03#GemIcon", 0xF219},                  // diamond
-      {"sprites/Sprite03#CoinIcon", 0xF1C0},                 // a stack of coins
-      {"sprites/Recurrence#coin1", 0xF1C0},                  // a digit is a word of its own
-      {"sprites/Sprite03#CrossChallengeIcon", 0xF00D},       // the first rule that matches wins
-      {"sprites/Sprite01#CheckNotificationsIcon", 0xF0A2},   // before "Check"
-      {"sprites/Sprite03#Alarm2dIcon", 0xF017},              // clock
-      {"sprites/SpriteWarmups#IconTreatments", 0xF0FA},      // a plural "s" on the name's word
+      {"sprites/Sprite03#GemIcon", 0xF219},                 // diamond
+      {"sprites/Sprite03#CoinIcon", 0xF1C0},                // a stack of coins
+      {"sprites/Recurrence#coin1", 0xF1C0},                 // a digit is a word of its own
+      {"sprites/Sprite03#CrossChallengeIcon", 0xF00D},      // the first rule that matches wins
+      {"sprites/Sprite01#CheckNotificationsIcon", 0xF0A2},  // before "Check"
+      {"sprites/Sprite03#Alarm2dIcon", 0xF017},             // clock
+      {"sprites/SpriteWarmups#IconTreatments", 0xF0FA},     // a plural "s" on the name's word
       {"sprites/Sprite02#PlayersMarketFacilitiesIcon", 0xF07A},
-      {"Images/home/Local Badge", 0xF132},                   // shield
+      {"Images/home/Local Badge", 0xF132},  // shield
       {"sprites/Stars#StarYellow", 0xF005},
-      {"sprites/Sprite01#StartMenu", 0},                     // "Start" is not "Star"
-      {"Images/facilities/FacilitiesBlackButton", 0},        // a plain word: a shape
+      {"sprites/Sprite01#StartMenu", 0},               // "Start" is not "Star"
+      {"Images/facilities/FacilitiesBlackButton", 0},  // a plain word: a shape
       {"sprites/Ui#Panel", 0},
-      {"sprites/Demo#PointGuard", 0},                        // the sheet gives it a caption
+      {"sprites/Demo#PointGuard", 0},  // the sheet gives it a caption
   };
-  for (const Row& row : rows) EXPECT_EQ(SpriteLibrary::Instance().Find(row.ref)->glyph, row.glyph) << row.ref;
+  for (const Row& row : rows)
+    EXPECT_EQ(SpriteLibrary::Instance().Find(row.ref)->glyph, row.glyph) << row.ref;
   // The sheet's colour wins over the table's; a generated sprite takes the table's.
-  EXPECT_EQ(SpriteLibrary::Instance().Find("sprites/Stars#StarRed")->color, Color::Rgba8(0xC8, 0x31, 0x2B));
-  EXPECT_EQ(SpriteLibrary::Instance().Find("sprites/Sprite01#SettingsIcon")->color, Color::Rgba8(0x8C, 0x8C, 0x8C));
+  EXPECT_EQ(SpriteLibrary::Instance().Find("sprites/Stars#StarRed")->color,
+            Color::Rgba8(0xC8, 0x31, 0x2B));
+  EXPECT_EQ(SpriteLibrary::Instance().Find("sprites/Sprite01#SettingsIcon")->color,
+            Color::Rgba8(0x8C, 0x8C, 0x8C));
 }
 
 TEST(Sprites, SheetsListTheirSpritesAndPlaceholdersFillTheGaps) {
