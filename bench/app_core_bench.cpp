@@ -1,7 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "app_core/app.h"
-#include "server/repository_base.h"
+#include "app_core/repository_base.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "server/repository_base.h"
+#include "app_core/repository_base.h"
 
 namespace repositories {
 

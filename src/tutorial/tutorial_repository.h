@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "server/repository_base.h"
+#include "app_core/repository_base.h"
 
 namespace repositories::tutorial {
 

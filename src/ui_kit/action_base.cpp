@@ -11,7 +11,7 @@
 #include "ui_kit/pop_ups.h"
 #include "ui_kit/ui_helper.h"
 #include "ui_kit/ui_links.h"
-#include "tutorial/display_warning_message.h"
+#include "ui_kit/display_warning_message.h"
 
 namespace core {
 

@@ -9,7 +9,7 @@
 #include "engine/scene/handle.h"
 #include "engine/time/routine.h"
 #include "engine/ui/widgets.h"
-#include "ui_kit/agent.h"
+#include "app_core/scene_agent_base.h"
 #include "ui_kit/pop_ups.h"
 
 // Button actions. A click, all in the frame of the click: the button's pop-up goes to the back;
@@ -20,7 +20,7 @@ namespace core {
 
 class ShowPopUp;
 
-class ActionBase : public KitAgent {
+class ActionBase : public SceneAgentBase {
  public:
   bool EnableLoading = false;
   engine::Handle<core::ShowPopUp> ShowPopUp;
@@ -60,7 +60,7 @@ class ActionBase : public KitAgent {
 };
 
 // The backdrop of a general pop-up: a press destroys the pop-up root and its owner.
-class ClosePopUp : public KitAgent {
+class ClosePopUp : public SceneAgentBase {
  public:
   engine::Handle<engine::Object> PopUpFirstParent;
   engine::Handle<core::ShowPopUp> ShowPopUp;

@@ -5,14 +5,14 @@
 
 #include "engine/scene/handle.h"
 #include "engine/ui/geometry.h"
-#include "ui_kit/agent.h"
+#include "app_core/scene_agent_base.h"
 
 // Fits the current screen to the device's safe area. One helper lives on the drawing canvas;
 // the first helper of the list watches the screen each frame and refits every helper when the
 // safe area changes.
 namespace core {
 
-class CanvasHelper : public KitAgent {
+class CanvasHelper : public SceneAgentBase {
  public:
   engine::Handle<engine::Object> SafeAreaTransform;
 

@@ -9,7 +9,8 @@
 #include "app_core/utilities/color_helper.h"
 #include "engine/behaviour/registry.h"
 #include "engine/core/log.h"
-#include "season/confirm_close_app.h"
+#include "engine/core/uncaught.h"
+#include "ui_kit/confirm_close_app.h"
 #include "ui_kit/pop_ups.h"
 #include "ui_kit/scene_helper.h"
 #include "ui_kit/ui_links.h"
@@ -29,8 +30,10 @@ void GoBack::AddScene(const std::string& scene) {
     if (scene == configs::Scenes::Home) CleanUp();
     _previousTab.push_back(SceneHelper::CurrentTab);
     _pageBack.push_back(scene);
-  } catch (const std::exception&) {
-    // Never recorded.
+  } catch (const exceptions::NotToGoBackException&) {
+    // A screen the back button never returns to.
+  } catch (...) {
+    engine::ReportUncaught("go back: recording " + scene);
   }
 }
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "ui_kit/action_base.h"
-#include "ui_kit/agent.h"
+#include "app_core/scene_agent_base.h"
 
 // The back stack: scenes left and the tab each showed, fed by forward screen requests and tab
 // changes. Some scenes are never recorded; leaving "home" starts the history again; a screen
@@ -14,7 +14,7 @@ namespace core {
 
 class ShowPopUp;
 
-class GoBack : public KitAgent {
+class GoBack : public SceneAgentBase {
  public:
   static inline const std::vector<std::string> GoBackPrevention{
       "challengesGameSimulation", "challengesGameSimulationOnePlayer", "challengesMultiplayerSearch",

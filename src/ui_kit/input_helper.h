@@ -5,12 +5,12 @@
 #include "engine/behaviour/fields.h"
 #include "engine/scene/handle.h"
 #include "engine/ui/widgets.h"
-#include "ui_kit/agent.h"
+#include "app_core/scene_agent_base.h"
 
 // Leaving a text field with the back key keeps the text it had before the key.
 namespace core {
 
-class InputHelper : public KitAgent {
+class InputHelper : public SceneAgentBase {
  public:
   engine::Handle<engine::InputField> textToSend;
   std::string stringEdit;

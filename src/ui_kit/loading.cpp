@@ -10,7 +10,7 @@
 #include "engine/time/time.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/widgets.h"
-#include "server/request/request.h"
+#include "app_core/dont_destroy_for_request.h"
 #include "ui_kit/ui_links.h"
 
 namespace core {

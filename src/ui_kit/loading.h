@@ -44,12 +44,12 @@ class LoadingOverlayPrefab : public PrefabBase {
 };
 
 // The overlay's close button: closes the overlay.
-class LoadingCloseButton : public KitAgent {
+class LoadingCloseButton : public SceneAgentBase {
  protected:
   void OnCreate() override;
 };
 
-class Loading : public KitAgent {
+class Loading : public SceneAgentBase {
  public:
   // 2: the overlay for button actions; anything else: the ordinary one.
   static void Open(int loadingNumber);

@@ -1,12 +1,27 @@
-#include "app_core/system_references/pooling.h"
+#include "ui_kit/pooling.h"
 
 #include <algorithm>
 
 #include "app_core/configs/scenes.h"
+#include "app_core/system_references/system_references.h"
+#include "engine/behaviour/registry.h"
 #include "engine/resource/template.h"
 #include "engine/ui/rect_transform.h"
 
+ENGINE_REGISTER_BEHAVIOUR(core::Pooling, "core.Pooling")
+
 namespace core {
+namespace {
+
+// The system object carries the view pool.
+[[maybe_unused]] const bool poolRegistered = [] {
+  SystemReferences::AddExtension([](SystemReferences& references) {
+    references.Pooling = references.GetObject().AddBehaviour<Pooling>();
+  });
+  return true;
+}();
+
+}  // namespace
 
 void Pooling::OnCreate() {
   if (_created && _go) return;

@@ -49,7 +49,7 @@ class ViewObjectsGeneralPopUpPrefab : public PrefabBase {
   void OnDestroy() override;
 };
 
-class ShowPopUp : public KitAgent {
+class ShowPopUp : public SceneAgentBase {
  public:
   // Set just before adding a ShowPopUp that must stack on the open pop-up.
   static inline bool DontDestroyIfExists = false;
@@ -88,7 +88,7 @@ class ShowPopUp : public KitAgent {
 
 // A general pop-up with a translated text. It keeps its object across scene loads and goes
 // when its pop-up closes.
-class ShowPopUpInfo : public KitAgent {
+class ShowPopUpInfo : public SceneAgentBase {
  public:
   void RenamePopUpTitle(std::string key);
   void Open(std::string_view key, std::function<void()> callback = {});
@@ -102,7 +102,7 @@ class ShowPopUpInfo : public KitAgent {
 };
 
 // The not-enough-gems pop-up, with a button to the gem shop.
-class ShopGemsPopup : public KitAgent {
+class ShopGemsPopup : public SceneAgentBase {
  public:
   void Open();
   core::ShowPopUp* GetShowPopUp() const { return _showPopUp.Get(); }
@@ -111,7 +111,7 @@ class ShopGemsPopup : public KitAgent {
   engine::Handle<core::ShowPopUp> _showPopUp;
 };
 
-class ObjViewShowBubbleInfo : public KitAgent {
+class ObjViewShowBubbleInfo : public SceneAgentBase {
  public:
   engine::Handle<engine::Object> Bubble;
   engine::Handle<engine::Object> BubbleBg;
@@ -133,7 +133,7 @@ class ShowBubbleInfo : public PrefabBase {
   void SetText(std::string_view key);
 };
 
-class ViewObjectTutorialWarningMessagePrefab : public KitAgent {
+class ViewObjectTutorialWarningMessagePrefab : public SceneAgentBase {
  public:
   engine::Handle<engine::Label> WarningMessage;
   engine::Handle<engine::Image> ColorBackground;
@@ -141,7 +141,7 @@ class ViewObjectTutorialWarningMessagePrefab : public KitAgent {
 };
 
 // The fading warning: fades and scales in, stays 2 s, fades out and destroys its object.
-class ShowWarningAndFadeout : public KitAgent {
+class ShowWarningAndFadeout : public SceneAgentBase {
  public:
   engine::Handle<ViewObjectTutorialWarningMessagePrefab> ObjViewTutorialWarning;
   ENGINE_FIELDS(ObjViewTutorialWarning)

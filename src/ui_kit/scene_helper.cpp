@@ -10,7 +10,7 @@
 #include "engine/resource/resources.h"
 #include "engine/resource/template.h"
 #include "engine/ui/rect_transform.h"
-#include "server/request/request.h"
+#include "app_core/dont_destroy_for_request.h"
 #include "ui_kit/go_back.h"
 #include "ui_kit/loading.h"
 #include "ui_kit/ui_links.h"
@@ -107,6 +107,7 @@ void SceneHelper::ShowParked(const std::string& sceneName, engine::Object* view)
   _prefabSceneNodeLoaded = view;
   view->SetActive(true);
   if (engine::Object* canvas = links::ScreenCanvas()) view->SetParent(canvas, true);
+  engine::LogInfo("scene loaded: " + sceneName);
 }
 
 bool SceneHelper::LoadFromPooling(const std::string& sceneName) {
@@ -126,6 +127,8 @@ bool SceneHelper::LoadFromPrefab(const std::string& sceneName) {
   _prefabLoaded = sceneName;
   _prefabSceneNodeLoaded = view;
   view->SetName("View");
+  // As the engine logs its own scenes: a log shows a run's way through the screens.
+  engine::LogInfo("scene loaded: " + sceneName);
   return true;
 }
 

@@ -9,8 +9,8 @@
 #include "engine/scene/handle.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
-#include "app_core/system_references/pooling.h"
-#include "ui_kit/agent.h"
+#include "ui_kit/pooling.h"
+#include "app_core/scene_agent_base.h"
 
 // Screen requests by scene name, and the view pool.
 //
@@ -21,7 +21,7 @@
 // the scene already requested is ignored and leaves everything as it was, the back key included.
 namespace core {
 
-class SceneHelper : public KitAgent {
+class SceneHelper : public SceneAgentBase {
  public:
   // Tab to show on the screen being opened.
   static inline int CurrentTab = 0;
@@ -57,7 +57,7 @@ class SceneHelper : public KitAgent {
 };
 
 // Carrier of one engine-scene load; survives the scene change and completes the overlay's step.
-class LoadSceneAsync : public KitAgent {
+class LoadSceneAsync : public SceneAgentBase {
  public:
   static inline std::string NextScene;
 

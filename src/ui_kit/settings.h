@@ -3,7 +3,7 @@
 #include "engine/behaviour/fields.h"
 #include "engine/scene/handle.h"
 #include "engine/ui/components.h"
-#include "ui_kit/agent.h"
+#include "app_core/scene_agent_base.h"
 #include "ui_kit/view_base.h"
 
 // The settings screen and the start-game screen: screens with no behaviour of their own. The
@@ -13,7 +13,7 @@ namespace core {
 class Settings : public ViewBase {};
 class StartGame : public ViewBase {};
 
-class LoadSettings : public KitAgent {
+class LoadSettings : public SceneAgentBase {
  public:
   engine::Handle<engine::Label> SettingsPanelTitle;
   engine::Handle<engine::Label> SettingsSectionTitle;

@@ -6,7 +6,7 @@
 
 #include "app_core/exceptions/exceptions.h"
 #include "engine/scene/object.h"
-#include "ui_kit/agent.h"
+#include "app_core/scene_agent_base.h"
 
 namespace engine {
 struct Sprite;
@@ -19,7 +19,7 @@ class AnalyticsManager;
 // and the access gate of a button.
 namespace core {
 
-class UiHelper : public KitAgent {
+class UiHelper : public SceneAgentBase {
  public:
   static float GetDistanceFromTop(engine::Object& rect);
   static float GetDistanceFromBottom(engine::Object& rect);

@@ -8,7 +8,7 @@
 #include "app_core/language/language.h"
 #include "app_core/language/load_language.h"
 #include "app_core/system_references/obj_view_preload_assets.h"
-#include "app_core/system_references/pooling.h"
+#include "ui_kit/pooling.h"
 #include "app_core/system_references/system_references.h"
 #include "engine/platform/analytics.h"
 #include "engine/time/frame_loop.h"

@@ -5,7 +5,7 @@
 #include "engine/behaviour/fields.h"
 #include "engine/scene/handle.h"
 #include "engine/scene/object.h"
-#include "ui_kit/agent.h"
+#include "app_core/scene_agent_base.h"
 
 // Screens, template controllers and element holders.
 //
@@ -16,7 +16,7 @@
 // close the app, on the tutorial's "step" scenes it does nothing, elsewhere it goes back.
 namespace core {
 
-class ViewBase : public KitAgent {
+class ViewBase : public SceneAgentBase {
  public:
   // The header and footer bars of the screen, set in its template.
   engine::Handle<engine::Behaviour> Header;
@@ -67,7 +67,7 @@ class AlwaysReloadingView : public ViewBase {
 };
 
 // Controller of a reusable template: translates the template's labels when created.
-class PrefabBase : public KitAgent {
+class PrefabBase : public SceneAgentBase {
  public:
   void LoadLanguages();
 
@@ -80,6 +80,6 @@ class PrefabBase : public KitAgent {
 void StretchOverParent(engine::Object& o);
 
 // Holder of a template's element references; subclasses only carry fields.
-class ObjViewBase : public KitAgent {};
+class ObjViewBase : public SceneAgentBase {};
 
 }  // namespace core

@@ -8,7 +8,7 @@
 #include "app_core/app.h"
 #include "app_core/analytics/analytics_events.h"
 #include "engine/render/ui_renderer.h"
-#include "server/errors/errors_manager.h"
+#include "ui_kit/errors/errors_manager.h"
 #include "server/errors/errors_repository.h"
 #include "support/kit_fixture.h"
 #include "ui_kit/scene_helper.h"

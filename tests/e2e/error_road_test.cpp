@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "server/errors/errors_manager.h"
+#include "ui_kit/errors/errors_manager.h"
 #include "server/loaders/loaders.h"
 #include "support/server_road_fixture.h"
 #include "support/ui_driver.h"

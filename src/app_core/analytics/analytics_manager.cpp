@@ -5,12 +5,10 @@
 
 #include "app_core/analytics/analytics_events.h"
 #include "app_core/app.h"
+#include "app_core/dont_destroy_for_request.h"
 #include "app_core/utilities/json_helper.h"
 #include "engine/platform/social_login.h"
 #include "engine/time/time.h"
-#include "server/configs/request_config.h"
-#include "server/loaders/loaders.h"
-#include "server/request/request.h"
 
 namespace core::analytics {
 namespace {
@@ -21,6 +19,11 @@ using engine::platform::AnalyticsService;
 std::string Text(std::string_view s) { return std::string(s); }
 
 }  // namespace
+
+ServerAnalyticsLink& ServerLink() {
+  static ServerAnalyticsLink link;
+  return link;
+}
 
 void FacebookSdk::OnCreate() {
   engine::Handle<FacebookSdk> self(this);
@@ -88,7 +91,7 @@ void AnalyticsManager::ReportServerException(std::string_view message, std::int3
 void AnalyticsManager::ReportServerInfo(std::string_view url) {
   using I = configs::AnalyticsEvents::ServerInfos;
   AnalyticsService::AppAnalytics().LogEvent(
-      I::Action, {AnalyticsParameter{Text(I::ParameterTimeOut), static_cast<std::int64_t>(configs::RequestConfig::TimeOut)},
+      I::Action, {AnalyticsParameter{Text(I::ParameterTimeOut), static_cast<std::int64_t>(ServerLink().TimeOut)},
                   AnalyticsParameter{Text(I::ParameterUrl), Text(url)}});
 }
 
@@ -99,16 +102,12 @@ void AnalyticsQ7::LogEvent(std::string_view action, std::string_view label, floa
 void AnalyticsQ7::LogScene(std::string_view sceneName) { SendData("scene", sceneName, 1); }
 
 void AnalyticsQ7::SendData(std::string_view action, std::string_view label, float value) {
-  repositories::ServerConexion::request::posts::ObjPostAnayticsEvent body;
-  body.UsersId = GetUsersId();
-  body.Action = Text(action);
-  body.Label = Text(label);
+  if (ServerLink().Send == nullptr) return;
   // Truncated toward zero; what does not fit an integer is no sum anyone sends.
   const double whole = std::trunc(static_cast<double>(value));
-  body.Value = std::isfinite(whole) && whole >= INT32_MIN && whole <= INT32_MAX ? static_cast<std::int32_t>(whole) : 0;
-  auto loader = repositories::ServerConexion::ServerDataRepository::Make<repositories::ServerConexion::ServerDataAnalytics>();
-  loader->SetFormAnalytics(body);
-  loader->PostToServerGetJson(false);
+  const std::int32_t sum =
+      std::isfinite(whole) && whole >= INT32_MIN && whole <= INT32_MAX ? static_cast<std::int32_t>(whole) : 0;
+  ServerLink().Send(GetUsersId(), action, label, sum);
 }
 
 std::string AnalyticsQ7::GetUsersId() {

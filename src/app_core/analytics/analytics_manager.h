@@ -59,6 +59,16 @@ class AnalyticsQ7 {
   static std::string GetUsersId();
 };
 
+// The game server's copy goes out through the request layer, which sits above the analytics: it
+// registers its sender at start-up, with the figure the time-out record reports. Until then the
+// game server's copy is dropped.
+struct ServerAnalyticsLink {
+  void (*Send)(std::string_view usersId, std::string_view action, std::string_view label, std::int32_t value) =
+      nullptr;
+  int TimeOut = 0;
+};
+ServerAnalyticsLink& ServerLink();
+
 // Creates a persistent object "Analytics" with its own manager (the game uses the one on the
 // system references; this serves scenes built without them).
 class Analytics : public core::SceneAgentBase {

@@ -7,7 +7,6 @@
 #include "app_core/language/language.h"
 #include "app_core/utilities/color_helper.h"
 #include "engine/ui/rich_text.h"
-#include "team/repositories/team_repository.h"
 
 namespace core::Language {
 
@@ -27,6 +26,11 @@ bool PlaceholderAt(std::string_view text, size_t at, std::string_view& name, siz
   name = text.substr(at + kOpen.size(), end - at - kOpen.size());
   length = end + kClose.size() - at;
   return true;
+}
+
+LangTokenManager::TeamNameSource& TeamName() {
+  static LangTokenManager::TeamNameSource source = nullptr;
+  return source;
 }
 
 }  // namespace
@@ -62,7 +66,9 @@ std::string LangTokenManager::ReplaceVars(std::string_view text) {
 
 std::string LangTokenManager::GetUserName() { return Language::Instance().GetTranslate("boss", true); }
 
-std::string LangTokenManager::GetTeamName() { return repositories::team::TeamRepository::Instance().GetTeamName(); }
+std::string LangTokenManager::GetTeamName() { return TeamName() ? TeamName()() : std::string(); }
+
+void LangTokenManager::SetTeamNameSource(TeamNameSource source) { TeamName() = source; }
 
 std::string LangTokenManager::GetTeamNameOrange() {
   return SetTokenColor(engine::EscapeRichText(GetTeamName()), configs::Colors::Orange);

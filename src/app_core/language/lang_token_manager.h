@@ -25,6 +25,10 @@ class LangTokenManager : public SceneAgentBase {
   static std::string GetUserName();
   // The club's name, "teamName" of the team information (raises when the member is absent).
   static std::string GetTeamName();
+  // The team feature sits above the texts: it registers its club-name reader at start-up. Until
+  // then the name is empty.
+  using TeamNameSource = std::string (*)();
+  static void SetTeamNameSource(TeamNameSource source);
   // The club's name in the orange of the colour table, escaped for rich text: names come from
   // players and must not carry tags into the labels that show them.
   static std::string GetTeamNameOrange();

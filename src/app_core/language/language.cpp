@@ -7,8 +7,8 @@
 #include "app_core/exceptions/exceptions.h"
 #include "app_core/utilities/json_helper.h"
 #include "app_core/utilities/var_helper.h"
+#include "app_core/language/language_loaders.h"
 #include "engine/core/log.h"
-#include "server/loaders/loaders.h"
 
 namespace core::Language {
 

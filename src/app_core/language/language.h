@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "engine/platform/culture.h"
-#include "server/repository_base.h"
+#include "app_core/repository_base.h"
 
 // Texts by language key in the user's language, from the built-in text table held in
 // App::Languages. Reached through the repository base, whose check first refills the table and

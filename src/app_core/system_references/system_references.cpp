@@ -1,24 +1,33 @@
 #include "app_core/system_references/system_references.h"
 
 #include <string>
+#include <vector>
 
 #include "app_core/analytics/analytics_manager.h"
 #include "app_core/app.h"
 #include "app_core/configs/prefabs.h"
 #include "app_core/system_references/obj_view_preload_assets.h"
-#include "app_core/system_references/pooling.h"
 #include "engine/behaviour/registry.h"
 #include "engine/core/log.h"
 #include "engine/resource/template.h"
 #include "engine/ui/components.h"
 #include "engine/ui/factory.h"
-#include "server/request/request.h"
+#include "app_core/dont_destroy_for_request.h"
 
 ENGINE_REGISTER_BEHAVIOUR(core::SystemReferences, "core.SystemReferences")
 ENGINE_REGISTER_BEHAVIOUR(core::SystemReferencesLoader, "core.SystemReferencesLoader")
-ENGINE_REGISTER_BEHAVIOUR(core::Pooling, "core.Pooling")
 
 namespace core {
+namespace {
+
+std::vector<SystemReferences::Extension>& Extensions() {
+  static std::vector<SystemReferences::Extension> extensions;
+  return extensions;
+}
+
+}  // namespace
+
+void SystemReferences::AddExtension(Extension extension) { Extensions().push_back(extension); }
 
 void SystemReferences::OnCreate() {
   App::SystemReferences = this;
@@ -40,7 +49,7 @@ void SystemReferences::OnCreate() {
     assets->CheckTemplates();
   }
 
-  Pooling = AddBehaviour<core::Pooling>();
+  for (Extension extension : Extensions()) extension(*this);
 
   if (!Canvas) {
     engine::Object* canvas = engine::CreateCanvas("Canvas");

@@ -1,11 +1,17 @@
 #include "engine/platform/analytics.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <charconv>
+#include <cstring>
 #include <ctime>
-#include <fstream>
 
 #include "engine/core/log.h"
+#include "engine/json/json.h"
 #include "engine/platform/preferences.h"
+#include "engine/platform/private_files.h"
 #include "engine/platform/service_slot.h"
 #include "engine/platform/settings.h"
 
@@ -15,7 +21,8 @@ namespace {
 std::filesystem::path LogFile() {
   const std::string& file = Settings::Current().Get(setting::kAnalyticsLogFile);
   if (!file.empty()) return file;
-  return StateDirectory() / "analytics.log";
+  const std::filesystem::path dir = StateDirectory();
+  return dir.empty() ? dir : dir / "analytics.log";
 }
 
 constinit ServiceSlot<AnalyticsService> appAnalytics([] {
@@ -27,18 +34,8 @@ constinit ServiceSlot<AnalyticsService> socialAppEvents([] {
       std::make_shared<FileAnalyticsService>("social-events", LogFile()));
 });
 
-std::string Quote(std::string_view s) {
-  std::string out = "\"";
-  for (char c : s) {
-    if (c == '"' || c == '\\') out += '\\';
-    if (c == '\n') {
-      out += "\\n";
-    } else {
-      out += c;
-    }
-  }
-  return out + "\"";
-}
+// A JSON string, so no server text can break a line or hide a control character in the file.
+std::string Quote(std::string_view s) { return json::Write(json::NewText(std::string(s))); }
 
 std::string Number(double d) {
   char buf[32];
@@ -107,16 +104,21 @@ void FileAnalyticsService::SetCurrentScreen(std::string_view screen, std::string
 }
 
 void FileAnalyticsService::Append(const std::string& line) {
-  std::error_code ec;
-  if (file_.has_parent_path()) std::filesystem::create_directories(file_.parent_path(), ec);
-  std::ofstream out(file_, std::ios::app);
-  if (!out) {
-    // Analytics never interrupts the game; say so once.
-    if (!warned_) LogWarning("analytics: cannot write " + file_.string());
-    warned_ = true;
-    return;
+  if (file_.empty()) return;  // no home: nothing is stored
+  std::string error;
+  int fd = -1;
+  if (!file_.has_parent_path() || MakePrivateDirectory(file_.parent_path(), error)) {
+    fd = OpenPrivateFile(file_, O_WRONLY | O_APPEND | O_CREAT);
+    if (fd < 0) error = std::strerror(errno);
   }
-  out << UtcNow() << ' ' << service_ << ' ' << line << '\n';
+  const std::string text = UtcNow() + ' ' + service_ + ' ' + line + '\n';
+  bool ok = fd >= 0 && WriteAll(fd, text);
+  if (fd >= 0) ok = (::close(fd) == 0) && ok;
+  if (!ok && !warned_) {
+    // Analytics never interrupts the game; say so once.
+    LogWarning("analytics: cannot write " + file_.string() + (error.empty() ? "" : ": " + error));
+    warned_ = true;
+  }
 }
 
 }  // namespace engine::platform

@@ -8,11 +8,14 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <fstream>
 #include <sstream>
 
 #include "engine/core/log.h"
 #include "engine/json/json.h"
+#include "engine/platform/private_files.h"
+#include "engine/time/time.h"
 
 namespace engine::platform {
 namespace {
@@ -26,24 +29,30 @@ void Step(std::string_view step) {
   if (WriteHook()) WriteHook()(step);
 }
 
-std::filesystem::path HomeBased(const char* xdg_variable, const char* fallback) {
+// Empty without a home: a shared folder such as /tmp would let another user read or plant files.
+std::filesystem::path HomeBased(const char* xdg_variable, const char* under_home) {
   if (const char* dir = std::getenv(xdg_variable); dir && *dir == '/') {
     return std::filesystem::path(dir) / "hoopreign";
   }
-  const char* home = std::getenv("HOME");
-  return std::filesystem::path(home && *home ? home : "/tmp") / fallback / "hoopreign";
+  if (const char* home = std::getenv("HOME"); home && *home == '/') {
+    return std::filesystem::path(home) / under_home / "hoopreign";
+  }
+  static bool told = false;
+  if (!told) {
+    LogWarning("no home folder (HOME is not an absolute path): preferences are kept in memory "
+               "for this run and no state files are written");
+    told = true;
+  }
+  return {};
 }
 
-bool WriteAll(int fd, std::string_view data) {
-  while (!data.empty()) {
-    ssize_t n = ::write(fd, data.data(), data.size());
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    data.remove_prefix(static_cast<std::size_t>(n));
-  }
-  return true;
+std::string UtcStamp() {
+  std::time_t t = std::chrono::system_clock::to_time_t(Time::Wall().utc);
+  std::tm tm{};
+  gmtime_r(&t, &tm);
+  char buf[32];
+  std::strftime(buf, sizeof buf, "%Y%m%dT%H%M%SZ", &tm);
+  return buf;
 }
 
 void SyncDirectory(const std::filesystem::path& dir) {
@@ -75,7 +84,10 @@ std::filesystem::path StateDirectory() {
 
 Preferences& Preferences::Current() {
   std::shared_ptr<Preferences>& current = CurrentSlot();
-  if (!current) current = std::make_shared<Preferences>(ConfigDirectory() / "preferences.json");
+  if (!current) {
+    const std::filesystem::path dir = ConfigDirectory();
+    current = std::make_shared<Preferences>(dir.empty() ? dir : dir / "preferences.json");
+  }
   return *current;
 }
 
@@ -90,20 +102,61 @@ void Preferences::SetWriteHookForTests(std::function<void(std::string_view)> hoo
 Preferences::Preferences(std::filesystem::path file) : file_(std::move(file)) { Load(); }
 
 void Preferences::Load() {
+  if (file_.empty()) {
+    writable_ = false;
+    return;
+  }
   RemoveStaleTemporaries();
   std::ifstream in(file_, std::ios::binary);
-  if (!in) return;  // first run
+  std::error_code ec;
+  if (!in && !std::filesystem::exists(file_, ec) && !ec) return;  // first run
   std::stringstream text;
-  text << in.rdbuf();
+  if (in) text << in.rdbuf();
+  if (!in || in.bad()) {
+    // Replacing a file we could not read would lose whatever it holds.
+    LogError("preferences: cannot read " + file_.string() + "; preferences are kept in memory");
+    writable_ = false;
+    return;
+  }
   json::ParseResult parsed = json::Parse(text.str());
   if (!parsed.Ok() || (parsed.value && !parsed.value->IsObject())) {
-    LogWarning("preferences: " + file_.string() + " is not readable; starting empty");
+    KeepDamaged(text.str());
     return;
   }
   if (!parsed.value) return;
   for (const json::Member& m : parsed.value->Members()) {
-    if (m.value && m.value->IsText()) values_[m.key] = m.value->AsText();
+    if (m.value && m.value->IsText()) {
+      values_[m.key] = m.value->AsText();
+    } else {
+      LogWarning("preferences: the value of " + m.key + " is not a text; ignored");
+    }
   }
+}
+
+// The damaged file may still hold the device id and the guest secret: keep it, byte for byte,
+// before the first write replaces it.
+void Preferences::KeepDamaged(std::string_view text) {
+  const std::string base = file_.string() + ".damaged-" + UtcStamp();
+  std::filesystem::path copy = base;
+  int fd = OpenPrivateFile(copy, O_WRONLY | O_CREAT | O_EXCL);
+  for (int n = 2; fd < 0 && errno == EEXIST && n < 10; ++n) {
+    copy = base + "-" + std::to_string(n);
+    fd = OpenPrivateFile(copy, O_WRONLY | O_CREAT | O_EXCL);
+  }
+  bool ok = fd >= 0 && WriteAll(fd, text) && ::fsync(fd) == 0;
+  if (fd >= 0) ok = (::close(fd) == 0) && ok;
+  if (!ok) {
+    const std::string reason = std::strerror(errno);
+    if (fd >= 0) ::unlink(copy.c_str());
+    LogError("preferences: " + file_.string() +
+             " is not readable and no copy of it could be kept (" + reason +
+             "); preferences are kept in memory");
+    writable_ = false;
+    return;
+  }
+  SyncDirectory(copy.parent_path().empty() ? std::filesystem::path(".") : copy.parent_path());
+  LogWarning("preferences: " + file_.string() + " is not readable; kept as " +
+             copy.filename().string() + "; starting empty");
 }
 
 // A write cut short by a crash leaves its temporary file; remove those of processes that are gone.
@@ -124,10 +177,12 @@ void Preferences::RemoveStaleTemporaries() const {
 }
 
 bool Preferences::Save() {
-  std::error_code ec;
+  if (!writable_) return false;
   std::filesystem::path dir = file_.parent_path();
-  // A folder we make ourselves is private; one that exists is left as it is.
-  if (!dir.empty() && std::filesystem::create_directories(dir, ec)) ::chmod(dir.c_str(), 0700);
+  if (std::string error; !dir.empty() && !MakePrivateDirectory(dir, error)) {
+    LogError("preferences: cannot write " + file_.string() + ": " + error);
+    return false;
+  }
   json::Node object = json::NewObject();
   for (const auto& [k, v] : values_) object->Set(k, json::NewText(v));
   const std::string data = json::Write(object, {.pretty = true}) + "\n";
@@ -136,7 +191,7 @@ bool Preferences::Save() {
   // write into each other's half-made file.
   std::filesystem::path temp = file_;
   temp += ".tmp-" + std::to_string(::getpid());
-  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600);
+  int fd = OpenPrivateFile(temp, O_WRONLY | O_CREAT | O_TRUNC);
   if (fd < 0) {
     LogError("preferences: cannot write " + temp.string() + ": " + std::strerror(errno));
     return false;

@@ -9,7 +9,7 @@
 
 #include "engine/json/json.h"
 #include "engine/time/routine.h"
-#include "server/repository_base.h"
+#include "app_core/repository_base.h"
 
 namespace repositories::achievements {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "server/repository_base.h"
+#include "app_core/repository_base.h"
 
 namespace repositories::economy {
 

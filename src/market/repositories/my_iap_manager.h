@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "engine/platform/purchases.h"
-#include "server/repository_base.h"
+#include "app_core/repository_base.h"
 #include "server/request/posts/posts.h"
 
 namespace repositories::shop {

@@ -6,7 +6,7 @@
 
 #include "engine/behaviour/fields.h"
 #include "engine/json/json.h"
-#include "server/repository_base.h"
+#include "app_core/repository_base.h"
 
 namespace repositories::shop {
 

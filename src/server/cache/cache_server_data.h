@@ -9,7 +9,7 @@
 
 #include "engine/json/json.h"
 #include "engine/net/url.h"
-#include "server/repository_base.h"
+#include "app_core/repository_base.h"
 
 // The response cache: successful answers kept for a few minutes, keyed by URL and, for posts,
 // by the exact bytes of the posted form. Lives in memory for the run of the app.

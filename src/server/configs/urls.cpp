@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "app_core/configs/setting_keys.h"
 #include "engine/platform/settings.h"
 
 namespace configs {
@@ -22,7 +23,7 @@ std::string WithoutTrailingSlash(std::string root) {
 std::string Urls::Root() {
   if (Override()) return *Override();
   // Read each time: the settings may be replaced (tests) and the look-up is a map find.
-  return WithoutTrailingSlash(engine::platform::Settings::Current().Get(engine::platform::setting::kServerRoot));
+  return WithoutTrailingSlash(engine::platform::Settings::Current().Get(SettingKeys::ServerRoot));
 }
 
 void Urls::SetRoot(std::string root) {

@@ -5,8 +5,6 @@
 #include "app_core/app.h"
 #include "app_core/language/hardcoded_strings.h"
 #include "app_core/utilities/var_helper.h"
-#include "engine/behaviour/registry.h"
-#include "ui_kit/pop_ups.h"
 
 namespace repositories::ServerConexion {
 namespace {
@@ -52,10 +50,4 @@ std::string ErrorsRepository::GetError(std::int32_t code) {
 
 void ServerDataErrors::GetFromServer(bool) { core::App::ErrorList = core::hardcoded::ErrorsStrings().Get(); }
 
-void ShowErrorPopUp::Open(const std::string& message) {
-  GetOrAddBehaviour<core::ShowPopUpInfo>()->Open(message);
-}
-
 }  // namespace repositories::ServerConexion
-
-ENGINE_REGISTER_BEHAVIOUR(repositories::ServerConexion::ShowErrorPopUp, "repositories.ServerConexion.ShowErrorPopUp")

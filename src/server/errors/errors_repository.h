@@ -4,8 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "app_core/scene_agent_base.h"
-#include "server/repository_base.h"
+#include "app_core/repository_base.h"
 
 // The error-message table (App::ErrorList): one member per server code with "en" and "es",
 // member "0" the fallback, plus a header and a footer nothing shows.
@@ -29,13 +28,6 @@ class ServerDataErrors {
  public:
   static void GetFromServer(bool cache = false);
   static void GetFromServerSync() { GetFromServer(false); }
-};
-
-// The error pop-up: an information pop-up on its own object, carrying the failed call's path.
-class ShowErrorPopUp : public core::SceneAgentBase {
- public:
-  std::string Url;
-  void Open(const std::string& message);
 };
 
 }  // namespace repositories::ServerConexion

@@ -3,15 +3,12 @@
 #include <algorithm>
 #include <exception>
 
+#include "app_core/analytics/analytics_manager.h"
 #include "app_core/app.h"
 #include "app_core/app_repository.h"
-#include "app_core/language/hardcoded_strings.h"
-#include "engine/platform/device.h"
-#include "market/repositories/achievements_repository.h"
-#include "market/repositories/my_iap_manager.h"
+#include "app_core/repository_base.h"
+#include "server/configs/request_config.h"
 #include "server/loaders/server_error_policy.h"
-#include "server/repository_base.h"
-#include "team/repositories/team_repository.h"
 
 namespace repositories::ServerConexion {
 namespace {
@@ -37,14 +34,36 @@ void WriteEmpty(ServerDataRepository& loader, const ObjError& error) {
   }
 }
 
+// The analytics' game-server copy: one record, posted without the response cache.
+void SendAnalytics(std::string_view usersId, std::string_view action, std::string_view label, std::int32_t value) {
+  request::posts::ObjPostAnayticsEvent body;
+  body.UsersId = std::string(usersId);
+  body.Action = std::string(action);
+  body.Label = std::string(label);
+  body.Value = value;
+  auto loader = ServerDataRepository::Make<ServerDataAnalytics>();
+  loader->SetFormAnalytics(body);
+  loader->PostToServerGetJson(false);
+}
+
+[[maybe_unused]] const bool analyticsLinked = [] {
+  core::analytics::ServerLink() = {.Send = &SendAnalytics, .TimeOut = configs::RequestConfig::TimeOut};
+  return true;
+}();
+
 }  // namespace
+
+LoaderFeatureHooks& FeatureHooks() {
+  static LoaderFeatureHooks hooks;
+  return hooks;
+}
 
 void ServerDataAchievements::RequestOk(const Node& answer) {
   const bool written = HasResult(answer);
   ServerDataRepository::RequestOk(answer);
   if (!written) return;
   try {
-    achievements::AchievementsRepository::CacheImages();
+    if (FeatureHooks().AchievementsWritten) FeatureHooks().AchievementsWritten();
   } catch (const std::exception&) {
     // Icons are a nicety: the default icon shows instead.
   }
@@ -67,7 +86,7 @@ void ServerDataAchievementsDoneCollected::RequestKo(const Node&, const ObjError&
 
 void ServerDataChallengeBuyLive::SetForm() {
   request::posts::ObjPostBuyLive body;
-  body.TeamId = repositories::team::TeamRepository::Instance().GetTeamId();
+  if (FeatureHooks().OwnTeamId) body.TeamId = FeatureHooks().OwnTeamId();
   Form = body.GetWwwForm();
 }
 
@@ -114,8 +133,7 @@ void ServerDataSeasonStatsRepository::PostToServerGetJsonSync() {
 
 void ServerDataStoreAllItemsGemsRepository::RequestOkCallBack(const Node& result) {
   ServerDataRepository::RequestOkCallBack(result);
-  shop::MyIapManager manager;
-  manager.Initialize();
+  if (FeatureHooks().StoreProductsArrived) FeatureHooks().StoreProductsArrived();
 }
 
 void ServerDataTasks::RequestKo(const Node&, const ObjError& error) { WriteEmpty(*this, error); }
@@ -127,14 +145,6 @@ void ServerDataTrainingBlocksRepository::SetForm() {
   body.Training = "technical";
   Form = body.GetWwwForm();
 }
-
-void ServerDataUserLanguage::SetUserLanguage() {
-  core::App::SetSlot("UserLanguage", engine::json::NewText(engine::platform::UserLanguageCode(
-                                         engine::platform::Device::Current().SystemLanguage())));
-}
-
-void ServerDataLanguages::GetFromServer(bool) { GetFromServerSync(); }
-void ServerDataLanguages::GetFromServerSync() { core::App::Languages = core::hardcoded::LanguageStrings().Get(); }
 
 const std::vector<LoaderInfo>& ServerDataLoaders() {
   using S = LoaderInfo::Send;

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app_core/language/language_loaders.h"
 #include "server/configs/urls.h"
 #include "server/loaders/server_data_repository.h"
 #include "server/request/posts/posts.h"
@@ -68,6 +69,15 @@ HOOPREIGN_SLOT_LOADER(ServerDataWarmsUpUserInfoRepository, WarmUpUserInfo, "Warm
 
 // The same endpoint as its base; the reloads use this one.
 class ServerDataFacilitiesRepository : public ServerDataFacilitiesRefreshStatus {};
+
+// What three loaders need of the features above them. Each feature fills its part at start-up,
+// beside its own code; an empty hook does nothing (and the team id reads 0).
+struct LoaderFeatureHooks {
+  void (*AchievementsWritten)() = nullptr;   // the achievements' icon download
+  std::int32_t (*OwnTeamId)() = nullptr;     // the team a bought challenge life is for
+  void (*StoreProductsArrived)() = nullptr;  // the in-app purchase set-up
+};
+LoaderFeatureHooks& FeatureHooks();
 
 // Achievements: success also starts the icon download; codes 401 and 2300001 to 2300003 leave
 // an empty list in the slot instead of a pop-up.
@@ -231,19 +241,6 @@ class ServerDataTrainingBlocksRepository : public ServerDataRepository {
   void SetUrl() override { Url = configs::Urls::TrainingBlocks(); }
   void SetForm() override;
   void SetAppName() override { AppVarName = "TrainingBlocks"; }
-};
-
-// Fills App::UserLanguage from the device: "es" for a Spanish system, else "en". No request.
-class ServerDataUserLanguage {
- public:
-  static void SetUserLanguage();
-};
-
-// Fills App::Languages from the built-in text table. No request; `cache` means nothing here.
-class ServerDataLanguages {
- public:
-  static void GetFromServer(bool cache);
-  static void GetFromServerSync();
 };
 
 // The endpoint table: every loader class with its path, slots and send operations.

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "app_core/dont_destroy_for_request.h"
 #include "app_core/scene_agent_base.h"
 #include "engine/behaviour/behaviour.h"
 #include "engine/json/json.h"
@@ -12,8 +13,8 @@
 #include "engine/net/url.h"
 #include "server/request/obj_error.h"
 
-// The two request behaviours every server call goes through, and the marker that keeps their
-// carrier alive across scene loads.
+// The two request behaviours every server call goes through (their carrier keeps the marker of
+// app_core/dont_destroy_for_request.h).
 //
 //   auto* request = Request::Create();          // carrier "singletonRequest"
 //   request->GetUrl(configs::Urls::TeamInfo(), on_ok, on_ko);
@@ -27,15 +28,6 @@ namespace repositories::ServerConexion::request {
 using Node = engine::json::Node;
 using OkCallback = std::function<void(const Node& answer)>;
 using KoCallback = std::function<void(const Node& answer, const ObjError& error)>;
-
-// Keeps its object alive across scene loads; carries routines that must outlive the scene.
-class DontDestroyForRequest : public core::SceneAgentBase {
- public:
-  engine::RoutineId CallCoroutine(engine::Routine routine) { return StartRoutine(std::move(routine)); }
-
- protected:
-  void OnCreate() override;
-};
 
 // How one finished transfer is handed on: which callback, with what.
 struct Outcome {

@@ -6,6 +6,7 @@
 
 #include "app_core/app.h"
 #include "app_core/configs/scenes.h"
+#include "app_core/configs/setting_keys.h"
 #include "app_core/exceptions/exceptions.h"
 #include "app_core/utilities/json_helper.h"
 #include "engine/behaviour/registry.h"
@@ -250,7 +251,7 @@ void SignUpWithFacebook::AuthCallback(bool) {
 
 std::string SignUpAsInvited::GetUserName() {
   const std::string domain(
-      engine::platform::Settings::Current().Get(engine::platform::setting::kGuestMailDomain));
+      engine::platform::Settings::Current().Get(configs::SettingKeys::GuestMailDomain));
   return engine::platform::Device::Current().UniqueId() + std::string(InvitedMark) + domain;
 }
 

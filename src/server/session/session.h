@@ -9,7 +9,7 @@
 #include "app_core/obj_base.h"
 #include "app_core/scene_agent_base.h"
 #include "engine/json/json.h"
-#include "server/repository_base.h"
+#include "app_core/repository_base.h"
 #include "server/request/obj_error.h"
 #include "server/request/posts/posts.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "server/repository_base.h"
+#include "app_core/repository_base.h"
 
 namespace repositories::team {
 

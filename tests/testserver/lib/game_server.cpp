@@ -89,7 +89,7 @@ GameServer::GameServer(std::string fixture_dir, std::int64_t now_utc)
       known_paths_(fixtures_->known) {
   for (const Account& account : accounts_) next_account_id_ = std::max(next_account_id_, account.id + 1);
   RegisterHandlers();
-  for (const auto& [key, handler] : handlers_) known_paths_.insert(key);
+  for (const auto& [key, handler] : routes_.exact_) known_paths_.insert(key);
 }
 
 void GameServer::SetBaseUrl(const std::string& url) {
@@ -292,6 +292,39 @@ std::optional<std::string> GameServer::DocText(const Club& club, const std::stri
   return std::nullopt;
 }
 
+GameServer::Json& GameServer::Context::Result(const std::string& key) {
+  return server_.Result(club_, key);
+}
+
+std::optional<std::string> GameServer::Context::DocText(const std::string& key) const {
+  return server_.DocText(club_, key);
+}
+
+std::string GameServer::Context::Resolve(std::string text) const {
+  return server_.Resolve(std::move(text));
+}
+
+const std::vector<Account>& GameServer::Context::Accounts() const { return server_.accounts_; }
+
+void GameServer::Context::DeleteAccount() {
+  const int id = account.id;
+  std::erase_if(server_.sessions_, [id](const auto& session) { return session.second == id; });
+  std::erase_if(server_.accounts_, [id](const Account& a) { return a.id == id; });
+  server_.clubs_.erase(id);
+}
+
+void GameServer::Routes::Add(const std::string& key, Handler handler) {
+  if (!exact_.emplace(key, std::move(handler)).second) {
+    throw std::logic_error("two handlers for " + key);
+  }
+}
+
+void GameServer::Routes::AddPrefix(const std::string& prefix, Handler handler) {
+  if (!prefix_.emplace(prefix, std::move(handler)).second) {
+    throw std::logic_error("two handlers for " + prefix);
+  }
+}
+
 Account* GameServer::AccountByToken(const HttpRequest& request) {
   const std::string* header = FindHeader(request.headers, "Authorization");
   static const std::string kBearer = "Bearer ";
@@ -307,7 +340,7 @@ Account* GameServer::AccountByToken(const HttpRequest& request) {
 bool GameServer::Known(const std::string& method, const std::string& path) const {
   std::string key = method + " " + path;
   if (known_paths_.count(key)) return true;
-  for (const auto& [prefix, handler] : prefix_handlers_) {
+  for (const auto& [prefix, handler] : routes_.prefix_) {
     if (key.size() > prefix.size() && key.compare(0, prefix.size(), prefix) == 0) return true;
   }
   return false;
@@ -344,15 +377,15 @@ HttpReply GameServer::Handle(const HttpRequest& request) {
   if (auth_path) return Fail(404, 404, "No such endpoint: " + route);
   auto club = clubs_.find(account->id);
   if (club == clubs_.end()) club = clubs_.emplace(account->id, NewClub(*account)).first;
-  Context context{request, *account, club->second};
+  Context context(*this, request, *account, club->second);
 
   HttpReply reply;
-  auto handler = handlers_.find(route);
-  if (handler != handlers_.end()) {
+  auto handler = routes_.exact_.find(route);
+  if (handler != routes_.exact_.end()) {
     reply = handler->second(context);
   } else {
     bool handled = false;
-    for (const auto& [prefix, prefix_handler] : prefix_handlers_) {
+    for (const auto& [prefix, prefix_handler] : routes_.prefix_) {
       if (route.size() > prefix.size() && route.compare(0, prefix.size(), prefix) == 0) {
         reply = prefix_handler(context);
         handled = true;
@@ -370,7 +403,7 @@ HttpReply GameServer::ServeFixture(Context& context) {
   const std::string base = request.method + " " + request.path;
   // A variant "path@key=value" answers when the form or the query carries that value.
   std::vector<std::string> variants;
-  for (auto it = context.club.own.lower_bound(base + "@"); it != context.club.own.end(); ++it) {
+  for (auto it = context.club_.own.lower_bound(base + "@"); it != context.club_.own.end(); ++it) {
     if (it->first.compare(0, base.size() + 1, base + "@") != 0) break;
     variants.push_back(it->first);
   }
@@ -386,10 +419,10 @@ HttpReply GameServer::ServeFixture(Context& context) {
       std::string name = selector.substr(0, eq), value = selector.substr(eq + 1);
       const std::string* sent = Find(request.form, name);
       if (!sent) sent = Find(request.params, name);
-      if (sent && *sent == value) return HttpReply{200, *DocText(context.club, key)};
+      if (sent && *sent == value) return HttpReply{200, *DocText(context.club_, key)};
     }
   }
-  auto text = DocText(context.club, base);
+  auto text = DocText(context.club_, base);
   if (!text) return Fail(400, 0, "No data for " + base + " with this form");
   return HttpReply{200, *text};
 }

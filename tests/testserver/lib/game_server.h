@@ -53,7 +53,54 @@ class GameServer {
   Json Data(const std::string& username, const std::string& key) const;
 
   static std::string Envelope(const Json& result);
+  static HttpReply Ok(const Json& result);
   static HttpReply Fail(int http_status, int code, const std::string& message);
+
+ private:
+  struct Club;
+
+ public:
+  // What an endpoint handler reads and changes: the request, the signed-in account and its club.
+  // Handlers run under the server's lock, so they reach the server only through this.
+  class Context {
+   public:
+    Context(GameServer& server, const HttpRequest& request, Account& account, Club& club)
+        : request(request), account(account), server_(server), club_(club) {}
+
+    // The "result" of the club's answer for "METHOD /path", copied into the club for writing.
+    Json& Result(const std::string& key);
+    // The club's whole answer for a key as text (changed or as in the file); nullopt when none.
+    std::optional<std::string> DocText(const std::string& key) const;
+    // Fills "{{baseUrl}}" and the fixture dates in a text.
+    std::string Resolve(std::string text) const;
+    const std::vector<Account>& Accounts() const;
+    // Ends the account, its sessions and its club: `account` and the club are gone after it.
+    void DeleteAccount();
+
+    const HttpRequest& request;
+    Account& account;
+
+   private:
+    friend class GameServer;
+    GameServer& server_;
+    Club& club_;
+  };
+  using Handler = std::function<HttpReply(Context&)>;
+
+  // The endpoints whose answer depends on the form or changes the club; every feature adds its
+  // own (handlers/<feature>.cpp) from the one table in game_handlers.cpp.
+  class Routes {
+   public:
+    // "METHOD /path"; throws std::logic_error when two handlers claim one key.
+    void Add(const std::string& key, Handler handler);
+    // "METHOD /path/" followed by anything.
+    void AddPrefix(const std::string& prefix, Handler handler);
+
+   private:
+    friend class GameServer;
+    std::map<std::string, Handler> exact_;
+    std::map<std::string, Handler> prefix_;
+  };
 
  private:
   // The parsed fixture folder, shared by every server of the process (parsing is the slow part).
@@ -66,12 +113,6 @@ class GameServer {
   struct Club {
     std::map<std::string, Json> own;
   };
-  struct Context {
-    const HttpRequest& request;
-    Account& account;
-    Club& club;
-  };
-  using Handler = std::function<HttpReply(Context&)>;
 
   static std::shared_ptr<const Fixtures> Load(const std::string& dir);
   void RegisterHandlers();
@@ -91,7 +132,6 @@ class GameServer {
   std::optional<std::string> DocText(const Club& club, const std::string& key) const;
   // Fills "{{baseUrl}}", "{{now-2d@20:00}}", "{{today+1d}}" in an answer's text.
   std::string Resolve(std::string text) const;
-  static HttpReply Ok(const Json& result);
 
   std::shared_ptr<const Fixtures> fixtures_;
   std::int64_t now_;
@@ -101,8 +141,7 @@ class GameServer {
   std::set<int> fresh_accounts_;          // signed up here: their club starts the sign-up tutorial
   std::map<std::string, int> sessions_;   // token -> account id
   std::map<int, Club> clubs_;             // account id -> club
-  std::map<std::string, Handler> handlers_;         // "METHOD /path" -> write or special read
-  std::map<std::string, Handler> prefix_handlers_;  // "METHOD /path/" + anything
+  Routes routes_;
   std::set<std::string> known_paths_;
   int next_account_id_ = 1000;
 };

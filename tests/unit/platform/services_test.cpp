@@ -240,3 +240,35 @@ TEST(Analytics, FileSinkWritesOneLinePerCall) {
   EXPECT_FALSE(recording->records[0].value_to_sum.has_value());
   platform::AnalyticsService::SetSocialAppEvents(nullptr);
 }
+
+// Server texts reach the file: no control character in them may break or hide in a line.
+TEST(Analytics, FileSinkEscapesEveryControlCharacter) {
+  struct Case {
+    std::string text;
+    const char* written;
+  };
+  const Case cases[] = {
+      {"plain é", R"("plain é")"},
+      {"quote \" and \\", R"("quote \" and \\")"},
+      {"line\nfeed", R"("line\nfeed")"},
+      {"carriage\rreturn", R"("carriage\rreturn")"},
+      {"tab\there", R"("tab\there")"},
+      {std::string("nul\0byte", 8), R"("nul\u0000byte")"},
+      {"escape\x1b[2J", R"("escape\u001b[2J")"},
+      {"delete\x7f", R"("delete\u007f")"},
+  };
+  TempDir dir;
+  const auto file = dir.Path() / "analytics.log";
+  platform::FileAnalyticsService sink("app-analytics", file);
+  for (const Case& c : cases) sink.LogEvent("Error", {{"message", c.text}}, std::nullopt);
+  const std::string text = ReadFile(file);
+  for (const Case& c : cases) {
+    EXPECT_NE(text.find(std::string(" message=") + c.written + "\n"), std::string::npos) << c.written;
+  }
+  int lines = 0;
+  for (char ch : text) {
+    lines += ch == '\n';
+    EXPECT_TRUE(ch == '\n' || (static_cast<unsigned char>(ch) >= 0x20 && ch != 0x7f)) << int(ch);
+  }
+  EXPECT_EQ(lines, static_cast<int>(std::size(cases)));
+}

@@ -6,7 +6,7 @@
 #include "app_core/analytics/analytics_manager.h"
 #include "app_core/app.h"
 #include "app_core/system_references/obj_view_preload_assets.h"
-#include "app_core/system_references/pooling.h"
+#include "ui_kit/pooling.h"
 #include "app_core/system_references/system_references.h"
 #include "engine/core/log.h"
 #include "engine/resource/template.h"

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 
 #include "game_server.h"
@@ -231,6 +232,11 @@ TEST_F(DemoClubTest, GameRulesRefuseWithTheirCodes) {
       {"POST", "/v1/user/sellPlayer", "players_id=1001&price=0", 150005},
       {"POST", "/v1/user/firePlayer", "players_id=1012", 1600027},  // on sale
       {"POST", "/v1/user/makeOffer", "transfer_id=7102&offer=1&buyNow=0&players_id=0", 1600017},
+      {"POST", "/v1/user/noLevelGemsOffer", "transfer_id=1&offer=1&buyNow=0", 1600012},
+      {"POST", "/v1/user/buyLevelUpgrade", "upgradeLevel=bank", 130004},  // not upgrading
+      {"POST", "/v1/user/warmUp/buy", "code=none&quantity=1", 1700001},
+      {"POST", "/v1/user/intensifiers/buy", "code=none", 1700001},
+      {"POST", "/v1/user/applyConditionsToPlayer", "playersId=999999", 1600009},
   };
   for (const Case& c : cases) {
     int status = 0;
@@ -242,6 +248,30 @@ TEST_F(DemoClubTest, GameRulesRefuseWithTheirCodes) {
       EXPECT_EQ(answer["error"].value("code", -1), c.code) << c.target << " " << answer.dump();
     }
   }
+}
+
+// Two features claiming one endpoint would silently lose one of the handlers.
+TEST(GameServerRoutesTest, TwoHandlersForOneKeyAreRefused) {
+  GameServer::Routes routes;
+  auto handler = [](GameServer::Context&) { return GameServer::Ok(json::array()); };
+  routes.Add("POST /v1/user/x", handler);
+  routes.AddPrefix("GET /v1/user/x/", handler);
+  EXPECT_THROW(routes.Add("POST /v1/user/x", handler), std::logic_error);
+  EXPECT_THROW(routes.AddPrefix("GET /v1/user/x/", handler), std::logic_error);
+}
+
+TEST_F(DemoClubTest, ADeletedAccountHasNoSessionAndNoLogIn) {
+  const std::string guest = "testdevice.invited@hoopreign.example";
+  token_ = game_.IssueToken(guest);
+  int status = 0;
+  Call("DELETE", "/v1/user/deleteAccount", "", &status);
+  ASSERT_EQ(status, 200);
+  Call("GET", "/v1/user/teamInfo", "", &status);
+  EXPECT_EQ(status, 401);
+  EXPECT_EQ(game_.IssueToken(guest), "");
+  token_ = game_.IssueToken(game_.Demo().username);  // the other accounts stay
+  Call("GET", "/v1/user/teamInfo", "", &status);
+  EXPECT_EQ(status, 200);
 }
 
 TEST_F(DemoClubTest, ANewAccountStartsTheSignUpTutorial) {

@@ -15,6 +15,7 @@
 
 #include "engine/json/json.h"
 #include "engine/net/http_client.h"
+#include "test_server.h"
 
 extern char** environ;
 
@@ -23,19 +24,21 @@ namespace {
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
-// The server process with its stdout on a pipe; killed when the test ends however it ends.
+// The server process with its stdout and stderr on one pipe; killed when the test ends however it
+// ends.
 class ServerProcess {
  public:
-  ServerProcess() {
+  explicit ServerProcess(int port_number = 0) {
     int out[2];
     if (::pipe2(out, O_CLOEXEC) != 0) return;
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, out[1], STDERR_FILENO);
     char exe[] = HOOPREIGN_TESTSERVER_EXE;
     char port_flag[] = "--port";
-    char port[] = "0";
-    char* argv[] = {exe, port_flag, port, nullptr};
+    std::string port = std::to_string(port_number);
+    char* argv[] = {exe, port_flag, port.data(), nullptr};
     if (::posix_spawn(&pid_, exe, &actions, nullptr, argv, environ) != 0) pid_ = -1;
     posix_spawn_file_actions_destroy(&actions);
     ::close(out[1]);
@@ -69,6 +72,11 @@ class ServerProcess {
   // Sends SIGTERM; the exit status, or nullopt when it did not exit within `limit`.
   std::optional<int> Stop(std::chrono::milliseconds limit) {
     ::kill(pid_, SIGTERM);
+    return Exit(limit);
+  }
+
+  // The exit status, or nullopt when it did not exit within `limit`.
+  std::optional<int> Exit(std::chrono::milliseconds limit) {
     const auto give_up = Clock::now() + limit;
     while (Clock::now() < give_up) {
       int status = 0;
@@ -108,6 +116,19 @@ TEST(TestServerExecutable, ListensOnAFreePortServesAndStopsOnSigterm) {
   EXPECT_TRUE(body->Contains("result"));
 
   EXPECT_EQ(server.Stop(10s), std::optional<int>(0));
+}
+
+// A second test server on the port of a first one says so and exits 1.
+TEST(TestServerExecutable, RefusesABusyPortWithExitOne) {
+  testserver::TestServer first;
+  const int busy = first.Start();
+  ServerProcess server(busy);
+  ASSERT_TRUE(server.Started()) << HOOPREIGN_TESTSERVER_EXE;
+  const std::optional<std::string> line = server.FirstLine(20s);
+  ASSERT_TRUE(line) << "no message";
+  EXPECT_NE(line->find("cannot bind 127.0.0.1:" + std::to_string(busy)), std::string::npos)
+      << *line;
+  EXPECT_EQ(server.Exit(20s), std::optional<int>(1));
 }
 
 }  // namespace

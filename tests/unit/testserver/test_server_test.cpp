@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <nlohmann/json.hpp>
+#include <stdexcept>
 #include <string>
 
 namespace {
@@ -192,6 +193,24 @@ TEST_F(TestServerTest, SavedGameOrderIsReadBack) {
   std::string guest = server_.IssueTokenFor("testdevice.invited@hoopreign.example");
   json other = json::parse(Get("/v1/user/gameOrderPositions", guest)->body)["result"];
   EXPECT_EQ(other["teamConfig"]["offensive"], "balanced");
+}
+
+// A port that another test server or any other listener holds is refused, never shared.
+TEST(TestServerPortTest, ABusyPortIsRefused) {
+  TestServer first;
+  testserver::BlackholeListener other;
+  for (int busy : {first.Start(), other.Port()}) {
+    testserver::Options options;
+    options.port = busy;
+    TestServer second(options);
+    try {
+      second.Start();
+      ADD_FAILURE() << "a second server listens on " << busy;
+    } catch (const std::runtime_error& e) {
+      EXPECT_NE(std::string(e.what()).find("127.0.0.1:" + std::to_string(busy)), std::string::npos)
+          << e.what();
+    }
+  }
 }
 
 TEST(BlackholeListenerTest, ConnectsTimeOut) {

@@ -6,7 +6,7 @@
 #include "engine/ui/factory.h"
 #include "engine/ui/rect_transform.h"
 #include "support/kit_fixture.h"
-#include "tutorial/display_warning_message.h"
+#include "ui_kit/display_warning_message.h"
 #include "ui_kit/pop_ups.h"
 #include "ui_kit/scene_helper.h"
 #include "ui_kit/ui_links.h"

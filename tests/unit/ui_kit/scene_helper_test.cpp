@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "app_core/app.h"
-#include "app_core/system_references/pooling.h"
+#include "ui_kit/pooling.h"
 #include "app_core/system_references/system_references.h"
 #include "engine/resource/template.h"
 #include "engine/scene/scene.h"

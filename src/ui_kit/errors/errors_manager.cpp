@@ -1,10 +1,11 @@
-#include "server/errors/errors_manager.h"
+#include "ui_kit/errors/errors_manager.h"
 
 #include <memory>
 
 #include "app_core/analytics/analytics_manager.h"
 #include "app_core/configs/scenes.h"
 #include "app_core/exceptions/exceptions.h"
+#include "engine/behaviour/registry.h"
 #include "engine/core/log.h"
 #include "engine/core/uncaught.h"
 #include "server/configs/request_config.h"
@@ -112,6 +113,10 @@ void ErrorPopUpLauncher::Open(const ObjError& error, const std::exception& raise
   if (info && info->GetShowPopUp()) _shown = info->GetShowPopUp()->GetPopUpInstantiated();
 }
 
+void ShowErrorPopUp::Open(const std::string& message) {
+  GetOrAddBehaviour<core::ShowPopUpInfo>()->Open(message);
+}
+
 bool ErrorPopUpLauncher::IsOpen() { return _shown.Get() != nullptr; }
 
 void UiErrorPolicy::DefaultRequestKo(const ObjError& error) {
@@ -129,3 +134,5 @@ void UiErrorPolicy::HandlerFailure(const ObjError& error, const std::exception& 
 }
 
 }  // namespace repositories::ServerConexion
+
+ENGINE_REGISTER_BEHAVIOUR(repositories::ServerConexion::ShowErrorPopUp, "repositories.ServerConexion.ShowErrorPopUp")

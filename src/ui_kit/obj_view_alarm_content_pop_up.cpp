@@ -1,4 +1,4 @@
-#include "challenges/obj_view_alarm_content_pop_up.h"
+#include "ui_kit/obj_view_alarm_content_pop_up.h"
 
 #include "engine/behaviour/registry.h"
 

@@ -2,13 +2,13 @@
 
 #include "engine/behaviour/fields.h"
 #include "engine/scene/handle.h"
-#include "ui_kit/agent.h"
+#include "app_core/scene_agent_base.h"
 
 namespace Views::tutorial {
 
 // Lifts an object above the rest of the screen with a canvas of its own drawing order, and
 // drops it back.
-class SendToFront : public core::KitAgent {
+class SendToFront : public core::SceneAgentBase {
  public:
   int SortinOrder = 6;
   ENGINE_FIELDS(SortinOrder)

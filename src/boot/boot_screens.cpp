@@ -1,4 +1,4 @@
-#include "app_core/init/boot_screens.h"
+#include "boot/boot_screens.h"
 
 #include <exception>
 

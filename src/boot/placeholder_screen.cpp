@@ -1,4 +1,4 @@
-#include "app_core/init/placeholder_screen.h"
+#include "boot/placeholder_screen.h"
 
 #include "engine/behaviour/registry.h"
 #include "ui_kit/loading.h"

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "app_core/scene_agent_base.h"
 #include "engine/net/http_client.h"
 #include "engine/scene/handle.h"
 #include "engine/scene/object.h"
@@ -59,6 +60,13 @@ class ErrorsManager {
   std::int32_t _code;
   std::string _message;
   std::string _url;
+};
+
+// The error pop-up: an information pop-up on its own object, carrying the failed call's path.
+class ShowErrorPopUp : public core::SceneAgentBase {
+ public:
+  std::string Url;
+  void Open(const std::string& message);
 };
 
 // Opens the error pop-up on a new object "Error-" + code, or the not-enough-gems pop-up for

@@ -1,4 +1,4 @@
-#include "tutorial/display_warning_message.h"
+#include "ui_kit/display_warning_message.h"
 
 #include "app_core/configs/prefabs.h"
 #include "app_core/event_dispatcher.h"

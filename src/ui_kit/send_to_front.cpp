@@ -1,4 +1,4 @@
-#include "tutorial/send_to_front.h"
+#include "ui_kit/send_to_front.h"
 
 #include "engine/behaviour/registry.h"
 #include "engine/ui/components.h"

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "app_core/system_references/pooling.h"
-#include "server/errors/errors_manager.h"
 #include "server/session/session.h"
+#include "ui_kit/errors/errors_manager.h"
 #include "ui_kit/loading.h"
+#include "ui_kit/pooling.h"
 #include "ui_kit/scene_helper.h"
 #include "ui_kit/ui_links.h"
 

@@ -11,13 +11,3 @@ class ConfirmCloseApp : public core::ActionBase {
 };
 
 }  // namespace Actions::home
-
-namespace Actions::team {
-
-// Tells the player the regular season has not started yet.
-class ShowPopUpWaitRegularSeason : public core::ActionBase {
- protected:
-  void OnClickAction() override;
-};
-
-}  // namespace Actions::team

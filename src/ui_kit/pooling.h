@@ -11,7 +11,7 @@
 
 // The view pool of the persistent system object: left template screens, parked inactive under
 // the holder "Pooling" (a child of the system object), at most one per scene name (names
-// compared ignoring case). The logic is in ui_kit/pooling.cpp.
+// compared ignoring case).
 namespace core {
 
 struct PoolingConfig {

@@ -1,4 +1,4 @@
-#include "app_core/init/init_game.h"
+#include "boot/init_game.h"
 
 #include <array>
 #include <functional>
@@ -9,7 +9,7 @@
 #include "app_core/app.h"
 #include "app_core/configs/colors.h"
 #include "app_core/configs/scenes.h"
-#include "app_core/init/boot_screens.h"
+#include "boot/boot_screens.h"
 #include "app_core/system_references/obj_view_preload_assets.h"
 #include "app_core/system_references/system_references.h"
 #include "engine/behaviour/registry.h"

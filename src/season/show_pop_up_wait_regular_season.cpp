@@ -1,14 +1,7 @@
-#include "season/confirm_close_app.h"
+#include "season/show_pop_up_wait_regular_season.h"
 
 #include "engine/behaviour/registry.h"
-#include "engine/platform/device.h"
 #include "ui_kit/pop_ups.h"
-
-namespace Actions::home {
-
-void ConfirmCloseApp::OnClickAction() { engine::platform::Device::Current().Quit(); }
-
-}  // namespace Actions::home
 
 namespace Actions::team {
 
@@ -18,5 +11,4 @@ void ShowPopUpWaitRegularSeason::OnClickAction() {
 
 }  // namespace Actions::team
 
-ENGINE_REGISTER_BEHAVIOUR(Actions::home::ConfirmCloseApp, "Actions.home.ConfirmCloseApp")
 ENGINE_REGISTER_BEHAVIOUR(Actions::team::ShowPopUpWaitRegularSeason, "Actions.team.ShowPopUpWaitRegularSeason")

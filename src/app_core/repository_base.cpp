@@ -1,4 +1,4 @@
-#include "server/repository_base.h"
+#include "app_core/repository_base.h"
 
 #include <map>
 #include <stdexcept>

@@ -1,0 +1,260 @@
+// Market, shop and rewards: selling and bidding for players, the shop, the economy, rewards,
+// tasks, rewarded videos and the daily visit.
+#include <algorithm>
+#include <string>
+#include <utility>
+
+#include "handlers/handlers.h"
+
+namespace testserver::handlers {
+namespace {
+
+// A listing of the agency, on sale or among the top players.
+Json* Listing(Context& c, long long transfer_id) {
+  for (const char* key :
+       {"POST /v1/user/agencyPlayers@type=sale", "POST /v1/user/agencyPlayers@type=top"}) {
+    if (Json* entry = FindBy(c.Result(key), "transfer_id", transfer_id)) return entry;
+  }
+  return nullptr;
+}
+
+// A bid on a listing, or buying a top player now; gems_fee is added in gems.
+HttpReply Bid(Context& c, long long gems_fee) {
+  auto transfer_id = FormInt(c.request.form, "transfer_id");
+  Json* entry = transfer_id ? Listing(c, *transfer_id) : nullptr;
+  if (!entry) return Reject(1600012, "Player is not in the transfer list");
+  Json& selling = (*entry)["player"]["selling"];
+  if (!selling.is_object()) selling = Json::object();
+  long long offer = FormInt(c.request.form, "offer").value_or(0);
+  bool buy_now = FormInt(c.request.form, "buyNow").value_or(0) == 1;
+  Purse purse(Economy(c));
+  if (buy_now && selling.value("transfer_list_type", "") == "TOP") {
+    if (auto failed = purse.Pay(Member(selling, "initial_ingots") + gems_fee, false))
+      return *failed;
+    selling["transfer_date_end"] = 0;
+    return Ok(selling);
+  }
+  if (offer < Member(selling, "initial_coins"))
+    return Reject(1600017, "Offer is lower than selling price");
+  if (offer <= Member(selling, "active_offer"))
+    return Reject(1600011, "Exist a greatest offer over this player");
+  if (purse.FreeCoins() < offer) {
+    return Reject(
+        140004,
+        "You haven't enough coins available. They are being used in active offers to players");
+  }
+  if (gems_fee > 0) {
+    if (auto failed = purse.Pay(gems_fee, false)) return *failed;
+  }
+  const Json team = c.Result("GET /v1/user/teamInfo");
+  selling["active_offer"] = offer;
+  selling["team_with_active_offer"] = team.value("teamName", "");
+  selling["team_id_with_active_offer"] = team.value("teamId", 0);
+  (*entry)["isUserOfferActive"] = true;
+  (*entry)["isUserBulling"] = true;
+  Json& buying = c.Result("GET /v1/user/buyingPlayers");
+  if (!FindBy(buying, "transfer_id", *transfer_id)) buying.push_back(*entry);
+  return Ok(selling);
+}
+
+}  // namespace
+
+void Market(Routes& routes) {
+  routes.Add("POST /v1/user/sellPlayer", [](Context& c) {
+    auto id = FormInt(c.request.form, "players_id");
+    Json* player = id ? FindBy(Roster(c), "players_id", *id) : nullptr;
+    if (!player) return Reject(1600009, "The player does not belong on this team");
+    long long price = FormInt(c.request.form, "price").value_or(0);
+    if (price <= 0) return Reject(150005, "You have to set a minimum player selling price");
+    Json selling{{"transfer_id", 7000 + *id},
+                 {"transfer_date_end", 86400},
+                 {"transfer_list_type", "SALE"},
+                 {"initial_coins", price},
+                 {"initial_ingots", 0},
+                 {"active_offer", 0},
+                 {"team_with_active_offer", nullptr},
+                 {"team_id_with_active_offer", 0}};
+    Json answer{{"players_id", *id}};
+    answer.update(selling);
+    (*player)["selling"] = answer;
+    return Ok(answer);
+  });
+
+  // Shop: condition packs and coin packs for gems, gem packs for real money.
+  for (auto [path, kind] : {std::pair{"/v1/user/storeMoraleItems", "morales"},
+                            std::pair{"/v1/user/storeRestsItems", "rests"},
+                            std::pair{"/v1/user/storeInjuriesItems", "injuries"}}) {
+    std::string list = std::string("GET ") + path;
+    std::string stock_kind = kind;
+    routes.Add(std::string("POST ") + path, [list, stock_kind](Context& c) {
+      auto code = FormInt(c.request.form, "code");
+      Json* pack = code ? FindBy(c.Result(list), "code", *code) : nullptr;
+      if (!pack) return Reject(1700001, "This product not exists");
+      Purse purse(Economy(c));
+      if (auto failed =
+              purse.Pay(Member(*pack, "price"), (*pack).value("PriceType", "GEMS") == "COINS")) {
+        return *failed;
+      }
+      AddStock(Stocks(c), stock_kind, Member(*pack, "items"));
+      return Ok(Json{{"economy", Economy(c)}, {"conditionItems", Stocks(c)}});
+    });
+  }
+  routes.Add("POST /v1/user/storeGemsItems", [](Context& c) {
+    Json* pack = FindByText(c.Result("GET /v1/user/storeCoinsItems"), "productId",
+                            FormText(c.request.form, "productId"));
+    if (!pack) return Reject(1700001, "This product not exists");
+    Purse purse(Economy(c));
+    if (auto failed = purse.Pay(Num((*pack)["amount"]), false)) return *failed;
+    purse.AddCoins(Num((*pack)["quantity"]));
+    return Ok(Economy(c));
+  });
+  routes.Add("POST /v1/user/consumePurchase", [](Context& c) {
+    Json* pack = FindByText(c.Result("GET /v1/user/storeAllItems"), "productId",
+                            FormText(c.request.form, "productId"));
+    if (!pack) return Reject(1700001, "This product not exists");
+    Purse(Economy(c)).AddGems(Num((*pack)["quantity"]));
+    return Ok(Economy(c));
+  });
+
+  // Rewards, tasks and task groups.
+  routes.Add("POST /v1/user/rewards", [](Context& c) {
+    long long id = FormInt(c.request.form, "usersRewardsId").value_or(-1);
+    Json* owner = nullptr;
+    for (Json& task : c.Result("GET /v1/user/tasksActive")) {
+      if (task.value("rewardToCollect", Json()).is_object() &&
+          Member(task["rewardToCollect"], "usersRewardsId") == id)
+        owner = &task;
+    }
+    Json& achievements = c.Result("GET /v1/user/getAchievements");
+    if (!owner && achievements.is_object() && achievements.contains("items")) {
+      for (Json& item : achievements["items"]) {
+        if (item.value("rewardToCollect", Json()).is_object() &&
+            Member(item["rewardToCollect"], "usersRewardsId") == id)
+          owner = &item;
+      }
+    }
+    if (!owner) return Reject(0, "No reward to collect");
+    const Json reward = owner->value("reward", Json::object());
+    std::string subtype = reward.value("subtype", "");
+    Purse purse(Economy(c));
+    if (subtype == "coins") purse.AddCoins(Num(reward.value("reward", Json(0))));
+    if (subtype == "bills") purse.AddGems(Num(reward.value("reward", Json(0))));
+    (*owner)["rewardToCollect"] = nullptr;
+    Json& rewards = c.Result("GET /v1/user/rewards");
+    std::string code = reward.value("code", "");
+    for (auto it = rewards.begin(); it != rewards.end(); ++it) {
+      if (it->value("code", "") == code) {
+        rewards.erase(it);
+        break;
+      }
+    }
+    return Ok(rewards);
+  });
+  routes.Add("POST /v1/user/tasks/done", [](Context& c) {
+    Json& tasks = c.Result("GET /v1/user/tasksActive");
+    auto id = FormInt(c.request.form, "usersTasksId");
+    Json* task = id ? FindBy(tasks, "usersTasksId", *id) : nullptr;
+    if (!task) return Reject(0, "No such task");
+    if (!(*task).value("rewardToCollect", Json()).is_object()) {
+      (*task)["rewardToCollect"] = Json{{"usersRewardsId", 9000 + *id}};
+      c.Result("GET /v1/user/rewards").push_back((*task).value("reward", Json::object()));
+    }
+    return Ok(tasks);
+  });
+  routes.Add("POST /v1/user/tasks/discarded", [](Context& c) {
+    Json& tasks = c.Result("GET /v1/user/tasksActive");
+    auto id = FormInt(c.request.form, "usersTasksId");
+    Json* task = id ? FindBy(tasks, "usersTasksId", *id) : nullptr;
+    if (!task) return Reject(0, "No such task");
+    if (!(*task).value("discardable", false)) return Reject(0, "This task cannot be discarded");
+    (*task)["status"] = "DISCARDED";
+    long long gone = *id;
+    tasks.erase(std::remove_if(tasks.begin(), tasks.end(),
+                               [gone](const Json& t) { return Member(t, "usersTasksId") == gone; }),
+                tasks.end());
+    return Ok(tasks);
+  });
+  routes.Add("POST /v1/user/tasks/activeGroup", [](Context& c) {
+    Json& groups = c.Result("GET /v1/user/tasks/activeGroup");
+    Json* group = FindByText(groups, "code", FormText(c.request.form, "group"));
+    if (!group) return Reject(0, "No such task group");
+    Json chosen = *group;  // the active group comes first
+    groups.erase(groups.begin() + (group - &groups[0]));
+    groups.insert(groups.begin(), chosen);
+    return Ok(groups);
+  });
+
+  // Economy: the marketing income, bounded by the bank.
+  routes.Add("GET /v1/user/economy-collect", [](Context& c) {
+    Json& levels = c.Result("GET /v1/user/level/refreshStatus");
+    long long income = levels.is_object() && levels.contains("marketing")
+                           ? Member(levels["marketing"], "capacity")
+                           : 0;
+    long long bank =
+        levels.is_object() && levels.contains("bank") ? Member(levels["bank"], "capacity") : 0;
+    Purse purse(Economy(c));
+    if (bank > 0 && purse.Coins() >= bank) {
+      return Reject(
+          140005,
+          "The bank is full, you can upgrade it in 'Facilities' section to get more capacity");
+    }
+    long long gain = bank > 0 ? std::min(income, bank - purse.Coins()) : income;
+    purse.AddCoins(gain);
+    return Ok(Economy(c));
+  });
+
+  // Rewarded video and the daily visit.
+  routes.Add("POST /v1/user/rewards/video", [](Context& c) {
+    Json& video = c.Result("GET /v1/user/rewards/video");
+    if (!video.is_object() || !video.value("showVideos", false)) return Reject(0, "No videos now");
+    std::string type = FormText(c.request.form, "type");
+    if (type == "gem") {
+      if (!video.value("isActive", false)) return Reject(0, "Today's gem is already won");
+      Purse(Economy(c)).AddGems(1);
+      video["isActive"] = false;
+    } else if (type == "morales" || type == "rests" || type == "injuries") {
+      AddStock(Stocks(c), type, 1);
+    } else {
+      return Reject(0, "No such video reward");
+    }
+    Json answer = video;
+    answer["economy"] = Economy(c);
+    answer["conditionItems"] = Stocks(c);
+    return Ok(answer);
+  });
+  routes.Add("POST /v1/gamification/newSession", [](Context& c) {
+    Json& visit = c.Result("GET /v1/gamification/newSession");
+    if (!visit.is_object() || visit.value("isRewardCollectedToday", false))
+      return Reject(0, "Reward already collected");
+    long long day =
+        std::min<long long>(4, std::max<long long>(0, Member(visit, "recurrenceDays"))) + 1;
+    const Json prize = visit.value("winDay" + std::to_string(day), Json::object());
+    Purse purse(Economy(c));
+    if (Member(prize, "coins") != 0) {
+      purse.AddCoins(Member(prize, "coins"));
+    } else {
+      purse.AddGems(Member(prize, "ingots"));
+    }
+    const Json bonus = prize.value("conditions", Json::object());
+    std::string kind = bonus.value("type", "");
+    if (!kind.empty()) AddStock(Stocks(c), kind, Member(bonus, "qty"));
+    visit["isRewardCollectedToday"] = true;
+    visit["displayInfo"] = false;
+    return Ok(
+        Json{{"economy", Economy(c)}, {"conditionItems", Stocks(c)}, {"sessionStatus", visit}});
+  });
+
+  // Players market: bids on the agency's listings.
+  routes.Add("POST /v1/user/makeOffer", [](Context& c) { return Bid(c, 0); });
+  routes.Add("POST /v1/user/noLevelGemsOffer", [](Context& c) {
+    return Bid(c, Member(c.Result("POST /v1/user/noLevelGemsCost"), "gemsToPay"));
+  });
+  routes.Add("POST /v1/user/agencyPlayerInfo", [](Context& c) {
+    auto transfer_id = FormInt(c.request.form, "transferId");
+    Json* entry = transfer_id ? Listing(c, *transfer_id) : nullptr;
+    if (!entry) return Reject(1600012, "Player is not in the transfer list");
+    return Ok(Json{{"player", (*entry)["player"]}, {"career", c.Result("POST /v1/player/career")}});
+  });
+}
+
+}  // namespace testserver::handlers
