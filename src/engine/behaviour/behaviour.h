@@ -1,11 +1,11 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <type_traits>
 #include <typeinfo>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -102,21 +102,24 @@ class Behaviour {
 
 // dynamic_cast<T*>(behaviour), remembered per dynamic type: every frame's walks ask the same few
 // questions of the same few types, and a type's answer (and the offset of its T part) never
-// changes.
+// changes. A small table indexed by the type's address; a clash only costs a new cast.
 template <class T>
 T* BehaviourAs(Behaviour* behaviour) {
   if (behaviour == nullptr) return nullptr;
-  static std::unordered_map<const std::type_info*, std::ptrdiff_t> offsets;  // -1: not a T
+  struct Known {
+    const std::type_info* type = nullptr;
+    std::ptrdiff_t offset = -1;  // -1: not a T
+  };
+  static Known known[128];
   const std::type_info* type = &typeid(*behaviour);
-  auto it = offsets.find(type);
-  if (it == offsets.end()) {
+  Known& k = known[(reinterpret_cast<std::uintptr_t>(type) >> 4) % 128];
+  if (k.type != type) {
     T* t = dynamic_cast<T*>(behaviour);
-    const std::ptrdiff_t offset =
-        t ? reinterpret_cast<char*>(t) - reinterpret_cast<char*>(behaviour) : -1;
-    it = offsets.emplace(type, offset).first;
+    k.type = type;
+    k.offset = t ? reinterpret_cast<char*>(t) - reinterpret_cast<char*>(behaviour) : -1;
   }
-  if (it->second < 0) return nullptr;
-  return reinterpret_cast<T*>(reinterpret_cast<char*>(behaviour) + it->second);
+  if (k.offset < 0) return nullptr;
+  return reinterpret_cast<T*>(reinterpret_cast<char*>(behaviour) + k.offset);
 }
 
 // Deferred to the end of the frame / right now.

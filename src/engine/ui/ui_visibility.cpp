@@ -15,20 +15,34 @@ std::vector<Handle<Object>>& Visible() {
   return visible;
 }
 
+// The objects under `o` with an active and enabled visibility handler, in tree order.
+void CollectWatched(Object& o, std::vector<Object*>& out) {
+  if (!o.ActiveInHierarchy()) return;
+  for (int i = 0; i < o.BehaviourCount(); ++i) {
+    Behaviour* b = o.GetBehaviourAt(i);
+    if (b->IsActiveAndEnabled() && BehaviourAs<VisibilityHandler>(b) != nullptr) {
+      out.push_back(&o);
+      break;
+    }
+  }
+  for (int i = 0; i < o.ChildCount(); ++i) CollectWatched(*o.GetChild(i), out);
+}
+
 }  // namespace
 
 void Ui::VisibilityStep() {
   // Visible: the object's rectangle meets the screen and every enclosing viewport.
   std::vector<Handle<Object>> nowVisible;
   std::vector<std::pair<Handle<Object>, bool>> changes;
+  static std::vector<Object*> watched;  // no handler runs while it is in use
   for (Object* root : Roots()) {
     Canvas* canvas = root->GetBehaviour<Canvas>();
     if (!canvas || !root->ActiveInHierarchy()) continue;
     Vec2 px = canvas->PixelSize();
-    for (VisibilityHandler* h : root->GetBehavioursInChildren<VisibilityHandler>(false)) {
-      auto* b = dynamic_cast<Behaviour*>(h);
-      if (!b || !b->IsActiveAndEnabled()) continue;
-      Object& o = b->GetObject();
+    watched.clear();
+    CollectWatched(*root, watched);
+    for (Object* object : watched) {
+      Object& o = *object;
       if (!o.transform.rect) continue;
       Rect r = RectTransform::Of(o).WorldRect();
       Rect area{0, 0, px.x, px.y};
