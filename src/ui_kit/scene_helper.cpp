@@ -48,6 +48,9 @@ void SceneHelper::LoadScene(const std::string& sceneName, bool force) {
 }
 
 void SceneHelper::GoBackScene(const std::string& sceneName, bool force) {
+  // Cleared as a forward request does, so a back press while the target still loads over
+  // several frames is not taken as another step back.
+  ViewBase::SceneLoaded = false;
   ViewBase::LoadSnapShot = true;
   SetScene(sceneName, force);
 }
