@@ -19,6 +19,8 @@
 #include "ui_kit/send_to_front.h"
 #include "app_core/dont_destroy_for_request.h"
 #include "ui_kit/action_base.h"
+#include "ui_kit/buttons/custom_button.h"
+#include "ui_kit/redirects/redirects.h"
 #include "ui_kit/scene_helper.h"
 #include "ui_kit/ui_links.h"
 
@@ -42,19 +44,7 @@ engine::Label* LabelOf(engine::Object* o) {
 }
 
 
-// Loads the gem shop; the pop-up's purchase button carries it.
-class GoShopGemsFromPopUp : public ActionBase {
- protected:
-  void OnClickAction() override { SceneHelper::LoadScene(std::string(configs::Scenes::ShopGems)); }
-};
-
 }  // namespace
-
-void LoadButtonLook(engine::Object& button, std::string_view textKey, engine::Color color) {
-  engine::Object* text = button.FindDeepChild(configs::Prefabs::CustomButton::BtnText);
-  if (engine::Label* label = LabelOf(text ? text : &button)) label->SetText(links::Translate(textKey, true));
-  if (auto* image = button.GetBehaviour<engine::Image>()) image->color = color;
-}
 
 // ---- the general pop-up's controller ----
 
@@ -234,13 +224,10 @@ void ShopGemsPopup::Open() {
   }
   if (engine::Label* message = holder->MessageText.Get()) message->SetText(links::Translate("popupIngotsContent", true));
   if (engine::Object* button = holder->PurchaseBtn.Get()) {
-    LoadButtonLook(*button, "getIt", core::utilities::ColorHelper::ToColor(configs::Colors::GreenBtn));
-    if (engine::Object* icon = button->FindDeepChild(configs::Prefabs::CustomButtonIcon::Icon))
-      if (auto* image = icon->GetBehaviour<engine::Image>())
-        image->SetSprite(std::string(configs::Images::Sprites::ButtonsSprites3) + "#" +
-                         std::string(configs::Images::Sprites::GemIcon));
-    auto* go = button->AddBehaviour<GoShopGemsFromPopUp>();
-    go->ShowPopUp = popUp;
+    auto* custom = button->GetOrAddBehaviour<buttons::CustomButtonIcon>();
+    custom->SetIcon(configs::Images::Sprites::ButtonsSprites3, configs::Images::Sprites::GemIcon);
+    custom->Load("getIt", configs::Colors::GreenBtn, true);
+    custom->SetAction<redirects::shop::GoShopGems>()->ShowPopUp = popUp;
   }
   popUp->Open(&holder->GetObject());
 }

@@ -160,7 +160,4 @@ class ShowWarningAndFadeout : public SceneAgentBase {
   engine::Color _currentColor;
 };
 
-// The label of a button element: its text child "Text" (or its own label), and its colour.
-void LoadButtonLook(engine::Object& button, std::string_view textKey, engine::Color color);
-
 }  // namespace core
