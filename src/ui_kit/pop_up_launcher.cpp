@@ -31,7 +31,9 @@ engine::Routine PopUpLauncherBase::Check() {
   Load();
 }
 
-void PopUpLauncherBase::OnDestroy() { PopUpLauncherQueue::PopUpReadyToLaunch = true; }
+void PopUpLauncherBase::OnDestroy() {
+  PopUpLauncherQueue::PopUpReadyToLaunch = true;
+}
 
 std::vector<PopUpLauncherQueue::LauncherKind>& PopUpLauncherQueue::Launchers() {
   static std::vector<LauncherKind> kinds;
@@ -42,9 +44,13 @@ void PopUpLauncherQueue::ResetPopUps() {
   if (_coroutinesExecutedString) _coroutinesExecutedString->clear();
 }
 
-void PopUpLauncherQueue::DisablePopUpsForTime() { _blockedUntil = engine::Time::GameTime() + BlockSeconds; }
+void PopUpLauncherQueue::DisablePopUpsForTime() {
+  _blockedUntil = engine::Time::GameTime() + BlockSeconds;
+}
 
-bool PopUpLauncherQueue::IsBlocked() { return _blockedUntil && engine::Time::GameTime() < *_blockedUntil; }
+bool PopUpLauncherQueue::IsBlocked() {
+  return _blockedUntil && engine::Time::GameTime() < *_blockedUntil;
+}
 
 void PopUpLauncherQueue::ResetState() {
   PopUpReadyToLaunch = false;
@@ -58,7 +64,8 @@ engine::Routine PopUpLauncherQueue::InitQueue() {
   if (!_coroutinesExecutedString) _coroutinesExecutedString.emplace();
   for (const LauncherKind& kind : Launchers()) {
     PopUpLauncherBase* launcher = kind.Add ? kind.Add(GetObject()) : nullptr;
-    if (launcher != nullptr) _coroutines->push_back({kind.FullName, engine::Handle<PopUpLauncherBase>(launcher)});
+    if (launcher != nullptr)
+      _coroutines->push_back({kind.FullName, engine::Handle<PopUpLauncherBase>(launcher)});
   }
   PopUpReadyToLaunch = true;
 }

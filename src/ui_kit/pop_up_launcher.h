@@ -22,7 +22,9 @@ class PopUpLauncherBase : public SceneAgentBase {
   engine::Handle<core::ShowPopUp> ShowPopUp;
 
   virtual void Load() = 0;
-  virtual void OnDestroyAction(std::function<void()> action) { _onDestroyActions = std::move(action); }
+  virtual void OnDestroyAction(std::function<void()> action) {
+    _onDestroyActions = std::move(action);
+  }
   // Runs the extra action, then removes the launcher's pop-up and the launcher.
   void DestroyCreatePopUp();
   // Waits a frame, then Load; a launcher destroyed meanwhile does nothing.
@@ -62,7 +64,9 @@ class PopUpLauncherQueue : public SceneAgentBase {
   static void DisablePopUpsForTime();
   static bool IsBlocked();
   // Kinds started in this run, in order; none before the first queue was built.
-  static const std::optional<std::vector<std::string>>& StartedKinds() { return _coroutinesExecutedString; }
+  static const std::optional<std::vector<std::string>>& StartedKinds() {
+    return _coroutinesExecutedString;
+  }
   // Engine resets.
   static void ResetState();
 

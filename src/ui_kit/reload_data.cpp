@@ -85,7 +85,8 @@ bool ReloadData::Redirect() {
 void ReloadData::ReloadBlocks(bool rebuild) {
   Loading::Open(1);
   Loading::SetSteps(ReloadSteps);
-  if (auto* header = dynamic_cast<ReloadableHeader*>(links::CurrentHeader())) header->UpdateHeader();
+  if (auto* header = dynamic_cast<ReloadableHeader*>(links::CurrentHeader()))
+    header->UpdateHeader();
 
   // Every answer, success or failure, completes one step; the last one rebuilds the screen
   // from the store the answers have just filled, when it is still the current one.

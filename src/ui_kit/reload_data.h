@@ -34,9 +34,15 @@ class ReloadableHeader {
 // Added once to every screen by ViewBase::LoadView. Only the current screen answers.
 class ReloadData : public SceneAgentBase {
  public:
-  static constexpr std::array<std::string_view, 9> _scenesToReload{
-      "playersMarketAuction", "playerCard", "warmUps", "applyTrainings", "facilities",
-      "myMatches",            "schedule",   "shop",    "home"};
+  static constexpr std::array<std::string_view, 9> _scenesToReload{"playersMarketAuction",
+                                                                   "playerCard",
+                                                                   "warmUps",
+                                                                   "applyTrainings",
+                                                                   "facilities",
+                                                                   "myMatches",
+                                                                   "schedule",
+                                                                   "shop",
+                                                                   "home"};
   static constexpr std::array<std::pair<std::string_view, std::string_view>, 1> _scenesRedirect{
       {{"challengesMultiplayerSearch", "challenges"}}};
   // One per reload request: the overlay closes once every answer has come.

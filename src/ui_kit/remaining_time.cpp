@@ -25,7 +25,8 @@ void Paint(const engine::Handle<engine::Label>& label, configs::Rgba8 color) {
 }
 
 std::string DefaultTitle() {
-  return ::core::links::Translate("remainingTime") + " " + ::core::links::Translate("timeRemaining");
+  return ::core::links::Translate("remainingTime") + " " +
+         ::core::links::Translate("timeRemaining");
 }
 
 }  // namespace
@@ -45,7 +46,9 @@ void RemainingTime::SetTexts() {
   }
 }
 
-void RemainingTime::Start() { InvokeRepeating([this] { UpdateCounter(); }, 0, 1); }
+void RemainingTime::Start() {
+  InvokeRepeating([this] { UpdateCounter(); }, 0, 1);
+}
 
 void RemainingTime::UpdateCounter() {
   if (!IsActiveAndEnabled()) return;
@@ -112,7 +115,8 @@ void RemainingTimeMinified::CounterFlagAction() {
 }
 
 void RemainingTimeMinified::CounterZeroAction() {
-  if (_remainingTime > 0 || _isActionExec || _remainingTime > _flagValue || !_callbackTimeEnd) return;
+  if (_remainingTime > 0 || _isActionExec || _remainingTime > _flagValue || !_callbackTimeEnd)
+    return;
   _isActionExec = true;
   _callbackTimeEnd(&GetObject());
 }

@@ -32,8 +32,8 @@ class RemainingTime : public ::core::SceneAgentBase {
   engine::Handle<engine::Label> HoursText;
   engine::Handle<engine::Label> MinsText;
   engine::Handle<engine::Label> SecsText;
-  ENGINE_FIELDS(RemainingTimeText, DayNum, HoursNum, MinsNum, SecsNum, SemicolonSecs, SemicolonMins, DayText,
-                HoursText, MinsText, SecsText)
+  ENGINE_FIELDS(RemainingTimeText, DayNum, HoursNum, MinsNum, SecsNum, SemicolonSecs, SemicolonMins,
+                DayText, HoursText, MinsText, SecsText)
 
   void SetRemainingTime(std::int32_t seconds) { _remainingTime = seconds; }
   void SetActionOnFinished(Action action) { _callbackTimeEnd = std::move(action); }

@@ -30,8 +30,8 @@ class ChromeLookTest : public kit_test::KitTest {
     rt.SetAnchoredPosition({x, -y});
     return o;
   }
-  static void Badge(engine::Object* canvas, float x, float y, const char* name, std::vector<int> positions,
-                    int morale, int rest, int general) {
+  static void Badge(engine::Object* canvas, float x, float y, const char* name,
+                    std::vector<int> positions, int morale, int rest, int general) {
     auto player = std::make_shared<repositories::players::objects::ObjPlayer>();
     player->PlayerCharacteristics.Name = name;
     player->PlayerAbilities.General = general;
@@ -42,12 +42,15 @@ class ChromeLookTest : public kit_test::KitTest {
     Views::team::PlayerDataPrefab::Request request;
     request.ObjPlayer = player;
     request.ShowStars = true;
-    Place("prefabs/PlayerDataPrefab", canvas, x, y)->GetBehaviour<Views::team::PlayerDataPrefab>()->Load(request);
+    Place("prefabs/PlayerDataPrefab", canvas, x, y)
+        ->GetBehaviour<Views::team::PlayerDataPrefab>()
+        ->Load(request);
   }
 };
 
 TEST_F(ChromeLookTest, BadgesAndCountdownsInBothLanguages) {
-  core::App::MarketConfiguration = engine::json::ParseOrThrow(R"({"minRating": 30, "maxRating": 99, "starValue": 10})");
+  core::App::MarketConfiguration =
+      engine::json::ParseOrThrow(R"({"minRating": 30, "maxRating": 99, "starValue": 10})");
   for (const char* language : {"en", "es"}) {
     SCOPED_TRACE(language);
     core::App::UserLanguage = language;
@@ -62,9 +65,11 @@ TEST_F(ChromeLookTest, BadgesAndCountdownsInBothLanguages) {
     Badge(screen, 560, 80, "Ann Lee", {4}, 80, 60, 62);
     Badge(screen, 60, 320, "Bo Kim", {2, 3}, 55, 25, 41);
     Badge(screen, 560, 320, "Luis Ortega", {3}, 100, 95, 78);
-    auto* full = Place("prefabs/RemainingTime", screen, 60, 600)->GetBehaviour<Views::core::RemainingTime>();
+    auto* full =
+        Place("prefabs/RemainingTime", screen, 60, 600)->GetBehaviour<Views::core::RemainingTime>();
     full->SetRemainingTime(2 * 86'400 + 5 * 3'600 + 7 * 60 + 9 + 1);
-    auto* mini = Place("prefabs/RemainingTimeMinified", screen, 60, 880)->GetBehaviour<Views::core::RemainingTimeMinified>();
+    auto* mini = Place("prefabs/RemainingTimeMinified", screen, 60, 880)
+                     ->GetBehaviour<Views::core::RemainingTimeMinified>();
     mini->SetRemainingTime(125 + 1);
     ui.Frames(3);
     EXPECT_EQ(mini->TimeContainer.Get()->Text(), "2m, 5s");

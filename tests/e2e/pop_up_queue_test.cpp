@@ -28,7 +28,8 @@ class FakeLauncher : public core::PopUpLauncherBase {
     for (const std::string& k : withNothing) {
       if (k == Kind()) return DestroyCreatePopUp();
     }
-    OpenShowPopUp()->Open(engine::CreateUiObject("Content" + std::to_string(N), nullptr, {600, 300}));
+    OpenShowPopUp()->Open(
+        engine::CreateUiObject("Content" + std::to_string(N), nullptr, {600, 300}));
   }
 };
 
@@ -83,7 +84,8 @@ TEST_F(PopUpQueueTest, OneAtATimeInOrderTheNextOnlyAfterTheLastClosed) {
   EXPECT_EQ(OpenContent(), "Content3");
   CloseOpenPopUp();
   ui.Frames(4);
-  EXPECT_EQ(started, (std::vector<std::string>{"tests.Launcher1", "tests.Launcher2", "tests.Launcher3"}));
+  EXPECT_EQ(started,
+            (std::vector<std::string>{"tests.Launcher1", "tests.Launcher2", "tests.Launcher3"}));
   EXPECT_TRUE(PopUpLauncherQueue::PopUpReadyToLaunch);
 
   PopUpLauncherQueue* again = NewQueue("HomeAgain");  // the same run: every kind already started
@@ -102,7 +104,8 @@ TEST_F(PopUpQueueTest, OneAtATimeInOrderTheNextOnlyAfterTheLastClosed) {
 TEST_F(PopUpQueueTest, ALauncherWithNothingToShowLeavesTheOpenPopUpAlone) {
   withNothing = {"tests.Launcher1", "tests.Launcher2", "tests.Launcher3"};
   engine::Object* owner = engine::Object::Create("ErrorOwner");
-  owner->AddBehaviour<core::ShowPopUp>()->Open(engine::CreateUiObject("ErrorContent", nullptr, {600, 300}));
+  owner->AddBehaviour<core::ShowPopUp>()->Open(
+      engine::CreateUiObject("ErrorContent", nullptr, {600, 300}));
   ui.Frames(1);
   ASSERT_NE(ui.Find("GeneralPopUp/Window/PopupContent/ErrorContent"), nullptr);
   NewQueue("Home");

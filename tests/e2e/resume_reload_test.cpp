@@ -42,9 +42,13 @@ class ResumeScreen : public core::ViewBase {
   }
 };
 
-const std::vector<std::string> kReloadPaths = {
-    "/v1/user/level/refreshStatus", "/v1/user/notifications", "/v1/user/teamInfo", "/v1/user/roster",
-    "/v1/user/tasksActive",         "/v1/user/rewards",       "/v1/user/challenge/history"};
+const std::vector<std::string> kReloadPaths = {"/v1/user/level/refreshStatus",
+                                               "/v1/user/notifications",
+                                               "/v1/user/teamInfo",
+                                               "/v1/user/roster",
+                                               "/v1/user/tasksActive",
+                                               "/v1/user/rewards",
+                                               "/v1/user/challenge/history"};
 
 struct Case {
   const char* scene;
@@ -64,13 +68,15 @@ class ResumeReloadTest : public kit_test::KitTest {
     KitTest::SetUp();
     server_.Start();
     configs::Urls::SetRoot(server_.Url());
-    prefsFile_ = std::filesystem::temp_directory_path() / ("hoopreign-resume-" + std::to_string(::getpid()) + ".json");
+    prefsFile_ = std::filesystem::temp_directory_path() /
+                 ("hoopreign-resume-" + std::to_string(::getpid()) + ".json");
     std::filesystem::remove(prefsFile_);
     prefs_ = std::make_shared<engine::platform::Preferences>(prefsFile_);
     engine::platform::Preferences::SetCurrent(prefs_);
     prefs_->Set("sessionToken", server_.IssueToken());
     repositories::ServerConexion::CacheServerData::Instance().Clear();
-    for (const char* name : {"home", "challenges", "challengesMultiplayerSearch", "login"}) AddResumeScreen(name);
+    for (const char* name : {"home", "challenges", "challengesMultiplayerSearch", "login"})
+      AddResumeScreen(name);
     // Every reload answers, the team information last, with a store value the old one lacks.
     for (const std::string& path : kReloadPaths) {
       const bool post = path == "/v1/user/notifications";
@@ -124,28 +130,87 @@ class ResumeReloadTest : public kit_test::KitTest {
 
 TEST_F(ResumeReloadTest, SecondsAwayAndScreen) {
   const Case cases[] = {
-      {.scene = "home", .away = 29, .queue = true, .sceneAfter = "home", .reload = false, .rebuilt = false},
-      {.scene = "home", .away = 30, .queue = true, .sceneAfter = "home", .reload = true, .rebuilt = false},
-      {.scene = "home", .away = 59, .queue = true, .sceneAfter = "home", .reload = true, .rebuilt = false},
-      {.scene = "home", .away = 60, .queue = true, .sceneAfter = "home", .reload = true, .rebuilt = true},
-      {.scene = "challenges", .away = 60, .queue = true, .sceneAfter = "challenges", .reload = true,
+      {.scene = "home",
+       .away = 29,
+       .queue = true,
+       .sceneAfter = "home",
+       .reload = false,
        .rebuilt = false},
-      {.scene = "challengesMultiplayerSearch", .away = 5, .queue = true, .sceneAfter = "challenges",
-       .reload = false, .rebuilt = false},
-      {.scene = "challengesMultiplayerSearch", .away = 100, .queue = true, .sceneAfter = "challenges",
-       .reload = true, .rebuilt = false},
-      {.scene = "login", .away = 5, .queue = false, .sceneAfter = "login", .reload = false, .rebuilt = false},
-      {.scene = "login", .away = 100, .queue = false, .sceneAfter = "login", .reload = false, .rebuilt = false},
-      {.scene = "home", .away = -300, .queue = true, .sceneAfter = "home", .reload = false, .rebuilt = false},
-      {.scene = "home", .away = std::nullopt, .queue = true, .sceneAfter = "home", .reload = true, .rebuilt = true},
-      {.scene = "home", .away = 5, .homeDone = false, .queue = false, .sceneAfter = "home", .reload = false,
+      {.scene = "home",
+       .away = 30,
+       .queue = true,
+       .sceneAfter = "home",
+       .reload = true,
+       .rebuilt = false},
+      {.scene = "home",
+       .away = 59,
+       .queue = true,
+       .sceneAfter = "home",
+       .reload = true,
+       .rebuilt = false},
+      {.scene = "home",
+       .away = 60,
+       .queue = true,
+       .sceneAfter = "home",
+       .reload = true,
+       .rebuilt = true},
+      {.scene = "challenges",
+       .away = 60,
+       .queue = true,
+       .sceneAfter = "challenges",
+       .reload = true,
+       .rebuilt = false},
+      {.scene = "challengesMultiplayerSearch",
+       .away = 5,
+       .queue = true,
+       .sceneAfter = "challenges",
+       .reload = false,
+       .rebuilt = false},
+      {.scene = "challengesMultiplayerSearch",
+       .away = 100,
+       .queue = true,
+       .sceneAfter = "challenges",
+       .reload = true,
+       .rebuilt = false},
+      {.scene = "login",
+       .away = 5,
+       .queue = false,
+       .sceneAfter = "login",
+       .reload = false,
+       .rebuilt = false},
+      {.scene = "login",
+       .away = 100,
+       .queue = false,
+       .sceneAfter = "login",
+       .reload = false,
+       .rebuilt = false},
+      {.scene = "home",
+       .away = -300,
+       .queue = true,
+       .sceneAfter = "home",
+       .reload = false,
+       .rebuilt = false},
+      {.scene = "home",
+       .away = std::nullopt,
+       .queue = true,
+       .sceneAfter = "home",
+       .reload = true,
+       .rebuilt = true},
+      {.scene = "home",
+       .away = 5,
+       .homeDone = false,
+       .queue = false,
+       .sceneAfter = "home",
+       .reload = false,
        .rebuilt = false},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.scene) + " away " + (c.away ? std::to_string(*c.away) : "with no pause"));
+    SCOPED_TRACE(std::string(c.scene) + " away " +
+                 (c.away ? std::to_string(*c.away) : "with no pause"));
     core::App::Tutorial = engine::json::ParseOrThrow(
-        std::string(R"({"tutorialByType": [{"type": "SIGNUP", "done": )") + (c.signUpDone ? "true" : "false") +
-        R"(}, {"type": "HOME", "done": )" + (c.homeDone ? "true" : "false") + "}]}");
+        std::string(R"({"tutorialByType": [{"type": "SIGNUP", "done": )") +
+        (c.signUpDone ? "true" : "false") + R"(}, {"type": "HOME", "done": )" +
+        (c.homeDone ? "true" : "false") + "}]}");
     core::App::TeamInfo = engine::json::ParseOrThrow(R"({"marker": "old"})");
     core::SceneHelper::LoadScene(c.scene, true);
     ui.Frames(2);
@@ -182,7 +247,8 @@ TEST_F(ResumeReloadTest, SecondsAwayAndScreen) {
     EXPECT_FALSE(core::Loading::IsOpen());  // every answer completed its step
     // A rebuild reads the store the answers filled; a redirect builds the screen it opens.
     if (std::string(c.sceneAfter) == c.scene) {
-      EXPECT_EQ(ResumeScreen::Built, c.rebuilt ? std::vector<std::string>{"fresh"} : std::vector<std::string>{});
+      EXPECT_EQ(ResumeScreen::Built,
+                c.rebuilt ? std::vector<std::string>{"fresh"} : std::vector<std::string>{});
     } else {
       EXPECT_EQ(ResumeScreen::Built.size(), 1u);
     }

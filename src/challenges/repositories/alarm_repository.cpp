@@ -15,7 +15,8 @@ using core::utilities::JsonHelper;
 
 engine::json::Node Member(std::string_view key) {
   if (!JsonHelper::JsonDataContainsKey(core::App::ChallengeAlarm, key)) {
-    throw core::exceptions::MissingValueException("protection state has no \"" + std::string(key) + "\"");
+    throw core::exceptions::MissingValueException("protection state has no \"" + std::string(key) +
+                                                  "\"");
   }
   return JsonHelper::GetData(core::App::ChallengeAlarm, key);
 }
@@ -27,14 +28,17 @@ std::int32_t AlarmRepository::GetSecondsToEnd() {
   if (!value) return 0;
   if (value->IsInteger()) {
     const std::int64_t seconds = value->AsInt64();
-    if (seconds > std::numeric_limits<std::int32_t>::max()) return std::numeric_limits<std::int32_t>::max();
-    if (seconds < std::numeric_limits<std::int32_t>::min()) return std::numeric_limits<std::int32_t>::min();
+    if (seconds > std::numeric_limits<std::int32_t>::max())
+      return std::numeric_limits<std::int32_t>::max();
+    if (seconds < std::numeric_limits<std::int32_t>::min())
+      return std::numeric_limits<std::int32_t>::min();
     return static_cast<std::int32_t>(seconds);
   }
   if (value->IsReal()) {
     const double seconds = value->AsReal();
     if (!std::isfinite(seconds)) return 0;
-    return static_cast<std::int32_t>(std::clamp<double>(std::trunc(seconds), std::numeric_limits<std::int32_t>::min(),
+    return static_cast<std::int32_t>(std::clamp<double>(std::trunc(seconds),
+                                                        std::numeric_limits<std::int32_t>::min(),
                                                         std::numeric_limits<std::int32_t>::max()));
   }
   if (value->IsText()) {
@@ -47,7 +51,9 @@ std::int32_t AlarmRepository::GetSecondsToEnd() {
   return 0;
 }
 
-objects::ObjAlarmConfig AlarmRepository::GetActiveAlarmConfig() { return FillObject(Member("lastAlarmUsed")); }
+objects::ObjAlarmConfig AlarmRepository::GetActiveAlarmConfig() {
+  return FillObject(Member("lastAlarmUsed"));
+}
 
 objects::ObjAlarmConfig AlarmRepository::FillObject(const engine::json::Node& offer) {
   objects::ObjAlarmConfig record;

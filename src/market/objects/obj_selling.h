@@ -18,8 +18,8 @@ struct ObjSelling : core::ObjBase {
   std::int32_t ActiveOffer = 0;
   std::string TeamWithActiveOffer;
   std::int32_t TeamIdWithActiveOffer = 0;
-  OBJ_FIELDS(core::ObjBase, TransferId, TransferSecsToEnd, TransferListType, InitialCoins, InitialGems,
-             ActiveOffer, TeamWithActiveOffer, TeamIdWithActiveOffer)
+  OBJ_FIELDS(core::ObjBase, TransferId, TransferSecsToEnd, TransferListType, InitialCoins,
+             InitialGems, ActiveOffer, TeamWithActiveOffer, TeamIdWithActiveOffer)
 };
 
 // One condition need; 100 is full.

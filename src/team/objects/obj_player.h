@@ -35,7 +35,8 @@ struct ObjPlayerAbilities : core::ObjBase {
   std::int32_t Stamina = 0;
   // The overall rating every other rating starts from.
   std::int32_t General = 0;
-  OBJ_FIELDS(core::ObjBase, PlayersId, Inside, Outside, Handle, Defense, Rebound, Potential, Stamina, General)
+  OBJ_FIELDS(core::ObjBase, PlayersId, Inside, Outside, Handle, Defense, Rebound, Potential,
+             Stamina, General)
 };
 
 struct ObjPlayercCharacteristics : core::ObjBase {
@@ -58,8 +59,8 @@ struct ObjPlayercCharacteristics : core::ObjBase {
   std::int32_t Honesty = 0;
   std::int32_t TeamSpirit = 0;
   std::int32_t Agreeability = 0;
-  OBJ_FIELDS(core::ObjBase, PlayersId, Name, Positions, Age, Height, Weight, Skin, Tshirt, Beard, Mouth, Eyes,
-             Hair, Loyalty, Honesty, TeamSpirit, Agreeability)
+  OBJ_FIELDS(core::ObjBase, PlayersId, Name, Positions, Age, Height, Weight, Skin, Tshirt, Beard,
+             Mouth, Eyes, Hair, Loyalty, Honesty, TeamSpirit, Agreeability)
 };
 
 struct ObjPlayerStats : core::ObjBase {
@@ -86,8 +87,8 @@ struct ObjPlayerStats : core::ObjBase {
   float Pf = 0;
   std::int32_t Fatigue = 0;
   std::int32_t Fitness = 0;
-  OBJ_FIELDS(core::ObjBase, PlayersId, Mins, PlusMinus, Ppp, Fga, Fgm, Fgper, Fg3Pm, Fg3Pa, Fg3Pper, Ftm, Fta,
-             Ftper, Ofreb, Defreb, Reb, Ast, Stl, Blk, Tov, Pf, Fatigue, Fitness)
+  OBJ_FIELDS(core::ObjBase, PlayersId, Mins, PlusMinus, Ppp, Fga, Fgm, Fgper, Fg3Pm, Fg3Pa, Fg3Pper,
+             Ftm, Fta, Ftper, Ofreb, Defreb, Reb, Ast, Stl, Blk, Tov, Pf, Fatigue, Fitness)
 };
 
 // The training side of a player; the training feature fills it.
@@ -108,8 +109,8 @@ class ObjPlayer : public core::ObjBase {
   ObjTrainingPlayers PlayerTrainings;
   std::optional<playersMarket::objects::ObjSelling> SellingInfo;
   std::optional<playersMarket::objects::ObjPlayerConditions> Condition;
-  OBJ_FIELDS(core::ObjBase, PlayersId, PlayerOwner, PlayerStats, PlayerPositions, PlayerCharacteristics,
-             PlayerAbilities, PlayerTrainings, SellingInfo, Condition)
+  OBJ_FIELDS(core::ObjBase, PlayersId, PlayerOwner, PlayerStats, PlayerPositions,
+             PlayerCharacteristics, PlayerAbilities, PlayerTrainings, SellingInfo, Condition)
 };
 
 }  // namespace repositories::players::objects

@@ -14,8 +14,9 @@ std::string_view MoraleArrow::ArrowName(int quantity) {
   return "ArrowPerfect";
 }
 
-engine::Image* MoraleArrow::SetArrow(const repositories::playersMarket::objects::ObjCondition& morale,
-                                     std::span<engine::Image* const> arrows) {
+engine::Image* MoraleArrow::SetArrow(
+    const repositories::playersMarket::objects::ObjCondition& morale,
+    std::span<engine::Image* const> arrows) {
   const std::string_view name = ArrowName(morale.Quantity);
   for (engine::Image* arrow : arrows) {
     if (arrow != nullptr && arrow->GetObject().Name() == name) return arrow;

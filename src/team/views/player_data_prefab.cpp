@@ -28,7 +28,9 @@ template <class T>
 void Show(const engine::Handle<T>& h, bool shown) {
   if (T* t = h.Get()) Show(&t->GetObject(), shown);
 }
-void Show(const engine::Handle<engine::Object>& h, bool shown) { Show(h.Get(), shown); }
+void Show(const engine::Handle<engine::Object>& h, bool shown) {
+  Show(h.Get(), shown);
+}
 
 template <class T>
 T& Require(const engine::Handle<T>& h, const char* element) {
@@ -37,12 +39,15 @@ T& Require(const engine::Handle<T>& h, const char* element) {
 }
 
 const ObjPlayer& RequirePlayer(const PlayerDataPrefab::Request& request) {
-  if (!request.ObjPlayer) throw ::core::exceptions::MissingValueException("player badge without a player");
+  if (!request.ObjPlayer)
+    throw ::core::exceptions::MissingValueException("player badge without a player");
   return *request.ObjPlayer;
 }
 
-const repositories::playersMarket::objects::ObjPlayerConditions& RequireConditions(const ObjPlayer& player) {
-  if (!player.Condition) throw ::core::exceptions::MissingValueException("player without conditions");
+const repositories::playersMarket::objects::ObjPlayerConditions& RequireConditions(
+    const ObjPlayer& player) {
+  if (!player.Condition)
+    throw ::core::exceptions::MissingValueException("player without conditions");
   return *player.Condition;
 }
 
@@ -59,19 +64,22 @@ void FitToParent(engine::Object& o) {
 }
 
 void Paint(engine::Object& o, configs::Rgba8 color) {
-  if (auto* image = o.GetBehaviour<engine::Image>()) image->color = ::core::utilities::ColorHelper::ToColor(color);
+  if (auto* image = o.GetBehaviour<engine::Image>())
+    image->color = ::core::utilities::ColorHelper::ToColor(color);
 }
 
 }  // namespace
 
 void PlayersPositionColor::SelectColorByPlayerPositions(
     const repositories::players::objects::ObjPlayerPositions& positions) {
-  Paint(GetObject(), repositories::gameOrder::GameRepository::Instance().GetPositionPositionBgColor(
-                         std::span<const int>(positions.Positions.data(), positions.Positions.size())));
+  Paint(GetObject(),
+        repositories::gameOrder::GameRepository::Instance().GetPositionPositionBgColor(
+            std::span<const int>(positions.Positions.data(), positions.Positions.size())));
 }
 
 void PlayersPositionColor::SelectColorByPositionNumber(int position) {
-  Paint(GetObject(), repositories::gameOrder::GameRepository::Instance().GetPositionPositionBgColor(position));
+  Paint(GetObject(),
+        repositories::gameOrder::GameRepository::Instance().GetPositionPositionBgColor(position));
 }
 
 void PlayerDataPrefab::Load(const Request& request) {
@@ -105,9 +113,11 @@ void PlayerDataPrefab::LoadPosition(const Request& request) {
   if (view == nullptr) return;
   try {
     const ObjPlayer& player = RequirePlayer(request);
-    if (!player.PlayerPositions) throw ::core::exceptions::MissingValueException("player without positions");
+    if (!player.PlayerPositions)
+      throw ::core::exceptions::MissingValueException("player without positions");
     engine::Label& text = Require(view->PositionsText, "PositionsText");
-    Views::team::PlayersPositionColor& color = Require(view->PlayersPositionColor, "PlayersPositionColor");
+    Views::team::PlayersPositionColor& color =
+        Require(view->PlayersPositionColor, "PlayersPositionColor");
     text.SetText(repositories::players::PlayerFilled::PlayerPosition(*player.PlayerPositions));
     color.SelectColorByPlayerPositions(*player.PlayerPositions);
     Show(&text.GetObject(), true);
@@ -126,7 +136,8 @@ void PlayerDataPrefab::LoadMorale(const Request& request) {
     engine::Image& arrow = Require(view->MoraleArrow, "MoraleArrow");
     std::vector<engine::Image*> arrows;
     for (const auto& a : view->Arrows) arrows.push_back(a.Get());
-    const engine::Image* chosen = MoraleArrow::SetArrow(RequireConditions(RequirePlayer(request)).Morales, arrows);
+    const engine::Image* chosen =
+        MoraleArrow::SetArrow(RequireConditions(RequirePlayer(request)).Morales, arrows);
     arrow.SetSprite(chosen->sprite);
     arrow.color = chosen->color;
     Show(&arrow.GetObject(), true);
@@ -145,7 +156,8 @@ void PlayerDataPrefab::LoadRest(const Request& request) {
     bar.LoadWithGradient(rest, configs::Colors::ProgressBarsColors::ConditionBarColors, 100, true);
     if (::Views::ProgressBar* inner = bar.Inner()) FitToParent(inner->Bar());
     if (request.ShowRestText) {
-      if (::Views::ProgressBar* inner = bar.Inner()) Show(inner->Bar().FindDeepChild("PercentText"), true);
+      if (::Views::ProgressBar* inner = bar.Inner())
+        Show(inner->Bar().FindDeepChild("PercentText"), true);
     } else {
       bar.HidePercent();
     }
@@ -164,12 +176,15 @@ void PlayerDataPrefab::LoadStars(const Request& request) {
     ::Views::ProgressStars2& stars = Require(view->ProgressStars2, "ProgressStars2");
     const ObjPlayer& player = RequirePlayer(request);
     const bool inLineUp =
-        request.Position >= 0 && repositories::gameOrder::GameOrderRepository::Instance().IsInLineUp(request.Position);
-    const int rating = inLineUp ? PlayerRepository::GetPlayerRatingForThisPosition(player, request.Position)
-                                : PlayerRepository::GetPlayerGeneralRating(player);
+        request.Position >= 0 &&
+        repositories::gameOrder::GameOrderRepository::Instance().IsInLineUp(request.Position);
+    const int rating =
+        inLineUp ? PlayerRepository::GetPlayerRatingForThisPosition(player, request.Position)
+                 : PlayerRepository::GetPlayerGeneralRating(player);
     const auto config = repositories::playersMarket::PlayersMarketRepository::GetMarketConfig();
     // A scale without a star value has no stars to show.
-    if (config.StarValue <= 0) throw ::core::exceptions::MissingValueException("market configuration without a star value");
+    if (config.StarValue <= 0)
+      throw ::core::exceptions::MissingValueException("market configuration without a star value");
     ::Views::ObjProgressStars2 settings;
     settings.StarWidth = 15;
     settings.IncompleteStarSpace = 10;
@@ -191,7 +206,8 @@ void PlayerDataPrefab::LoadStars(const Request& request) {
 }  // namespace Views::team
 
 ENGINE_REGISTER_BEHAVIOUR(Views::team::PlayersPositionColor, "Views.team.PlayersPositionColor")
-ENGINE_REGISTER_BEHAVIOUR(Views::team::ObjViewPlayerDataPrefab, "Views.team.ObjViewPlayerDataPrefab")
+ENGINE_REGISTER_BEHAVIOUR(Views::team::ObjViewPlayerDataPrefab,
+                          "Views.team.ObjViewPlayerDataPrefab")
 ENGINE_REGISTER_BEHAVIOUR(Views::team::PlayerDataPrefab, "Views.team.PlayerDataPrefab")
 ENGINE_REGISTER_BEHAVIOUR(Views::team::ObjViewPlayer, "Views.team.ObjViewPlayer")
 ENGINE_REGISTER_BEHAVIOUR(Views::team::Player, "Views.team.Player")

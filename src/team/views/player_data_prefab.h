@@ -20,7 +20,8 @@ namespace Views::team {
 // one position number.
 class PlayersPositionColor : public ::core::SceneAgentBase {
  public:
-  void SelectColorByPlayerPositions(const repositories::players::objects::ObjPlayerPositions& positions);
+  void SelectColorByPlayerPositions(
+      const repositories::players::objects::ObjPlayerPositions& positions);
   void SelectColorByPositionNumber(int position);
 };
 
@@ -37,8 +38,8 @@ class ObjViewPlayerDataPrefab : public ::core::ObjViewBase {
   engine::Handle<engine::Image> MoraleArrow;
   // "ArrowBad", "ArrowRegular", "ArrowNormal", "ArrowGood", "ArrowPerfect".
   std::vector<engine::Handle<engine::Image>> Arrows;
-  ENGINE_FIELDS(Properties, Conditions, ProgressStars2, PlayerName, PositionsText, PlayersPositionColor, RestBar,
-                MoraleArrow, Arrows)
+  ENGINE_FIELDS(Properties, Conditions, ProgressStars2, PlayerName, PositionsText,
+                PlayersPositionColor, RestBar, MoraleArrow, Arrows)
 };
 
 class PlayerDataPrefab : public ::core::PrefabBase {
@@ -75,7 +76,8 @@ class ObjViewPlayer : public ::core::SceneAgentBase {
   engine::Handle<engine::Object> PlayerPositions;
   engine::Handle<engine::Object> PlayerData;
   engine::Handle<engine::Label> Rating;
-  ENGINE_FIELDS(Skin, Bandage, Hair, Eyes, Beard, Mouth, Tshirt, OnSale, PlayerPositions, PlayerData, Rating)
+  ENGINE_FIELDS(Skin, Bandage, Hair, Eyes, Beard, Mouth, Tshirt, OnSale, PlayerPositions,
+                PlayerData, Rating)
 };
 
 // The layered figure; the game order's player loader sets its layers from the look lists.

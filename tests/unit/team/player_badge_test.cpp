@@ -46,7 +46,8 @@ class PlayerBadgeTest : public kit_test::KitTest {
  protected:
   void SetUp() override {
     KitTest::SetUp();
-    core::App::GameOrderConfig = engine::json::ParseOrThrow(R"({"lineUp": {"startersPositions": 5, "benchNum": 5}})");
+    core::App::GameOrderConfig =
+        engine::json::ParseOrThrow(R"({"lineUp": {"startersPositions": 5, "benchNum": 5}})");
   }
   std::string Shown(const char* path) const {
     engine::Object* o = ui.Find(path);
@@ -55,7 +56,8 @@ class PlayerBadgeTest : public kit_test::KitTest {
 };
 
 TEST_F(PlayerBadgeTest, PartsByFlagAndData) {
-  engine::Object* o = engine::Templates::Instantiate("prefabs/PlayerDataPrefab", core::links::ScreenCanvas());
+  engine::Object* o =
+      engine::Templates::Instantiate("prefabs/PlayerDataPrefab", core::links::ScreenCanvas());
   ASSERT_NE(o, nullptr);
   auto* badge = o->GetBehaviour<PlayerDataPrefab>();
   ASSERT_NE(badge, nullptr);
@@ -74,7 +76,9 @@ TEST_F(PlayerBadgeTest, PartsByFlagAndData) {
       {.name = "slot 2, just above the natural 1: 70 %", .slot = 2, .stars = 2},
       {.name = "bench slot 6 is position 1", .slot = 6, .stars = 5},
       {.name = "no star value: the stars hide, nothing divides", .starValue = 0, .stars = 0},
-      {.name = "morale and rest off hide the conditions", .showMorale = false, .showRest = false,
+      {.name = "morale and rest off hide the conditions",
+       .showMorale = false,
+       .showRest = false,
        .conditions = false},
       {.name = "rest alone shows them", .showMorale = false, .conditions = true},
       {.name = "morale alone shows them", .showRest = false, .conditions = true},
@@ -83,7 +87,10 @@ TEST_F(PlayerBadgeTest, PartsByFlagAndData) {
       {.name = "a name of 12 characters", .playerName = "Michael Jord", .nameText = "Michael Jord"},
       {.name = "positions 0 and 1", .positions = {0, 1}, .positionText = "SG/PG"},
       {.name = "no positions: text and colour hide", .withPositions = false, .positionText = ""},
-      {.name = "no conditions: arrow and bar hide", .withConditions = false, .arrow = "", .restText = ""},
+      {.name = "no conditions: arrow and bar hide",
+       .withConditions = false,
+       .arrow = "",
+       .restText = ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -132,7 +139,8 @@ TEST_F(PlayerBadgeTest, RatingAtAPosition) {
   player.PlayerPositions.emplace().Positions = {0};
   const int expected[10] = {80, 56, 20, 20, 20, 80, 56, 20, 20, 20};
   for (int slot = 0; slot < 10; ++slot) {
-    EXPECT_EQ(repositories::team::PlayerRepository::GetPlayerRatingForThisPosition(player, slot), expected[slot])
+    EXPECT_EQ(repositories::team::PlayerRepository::GetPlayerRatingForThisPosition(player, slot),
+              expected[slot])
         << "slot " << slot;
   }
   player.PlayerPositions->Positions = {1};

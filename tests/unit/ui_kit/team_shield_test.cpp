@@ -1,8 +1,9 @@
+#include "ui_kit/team_shield.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/resource/template.h"
 #include "support/kit_fixture.h"
-#include "ui_kit/team_shield.h"
 #include "ui_kit/ui_links.h"
 
 using core::ObjTeamShield;
@@ -13,7 +14,8 @@ namespace {
 class TeamShieldTest : public kit_test::KitTest {};
 
 TEST_F(TeamShieldTest, AReusedLoaderShowsOnlyTheShieldAskedFor) {
-  engine::Object* o = engine::Templates::Instantiate("prefabs/ShieldLoader", core::links::ScreenCanvas());
+  engine::Object* o =
+      engine::Templates::Instantiate("prefabs/ShieldLoader", core::links::ScreenCanvas());
   ASSERT_NE(o, nullptr);
   auto* loader = o->GetBehaviour<core::ShieldLoader>();
   ASSERT_NE(loader, nullptr);
