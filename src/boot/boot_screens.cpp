@@ -8,7 +8,7 @@
 #include "server/errors/errors_repository.h"
 #include "tutorial/tutorial_repository.h"
 #include "ui_kit/loading.h"
-#include "ui_kit/pop_ups.h"
+#include "ui_kit/pop_ups_warning.h"
 #include "ui_kit/scene_helper.h"
 
 namespace core {

@@ -9,6 +9,7 @@
 #include "engine/tween/tween.h"
 #include "ui_kit/loading.h"
 #include "ui_kit/pop_ups.h"
+#include "ui_kit/pop_ups_warning.h"
 #include "ui_kit/ui_helper.h"
 #include "ui_kit/ui_links.h"
 #include "ui_kit/display_warning_message.h"

@@ -11,7 +11,8 @@
 #include "server/configs/request_config.h"
 #include "server/errors/errors_repository.h"
 #include "ui_kit/loading.h"
-#include "ui_kit/pop_ups.h"
+#include "ui_kit/pop_ups_info.h"
+#include "ui_kit/pop_ups_shop_gems.h"
 #include "ui_kit/scene_helper.h"
 
 namespace repositories::ServerConexion {

@@ -8,6 +8,9 @@
 #include "support/kit_fixture.h"
 #include "ui_kit/display_warning_message.h"
 #include "ui_kit/pop_ups.h"
+#include "ui_kit/pop_ups_info.h"
+#include "ui_kit/pop_ups_shop_gems.h"
+#include "ui_kit/pop_ups_warning.h"
 #include "ui_kit/scene_helper.h"
 #include "ui_kit/ui_links.h"
 
