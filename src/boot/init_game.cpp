@@ -22,7 +22,7 @@
 #include "server/loaders/loaders.h"
 #include "server/push/push_notificator.h"
 #include "server/session/network_checker.h"
-#include "server/session/session.h"
+#include "server/session/log_in_manager.h"
 #include "ui_kit/progress/progress_bar.h"
 #include "ui_kit/ui_helper.h"
 

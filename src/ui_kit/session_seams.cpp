@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "server/session/session.h"
 #include "ui_kit/errors/errors_manager.h"
 #include "ui_kit/loading.h"
 #include "ui_kit/pooling.h"
@@ -19,11 +18,11 @@ void CleanUpViewPool() {
   if (core::Pooling* pool = core::links::ViewPool()) pool->CleanUp();
 }
 
-bool CheckLogin(const ObjError& error) {
+bool CheckLogin(const ServerConexion::request::ObjError& error) {
   return ServerConexion::ErrorsManager::RunCheck(error, &ServerConexion::ErrorsManager::CheckLogin);
 }
 
-bool CheckSignUp(const ObjError& error) {
+bool CheckSignUp(const ServerConexion::request::ObjError& error) {
   return ServerConexion::ErrorsManager::RunCheck(error, &ServerConexion::ErrorsManager::CheckSignUp);
 }
 

@@ -18,7 +18,11 @@
 #include "engine/ui/ui_runtime.h"
 #include "server/push/push_notificator.h"
 #include "server/session/network_checker.h"
+#include "server/session/guest_account.h"
+#include "server/session/log_in.h"
+#include "server/session/log_out.h"
 #include "server/session/session.h"
+#include "server/session/sign_up.h"
 #include "support/server_road_fixture.h"
 
 namespace {
@@ -262,6 +266,18 @@ TEST_F(SessionTest, LogOutStoresTheLoggedOutMarkAndSendsNothing) {
   SessionRepository::Instance().TruncateSession();
   EXPECT_FALSE(SessionRepository::Instance().IsTokenSet());
   EXPECT_TRUE(server_.Requests().empty());
+}
+
+TEST_F(SessionTest, TheRepositoryReadsTheTokenTheRequestsSend) {
+  ObjLogIn login;
+  login.Token = "tok-a";
+  ASSERT_TRUE(SessionRepository::Instance().SaveUserSession(login));
+  prefs_->Set("sessionToken", "tok-b");  // written behind the repository's back
+  EXPECT_EQ(SessionRepository::Instance().GetToken(), "tok-b");
+  EXPECT_EQ(Session::BearerToken(), "tok-b");
+  SessionRepository::Instance().TruncateSession();
+  EXPECT_EQ(SessionRepository::Instance().GetToken(), "");
+  EXPECT_EQ(Session::BearerToken(), "");
 }
 
 TEST_F(SessionTest, NetworkCheckRunsTheActionsOfTheLastCall) {

@@ -79,9 +79,34 @@ TEST_F(RequestTest, SendsTheGameHeadersInOrderWithTheCurrentToken) {
   EXPECT_EQ(Header(gets[0], "app-bundle-code"), device_->app_id);
   auto posts = RequestsTo("/v1/user/scheduler");
   ASSERT_EQ(posts.size(), 1u);
-  EXPECT_EQ(Header(posts[0], "Authorization"), "<absent>");  // no stored token: no credential at all
+  EXPECT_EQ(Header(posts[0], "Authorization"), "Bearer ");  // no stored token: the empty one
   EXPECT_EQ(Header(posts[0], "content-type"), "application/x-www-form-urlencoded");
   EXPECT_EQ(engine::net::Http().MaxConnectionsPerServer(), Request::MaxConnections);
+}
+
+TEST_F(RequestTest, TheStoredTokenIsSentAsItIsUnlessItCouldBreakTheHeader) {
+  struct Case {
+    std::optional<std::string> stored;  // none: no preference at all
+    std::string header;
+  };
+  const std::array<Case, 6> cases{{{"tok-2", "Bearer tok-2"},
+                                   {std::nullopt, "Bearer "},
+                                   {"", "Bearer "},
+                                   {"logOut", "Bearer logOut"},
+                                   {"bad\r\nX-Evil: 1", "<absent>"},
+                                   {"two words", "<absent>"}}};
+  for (const Case& c : cases) {
+    if (c.stored) {
+      prefs_->Set("sessionToken", *c.stored);
+    } else {
+      prefs_->Remove("sessionToken");
+    }
+    server_.ClearRequests();
+    Get("/v1/user/teamInfo");
+    auto gets = RequestsTo("/v1/user/teamInfo");
+    ASSERT_EQ(gets.size(), 1u);
+    EXPECT_EQ(Header(gets[0], "Authorization"), c.header) << c.stored.value_or("<none>");
+  }
 }
 
 TEST_F(RequestTest, ADeleteLeavesTheConnectionLimitAlone) {
