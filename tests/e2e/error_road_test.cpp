@@ -5,6 +5,7 @@
 
 #include "ui_kit/errors/errors_manager.h"
 #include "server/loaders/loaders.h"
+#include "team/server/loaders.h"
 #include "support/server_road_fixture.h"
 #include "support/ui_driver.h"
 #include "ui_kit/loading.h"

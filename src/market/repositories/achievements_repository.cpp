@@ -6,7 +6,6 @@
 #include "app_core/app.h"
 #include "app_core/utilities/json_helper.h"
 #include "engine/net/default_client.h"
-#include "server/loaders/loaders.h"
 #include "server/request/request.h"
 
 namespace repositories::achievements {
@@ -49,12 +48,6 @@ std::shared_ptr<Download> Start(const std::string& url) {
   });
   return download;
 }
-
-// The achievements' loader starts the icon download once the list is written.
-[[maybe_unused]] const bool loaderHookRegistered = [] {
-  ServerConexion::FeatureHooks().AchievementsWritten = [] { AchievementsRepository::CacheImages(); };
-  return true;
-}();
 
 }  // namespace
 

@@ -5,7 +5,6 @@
 #include "app_core/app.h"
 #include "market/repositories/store_iapp_billing_repository.h"
 #include "server/configs/urls.h"
-#include "server/loaders/loaders.h"
 #include "server/loaders/server_data_repository.h"
 
 namespace repositories::shop {
@@ -17,15 +16,6 @@ std::function<void()>& WaitingCallback() {
 }
 
 std::string ServiceId(std::string_view productId) { return std::string(productId) + std::string(MyIapManager::ProductIdExtend); }
-
-// The real-money product list's arrival starts the purchase set-up.
-[[maybe_unused]] const bool loaderHookRegistered = [] {
-  ServerConexion::FeatureHooks().StoreProductsArrived = [] {
-    MyIapManager manager;
-    manager.Initialize();
-  };
-  return true;
-}();
 
 }  // namespace
 

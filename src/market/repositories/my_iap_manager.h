@@ -7,7 +7,7 @@
 
 #include "engine/platform/purchases.h"
 #include "app_core/repository_base.h"
-#include "server/request/posts/posts.h"
+#include "market/server/posts.h"
 
 namespace repositories::shop {
 

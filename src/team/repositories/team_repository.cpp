@@ -5,7 +5,6 @@
 #include "app_core/language/lang_token_manager.h"
 #include "app_core/exceptions/exceptions.h"
 #include "app_core/utilities/json_helper.h"
-#include "server/loaders/loaders.h"
 #include "team/repositories/player_repository.h"
 
 namespace repositories::team {
@@ -31,12 +30,6 @@ std::size_t CharacterCount(std::string_view text) {
 // The texts' team-name token reads the club's name from here.
 [[maybe_unused]] const bool teamNameRegistered = [] {
   core::Language::LangTokenManager::SetTeamNameSource([] { return TeamRepository::Instance().GetTeamName(); });
-  return true;
-}();
-
-// A bought challenge life is for the own team.
-[[maybe_unused]] const bool loaderHookRegistered = [] {
-  ServerConexion::FeatureHooks().OwnTeamId = [] { return TeamRepository::Instance().GetTeamId(); };
   return true;
 }();
 

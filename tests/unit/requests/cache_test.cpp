@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "server/configs/request_config.h"
+#include "market/server/loaders.h"
+#include "season/server/posts.h"
 #include "server/loaders/loaders.h"
 #include "support/server_road_fixture.h"
 

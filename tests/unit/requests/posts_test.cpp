@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "challenges/server/posts.h"
+#include "game_order/server/posts.h"
+#include "market/server/posts.h"
 #include "server/request/posts/posts.h"
+#include "training/server/posts.h"
 
 namespace posts = repositories::ServerConexion::request::posts;
 using engine::net::Form;
