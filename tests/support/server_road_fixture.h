@@ -14,6 +14,7 @@
 #include "engine/platform/analytics.h"
 #include "engine/platform/device.h"
 #include "engine/platform/preferences.h"
+#include "engine/platform/settings.h"
 #include "engine/time/frame_loop.h"
 #include "server/cache/cache_server_data.h"
 #include "server/configs/urls.h"
@@ -28,7 +29,10 @@ class ServerRoadTest : public ::testing::Test {
   void SetUp() override {
     engine::ResetEngine();
     server_.Start();
-    configs::Urls::SetRoot(server_.Url());
+    // The root is a setting like any other: a copy of the process's settings with this server.
+    auto settings = std::make_shared<engine::platform::Settings>(engine::platform::Settings::Current());
+    settings->Set(engine::platform::setting::kServerRoot, server_.Url());
+    engine::platform::Settings::SetCurrent(settings);
     prefs_file_ = std::filesystem::temp_directory_path() /
                   ("hoopreign-road-" + std::to_string(::getpid()) + "-" + std::to_string(++counter_) + ".json");
     std::filesystem::remove(prefs_file_);
@@ -57,7 +61,7 @@ class ServerRoadTest : public ::testing::Test {
     repositories::SlotReloaders::Unregister("NewSession");
     repositories::SlotReloaders::Unregister("UserLanguage");
     server_.Stop();
-    configs::Urls::SetRoot("");
+    engine::platform::Settings::SetCurrent(nullptr);
     repositories::ServerConexion::CacheServerData::Instance().Clear();
     repositories::ServerConexion::CacheServerData::SetClock({});
     core::Garbage::Clean();

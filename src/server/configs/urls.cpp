@@ -1,16 +1,9 @@
 #include "server/configs/urls.h"
 
-#include <optional>
-
 #include "engine/platform/settings.h"
 
 namespace configs {
 namespace {
-
-std::optional<std::string>& Override() {
-  static std::optional<std::string> root;
-  return root;
-}
 
 std::string WithoutTrailingSlash(std::string root) {
   while (!root.empty() && root.back() == '/') root.pop_back();
@@ -20,17 +13,8 @@ std::string WithoutTrailingSlash(std::string root) {
 }  // namespace
 
 std::string Urls::Root() {
-  if (Override()) return *Override();
   // Read each time: the settings may be replaced (tests) and the look-up is a map find.
   return WithoutTrailingSlash(engine::platform::Settings::Current().Get(engine::platform::setting::kServerRoot));
-}
-
-void Urls::SetRoot(std::string root) {
-  if (root.empty()) {
-    Override().reset();
-  } else {
-    Override() = WithoutTrailingSlash(std::move(root));
-  }
 }
 
 const std::vector<Urls::Entry>& Urls::All() {

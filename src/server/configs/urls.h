@@ -115,10 +115,8 @@ class Urls {
     std::string_view Path;
   };
 
-  // The server root without a trailing slash: the setting server.root unless a test set one.
+  // The server root without a trailing slash: the setting server.root, read at each call.
   static std::string Root();
-  // For tests and the command line; an empty root goes back to the setting.
-  static void SetRoot(std::string root);
 
   // The root followed by "/v1".
   static std::string BaseUrl() { return Root() + "/v1"; }
