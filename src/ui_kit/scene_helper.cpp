@@ -11,6 +11,8 @@
 #include "engine/resource/template.h"
 #include "engine/ui/rect_transform.h"
 #include "app_core/dont_destroy_for_request.h"
+#include "engine/scene/scene.h"
+#include "ui_kit/errors/errors_manager.h"
 #include "ui_kit/go_back.h"
 #include "ui_kit/loading.h"
 #include "ui_kit/ui_links.h"
@@ -66,6 +68,9 @@ void SceneHelper::SetScene(const std::string& sceneName, bool force) {
     LogScene(sceneName);
     if (engine::Object* shown = _prefabSceneNodeLoaded.Get()) engine::DestroyImmediate(shown);
     ShowParked(sceneName, parked);
+  } else if (!CanOpen(sceneName)) {
+    RefuseUnknownScene(sceneName);
+    return;
   } else {
     LogScene(sceneName);
     SaveSnapshot();
@@ -144,6 +149,23 @@ engine::Object* SceneHelper::InstantiateScene(std::string_view sceneName) {
   engine::TemplateRef source = engine::FindTemplate(links::ScreenTemplates(), sceneName);
   if (!source) return nullptr;
   return engine::Templates::Instantiate(source, links::ScreenCanvas());
+}
+
+bool SceneHelper::CanOpen(const std::string& sceneName) {
+  // A parked screen came from a template, so the template list covers the pool too.
+  return SetReferences(sceneName) || engine::Scenes::IsRegistered(sceneName);
+}
+
+void SceneHelper::RefuseUnknownScene(const std::string& sceneName) {
+  // The current screen stays; the player sees the error pop-up rather than a screen that never
+  // comes.
+  engine::LogError("scene not found: " + sceneName);
+  _sceneToBeLoaded.reset();
+  ViewBase::SceneLoaded = true;
+  LoadingOverlayPrefab::Close();
+  using repositories::ServerConexion::ErrorPopUpLauncher;
+  using repositories::ServerConexion::ServerErrorException;
+  ErrorPopUpLauncher::Open({0, "scene not found: " + sceneName, ""}, ServerErrorException(0));
 }
 
 void SceneHelper::LoadFromScene(const std::string& sceneName) {

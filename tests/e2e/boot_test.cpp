@@ -10,6 +10,7 @@
 #include "app_core/app_repository.h"
 #include "boot/boot_screens.h"
 #include "boot/init_game.h"
+#include "engine/core/log.h"
 #include "engine/platform/purchases.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/ui_runtime.h"
@@ -98,6 +99,7 @@ class BootTest : public ServerRoadTest {
 };
 
 constexpr const char* kError = R"({"status": false, "error": {"code": 999001, "message": "Broken"}})";
+constexpr const char* kExpired = R"({"status": false, "error": {"code": 401, "message": "Unauthorized"}})";
 
 // One row per start-up scenario: what the server does, and where start-up ends.
 TEST_F(BootTest, Scenarios) {
@@ -134,6 +136,14 @@ TEST_F(BootTest, Scenarios) {
        "loadGame", {999001}, false},
       {"a loader fails", [this] { server_.SetOverride("GET", "/v1/user/economy", {500, kError}); },
        "loadGame", {999001}, true},
+      {"the session expires during the loaders",
+       [this] { server_.SetOverride("GET", "/v1/user/economy", {401, kExpired}); }, "login", {}, true},
+      {"the session check says yes without a usable user",
+       [this] {
+         prefs_->Set("sessionToken", "stale-token");
+         server_.SetOverride("GET", "/v1/auth", {200, R"({"status": true, "result": {}})"});
+       },
+       "login", {}, true},
       {"a time-out makes up the count",
        [this] {
          engine::net::Http().SetTimeouts({std::chrono::seconds(2), std::chrono::milliseconds(400)});
@@ -189,6 +199,19 @@ TEST_F(BootTest, Scenarios) {
       EXPECT_EQ(prefs_->Get("sessionToken"), "stale-token");
     }
   }
+}
+
+TEST_F(BootTest, AnUnknownSceneOpensTheErrorPopUpAndKeepsTheScreen) {
+  Boot();
+  ASSERT_TRUE(Reaches("home"));
+  Settle();
+  engine::LogCapture log;
+  core::SceneHelper::LoadScene("noSuchScene");
+  Settle();
+  EXPECT_TRUE(log.Contains("scene not found: noSuchScene"));
+  EXPECT_EQ(core::CurrentSceneName(), "home");
+  EXPECT_EQ(PopUps(), std::vector<int>{0});
+  EXPECT_FALSE(core::Loading::IsOpen());
 }
 
 TEST_F(BootTest, NoNetworkShowsOneWarningAndSendsNothing) {
