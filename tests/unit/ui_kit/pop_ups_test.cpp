@@ -128,6 +128,7 @@ TEST_F(PopUpsTest, WarningIsOpaqueFromHalfASecondToTwoAndAHalfAndGoneAfterThree)
 }
 
 TEST_F(PopUpsTest, GemsPopUpFillsTheContentItMade) {
+  AddScreen("shopGems");  // where the button leads; an unknown name would open the error pop-up
   // Another purchase content already live in the scene must stay as it is.
   engine::Object* other = engine::Templates::Instantiate(core::links::RegistryTemplate("PurchaseAlarmContent"));
   other->SetName("Other");
@@ -140,6 +141,7 @@ TEST_F(PopUpsTest, GemsPopUpFillsTheContentItMade) {
   ASSERT_TRUE(ui.Click("PurchaseAlarmContent/Button"));
   ui.Frames(2);
   EXPECT_EQ(OpenPopUps(), 0);
+  EXPECT_EQ(core::SceneHelper::CurrentSceneName(), "shopGems");
 }
 
 TEST_F(PopUpsTest, TutorialTurnsButtonsIntoOneWarningAtATime) {
