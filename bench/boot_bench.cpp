@@ -52,7 +52,8 @@ struct Run {
   int exitCode = -1;
 };
 
-Run BootOnce(const std::string& serverUrl, const std::filesystem::path& configDir) {
+Run BootOnce(const std::string& serverUrl, const std::filesystem::path& configDir,
+             const char* timeoutSeconds = "20") {
   Run run;
   int out[2];
   if (pipe(out) != 0) return run;
@@ -65,8 +66,8 @@ Run BootOnce(const std::string& serverUrl, const std::filesystem::path& configDi
     close(out[1]);
     setenv("HOOPREIGN_CONFIG_DIR", configDir.c_str(), 1);
     const std::string client = ClientPath().string();
-    execl(client.c_str(), client.c_str(), "--headless", "--server", serverUrl.c_str(), "--until-scene", "home",
-          "--timeout", "20", static_cast<char*>(nullptr));
+    execl(client.c_str(), client.c_str(), "--headless", "--server", serverUrl.c_str(),
+          "--until-scene", "home", "--timeout", timeoutSeconds, static_cast<char*>(nullptr));
     _exit(127);
   }
   close(out[1]);
@@ -89,11 +90,20 @@ Run BootOnce(const std::string& serverUrl, const std::filesystem::path& configDi
   return run;
 }
 
+bool ClientBuilt(benchmark::State& state) {
+  if (std::filesystem::exists(ClientPath())) return true;
+  state.SkipWithError("the client executable is not built next to the benchmark");
+  return false;
+}
+
+// A stored session that the server accepts: the ordinary start of a returning player.
+void StoreSession(testserver::TestServer& server, const std::filesystem::path& configDir) {
+  std::ofstream prefs(configDir / "preferences.json", std::ios::trunc);
+  prefs << R"({"sessionToken": ")" << server.IssueToken() << R"("})";
+}
+
 void BM_ClientProcessBootToHome50ms(benchmark::State& state) {
-  if (!std::filesystem::exists(ClientPath())) {
-    state.SkipWithError("the client executable is not built next to the benchmark");
-    return;
-  }
+  if (!ClientBuilt(state)) return;
   testserver::TestServer server;
   server.Start();
   server.SetLatency(kLatencyMs);
@@ -103,11 +113,7 @@ void BM_ClientProcessBootToHome50ms(benchmark::State& state) {
   double worstRss = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    {
-      // A stored session that the server accepts: the ordinary start of a returning player.
-      std::ofstream prefs(configDir / "preferences.json", std::ios::trunc);
-      prefs << R"({"sessionToken": ")" << server.IssueToken() << R"("})";
-    }
+    StoreSession(server, configDir);
     state.ResumeTiming();
     const Run run = BootOnce(server.Url(), configDir);
     if (run.exitCode != 0 || run.toHomeMs < 0) {
@@ -124,7 +130,42 @@ void BM_ClientProcessBootToHome50ms(benchmark::State& state) {
   state.counters["peak_rss_MB"] = worstRss;
 }
 
+// A boot whose one answer (the team's) is 200 MB, with its length declared (arg 0) or without
+// (arg 1): the client refuses it at its cap and shows the error pop-up; what it costs in resident
+// memory. The boot stays on its screen, so each run lasts until the client's time-out.
+void BM_ClientBootWith200MBAnswer(benchmark::State& state) {
+  if (!ClientBuilt(state)) return;
+  testserver::TestServer server;
+  server.Start();
+  testserver::Override huge{200, R"({"status": true, "result": ")"};
+  huge.generated_bytes = std::size_t{200} << 20;
+  huge.chunked = state.range(0) == 1;
+  server.SetOverride("GET", "/v1/user/teamInfo", huge);
+  const auto configDir =
+      std::filesystem::temp_directory_path() / ("hoopreign-huge-bench-" + std::to_string(getpid()));
+  std::filesystem::create_directories(configDir);
+  double worstRss = 0;
+  for (auto _ : state) {
+    StoreSession(server, configDir);
+    const Run run = BootOnce(server.Url(), configDir, "3");
+    if (run.exitCode == 0) {
+      state.SkipWithError("the client reached home despite the huge answer");
+      break;
+    }
+    worstRss = std::max(worstRss, run.peakRssMb);
+  }
+  std::filesystem::remove_all(configDir);
+  state.counters["peak_rss_MB"] = worstRss;
+}
+
 BENCHMARK(BM_BareRoundTrip50ms)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
 BENCHMARK(BM_ClientProcessBootToHome50ms)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
+
+BENCHMARK(BM_ClientBootWith200MBAnswer)
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(3);
 
 }  // namespace

@@ -7,19 +7,25 @@
 # The client keeps its preferences for this run in $BUILD/run-config (never the user's own), as
 # the test device "testdevice" with the test server's guest account (test data from
 # tests/fixtures/server/accounts.json, not a secret).
+#
+# The client runs in the caller's folder: relative paths among the arguments (--screenshot,
+# --script) are the caller's.
 set -euo pipefail
+caller=$PWD
 cd "$(dirname "$0")/.."
-bash scripts/setup.sh
+# Standard input is left for the client (--script -).
+bash scripts/setup.sh </dev/null
 BUILD=${BUILD_DIR:-build}
-cmake -S . -B "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$BUILD" -j "$(nproc)" --target hoopreign hoopreign-testserver
+cmake -S . -B "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo </dev/null >/dev/null
+cmake --build "$BUILD" -j "$(nproc)" --target hoopreign hoopreign-testserver </dev/null
+BUILD=$(cd "$BUILD" && pwd)
 
 args=("$@")
 if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
   args=(--headless "${args[@]}")
 fi
 
-export HOOPREIGN_CONFIG_DIR="$PWD/$BUILD/run-config"
+export HOOPREIGN_CONFIG_DIR="$BUILD/run-config"
 if [ ! -f "$HOOPREIGN_CONFIG_DIR/preferences.json" ]; then
   (umask 077 && mkdir -p "$HOOPREIGN_CONFIG_DIR" &&
     printf '{"engine.deviceId": "testdevice", "guestSecret": "testdevice-guest-secret"}\n' \
@@ -37,7 +43,7 @@ cleanup() {
 }
 trap cleanup EXIT INT TERM
 
-"$BUILD/hoopreign-testserver" --port 0 ${HOOPREIGN_LATENCY:+--latency "$HOOPREIGN_LATENCY"} >"$out" 2>&1 &
+"$BUILD/hoopreign-testserver" --port 0 ${HOOPREIGN_LATENCY:+--latency "$HOOPREIGN_LATENCY"} </dev/null >"$out" 2>&1 &
 server_pid=$!
 url=""
 for _ in $(seq 1 100); do
@@ -57,6 +63,7 @@ fi
 echo "run.sh: test server at $url"
 
 set +e
+cd "$caller"
 "$BUILD/hoopreign" --server "$url" "${args[@]}"
 rc=$?
 set -e

@@ -1,15 +1,22 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <thread>
 #include <vector>
 
+#include "app_core/configs/setting_keys.h"
 #include "boot/boot_screens.h"
 #include "boot/init_game.h"
+#include "boot/script_runner.h"
 #include "engine/core/log.h"
 #include "engine/net/default_client.h"
+#include "engine/net/url.h"
 #include "engine/platform/device.h"
 #include "engine/platform/settings.h"
 #include "engine/render/renderer.h"
@@ -18,6 +25,7 @@
 #include "engine/time/frame_loop.h"
 #include "engine/ui/demo.h"
 #include "engine/ui/ui_runtime.h"
+#include "server/configs/urls.h"
 
 namespace {
 
@@ -27,20 +35,28 @@ struct Options {
   int64_t frames = -1;  // negative: run until quit
   bool help = false;
   bool demo = false;
-  std::string screenshot;  // PNG written after the run's frames
-  std::string untilScene;  // quit once this scene has opened
+  std::string screenshot;       // PNG written after the run's frames
+  std::string untilScene;       // quit once this scene has opened
   int64_t timeoutSeconds = -1;  // negative: none
+  std::string script;           // steps to run after start-up; "-" is standard input
+  std::string configDir;        // preferences folder, as HOOPREIGN_CONFIG_DIR
 };
 
 constexpr const char* kUsage =
     "usage: hoopreign [--headless] [--frames N] [--demo] [--screenshot FILE] [--until-scene NAME]\n"
-    "                 [--timeout SECONDS]\n"
+    "                 [--timeout SECONDS] [--script FILE] [--config-dir DIR]\n"
     "  --headless          run without a window\n"
     "  --frames N          run N frames, then exit\n"
     "  --demo              show the UI demo screen instead of the game\n"
-    "  --screenshot FILE   after the frames, draw the screen into FILE (PNG)\n"
+    "  --screenshot FILE   at the end, draw the screen into FILE (PNG)\n"
     "  --until-scene NAME  exit 0 once the scene NAME has opened (\"home\")\n"
-    "  --timeout SECONDS   stop after SECONDS; with --until-scene, exit 1 when it did not open\n"
+    "  --timeout SECONDS   stop after SECONDS; with --until-scene, exit 1 when it did not open;\n"
+    "                      with --script, how long each step waits (default 20)\n"
+    "  --script FILE       run the steps of FILE (\"-\": standard input), then exit: 0 when all\n"
+    "                      ran, 1 when one failed (wait-scene NAME, click PATH, type PATH TEXT,\n"
+    "                      back, drag FROM TO, scroll PATH DX DY, frames N, read PATH,\n"
+    "                      expect PATH TEXT, screenshot FILE, dump)\n"
+    "  --config-dir DIR    keep preferences and logs in DIR (as HOOPREIGN_CONFIG_DIR)\n"
     "  settings flags: --server URL, --setting key=value (see resources/settings.ini)\n";
 
 bool ParseCount(std::string_view text, int64_t& out) {
@@ -90,6 +106,15 @@ bool ParseOptions(const std::vector<std::string>& args, Options& options, std::s
         error = "--timeout needs a non-negative number of seconds, got \"" + std::string(v) + "\"";
         return false;
       }
+    } else if (arg == "--script") {
+      if (!value(v)) return false;
+      options.script = std::string(v);
+    } else if (arg == "--config-dir") {
+      if (!value(v) || v.empty()) {
+        error = "--config-dir needs a folder";
+        return false;
+      }
+      options.configDir = std::string(v);
     } else if (arg == "--help" || arg == "-h") {
       options.help = true;
     } else {
@@ -97,7 +122,54 @@ bool ParseOptions(const std::vector<std::string>& args, Options& options, std::s
       return false;
     }
   }
+  if (!options.script.empty() && (options.frames >= 0 || !options.untilScene.empty())) {
+    error = "--script runs until its last step: it takes neither --frames nor --until-scene";
+    return false;
+  }
   return true;
+}
+
+bool ReadScript(const std::string& file, std::vector<boot::ScriptStep>& steps, std::string& error) {
+  std::stringstream text;
+  if (file == "-") {
+    text << std::cin.rdbuf();
+  } else {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+      error = "--script: cannot read " + file;
+      return false;
+    }
+    text << in.rdbuf();
+  }
+  std::string why;
+  std::optional<std::vector<boot::ScriptStep>> parsed = boot::ParseScript(text.str(), &why);
+  if (!parsed) {
+    error = "--script " + file + ", " + why;
+    return false;
+  }
+  steps = std::move(*parsed);
+  return true;
+}
+
+// A server root that no request could use (not a URL, another scheme, plain http off the
+// machine) is refused before start-up, naming where it was set.
+bool CheckServerRoot(std::string& error) {
+  const std::optional<std::string> refused = engine::net::CheckUrlAllowed(configs::Urls::BaseUrl());
+  if (!refused) return true;
+  const std::string_view key = configs::SettingKeys::ServerRoot;
+  std::string origin = engine::platform::Settings::Current().Origin(key);
+  error = "setting " + std::string(key) + (origin.empty() ? "" : " (from " + origin + ")") +
+          " cannot be used: " + *refused;
+  return false;
+}
+
+// SDL without X11 or Wayland probes further, says "XDG_RUNTIME_DIR is invalid" and goes on
+// without a window anyone can see.
+bool HasDisplay() {
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+    if (const char* value = std::getenv(name); value && *value) return true;
+  }
+  return false;
 }
 
 constexpr const char* kBootScene = "loadGame";  // core::InitGame registers it
@@ -108,8 +180,10 @@ constexpr const char* kDemoScene = "uiDemo";
 int main(int argc, char** argv) {
   Options options;
   std::string error;
-  const std::vector<std::string> rest = engine::platform::Settings::Current().ApplyArguments(
-      std::vector<std::string>(argv + 1, argv + argc), &error);
+  engine::platform::Settings& settings = engine::platform::Settings::Current();
+  settings.Declare(configs::SettingKeys::All());
+  const std::vector<std::string> rest =
+      settings.ApplyArguments(std::vector<std::string>(argv + 1, argv + argc), &error);
   if (!error.empty() || !ParseOptions(rest, options, error)) {
     std::fprintf(stderr, "hoopreign: %s\n%s", error.c_str(), kUsage);
     return 2;
@@ -118,12 +192,25 @@ int main(int argc, char** argv) {
     std::fputs(kUsage, stdout);
     return 0;
   }
+  std::vector<boot::ScriptStep> script;
+  if ((!options.script.empty() && !ReadScript(options.script, script, error)) ||
+      (!options.demo && !CheckServerRoot(error))) {
+    engine::LogError(error);
+    return 2;
+  }
+  if (!options.configDir.empty()) setenv("HOOPREIGN_CONFIG_DIR", options.configDir.c_str(), 1);
   engine::platform::SetQuitHandler([] { engine::FrameLoop::Quit(); });
   engine::InstallUi();
-  if (!options.headless && !engine::Renderer::Use(engine::RendererKind::Window))
-    engine::LogWarning("no window: running headless");
+  if (!options.headless) {
+    if (!HasDisplay()) {
+      engine::LogWarning("no display: running headless");
+    } else if (!engine::Renderer::Use(engine::RendererKind::Window)) {
+      engine::LogWarning("no window: running headless");
+    }
+  }
   core::InitGame::RegisterBootScene();
-  engine::Scenes::Register(kDemoScene, [] { engine::Templates::Instantiate(engine::UiDemo::kTemplate); });
+  engine::Scenes::Register(kDemoScene,
+                           [] { engine::Templates::Instantiate(engine::UiDemo::kTemplate); });
   engine::Scenes::Load(options.demo ? kDemoScene : kBootScene);
 
   // --until-scene / --timeout: checked once per frame, after the frame's scene loads.
@@ -132,7 +219,7 @@ int main(int argc, char** argv) {
   // With a screenshot, half a second more, so that what covered the change of screen is gone.
   int framesAfterReached = options.screenshot.empty() ? 0 : 30;
   const auto started = std::chrono::steady_clock::now();
-  if (!options.untilScene.empty() || options.timeoutSeconds >= 0) {
+  if (options.script.empty() && (!options.untilScene.empty() || options.timeoutSeconds >= 0)) {
     engine::FrameLoop::AddPhaseHandler(engine::Phase::Layout, [&] {
       if (timedOut) return;
       if (reached) {
@@ -143,8 +230,8 @@ int main(int argc, char** argv) {
         reached = true;
         engine::LogInfo("reached scene " + options.untilScene);
         if (framesAfterReached <= 0) engine::FrameLoop::Quit();
-      } else if (options.timeoutSeconds >= 0 &&
-                 std::chrono::steady_clock::now() - started >= std::chrono::seconds(options.timeoutSeconds)) {
+      } else if (options.timeoutSeconds >= 0 && std::chrono::steady_clock::now() - started >=
+                                                    std::chrono::seconds(options.timeoutSeconds)) {
         timedOut = true;
         engine::FrameLoop::Quit();
       }
@@ -167,13 +254,26 @@ int main(int argc, char** argv) {
     engine::FrameLoop::RunFrame();
     if (frames > 0) --frames;
   }
-  engine::FrameLoop::Run(frames, 60);
   int rc = 0;
+  if (!options.script.empty()) {
+    boot::ScriptContext context;
+    if (options.timeoutSeconds >= 0) context.timeout = std::chrono::seconds(options.timeoutSeconds);
+    context.frame = [] { engine::FrameLoop::Run(1, 60); };
+    context.out = &std::cout;
+    context.err = &std::cerr;
+    rc = boot::RunScript(script, context);
+  } else {
+    engine::FrameLoop::Run(frames, 60);
+  }
   if (!options.untilScene.empty() && !reached) {
-    std::fprintf(stderr, "hoopreign: scene %s did not open\n", options.untilScene.c_str());
+    const std::string within =
+        timedOut ? " within " + std::to_string(options.timeoutSeconds) + " s" : std::string();
+    std::fprintf(stderr, "hoopreign: scene %s did not open%s; screen open: %s\n",
+                 options.untilScene.c_str(), within.c_str(), core::CurrentSceneName().c_str());
     rc = 1;
   }
-  if (!options.screenshot.empty() && !engine::TakeScreenshot(options.screenshot)) rc = rc != 0 ? rc : 1;
+  if (!options.screenshot.empty() && !engine::TakeScreenshot(options.screenshot))
+    rc = rc != 0 ? rc : 1;
   engine::Renderer::Shutdown();
   engine::ResetEngine();  // frees the world's objects while the engine's tables still exist
   return rc;

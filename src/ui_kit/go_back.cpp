@@ -16,6 +16,17 @@
 #include "ui_kit/ui_links.h"
 
 namespace core {
+namespace {
+
+// The question's one button. Built on the template's own elements until the kit's
+// CustomButton exists; then this is its Load with the same text, colour and action.
+void LoadCloseAppButton(engine::Object& button, ShowPopUp& popUp) {
+  LoadButtonLook(button, "close", core::utilities::ColorHelper::ToColor(configs::Colors::RedButton));
+  auto* confirm = button.GetOrAddBehaviour<Actions::home::ConfirmCloseApp>();
+  confirm->ShowPopUp = &popUp;
+}
+
+}  // namespace
 
 void GoBack::PreventCacheGoBackScenes(const std::string& scene) {
   const bool listed = std::find(GoBackPrevention.begin(), GoBackPrevention.end(), scene) != GoBackPrevention.end();
@@ -29,7 +40,12 @@ void GoBack::AddScene(const std::string& scene) {
     PreventCacheGoBackScenes(scene);
     if (scene == configs::Scenes::Home) CleanUp();
     _previousTab.push_back(SceneHelper::CurrentTab);
-    _pageBack.push_back(scene);
+    try {
+      _pageBack.push_back(scene);
+    } catch (...) {
+      _previousTab.pop_back();  // the two stacks grow together or not at all
+      throw;
+    }
   } catch (const exceptions::NotToGoBackException&) {
     // A screen the back button never returns to.
   } catch (...) {
@@ -109,11 +125,8 @@ void GoBack::OpenCloseAppPopUp() {
   if (engine::Object* message = content->FindDeepChild(configs::Prefabs::AreYouSureCloseApp::MessageText)) {
     if (auto* label = message->GetBehaviour<engine::Label>()) label->SetText(links::Translate("closeApp", true));
   }
-  if (engine::Object* button = content->FindDeepChild(configs::Prefabs::CustomButton::BtnBackground)) {
-    LoadButtonLook(*button, "close", core::utilities::ColorHelper::ToColor(configs::Colors::RedButton));
-    auto* confirm = button->AddBehaviour<Actions::home::ConfirmCloseApp>();
-    confirm->ShowPopUp = popUp;
-  }
+  if (engine::Object* button = content->FindDeepChild(configs::Prefabs::CustomButton::BtnBackground))
+    LoadCloseAppButton(*button, *popUp);
   popUp->Open(content);
 }
 

@@ -50,6 +50,9 @@ void SceneHelper::LoadScene(const std::string& sceneName, bool force) {
 }
 
 void SceneHelper::GoBackScene(const std::string& sceneName, bool force) {
+  // Cleared as a forward request does, so a back press while the target still loads over
+  // several frames is not taken as another step back.
+  ViewBase::SceneLoaded = false;
   ViewBase::LoadSnapShot = true;
   SetScene(sceneName, force);
 }
@@ -112,6 +115,7 @@ void SceneHelper::ShowParked(const std::string& sceneName, engine::Object* view)
   _prefabSceneNodeLoaded = view;
   view->SetActive(true);
   if (engine::Object* canvas = links::ScreenCanvas()) view->SetParent(canvas, true);
+  engine::LogInfo("scene loaded: " + sceneName);
 }
 
 bool SceneHelper::LoadFromPooling(const std::string& sceneName) {
@@ -131,6 +135,8 @@ bool SceneHelper::LoadFromPrefab(const std::string& sceneName) {
   _prefabLoaded = sceneName;
   _prefabSceneNodeLoaded = view;
   view->SetName("View");
+  // As the engine logs its own scenes: a log shows a run's way through the screens.
+  engine::LogInfo("scene loaded: " + sceneName);
   return true;
 }
 

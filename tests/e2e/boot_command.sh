@@ -7,29 +7,25 @@ client=$1
 testserver=$2
 work=$3
 rm -rf "$work"
-mkdir -p "$work/guest" "$work/stranger"
-out="$work/server.out"
-"$testserver" --port 0 >"$out" 2>&1 &
-pid=$!
-trap 'kill $pid 2>/dev/null || true; wait $pid 2>/dev/null || true' EXIT
-url=""
-i=0
-while [ -z "$url" ] && [ $i -lt 100 ]; do
-  url=$(sed -n 's/^listening on \(http:\/\/127\.0\.0\.1:[0-9][0-9]*\)$/\1/p' "$out")
-  i=$((i + 1))
-  [ -n "$url" ] || sleep 0.1
+mkdir -p "$work/stranger"
+. "$(dirname "$0")/testserver.sh"
+
+guest_preferences "$work/guest"
+HOOPREIGN_CONFIG_DIR="$work/guest" "$client" --headless --server "$url" --until-scene home --timeout 20 \
+  2>"$work/guest.log"
+# Every screen that opens says so, the engine's scenes and the template screens alike.
+for scene in loadGame home; do
+  grep -qx "\[info\] scene loaded: $scene" "$work/guest.log" || { cat "$work/guest.log"; exit 1; }
 done
-[ -n "$url" ] || { echo "no test server"; exit 1; }
 
-# The test server's guest account of the device "testdevice".
-printf '{"engine.deviceId": "testdevice", "guestSecret": "testdevice-guest-secret"}' >"$work/guest/preferences.json"
-HOOPREIGN_CONFIG_DIR="$work/guest" "$client" --headless --server "$url" --until-scene home --timeout 20
-
-# A device without an account ends on the sign-up choice, never on home: exit 1 on the time-out.
+# A device without an account ends on the sign-up choice, never on home: exit 1 on the time-out,
+# naming the screen that is open.
 rc=0
-HOOPREIGN_CONFIG_DIR="$work/stranger" "$client" --headless --server "$url" --until-scene home --timeout 2 || rc=$?
-if [ "$rc" -ne 1 ]; then
-  echo "without an account: exit $rc, expected 1"
+"$client" --headless --config-dir "$work/stranger" --server "$url" --until-scene home --timeout 2 \
+  2>"$work/stranger.log" || rc=$?
+if [ "$rc" -ne 1 ] || ! grep -q "screen open: signUpSelect" "$work/stranger.log"; then
+  cat "$work/stranger.log"
+  echo "without an account: exit $rc, expected 1 on signUpSelect"
   exit 1
 fi
 echo "boot command ok"

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "app_core/app.h"
+#include "app_core/configs/setting_keys.h"
 #include "engine/net/default_client.h"
 #include "engine/platform/analytics.h"
 #include "engine/platform/device.h"
@@ -31,7 +32,7 @@ class ServerRoadTest : public ::testing::Test {
     server_.Start();
     // The root is a setting like any other: a copy of the process's settings with this server.
     auto settings = std::make_shared<engine::platform::Settings>(engine::platform::Settings::Current());
-    settings->Set(engine::platform::setting::kServerRoot, server_.Url());
+    settings->Set(configs::SettingKeys::ServerRoot, server_.Url());
     engine::platform::Settings::SetCurrent(settings);
     prefs_file_ = std::filesystem::temp_directory_path() /
                   ("hoopreign-road-" + std::to_string(::getpid()) + "-" + std::to_string(++counter_) + ".json");

@@ -4,11 +4,12 @@
 #include <string_view>
 
 #include "engine/scene/object.h"
+#include "engine/ui/driver.h"
 #include "engine/ui/geometry.h"
 
-// Drives the UI the way a player would: every action goes through the real input path (hit
-// testing, canvas order, canvas groups) and the frame clock. A step that cannot find its element
-// fails the test and prints the live tree.
+// The engine's driver for tests: drives the UI the way a player would, through the real input
+// path (hit testing, canvas order, canvas groups) and the frame clock. A step that cannot find
+// its element fails the test and prints the live tree.
 //
 //   UiDriver ui;
 //   ui.Click("Footer/ButtonTeam");
@@ -46,4 +47,6 @@ class UiDriver {
 
  private:
   engine::Object* Require(std::string_view path) const;
+
+  engine::Driver driver_;
 };

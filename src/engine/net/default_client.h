@@ -10,4 +10,8 @@ namespace engine::net {
 // completions.
 HttpClient& Http();
 
+// The answer cap of the setting "net.max_answer_bytes" (a whole number of bytes above 0), else
+// kDefaultMaxAnswerBytes with a warning. The process's client and the blocking request use it.
+std::size_t MaxAnswerBytesSetting();
+
 }  // namespace engine::net

@@ -3,7 +3,10 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
+#include <exception>
+#include <string>
 #include <utility>
 
 #include "engine/core/log.h"
@@ -21,10 +24,19 @@ struct Transfer {
   HttpRequest request;
   Timeouts timeouts;
   Completion done;
+  std::size_t max_answer = kDefaultMaxAnswerBytes;
+  const BodyTap* tap = nullptr;
   std::string body;
   std::string reason;
+  // Why our own side ended the transfer (a callback failed, the answer is too large); it wins
+  // over whatever libcurl makes of the refusal.
+  std::string failure;
   bool connected = false;
   char error[CURL_ERROR_SIZE] = {};
+
+  void Fail(std::string why) {
+    if (failure.empty()) failure = std::move(why);
+  }
 
   Transfer() = default;
   Transfer(const Transfer&) = delete;
@@ -61,39 +73,81 @@ bool HasHeader(const Headers& headers, std::string_view name) {
                      [&](const auto& h) { return EqualsIgnoreCase(h.first, name); });
 }
 
+std::string TooLarge(std::size_t limit) {
+  return "answer too large: more than " + std::to_string(limit) + " bytes";
+}
+
+// No exception may cross libcurl's C frames: a callback that fails ends its own transfer as
+// Error and the client goes on. False when `step` threw.
+template <typename Step>
+bool Contained(Transfer& t, const char* what, Step&& step) noexcept {
+  try {
+    step();
+    return true;
+  } catch (const std::exception& e) {
+    try {
+      t.Fail(std::string(what) + " failed: " + e.what());
+    } catch (...) {
+    }
+  } catch (...) {
+    try {
+      t.Fail(std::string(what) + " failed");
+    } catch (...) {
+    }
+  }
+  return false;
+}
+
 // Reads the status line's reason phrase; a later status line (after 1xx) replaces it.
-size_t OnHeader(char* data, size_t size, size_t count, void* user) {
+size_t OnHeader(char* data, size_t size, size_t count, void* user) noexcept {
   auto* t = static_cast<Transfer*>(user);
   const size_t n = size * count;
-  std::string_view line(data, n);
-  if (line.substr(0, 5) == "HTTP/") {
+  const bool ok = Contained(*t, "reading the answer's head", [&] {
+    std::string_view line(data, n);
+    if (line.substr(0, 5) != "HTTP/") return;
     t->reason.clear();
     // "HTTP/1.1 404 Not Found\r\n": version, code, optional phrase.
     const size_t code_at = line.find(' ');
-    if (code_at != std::string_view::npos) {
-      const size_t phrase_at = line.find(' ', code_at + 1);
-      if (phrase_at != std::string_view::npos) {
-        std::string_view phrase = line.substr(phrase_at + 1);
-        while (!phrase.empty() && (phrase.back() == '\r' || phrase.back() == '\n' ||
-                                   phrase.back() == ' ' || phrase.back() == '\t')) {
-          phrase.remove_suffix(1);
-        }
-        t->reason.assign(phrase);
-      }
+    if (code_at == std::string_view::npos) return;
+    const size_t phrase_at = line.find(' ', code_at + 1);
+    if (phrase_at == std::string_view::npos) return;
+    std::string_view phrase = line.substr(phrase_at + 1);
+    while (!phrase.empty() && (phrase.back() == '\r' || phrase.back() == '\n' ||
+                               phrase.back() == ' ' || phrase.back() == '\t')) {
+      phrase.remove_suffix(1);
     }
-  }
-  return n;
+    t->reason.assign(phrase);
+  });
+  return ok ? n : 0;
 }
 
-size_t OnBody(char* data, size_t size, size_t count, void* user) {
+size_t OnBody(char* data, size_t size, size_t count, void* user) noexcept {
   auto* t = static_cast<Transfer*>(user);
-  t->body.append(data, size * count);
-  return size * count;
+  const size_t n = size * count;
+  // libcurl refuses a declared length over the cap before the body starts; this catches the
+  // answers that declare none (or lie).
+  if (n > t->max_answer - t->body.size()) {
+    Contained(*t, "reading the answer", [&] { t->Fail(TooLarge(t->max_answer)); });
+    return 0;
+  }
+  const bool ok = Contained(*t, "reading the answer", [&] {
+    if (t->tap && *t->tap) (*t->tap)(std::string_view(data, n));
+    if (t->body.empty()) {
+      // One allocation of the declared size instead of a copy at every doubling.
+      curl_off_t declared = -1;
+      curl_easy_getinfo(t->easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &declared);
+      if (declared > 0 && static_cast<std::uint64_t>(declared) <= t->max_answer) {
+        t->body.reserve(static_cast<size_t>(declared));
+      }
+    }
+    t->body.append(data, n);
+  });
+  return ok ? n : 0;
 }
 
 // Runs once the connection is up, just before the request goes out (also on reuse); tells a
 // connect time-out from a time-out later on.
-int OnConnected(void* user, char*, char*, int, int) {
+int OnConnected(void* user, char*, char*, int, int) noexcept {
   static_cast<Transfer*>(user)->connected = true;
   return CURL_PREREQFUNC_OK;
 }
@@ -101,7 +155,8 @@ int OnConnected(void* user, char*, char*, int, int) {
 // Sets up the easy handle of a transfer; returns an error text when the request cannot go out.
 std::string Prepare(Transfer& t) {
   const HttpRequest& r = t.request;
-  if (auto refused = CheckUrlAllowed(r.url)) return *refused;
+  bool loopback = false;
+  if (auto refused = CheckUrlAllowed(r.url, &loopback)) return *refused;
   for (const auto& [name, value] : r.headers) {
     if (name.empty() || HasLineBreak(name) || HasLineBreak(value) ||
         name.find(':') != std::string::npos) {
@@ -117,8 +172,10 @@ std::string Prepare(Transfer& t) {
   curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
   curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
   curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
-  // A proxy from the environment must never see loopback traffic.
-  curl_easy_setopt(e, CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
+  // A proxy from the environment must never see loopback traffic (plain http, with the session
+  // token): decided from the host the URL check accepted, whatever its spelling.
+  if (loopback) curl_easy_setopt(e, CURLOPT_PROXY, "");
+  curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(t.max_answer));
   curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, ClampMs(t.timeouts.connect));
   curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, ClampMs(t.timeouts.total));
   curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t.error);
@@ -158,19 +215,20 @@ std::string Prepare(Transfer& t) {
   return "";
 }
 
+// Why the transfer failed: our own reason when we ended it, else libcurl's words.
 std::string TransportText(const Transfer& t, CURLcode code) {
-  std::string text = t.error[0] != '\0' ? std::string(t.error) : curl_easy_strerror(code);
-  // Only the time-out states may carry the word callers look for.
-  for (size_t at = text.find("timeout"); at != std::string::npos; at = text.find("timeout", at)) {
-    text.replace(at, 7, "time-out");
-  }
-  return "transport error: " + text;
+  if (!t.failure.empty()) return "transport error: " + t.failure;
+  if (code == CURLE_FILESIZE_EXCEEDED) return "transport error: " + TooLarge(t.max_answer);
+  return "transport error: " +
+         (t.error[0] != '\0' ? std::string(t.error) : curl_easy_strerror(code));
 }
 
 HttpResponse Conclude(Transfer& t, CURLcode code) {
   HttpResponse out;
   out.url = t.request.url;
   if (t.easy) curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &out.status);
+  // A transfer we ended ourselves is an error, whatever libcurl makes of the refusal.
+  if (!t.failure.empty()) code = CURLE_WRITE_ERROR;
   switch (code) {
     case CURLE_OK:
       out.state = FinalState::Finished;
@@ -315,6 +373,8 @@ RequestId HttpClient::Send(HttpRequest request, Completion done) {
   t->id = id;
   t->request = std::move(request);
   t->timeouts = timeouts_;
+  t->max_answer = max_answer_;
+  t->tap = &tap_;
   t->done = std::move(done);
   std::string refused = multi_ ? Prepare(*t) : "no transfer engine";
   if (refused.empty() &&
@@ -365,6 +425,19 @@ void HttpClient::Finish(RequestId id, int code) {
 void HttpClient::Poll() {
   if (polling_ || !multi_) return;
   polling_ = true;
+  std::deque<Ready> batch;
+  // Made before anything that can throw, so no failure leaves the client stuck in a Poll.
+  struct Guard {
+    HttpClient& client;
+    std::deque<Ready>& batch;
+    ~Guard() {
+      // A completion threw: keep the undelivered ones, ahead of anything newer.
+      for (auto it = batch.rbegin(); it != batch.rend(); ++it) {
+        client.ready_.push_front(std::move(*it));
+      }
+      client.polling_ = false;
+    }
+  } guard{*this, batch};
   auto* multi = static_cast<CURLM*>(multi_);
   if (!transfers_.empty()) {
     int running = 0;
@@ -379,19 +452,7 @@ void HttpClient::Poll() {
     }
   }
   // Completions queued during delivery (refused sends, aborts) wait for the next Poll.
-  std::deque<Ready> batch;
   batch.swap(ready_);
-  struct Guard {
-    HttpClient& client;
-    std::deque<Ready>& batch;
-    ~Guard() {
-      // A completion threw: keep the undelivered ones, ahead of anything newer.
-      for (auto it = batch.rbegin(); it != batch.rend(); ++it) {
-        client.ready_.push_front(std::move(*it));
-      }
-      client.polling_ = false;
-    }
-  } guard{*this, batch};
   while (!batch.empty()) {
     Ready next = std::move(batch.front());
     batch.pop_front();
@@ -407,27 +468,31 @@ void HttpClient::WaitForActivity(std::chrono::milliseconds max) {
 
 // ---- blocking request ----
 
-HttpResponse PerformBlocking(const HttpRequest& request, const Timeouts& timeouts) {
+HttpResponse PerformBlocking(const HttpRequest& request, const Timeouts& timeouts,
+                             std::size_t max_answer_bytes) {
   GlobalInit();
   Transfer t;
   t.request = request;
   t.timeouts = timeouts;
+  t.max_answer = std::max<std::size_t>(1, max_answer_bytes);
   if (std::string refused = Prepare(t); !refused.empty()) return Refused(request, refused);
   const CURLcode code = curl_easy_perform(t.easy);
   return Conclude(t, code);
 }
 
-HttpResponse BlockingGet(std::string url, Headers headers, const Timeouts& timeouts) {
-  return PerformBlocking({Method::Get, std::move(url), std::move(headers), {}}, timeouts);
+HttpResponse BlockingGet(std::string url, Headers headers, const Timeouts& timeouts,
+                         std::size_t max_answer_bytes) {
+  return PerformBlocking({Method::Get, std::move(url), std::move(headers), {}}, timeouts,
+                         max_answer_bytes);
 }
 
 HttpResponse BlockingPost(std::string url, Headers headers, const Form& form,
-                          const Timeouts& timeouts) {
+                          const Timeouts& timeouts, std::size_t max_answer_bytes) {
   if (!HasHeader(headers, "Content-Type")) {
     headers.emplace_back("Content-Type", std::string(Form::kContentType));
   }
   return PerformBlocking({Method::Post, std::move(url), std::move(headers), form.Encode()},
-                         timeouts);
+                         timeouts, max_answer_bytes);
 }
 
 }  // namespace engine::net

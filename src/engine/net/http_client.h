@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -56,8 +57,8 @@ struct HttpResponse {
   std::string reason;
   // The answer's body; empty unless the state is Finished.
   std::string body;
-  // What the transport says about a state other than Finished; empty for Finished. Only the
-  // two time-out states' messages contain the word "timeout".
+  // What the transport says about a state other than Finished; empty for Finished. Callers
+  // sort by `state`, never by this text.
   std::string message;
   std::string url;
 
@@ -69,12 +70,16 @@ struct Timeouts {
   std::chrono::milliseconds total{60000};
 };
 
+// An answer body larger than this ends its request as Error ("answer too large").
+inline constexpr std::size_t kDefaultMaxAnswerBytes = std::size_t{32} << 20;
+
 // The standard reason phrase of an HTTP status, or the name of its class ("Client Error")
 // for codes without one.
 std::string StandardReasonPhrase(long status);
 
 using RequestId = std::uint64_t;
 using Completion = std::function<void(const HttpResponse&)>;
+using BodyTap = std::function<void(std::string_view chunk)>;
 
 class HttpClient {
  public:
@@ -89,7 +94,8 @@ class HttpClient {
   HttpClient& operator=(const HttpClient&) = delete;
 
   // Starts a request; `done` runs once, from a later Poll(), never from inside Send(). A
-  // request that cannot be sent (URL not allowed, header with a line break) ends as Error.
+  // request that cannot be sent (URL not allowed, header with a line break) ends as Error. A
+  // request to a loopback host never goes through a proxy.
   RequestId Send(HttpRequest request, Completion done);
   RequestId Get(std::string url, Headers headers, Completion done);
   RequestId Post(std::string url, Headers headers, std::string body, Completion done);
@@ -122,6 +128,14 @@ class HttpClient {
   void SetMaxConnectionsPerServer(long limit);
   long MaxConnectionsPerServer() const { return max_per_server_; }
 
+  // The largest answer body accepted, for requests started afterwards; at least 1.
+  void SetMaxAnswerBytes(std::size_t limit) { max_answer_ = limit > 0 ? limit : 1; }
+  std::size_t MaxAnswerBytes() const { return max_answer_; }
+
+  // Runs on every chunk of an answer body as it arrives, inside Poll(). What it throws ends
+  // that one transfer as Error; the others go on. Tests fail a body on its way in with it.
+  void SetBodyTap(BodyTap tap) { tap_ = std::move(tap); }
+
  private:
   struct Ready {
     Completion done;
@@ -134,6 +148,8 @@ class HttpClient {
   void* multi_ = nullptr;  // CURLM*
   Timeouts timeouts_;
   long max_per_server_ = kDefaultMaxConnectionsPerServer;
+  std::size_t max_answer_ = kDefaultMaxAnswerBytes;
+  BodyTap tap_;
   RequestId last_id_ = 0;
   std::unordered_map<RequestId, std::unique_ptr<detail::Transfer>> transfers_;
   std::deque<Ready> ready_;
@@ -142,10 +158,13 @@ class HttpClient {
 
 // The blocking request: sends on the calling thread and returns when the request has ended
 // (any state but Aborted). Delivers nothing of any HttpClient.
-HttpResponse PerformBlocking(const HttpRequest& request, const Timeouts& timeouts = {});
-HttpResponse BlockingGet(std::string url, Headers headers, const Timeouts& timeouts = {});
+HttpResponse PerformBlocking(const HttpRequest& request, const Timeouts& timeouts = {},
+                             std::size_t max_answer_bytes = kDefaultMaxAnswerBytes);
+HttpResponse BlockingGet(std::string url, Headers headers, const Timeouts& timeouts = {},
+                         std::size_t max_answer_bytes = kDefaultMaxAnswerBytes);
 // POSTs the form's bytes with its content type.
 HttpResponse BlockingPost(std::string url, Headers headers, const Form& form,
-                          const Timeouts& timeouts = {});
+                          const Timeouts& timeouts = {},
+                          std::size_t max_answer_bytes = kDefaultMaxAnswerBytes);
 
 }  // namespace engine::net

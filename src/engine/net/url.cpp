@@ -123,12 +123,14 @@ bool IsLoopbackHost(std::string_view host) {
   return false;
 }
 
-std::optional<std::string> CheckUrlAllowed(std::string_view url) {
+std::optional<std::string> CheckUrlAllowed(std::string_view url, bool* loopback) {
   auto parsed = ParseAbsolute(url);
   if (!parsed) return std::string("not an absolute http or https URL");
-  if (parsed->scheme == "http" && !IsLoopbackHost(parsed->host)) {
+  const bool local = IsLoopbackHost(parsed->host);
+  if (parsed->scheme == "http" && !local) {
     return "plain http is allowed only for loopback hosts: " + parsed->host;
   }
+  if (loopback != nullptr) *loopback = local;
   return std::nullopt;
 }
 

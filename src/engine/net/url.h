@@ -25,8 +25,9 @@ std::optional<std::string> UrlHost(std::string_view url);
 bool IsLoopbackHost(std::string_view host);
 
 // Why a URL may not be requested, or nullopt when it may: it must be absolute https, or plain
-// http to a loopback host.
-std::optional<std::string> CheckUrlAllowed(std::string_view url);
+// http to a loopback host. For a URL it accepts, *loopback (when given) says whether its host is
+// a loopback host, read from the same parse that accepted it.
+std::optional<std::string> CheckUrlAllowed(std::string_view url, bool* loopback = nullptr);
 
 // An application/x-www-form-urlencoded form: entries keep the order they were added in and
 // the same entries always encode to the same bytes (the bytes serve as a cache key).

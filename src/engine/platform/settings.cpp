@@ -1,5 +1,6 @@
 #include "engine/platform/settings.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <fstream>
@@ -46,7 +47,9 @@ Settings& Settings::Current() {
   return *current;
 }
 
-void Settings::SetCurrent(std::shared_ptr<Settings> settings) { CurrentSlot() = std::move(settings); }
+void Settings::SetCurrent(std::shared_ptr<Settings> settings) {
+  CurrentSlot() = std::move(settings);
+}
 
 std::filesystem::path Settings::DefaultFile() {
   if (const char* file = std::getenv("HOOPREIGN_SETTINGS"); file && *file) return file;
@@ -62,7 +65,7 @@ bool Settings::LoadFile(const std::filesystem::path& file, std::string* error) {
   std::stringstream text;
   text << in.rdbuf();
   std::string line_error;
-  if (!LoadText(text.str(), &line_error)) {
+  if (!Load(text.str(), file.string(), &line_error)) {
     if (error) *error = file.string() + ": " + line_error;
     return false;
   }
@@ -70,6 +73,10 @@ bool Settings::LoadFile(const std::filesystem::path& file, std::string* error) {
 }
 
 bool Settings::LoadText(std::string_view text, std::string* error) {
+  return Load(text, "settings text", error);
+}
+
+bool Settings::Load(std::string_view text, const std::string& origin, std::string* error) {
   std::string section;
   int number = 0;
   while (!text.empty()) {
@@ -87,7 +94,8 @@ bool Settings::LoadText(std::string_view text, std::string* error) {
       continue;
     }
     std::size_t eq = line.find('=');
-    std::string_view key = eq == std::string_view::npos ? std::string_view{} : Trim(line.substr(0, eq));
+    std::string_view key =
+        eq == std::string_view::npos ? std::string_view{} : Trim(line.substr(0, eq));
     if (key.empty()) {
       if (error) *error = "line " + std::to_string(number) + ": expected key = value";
       return false;
@@ -96,7 +104,8 @@ bool Settings::LoadText(std::string_view text, std::string* error) {
     if (value.size() >= 2 && value.front() == '"' && value.back() == '"') {
       value = value.substr(1, value.size() - 2);
     }
-    Set(section.empty() ? std::string(key) : section + "." + std::string(key), std::string(value));
+    Set(section.empty() ? std::string(key) : section + "." + std::string(key), std::string(value),
+        origin);
   }
   return true;
 }
@@ -104,62 +113,107 @@ bool Settings::LoadText(std::string_view text, std::string* error) {
 std::string Settings::EnvironmentName(std::string_view key) {
   std::string name = "HOOPREIGN_";
   for (char c : key) {
-    name += (c == '.' || c == '-') ? '_' : static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    name += (c == '.' || c == '-') ? '_'
+                                   : static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   }
   return name;
 }
 
+const std::vector<SettingKey>& setting::All() {
+  static const std::vector<SettingKey> all = {
+      {kFirebaseAppId},
+      {kFirebaseApiKey},
+      {kFacebookAppId},
+      {kFacebookClientToken},
+      {kAnalyticsLogFile},
+      {kGameServicesWebClientId},
+      {kAppId},
+      {kAppVersion},
+      {kAppInstaller},
+      {kReachability, "--reachability"},
+      {kSandboxStoreFile},
+      {kSandboxVideoReady},
+      {kSandboxVideoOutcome},
+      {kSandboxPushToken},
+      {kSandboxPushHardwareId},
+      {kSandboxSocialUserId},
+      {kSandboxGamesEmail},
+      {kSandboxGamesUserId},
+      {kSandboxGamesDisplayName},
+      {kSandboxGamesImageUrl},
+      {kSandboxGamesIdToken},
+      {kSandboxGamesAuthCode},
+      {kUiCanvasSize},
+      {kNetMaxAnswerBytes},
+  };
+  return all;
+}
+
+void Settings::Declare(const std::vector<SettingKey>& keys) {
+  for (const SettingKey& k : keys) {
+    const bool known = std::any_of(known_.begin(), known_.end(),
+                                   [&](const SettingKey& e) { return e.key == k.key; });
+    if (known) continue;
+    known_.push_back(k);
+    const std::string variable = EnvironmentName(k.key);
+    if (const char* value = std::getenv(variable.c_str())) Set(k.key, value, variable);
+  }
+}
+
 void Settings::ApplyEnvironment() {
   std::vector<std::string> keys = Keys();
-  for (const Flag& f : Flags()) keys.emplace_back(f.key);
+  for (const SettingKey& k : known_) keys.emplace_back(k.key);
   for (const std::string& key : keys) {
-    if (const char* value = std::getenv(EnvironmentName(key).c_str())) Set(key, value);
+    const std::string variable = EnvironmentName(key);
+    if (const char* value = std::getenv(variable.c_str())) Set(key, value, variable);
   }
 }
 
-const std::vector<Settings::Flag>& Settings::Flags() {
-  static const std::vector<Flag> flags = {
-      {"--server", setting::kServerRoot},
-      {"--support-mail", setting::kSupportMail},
-      {"--push-app-code", setting::kPushAppCode},
-      {"--push-sender", setting::kPushSenderNumber},
-      {"--geocoding-url", setting::kReverseGeocodingUrl},
-      {"--reachability", setting::kReachability},
-  };
-  return flags;
+std::optional<std::string_view> Settings::KeyOfFlag(std::string_view flag) const {
+  for (const SettingKey& k : known_) {
+    if (!k.flag.empty() && k.flag == flag) return k.key;
+  }
+  return std::nullopt;
 }
 
-bool Settings::ApplyArgument(std::string_view flag, std::string_view value) {
+bool Settings::ApplyArgument(std::string_view flag, std::string_view value, std::string* error) {
   if (flag == "--setting") {
-    std::size_t eq = value.find('=');
-    if (eq == std::string_view::npos || Trim(value.substr(0, eq)).empty()) return false;
-    Set(Trim(value.substr(0, eq)), std::string(value.substr(eq + 1)));
+    const std::size_t eq = value.find('=');
+    const std::string_view key =
+        eq == std::string_view::npos ? std::string_view{} : Trim(value.substr(0, eq));
+    if (key.empty()) {
+      if (error) *error = "--setting: expected key=value";
+      return false;
+    }
+    const bool known = std::any_of(known_.begin(), known_.end(),
+                                   [&](const SettingKey& k) { return k.key == key; });
+    if (!known) {
+      if (error) {
+        *error = "--setting: unknown key \"" + std::string(key) + "\"; known keys:";
+        for (const SettingKey& k : known_)
+          *error += (&k == known_.data() ? " " : ", ") + std::string(k.key);
+      }
+      return false;
+    }
+    Set(key, std::string(value.substr(eq + 1)), "--setting");
     return true;
   }
-  for (const Flag& f : Flags()) {
-    if (f.flag == flag) {
-      Set(f.key, std::string(value));
-      return true;
-    }
+  if (std::optional<std::string_view> key = KeyOfFlag(flag)) {
+    Set(*key, std::string(value), std::string(flag));
+    return true;
   }
+  if (error) *error = std::string(flag) + " is not a settings flag";
   return false;
 }
 
 std::vector<std::string> Settings::ApplyArguments(const std::vector<std::string>& args,
                                                   std::string* error) {
   std::vector<std::string> rest;
-  const auto is_flag = [](std::string_view name) {
-    if (name == "--setting") return true;
-    for (const Flag& f : Flags()) {
-      if (f.flag == name) return true;
-    }
-    return false;
-  };
   for (std::size_t i = 0; i < args.size(); ++i) {
-    std::string_view arg = args[i];
-    std::size_t eq = arg.find('=');
-    std::string_view name = arg.substr(0, eq);
-    if (!is_flag(name)) {
+    const std::string_view arg = args[i];
+    const std::size_t eq = arg.find('=');
+    const std::string_view name = arg.substr(0, eq);
+    if (name != "--setting" && !KeyOfFlag(name)) {
       rest.push_back(args[i]);
       continue;
     }
@@ -172,7 +226,7 @@ std::vector<std::string> Settings::ApplyArguments(const std::vector<std::string>
       if (error) *error = std::string(name) + " needs a value";
       continue;
     }
-    if (!ApplyArgument(name, value) && error) *error = std::string(name) + ": expected key=value";
+    ApplyArgument(name, value, error);
   }
   return rest;
 }
@@ -180,13 +234,13 @@ std::vector<std::string> Settings::ApplyArguments(const std::vector<std::string>
 const std::string& Settings::Get(std::string_view key) const {
   static const std::string empty;
   auto it = values_.find(key);
-  return it == values_.end() ? empty : it->second;
+  return it == values_.end() ? empty : it->second.text;
 }
 
 std::optional<std::string> Settings::Find(std::string_view key) const {
   auto it = values_.find(key);
   if (it == values_.end()) return std::nullopt;
-  return it->second;
+  return it->second.text;
 }
 
 bool Settings::GetBool(std::string_view key, bool fallback) const {
@@ -196,13 +250,18 @@ bool Settings::GetBool(std::string_view key, bool fallback) const {
   return fallback;
 }
 
-void Settings::Set(std::string_view key, std::string value) {
+void Settings::Set(std::string_view key, std::string value, std::string origin) {
   auto it = values_.find(key);
   if (it == values_.end()) {
-    values_.emplace(std::string(key), std::move(value));
+    values_.emplace(std::string(key), Value{std::move(value), std::move(origin)});
   } else {
-    it->second = std::move(value);
+    it->second = Value{std::move(value), std::move(origin)};
   }
+}
+
+std::string Settings::Origin(std::string_view key) const {
+  auto it = values_.find(key);
+  return it == values_.end() ? std::string() : it->second.origin;
 }
 
 std::vector<std::string> Settings::Keys() const {

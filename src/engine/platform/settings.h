@@ -15,15 +15,19 @@
 // documents every key and holds its default), from the environment (HOOPREIGN_ followed by the
 // key in upper case with dots as underscores: server.root <- HOOPREIGN_SERVER_ROOT) and from
 // command-line flags (ApplyArguments). Values are never logged: some are service keys.
+//
+// The environment and the command line reach only known keys: the engine's (setting::All())
+// and those the game declares; a file may hold any key.
 namespace engine::platform {
 
+// One key the settings know, and the command-line flag of its own if it has one.
+struct SettingKey {
+  std::string_view key;
+  std::string_view flag = {};  // "--reachability"; empty: set only through --setting
+};
+
+// The keys the engine reads; the game declares its own (Settings::Declare).
 namespace setting {
-inline constexpr std::string_view kServerRoot = "server.root";
-inline constexpr std::string_view kSupportMail = "support.mail";
-inline constexpr std::string_view kGuestMailDomain = "support.guest_mail_domain";
-inline constexpr std::string_view kPushAppCode = "push.app_code";
-inline constexpr std::string_view kPushSenderNumber = "push.sender_number";
-inline constexpr std::string_view kReverseGeocodingUrl = "location.reverse_geocoding_url";
 inline constexpr std::string_view kFirebaseAppId = "analytics.firebase_app_id";
 inline constexpr std::string_view kFirebaseApiKey = "analytics.firebase_api_key";
 inline constexpr std::string_view kFacebookAppId = "analytics.facebook_app_id";
@@ -47,6 +51,10 @@ inline constexpr std::string_view kSandboxGamesImageUrl = "sandbox.games_image_u
 inline constexpr std::string_view kSandboxGamesIdToken = "sandbox.games_id_token";
 inline constexpr std::string_view kSandboxGamesAuthCode = "sandbox.games_server_auth_code";
 inline constexpr std::string_view kUiCanvasSize = "ui.canvas_size";
+inline constexpr std::string_view kNetMaxAnswerBytes = "net.max_answer_bytes";
+
+// Every key above, with its flag.
+const std::vector<SettingKey>& All();
 }  // namespace setting
 
 // The resource folder: $HOOPREIGN_RESOURCES, else the one of the build tree.
@@ -69,36 +77,50 @@ class Settings {
   bool LoadFile(const std::filesystem::path& file, std::string* error = nullptr);
   bool LoadText(std::string_view text, std::string* error = nullptr);
 
-  // Every known key (one the file or a flag names) whose environment variable is set.
+  // Makes the keys known (a key declared twice keeps its first entry) and reads their
+  // environment variables. The keys' texts must outlive the settings (tables of constants).
+  void Declare(const std::vector<SettingKey>& keys);
+  // The engine's keys, then the declared ones, in order.
+  const std::vector<SettingKey>& Known() const { return known_; }
+
+  // Every key of the file and every known key whose environment variable is set.
   void ApplyEnvironment();
 
-  // One command-line flag: a named flag ("--server" for server.root, see Flags()) or
-  // "--setting" with "key=value". False when the flag is not a settings flag, or "--setting"
-  // has no '='.
-  bool ApplyArgument(std::string_view flag, std::string_view value);
+  // One command-line flag: a known key's flag ("--reachability") or "--setting" with
+  // "key=value" for a known key. False, with *error set, when the flag is not a settings flag,
+  // "--setting" has no '=' or names an unknown key (the message lists the known keys).
+  bool ApplyArgument(std::string_view flag, std::string_view value, std::string* error = nullptr);
   // Takes the settings flags out of a command line ("--flag value" or "--flag=value") and
-  // returns the other arguments in order. A settings flag without its value is dropped and
-  // reported in *error.
+  // returns the other arguments in order. A settings flag without its value, or one
+  // ApplyArgument refuses, is dropped and reported in *error.
   std::vector<std::string> ApplyArguments(const std::vector<std::string>& args,
                                           std::string* error = nullptr);
-  struct Flag {
-    std::string_view flag;
-    std::string_view key;
-  };
-  static const std::vector<Flag>& Flags();
+  // Which known key a flag sets, or none.
+  std::optional<std::string_view> KeyOfFlag(std::string_view flag) const;
 
   // The value, or the empty text when the key is not set.
   const std::string& Get(std::string_view key) const;
   std::optional<std::string> Find(std::string_view key) const;
   // "true"/"1"/"yes"/"on" and "false"/"0"/"no"/"off"; anything else gives the fallback.
   bool GetBool(std::string_view key, bool fallback) const;
-  void Set(std::string_view key, std::string value);
+  // `origin` says where the value came from (Origin).
+  void Set(std::string_view key, std::string value, std::string origin = {});
+  // The file, environment variable or command-line flag that gave the key its value; empty
+  // when the key is not set or was set by code.
+  std::string Origin(std::string_view key) const;
   std::vector<std::string> Keys() const;
 
   static std::string EnvironmentName(std::string_view key);
 
  private:
-  std::map<std::string, std::string, std::less<>> values_;
+  struct Value {
+    std::string text;
+    std::string origin;
+  };
+  bool Load(std::string_view text, const std::string& origin, std::string* error);
+
+  std::map<std::string, Value, std::less<>> values_;
+  std::vector<SettingKey> known_ = setting::All();
 };
 
 }  // namespace engine::platform

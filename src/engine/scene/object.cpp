@@ -190,13 +190,13 @@ std::string Object::Path() const {
   return parent_->Path() + "/" + name_;
 }
 
-std::string Object::Dump() const {
+std::string Object::Dump(const DumpNote& note) const {
   std::string out;
-  DumpInto(out, 0);
+  DumpInto(out, 0, note);
   return out;
 }
 
-void Object::DumpInto(std::string& out, int depth) const {
+void Object::DumpInto(std::string& out, int depth, const DumpNote& note) const {
   out.append(static_cast<size_t>(depth) * 2, ' ');
   out += name_;
   if (!activeSelf_) out += " (inactive)";
@@ -208,8 +208,9 @@ void Object::DumpInto(std::string& out, int depth) const {
     out += type ? type->shortName : "behaviour";
     out += "]";
   }
+  if (note) out += note(*this);
   out += "\n";
-  for (const auto& c : children_) c->DumpInto(out, depth + 1);
+  for (const auto& c : children_) c->DumpInto(out, depth + 1, note);
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -83,7 +84,9 @@ class Object {
   // "Root/Child/Leaf"
   std::string Path() const;
   // The subtree as indented text, one object per line with its behaviours; for failing tests.
-  std::string Dump() const;
+  // `note`, when given, adds its text to each object's line (a label's text, say).
+  using DumpNote = std::function<std::string(const Object&)>;
+  std::string Dump(const DumpNote& note = {}) const;
 
   // Behaviours (definitions in behaviour.h). GetBehaviour and friends match is-a and skip
   // behaviours that are being destroyed right now.
@@ -106,7 +109,7 @@ class Object {
   friend class World;
   explicit Object(std::string name);
   Behaviour* Attach(std::unique_ptr<Behaviour> b);
-  void DumpInto(std::string& out, int depth) const;
+  void DumpInto(std::string& out, int depth, const DumpNote& note) const;
 
   std::string name_;
   std::string tag_;
@@ -131,6 +134,6 @@ void DestroyImmediate(Object* object);
 // pre-order inside each root.
 Object* FindObject(std::string_view name);  // first object active in hierarchy with that name
 std::vector<Object*> Roots();               // in search order
-std::string DumpScene();                    // every root's Dump(), in search order
+std::string DumpScene(const Object::DumpNote& note = {});  // every root's Dump(), in search order
 
 }  // namespace engine

@@ -385,9 +385,9 @@ std::vector<Object*> Roots() {
   return out;
 }
 
-std::string DumpScene() {
+std::string DumpScene(const Object::DumpNote& note) {
   std::string out;
-  for (Object* r : Roots()) out += r->Dump();
+  for (Object* r : Roots()) out += r->Dump(note);
   return out;
 }
 

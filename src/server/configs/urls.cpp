@@ -1,5 +1,6 @@
 #include "server/configs/urls.h"
 
+#include "app_core/configs/setting_keys.h"
 #include "engine/platform/settings.h"
 
 namespace configs {
@@ -14,7 +15,7 @@ std::string WithoutTrailingSlash(std::string root) {
 
 std::string Urls::Root() {
   // Read each time: the settings may be replaced (tests) and the look-up is a map find.
-  return WithoutTrailingSlash(engine::platform::Settings::Current().Get(engine::platform::setting::kServerRoot));
+  return WithoutTrailingSlash(engine::platform::Settings::Current().Get(SettingKeys::ServerRoot));
 }
 
 const std::vector<Urls::Entry>& Urls::All() {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app_core/app.h"
+#include "app_core/configs/setting_keys.h"
 #include "app_core/system_references/system_references.h"
 #include "engine/behaviour/registry.h"
 #include "engine/platform/push.h"
@@ -41,9 +42,10 @@ void PushNotificatorLauncher::Load() {
 
 void PushNotificator::Start() {
   using engine::platform::Settings;
-  namespace setting = engine::platform::setting;
+  using configs::SettingKeys;
   auto& service = engine::platform::PushService::Current();
-  service.Configure(Settings::Current().Get(setting::kPushAppCode), Settings::Current().Get(setting::kPushSenderNumber));
+  service.Configure(Settings::Current().Get(SettingKeys::PushAppCode),
+                    Settings::Current().Get(SettingKeys::PushSenderNumber));
   engine::Handle<PushNotificator> self(this);
   engine::platform::PushHandlers handlers;
   handlers.registered = [self](const std::string& token) {

@@ -9,8 +9,11 @@ namespace repositories::ServerConexion::request {
 
 ObjError ObjError::FromAnswer(std::string_view body) {
   engine::json::ParseResult parsed = engine::json::Parse(body);
-  const engine::json::Node& answer = parsed.value;
-  if (!parsed.Ok() || !answer || !answer->IsObject()) return ObjError{0, "Possible Time Out", {}};
+  return FromAnswer(parsed.Ok() ? parsed.value : engine::json::Node{});
+}
+
+ObjError ObjError::FromAnswer(const engine::json::Node& answer) {
+  if (!answer || !answer->IsObject()) return ObjError{0, "Possible Time Out", {}};
   engine::json::Node error = answer->Get("error");
   if (!error || !error->IsObject()) return ObjError{0, "Possible Time Out", {}};
   ObjError result;

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "app_core/obj_base.h"
+#include "engine/json/json.h"
 
 namespace repositories::ServerConexion::request {
 
@@ -26,6 +27,8 @@ struct ObjError : core::ObjBase {
   // The error of an answer body: "code" and "message" of its "error" object; Code 0 and
   // "Possible Time Out" when the body is not JSON or holds no "error" object. Url stays empty.
   static ObjError FromAnswer(std::string_view body);
+  // The same from an answer already read (no value reads as "Possible Time Out").
+  static ObjError FromAnswer(const engine::json::Node& answer);
 
   bool IsTimeOut() const;
 };

@@ -31,6 +31,55 @@ engine::net::Timeouts& SyncTimeouts() {
   return timeouts;
 }
 
+// Both requests sort a transfer by the engine's final state, here; they differ only in what
+// counts as success, what a transport failure carries and whether a time-out is recorded.
+enum class Road { Async, Blocking };
+
+Outcome TimeOut(const std::string& where, Road road) {
+  core::App::ErrorsToIgnore += 1;
+  if (road == Road::Async) core::analytics::AnalyticsManager::ReportServerInfo(where);
+  return {Outcome::Kind::Ko, Request::GetEmptyRequestError(), TimeOutError(where)};
+}
+
+Outcome Sort(const HttpResponse& response, const std::string& where, Road road) {
+  switch (response.state) {
+    case FinalState::Finished: {
+      bool unparseable = false;
+      Node data = Request::Processjson(response.body, where, &unparseable);
+      if (road == Road::Async ? SuccessAsync(response.status) : SuccessSync(response.status)) {
+        // A 2xx body that is not JSON is no answer: the caller's data stays as it was.
+        if (unparseable) {
+          return {Outcome::Kind::Ko, data, ObjError{0, std::string(kInvalidAnswer), where}};
+        }
+        return {Outcome::Kind::Ok, data, {}};
+      }
+      // The tree already read, not a second parse of the body.
+      ObjError error = ObjError::FromAnswer(data);
+      error.Url = where;
+      return {Outcome::Kind::Ko, data, error};
+    }
+    case FinalState::TimedOut:
+      return TimeOut(where, road);
+    case FinalState::ConnectionTimedOut:
+      // The blocking request counts every time-out alike.
+      if (road == Road::Blocking) return TimeOut(where, road);
+      [[fallthrough]];
+    case FinalState::Aborted: {
+      engine::LogError("Connection Timed Out!");
+      Node data = Request::Processjson(response.reason, where);
+      return {Outcome::Kind::Ko, data,
+              ObjError{static_cast<std::int32_t>(response.status), response.reason, where}};
+    }
+    case FinalState::Error:
+      if (road == Road::Blocking) {
+        return {Outcome::Kind::Ko, Request::Processjson(response.message, where), ObjError{}};
+      }
+      return {Outcome::Kind::Ko, Node{},
+              ObjError{0, response.message.empty() ? "Unknown Error" : response.message, where}};
+  }
+  return {};
+}
+
 }  // namespace
 
 engine::net::Headers ServerHeaders() {
@@ -99,34 +148,7 @@ void Request::Send(engine::net::Method method, std::string url, std::string body
 }
 
 Outcome Request::CheckResponse(const HttpResponse& response, const std::string& path) {
-  switch (response.state) {
-    case FinalState::Finished: {
-      bool unparseable = false;
-      Node data = Processjson(response.body, path, &unparseable);
-      if (SuccessAsync(response.status)) {
-        // A 2xx body that is not JSON is no answer: the caller's data stays as it was.
-        if (unparseable) return {Outcome::Kind::Ko, data, ObjError{0, std::string(kInvalidAnswer), path}};
-        return {Outcome::Kind::Ok, data, {}};
-      }
-      ObjError error = ObjError::FromAnswer(response.body);
-      error.Url = path;
-      return {Outcome::Kind::Ko, data, error};
-    }
-    case FinalState::Error:
-      return {Outcome::Kind::Ko, Node{},
-              ObjError{0, response.message.empty() ? std::string("Unknown Error") : response.message, path}};
-    case FinalState::Aborted:
-    case FinalState::ConnectionTimedOut: {
-      engine::LogError("Connection Timed Out!");
-      Node data = Processjson(response.reason, path);
-      return {Outcome::Kind::Ko, data, ObjError{static_cast<std::int32_t>(response.status), response.reason, path}};
-    }
-    case FinalState::TimedOut:
-      core::App::ErrorsToIgnore += 1;
-      core::analytics::AnalyticsManager::ReportServerInfo(path);
-      return {Outcome::Kind::Ko, GetEmptyRequestError(), TimeOutError(path)};
-  }
-  return {};
+  return Sort(response, path, Road::Async);
 }
 
 void Request::OnRequestFinished(const HttpResponse& response) {
@@ -156,32 +178,20 @@ void RequestSync::SetTimeouts(engine::net::Timeouts timeouts) { SyncTimeouts() =
 engine::net::Timeouts RequestSync::GetTimeouts() { return SyncTimeouts(); }
 
 void RequestSync::GetUrl(const std::string& url, const OkCallback& ok, const KoCallback& ko) {
-  Finish(engine::net::BlockingGet(url, ServerHeaders(), SyncTimeouts()), url, ok, ko);
+  Finish(engine::net::BlockingGet(url, ServerHeaders(), SyncTimeouts(),
+                                  engine::net::MaxAnswerBytesSetting()),
+         url, ok, ko);
 }
 
 void RequestSync::PostUrl(const std::string& url, const engine::net::Form& form, const OkCallback& ok,
                           const KoCallback& ko) {
-  Finish(engine::net::BlockingPost(url, ServerHeaders(), form, SyncTimeouts()), url, ok, ko);
+  Finish(engine::net::BlockingPost(url, ServerHeaders(), form, SyncTimeouts(),
+                                   engine::net::MaxAnswerBytesSetting()),
+         url, ok, ko);
 }
 
 Outcome RequestSync::EvalWwwResult(const HttpResponse& response, const std::string& url) {
-  if (response.state == FinalState::Finished) {
-    bool unparseable = false;
-    Node data = Processjson(response.body, url, &unparseable);
-    if (SuccessSync(response.status)) {
-      if (unparseable) return {Outcome::Kind::Ko, data, ObjError{0, std::string(kInvalidAnswer), url}};
-      return {Outcome::Kind::Ok, data, {}};
-    }
-    ObjError error = ObjError::FromAnswer(response.body);
-    error.Url = url;
-    return {Outcome::Kind::Ko, data, error};
-  }
-  if (response.message.find("timeout") != std::string::npos) {
-    core::App::ErrorsToIgnore += 1;
-    return {Outcome::Kind::Ko, Request::GetEmptyRequestError(), TimeOutError(url)};
-  }
-  Node data = Processjson(response.message, url);
-  return {Outcome::Kind::Ko, data, ObjError{}};
+  return Sort(response, url, Road::Blocking);
 }
 
 void RequestSync::Finish(const HttpResponse& response, const std::string& url, const OkCallback& ok,

@@ -5,6 +5,7 @@
 #include <random>
 #include <string>
 
+#include "app_core/configs/setting_keys.h"
 #include "engine/behaviour/registry.h"
 #include "engine/core/log.h"
 #include "engine/platform/device.h"
@@ -37,7 +38,7 @@ std::string RandomSecret() {
 
 std::string SignUpAsInvited::GetUserName() {
   const std::string domain(
-      engine::platform::Settings::Current().Get(engine::platform::setting::kGuestMailDomain));
+      engine::platform::Settings::Current().Get(configs::SettingKeys::GuestMailDomain));
   return engine::platform::Device::Current().UniqueId() + std::string(InvitedMark) + domain;
 }
 

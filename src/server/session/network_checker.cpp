@@ -1,6 +1,9 @@
 #include "server/session/network_checker.h"
 
+#include <string>
+
 #include "engine/behaviour/registry.h"
+#include "engine/core/log.h"
 #include "engine/platform/device.h"
 #include "server/configs/urls.h"
 #include "server/loaders/server_data_repository.h"
@@ -11,6 +14,7 @@ void NetworkChecker::CheckForInternet(Action onInternetAvailable, Action onInter
   _onInternetAvailable = std::move(onInternetAvailable);
   _onInternetUnavailable = std::move(onInternetUnavailable);
   if (!IsInternetReachable()) {
+    engine::LogWarning("network check: the device reports no network");
     if (_onInternetUnavailable) _onInternetUnavailable();
     return;
   }
@@ -37,7 +41,12 @@ void NetworkChecker::RequestOk(const engine::json::Node&) {
   if (_onInternetAvailable) _onInternetAvailable();
 }
 
-void NetworkChecker::RequestKo(const engine::json::Node&, const ServerConexion::request::ObjError&) {
+void NetworkChecker::RequestKo(const engine::json::Node&,
+                               const ServerConexion::request::ObjError& error) {
+  // The toast says only "no connection": the log keeps why (refused, time-out, bad answer).
+  const std::string why =
+      error.Message.empty() ? "code " + std::to_string(error.Code) : error.Message;
+  engine::LogWarning("network check failed: " + why);
   if (_onInternetUnavailable) _onInternetUnavailable();
 }
 

@@ -7,6 +7,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -213,6 +214,52 @@ struct TestServer::Impl {
     stop_cv.wait_for(lock, std::chrono::milliseconds(ms), [this] { return stopping.load(); });
   }
 
+  // An override's answer; bodies that are generated, chunked or lie about their length are
+  // streamed through a content provider.
+  static void Answer(const Override& o, httplib::Response& res) {
+    res.status = o.status;
+    if (!o.location.empty()) res.set_header("Location", o.location);
+    const std::size_t size = o.generated_bytes > 0 ? o.generated_bytes : o.body.size();
+    if (o.generated_bytes == 0 && !o.chunked && o.claimed_length == 0) {
+      res.set_content(o.body, o.content_type.c_str());
+      return;
+    }
+    // Writes bytes [offset, end) of the body, in pieces of a bounded size.
+    auto write = [o, size](std::size_t offset, std::size_t end, httplib::DataSink& sink) {
+      constexpr std::size_t kPiece = 64 << 10;
+      std::string piece;
+      end = std::min(end, size);
+      while (offset < end) {
+        const std::size_t n = std::min(kPiece, end - offset);
+        piece.resize(n);
+        for (std::size_t i = 0; i < n; ++i) {
+          piece[i] = o.body.empty() ? ' ' : o.body[(offset + i) % o.body.size()];
+        }
+        if (!sink.write(piece.data(), n)) return false;
+        offset += n;
+      }
+      return true;
+    };
+    if (o.chunked) {
+      res.set_chunked_content_provider(o.content_type,
+                                       [write, size](std::size_t offset, httplib::DataSink& sink) {
+                                         if (!write(offset, size, sink)) return false;
+                                         sink.done();
+                                         return true;
+                                       });
+      return;
+    }
+    const std::size_t declared = o.claimed_length > 0 ? o.claimed_length : size;
+    const bool lies = declared != size;
+    res.set_content_provider(
+        declared, o.content_type,
+        [write, size, lies](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
+          if (!write(offset, offset + length, sink)) return false;
+          // A short body ends with the connection, as a broken server's does.
+          return !(lies && offset + length >= size);
+        });
+  }
+
   void Serve(const httplib::Request& req, httplib::Response& res) {
     LoggedRequest logged;
     logged.method = req.method;
@@ -243,8 +290,7 @@ struct TestServer::Impl {
         res.status = 500;
         return;
       }
-      res.status = over->status;
-      res.set_content(over->body, over->content_type.c_str());
+      Answer(*over, res);
       return;
     }
 

@@ -2,6 +2,7 @@
 // with per-path fault overrides, added latency and a request log for tests.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -21,6 +22,13 @@ struct Override {
   std::string content_type = "application/json";
   int delay_ms = 0;              // added to the server's latency
   bool drop_connection = false;  // close the socket without answering
+  // Above 0: the body is `body` repeated to this many bytes, made as it is sent, never held whole.
+  std::size_t generated_bytes = 0;
+  bool chunked = false;  // sent without a Content-Length
+  // Above 0: a Content-Length of this many bytes, whatever the body's real size; the connection
+  // closes after the body.
+  std::size_t claimed_length = 0;
+  std::string location = {};  // a Location header, for redirects
 };
 
 struct LoggedRequest {

@@ -218,6 +218,72 @@ TEST_F(RequestTest, TheBlockingRequestIsBoundedAndAcceptsRedirectStatuses) {
   for (engine::Object* root : engine::Roots()) EXPECT_NE(root->Name(), RequestSync::GameObjName);
 }
 
+// Both requests sort a transfer by the engine's final state; the words of its message never
+// decide (a transport error saying "timeout" is no time-out, a time-out need not say it).
+TEST_F(RequestTest, BothRequestsSortByTheFinalStateAlone) {
+  using engine::net::FinalState;
+  using Kind = repositories::ServerConexion::request::Outcome::Kind;
+  struct Side {
+    int code;
+    std::string message;  // checked when set
+    int counted;          // App::ErrorsToIgnore afterwards
+    int recorded = 0;     // analytics time-out events
+    bool url = true;      // the error carries the request's URL
+  };
+  struct Case {
+    const char* name;
+    FinalState state;
+    std::string message;
+    Side async, blocking;
+  };
+  const Case cases[] = {
+      {"error saying timeout",
+       FinalState::Error,
+       "transport error: Operation timeout",
+       {0, "transport error: Operation timeout", 0},
+       {0, "", 1, 0, false}},
+      {"error without a message",
+       FinalState::Error,
+       "",
+       {0, "Unknown Error", 0},
+       {0, "", 0, 0, false}},
+      {"timed out, quietly",
+       FinalState::TimedOut,
+       "no answer in time",
+       {kTimeOut, "Time Out", 1, 1},
+       {kTimeOut, "Time Out", 1}},
+      {"not connected, quietly",
+       FinalState::ConnectionTimedOut,
+       "not connected",
+       {0, "not connected", 1},
+       {kTimeOut, "Time Out", 1}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine::net::HttpResponse response;
+    response.state = c.state;
+    response.message = response.reason = c.message;
+    const auto check = [&](const repositories::ServerConexion::request::Outcome& got,
+                           const Side& want, const std::string& url) {
+      EXPECT_EQ(got.kind, Kind::Ko);
+      EXPECT_EQ(got.error.Code, want.code);
+      if (!want.message.empty()) {
+        EXPECT_EQ(got.error.Message, want.message);
+      }
+      EXPECT_EQ(got.error.Url, want.url ? url : "");
+      EXPECT_EQ(core::App::ErrorsToIgnore, want.counted);
+      EXPECT_EQ(ServerInfoEvents(), want.recorded);
+    };
+    core::App::ErrorsToIgnore = 0;
+    app_analytics_->records.clear();
+    check(Request::CheckResponse(response, "/v1/road/x"), c.async, "/v1/road/x");
+    core::App::ErrorsToIgnore = 0;
+    app_analytics_->records.clear();
+    check(RequestSync::EvalWwwResult(response, server_.Url() + "/v1/road/x"), c.blocking,
+          server_.Url() + "/v1/road/x");
+  }
+}
+
 TEST_F(RequestTest, CallbacksBelongToTheirRequestAndDieWithTheirOwner) {
   server_.SetOverride("GET", "/v1/road/slow", testserver::Override{200, R"({"result":"slow"})", "application/json", 200});
   std::vector<std::string> seen;

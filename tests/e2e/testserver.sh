@@ -1,0 +1,20 @@
+# Sourced by the shell tests: starts the test game server on a free port, sets $url, and stops
+# the server when the test exits. Needs $testserver and $work.
+out="$work/server.out"
+"$testserver" --port 0 >"$out" 2>&1 &
+pid=$!
+trap 'kill $pid 2>/dev/null || true; wait $pid 2>/dev/null || true' EXIT
+url=""
+i=0
+while [ -z "$url" ] && [ $i -lt 100 ]; do
+  url=$(sed -n 's/^listening on \(http:\/\/127\.0\.0\.1:[0-9][0-9]*\)$/\1/p' "$out")
+  i=$((i + 1))
+  [ -n "$url" ] || sleep 0.1
+done
+[ -n "$url" ] || { echo "no test server"; exit 1; }
+
+# The test server's guest account of the device "testdevice", in a preferences folder of its own.
+guest_preferences() {
+  mkdir -p "$1"
+  printf '{"engine.deviceId": "testdevice", "guestSecret": "testdevice-guest-secret"}' >"$1/preferences.json"
+}
