@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <optional>
 #include <set>
 
@@ -424,3 +426,17 @@ TEST_F(LoadersTest, TeamAndEconomyReadsOfNullAndMissingMembers) {
 }
 
 }  // namespace
+
+TEST(LoaderTable, ListsEveryFeaturesLoadersOnceByName) {
+  const auto& loaders = ServerDataLoaders();
+  for (size_t i = 1; i < loaders.size(); ++i) EXPECT_LT(loaders[i - 1].Name, loaders[i].Name);
+  // One loader of each folder that declares some: each is listed by its own declaration.
+  for (std::string_view name :
+       {"ServerDataAnalytics", "ServerDataTeamRepository", "ServerDataGameOrderRepository",
+        "ServerDataStandingRepository", "ServerDataChallengeBuyLive", "ServerDataFacilitiesRepository",
+        "ServerDataEconomyRepository", "ServerDataTutorial"}) {
+    EXPECT_TRUE(std::any_of(loaders.begin(), loaders.end(),
+                            [&](const LoaderInfo& info) { return info.Name == name; }))
+        << name;
+  }
+}
