@@ -3,14 +3,15 @@
 #include <string>
 
 #include "engine/render/painter.h"
-#include "engine/resource/template.h"
-#include "engine/ui/demo.h"
-#include "engine/ui/ui_runtime.h"
 #include "engine/render/ui_renderer.h"
+#include "engine/resource/template.h"
 #include "engine/time/frame_loop.h"
+#include "engine/ui/demo.h"
 #include "engine/ui/factory.h"
 #include "engine/ui/layout.h"
+#include "engine/ui/ui_runtime.h"
 #include "engine/ui/ui_system.h"
+#include "engine/ui/widgets.h"
 
 namespace {
 
@@ -86,5 +87,41 @@ void BM_UiFrameDemoScreen(benchmark::State& state) {
   ResetEngine();
 }
 BENCHMARK(BM_UiFrameDemoScreen)->Unit(benchmark::kMicrosecond);
+
+// A whole headless frame of a home-sized screen idling: 600 objects (60 cards of a background,
+// an icon and plain holders in a 4 x 15 grid), 40 labels and 10 trigger areas.
+void BM_UiFrameHomeSizedScreen(benchmark::State& state) {
+  ResetEngine();
+  InstallUi();
+  Object* canvas = CreateCanvas("Canvas");
+  int objects = 1, labels = 0, areas = 0;
+  for (int c = 0; c < 60; ++c) {
+    Image* card = CreateImage("Card", canvas, "sprites/Ui#Row", {260, 115});
+    card->GetRectTransform().SetAnchoredPosition({-405.f + (c % 4) * 270, 875.f - (c / 4) * 125});
+    Object* o = &card->GetObject();
+    CreateImage("Icon", o, "sprites/Sprite03#CoinIcon", {80, 80});
+    objects += 2;
+    if (labels < 40) {
+      CreateLabel("Title", o, "Card " + std::to_string(c), 32, {160, 50});
+      ++objects;
+      ++labels;
+    }
+    while (objects < (c + 1) * 10 + 1) {
+      CreateUiObject("Part", o, {20, 20});
+      ++objects;
+    }
+    if (c % 6 == 0) {
+      o->AddBehaviour<TriggerArea>();
+      ++areas;
+    }
+  }
+  for (int i = 0; i < 3; ++i) FrameLoop::RunFrame();
+  for (auto _ : state) FrameLoop::RunFrame();
+  state.counters["objects"] = objects;
+  state.counters["labels"] = labels;
+  state.counters["triggerAreas"] = areas;
+  ResetEngine();
+}
+BENCHMARK(BM_UiFrameHomeSizedScreen)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

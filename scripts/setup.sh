@@ -11,7 +11,7 @@ PACKAGES=(
   libcurl4-openssl-dev libssl-dev
   libcpp-httplib-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev
-  fonts-dejavu-core
+  fonts-dejavu-core fonts-fork-awesome
 )
 
 missing=()

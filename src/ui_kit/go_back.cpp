@@ -6,10 +6,10 @@
 #include "app_core/configs/prefabs.h"
 #include "app_core/configs/scenes.h"
 #include "app_core/exceptions/exceptions.h"
-#include "app_core/utilities/color_helper.h"
 #include "engine/behaviour/registry.h"
 #include "engine/core/log.h"
 #include "engine/core/uncaught.h"
+#include "ui_kit/buttons/custom_button.h"
 #include "ui_kit/confirm_close_app.h"
 #include "ui_kit/pop_ups.h"
 #include "ui_kit/scene_helper.h"
@@ -18,12 +18,11 @@
 namespace core {
 namespace {
 
-// The question's one button. Built on the template's own elements until the kit's
-// CustomButton exists; then this is its Load with the same text, colour and action.
+// The question's one button.
 void LoadCloseAppButton(engine::Object& button, ShowPopUp& popUp) {
-  LoadButtonLook(button, "close", core::utilities::ColorHelper::ToColor(configs::Colors::RedButton));
-  auto* confirm = button.GetOrAddBehaviour<Actions::home::ConfirmCloseApp>();
-  confirm->ShowPopUp = &popUp;
+  auto* custom = button.GetOrAddBehaviour<buttons::CustomButton>();
+  custom->Load("close", configs::Colors::RedButton, true);
+  custom->SetAction<Actions::home::ConfirmCloseApp>()->ShowPopUp = &popUp;
 }
 
 }  // namespace

@@ -89,7 +89,4 @@ class ShowPopUp : public SceneAgentBase {
 // The label of an element: its own, else the first in its children; none for no element.
 engine::Label* LabelOf(engine::Object* o);
 
-// The label of a button element: its text child "Text" (or its own label), and its colour.
-void LoadButtonLook(engine::Object& button, std::string_view textKey, engine::Color color);
-
 }  // namespace core

@@ -97,6 +97,12 @@ engine::TemplateRef RegistryTemplate(std::string_view name) {
   return engine::Templates::Find(name);
 }
 
+std::string ButtonPresserAnimation() {
+  if (SystemReferences* refs = Refs())
+    if (ObjViewPreloadAssets* assets = refs->Assets.Get()) return assets->ButtonPresserAnimation;
+  return {};
+}
+
 std::vector<engine::TemplateRef>& ScreenTemplates() {
   if (SystemReferences* refs = Refs())
     if (ObjViewPreloadAssets* assets = refs->Assets.Get()) return assets->ScenesPrefab;

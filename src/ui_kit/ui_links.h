@@ -45,6 +45,8 @@ Pooling* ViewPool();
 
 // A named template of the registry ("GeneralPopUp", "Loading", ...), or none.
 engine::TemplateRef RegistryTemplate(std::string_view name);
+// The registry's press-animation controller (ButtonPresserAnimation); empty when none.
+std::string ButtonPresserAnimation();
 // The registry's list of screen templates (ScenesPrefab); grows at run time.
 std::vector<engine::TemplateRef>& ScreenTemplates();
 

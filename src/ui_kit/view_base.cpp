@@ -4,15 +4,18 @@
 
 #include "app_core/app.h"
 #include "app_core/configs/scenes.h"
+#include "app_core/configs/view_names.h"
 #include "app_core/language/load_language.h"
 #include "app_core/system_references/system_references.h"
 #include "app_core/configs/custom_action_buttons.h"
+#include "engine/core/log.h"
 #include "engine/time/time.h"
 #include "engine/ui/components.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_system.h"
 #include "ui_kit/canvas_helper.h"
 #include "ui_kit/go_back.h"
+#include "ui_kit/menus/button_loaders.h"
 #include "ui_kit/scene_helper.h"
 #include "ui_kit/ui_links.h"
 #include "engine/behaviour/registry.h"
@@ -41,9 +44,45 @@ void ViewBase::GetFooter() { FooterCanvas = links::CurrentFooter(); }
 void ViewBase::LoadLanguages() { GetOrAddBehaviour<LoadLanguage>()->LoadViewLanguage(); }
 
 void ViewBase::LoadTabs() {
-  // Screens without secondary tabs start on tab 0.
-  SceneHelper::CurrentTab = 0;
-  GoBack::SetLastTab(0);
+  if (!MenuTabSecundary) {
+    // Screens without secondary tabs start on tab 0.
+    SceneHelper::CurrentTab = 0;
+    GoBack::SetLastTab(0);
+    if (!MenuTabPrimary) return;
+    auto loaders = GetObject().GetBehavioursInChildren<ButtonLoaderPrimary>();
+    if (loaders.empty()) {
+      engine::LogError("tabs: " + GetObject().Name() +
+                       " has a primary menu and no ButtonLoaderPrimary");
+      return;
+    }
+    loaders.front()->MenuPrimarySelected = MenuPrimarySelected;
+    loaders.front()->Load(*MenuTabPrimary);
+    return;
+  }
+  using Names = configs::ViewNames::Scene;
+  ButtonLoaderSecondary* last = nullptr;
+  // Every panel carries its own copy of both bars, each built from the full lists.
+  for (const auto& option : *MenuTabSecundary) {
+    using Find = TransformDeepChildExtension;
+    engine::Object* panel = Find::FindDeepChild(&GetObject(), option.TabName);
+    engine::Object* secondary = Find::FindDeepChild(panel, Names::SecondaryButtonsParent);
+    auto* loader = secondary ? secondary->GetBehaviour<ButtonLoaderSecondary>() : nullptr;
+    if (loader == nullptr) {
+      engine::LogError("tabs: panel " + option.TabName + " of " + GetObject().Name() +
+                       " has no ButtonLoaderSecondary");
+      return;
+    }
+    loader->TabNumberToShow = SceneHelper::CurrentTab;
+    loader->Load(*MenuTabSecundary);
+    if (engine::Object* primary = Find::FindDeepChild(panel, Names::PrimaryButtonsParent)) {
+      if (auto* p = primary->GetBehaviour<ButtonLoaderPrimary>(); p && MenuTabPrimary) {
+        p->MenuPrimarySelected = MenuPrimarySelected;
+        p->Load(*MenuTabPrimary);
+      }
+    }
+    last = loader;
+  }
+  if (last != nullptr) last->SetActiveTab();
 }
 
 void ViewBase::SafeArea() { CanvasHelper::Renew(links::ScreenCanvas()); }

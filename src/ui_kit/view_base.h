@@ -1,10 +1,12 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/behaviour/fields.h"
 #include "engine/scene/handle.h"
 #include "engine/scene/object.h"
+#include "app_core/configs/menu.h"
 #include "app_core/scene_agent_base.h"
 
 // Screens, template controllers and element holders.
@@ -21,6 +23,9 @@ class ViewBase : public SceneAgentBase {
   // The header and footer bars of the screen, set in its template.
   engine::Handle<engine::Behaviour> Header;
   engine::Handle<engine::Behaviour> Footer;
+  // The screen's menus, set when its behaviour is created; none and empty differ (LoadTabs).
+  std::optional<configs::Menu::Primary> MenuTabPrimary;
+  std::optional<configs::Menu::Secondary> MenuTabSecundary;
   int MenuPrimarySelected = 1;
   engine::Handle<engine::Behaviour> FooterCanvas;
   ENGINE_FIELDS(Header, Footer, MenuPrimarySelected)

@@ -61,22 +61,6 @@ class PopUpLookTest : public kit_test::KitTest {
     core::SceneHelper::LoadScene("home");
     ui.Frames(1);
   }
-
-  // Every shown label under `root` whose text does not fit its box or leaves the screen.
-  static std::vector<std::string> CutTexts(engine::Object& root) {
-    engine::Ui::Prepare();
-    const engine::Vec2 screen = engine::Canvas::Main()->PixelSize();
-    std::vector<std::string> cut;
-    for (engine::Label* label : root.GetBehavioursInChildren<engine::Label>()) {
-      if (label->Text().empty() || label->color.a <= 0 || !label->GetObject().ActiveInHierarchy()) continue;
-      const engine::Rect r = engine::RectTransform::Of(label->GetObject()).WorldRect();
-      const engine::TextBlock& block = label->Layout({r.w, r.h});
-      const bool fits = block.width <= r.w + 1 && block.height <= r.h + 1;
-      const bool onScreen = r.x >= 0 && r.y >= 0 && r.XMax() <= screen.x + 1 && r.YMax() <= screen.y + 1;
-      if (!fits || !onScreen) cut.push_back(label->GetObject().Name() + ": " + label->Text());
-    }
-    return cut;
-  }
 };
 
 TEST_F(PopUpLookTest, EveryKindIsReadable) {
@@ -91,7 +75,7 @@ TEST_F(PopUpLookTest, EveryKindIsReadable) {
        },
        "GeneralPopUp", "MessageText", "You must wait until the start of the next season"},
       {"gems", [](auto&) { engine::Object::Create("Error-140003")->AddBehaviour<core::ShopGemsPopup>()->Open(); },
-       "GeneralPopUp", "PurchaseAlarmContent/Button/Text", "Get it"},
+       "GeneralPopUp", "PurchaseAlarmContent/Button", "Get it"},
       {"bubble",
        [](auto&) {
          engine::Object* o = engine::Templates::Instantiate(engine::Templates::FromText("tests/InfoBubble", kBubble),
@@ -126,7 +110,7 @@ TEST_F(PopUpLookTest, EveryKindIsReadable) {
     ui.Frames(45);  // the toast is fully shown from 0.5 s on
     ASSERT_NE(ui.Find(k.root), nullptr);
     EXPECT_EQ(ui.Read(k.element), k.shows);
-    EXPECT_EQ(CutTexts(*ui.Find(k.root)), std::vector<std::string>{});
+    EXPECT_EQ(kit_test::CutTexts(*ui.Find(k.root)), std::vector<std::string>{});
     const std::string shot = ::testing::TempDir() + "popup_" + k.name + ".png";
     ASSERT_TRUE(engine::TakeScreenshot(shot));
     std::printf("screenshot: %s\n", shot.c_str());

@@ -6,6 +6,9 @@
 #include "engine/behaviour/registry.h"
 #include "engine/resource/template.h"
 #include "engine/time/time.h"
+#include "engine/ui/components.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_system.h"
 #include "ui_kit/scene_helper.h"
 #include "ui_kit/ui_links.h"
 
@@ -73,6 +76,21 @@ std::vector<std::string> KitTest::Screens() const {
   for (const auto& r : analytics->records)
     if (r.call == "screen") out.push_back(r.name);
   return out;
+}
+
+std::vector<std::string> CutTexts(engine::Object& root) {
+  engine::Ui::Prepare();
+  const engine::Vec2 screen = engine::Canvas::Main()->PixelSize();
+  std::vector<std::string> cut;
+  for (engine::Label* label : root.GetBehavioursInChildren<engine::Label>()) {
+    if (label->Text().empty() || label->color.a <= 0 || !label->GetObject().ActiveInHierarchy()) continue;
+    const engine::Rect r = engine::RectTransform::Of(label->GetObject()).WorldRect();
+    const engine::TextBlock& block = label->Layout({r.w, r.h});
+    const bool fits = block.width <= r.w + 1 && block.height <= r.h + 1;
+    const bool onScreen = r.x >= 0 && r.y >= 0 && r.XMax() <= screen.x + 1 && r.YMax() <= screen.y + 1;
+    if (!fits || !onScreen) cut.push_back(label->GetObject().Name() + ": " + label->Text());
+  }
+  return cut;
 }
 
 std::string KitTest::Scene() { return core::SceneHelper::CurrentSceneName(); }

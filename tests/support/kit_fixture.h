@@ -61,6 +61,9 @@ class RecordAction : public core::ActionBase {
   void OnClickAction() override;
 };
 
+// Every shown label under `root` whose text does not fit its box or leaves the screen.
+std::vector<std::string> CutTexts(engine::Object& root);
+
 class KitTest : public EngineTest {
  protected:
   void SetUp() override;

@@ -12,6 +12,7 @@ struct ViewNames {
   struct Scene {
     static constexpr std::string_view MainParent = "View";
     static constexpr std::string_view SecondaryButtonsParent = "MenusSecundary";
+    static constexpr std::string_view PrimaryButtonsParent = "MenusPrimary";
   };
 
   // --- Account screens ---

@@ -1,21 +1,15 @@
 #include "app_core/utilities/color_helper.h"
 
 #include "app_core/exceptions/exceptions.h"
+#include "engine/core/text.h"
 
 namespace core::utilities {
 
 namespace {
 
-int HexDigit(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-
 std::uint8_t HexByte(std::string_view text, std::size_t at) {
-  const int hi = HexDigit(text[at]);
-  const int lo = HexDigit(text[at + 1]);
+  const int hi = engine::HexDigit(text[at]);
+  const int lo = engine::HexDigit(text[at + 1]);
   if (hi < 0 || lo < 0) {
     throw exceptions::InvalidConversionException("HexToColor: \"" + std::string(text) + "\" is not hexadecimal");
   }

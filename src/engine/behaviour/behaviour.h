@@ -1,8 +1,11 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <type_traits>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -97,6 +100,28 @@ class Behaviour {
   bool destroying_ = false;
 };
 
+// dynamic_cast<T*>(behaviour), remembered per dynamic type: every frame's walks ask the same few
+// questions of the same few types, and a type's answer (and the offset of its T part) never
+// changes. A small table indexed by the type's address; a clash only costs a new cast.
+template <class T>
+T* BehaviourAs(Behaviour* behaviour) {
+  if (behaviour == nullptr) return nullptr;
+  struct Known {
+    const std::type_info* type = nullptr;
+    std::ptrdiff_t offset = -1;  // -1: not a T
+  };
+  static Known known[128];
+  const std::type_info* type = &typeid(*behaviour);
+  Known& k = known[(reinterpret_cast<std::uintptr_t>(type) >> 4) % 128];
+  if (k.type != type) {
+    T* t = dynamic_cast<T*>(behaviour);
+    k.type = type;
+    k.offset = t ? reinterpret_cast<char*>(t) - reinterpret_cast<char*>(behaviour) : -1;
+  }
+  if (k.offset < 0) return nullptr;
+  return reinterpret_cast<T*>(reinterpret_cast<char*>(behaviour) + k.offset);
+}
+
 // Deferred to the end of the frame / right now.
 void Destroy(Behaviour* behaviour);
 void DestroyImmediate(Behaviour* behaviour);
@@ -120,7 +145,7 @@ template <class T>
 T* Object::GetBehaviour() const {
   for (const auto& b : behaviours_) {
     if (b->IsDestroying()) continue;
-    if (auto* t = dynamic_cast<T*>(b.get())) return t;
+    if (auto* t = BehaviourAs<T>(b.get())) return t;
   }
   return nullptr;
 }
@@ -136,7 +161,7 @@ std::vector<T*> Object::GetBehaviours() const {
   std::vector<T*> out;
   for (const auto& b : behaviours_) {
     if (b->IsDestroying()) continue;
-    if (auto* t = dynamic_cast<T*>(b.get())) out.push_back(t);
+    if (auto* t = BehaviourAs<T>(b.get())) out.push_back(t);
   }
   return out;
 }
@@ -164,7 +189,7 @@ T* FindBehaviourIn(Object& o) {
   for (int i = 0; i < o.BehaviourCount(); ++i) {
     Behaviour* b = o.GetBehaviourAt(i);
     if (!b->IsActiveAndEnabled()) continue;
-    if (auto* t = dynamic_cast<T*>(b)) return t;
+    if (auto* t = BehaviourAs<T>(b)) return t;
   }
   for (int i = 0; i < o.ChildCount(); ++i) {
     if (T* t = FindBehaviourIn<T>(*o.GetChild(i))) return t;

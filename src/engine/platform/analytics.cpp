@@ -12,6 +12,7 @@
 #include "engine/json/json.h"
 #include "engine/platform/preferences.h"
 #include "engine/platform/private_files.h"
+#include "engine/platform/service_slot.h"
 #include "engine/platform/settings.h"
 
 namespace engine::platform {
@@ -24,14 +25,14 @@ std::filesystem::path LogFile() {
   return dir.empty() ? dir : dir / "analytics.log";
 }
 
-std::shared_ptr<AnalyticsService>& AppSlot() {
-  static std::shared_ptr<AnalyticsService> slot;
-  return slot;
-}
-std::shared_ptr<AnalyticsService>& SocialSlot() {
-  static std::shared_ptr<AnalyticsService> slot;
-  return slot;
-}
+constinit ServiceSlot<AnalyticsService> appAnalytics([] {
+  return std::shared_ptr<AnalyticsService>(
+      std::make_shared<FileAnalyticsService>("app-analytics", LogFile()));
+});
+constinit ServiceSlot<AnalyticsService> socialAppEvents([] {
+  return std::shared_ptr<AnalyticsService>(
+      std::make_shared<FileAnalyticsService>("social-events", LogFile()));
+});
 
 // A JSON string, so no server text can break a line or hide a control character in the file.
 std::string Quote(std::string_view s) { return json::Write(json::NewText(std::string(s))); }
@@ -54,17 +55,18 @@ std::string UtcNow() {
 }  // namespace
 
 AnalyticsService& AnalyticsService::AppAnalytics() {
-  if (!AppSlot()) AppSlot() = std::make_shared<FileAnalyticsService>("app-analytics", LogFile());
-  return *AppSlot();
+  return appAnalytics.Get();
 }
-
 AnalyticsService& AnalyticsService::SocialAppEvents() {
-  if (!SocialSlot()) SocialSlot() = std::make_shared<FileAnalyticsService>("social-events", LogFile());
-  return *SocialSlot();
+  return socialAppEvents.Get();
 }
 
-void AnalyticsService::SetAppAnalytics(std::shared_ptr<AnalyticsService> s) { AppSlot() = std::move(s); }
-void AnalyticsService::SetSocialAppEvents(std::shared_ptr<AnalyticsService> s) { SocialSlot() = std::move(s); }
+void AnalyticsService::SetAppAnalytics(std::shared_ptr<AnalyticsService> s) {
+  appAnalytics.Set(std::move(s));
+}
+void AnalyticsService::SetSocialAppEvents(std::shared_ptr<AnalyticsService> s) {
+  socialAppEvents.Set(std::move(s));
+}
 
 FileAnalyticsService::FileAnalyticsService(std::string service, std::filesystem::path file)
     : service_(std::move(service)), file_(std::move(file)) {}

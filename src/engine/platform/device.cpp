@@ -12,9 +12,11 @@
 #include <cstdlib>
 #include <fstream>
 #include <random>
+#include <utility>
 
 #include "engine/core/log.h"
 #include "engine/platform/preferences.h"
+#include "engine/platform/service_slot.h"
 #include "engine/platform/settings.h"
 
 extern char** environ;
@@ -24,10 +26,7 @@ namespace {
 
 constexpr std::string_view kDeviceIdKey = "engine.deviceId";
 
-std::shared_ptr<Device>& CurrentSlot() {
-  static std::shared_ptr<Device> current;
-  return current;
-}
+constinit ServiceSlot<Device> current(&MakeService<Device, DesktopDevice>);
 
 std::function<void()>& QuitHandler() {
   static std::function<void()> handler;
@@ -77,12 +76,12 @@ constexpr LanguageName kLanguages[] = {
 }  // namespace
 
 Device& Device::Current() {
-  std::shared_ptr<Device>& current = CurrentSlot();
-  if (!current) current = std::make_shared<DesktopDevice>();
-  return *current;
+  return current.Get();
 }
 
-void Device::SetCurrent(std::shared_ptr<Device> device) { CurrentSlot() = std::move(device); }
+void Device::SetCurrent(std::shared_ptr<Device> service) {
+  current.Set(std::move(service));
+}
 
 void SetQuitHandler(std::function<void()> handler) { QuitHandler() = std::move(handler); }
 

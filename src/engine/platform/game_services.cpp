@@ -1,23 +1,24 @@
 #include "engine/platform/game_services.h"
 
+#include <utility>
+
+#include "engine/platform/service_slot.h"
 #include "engine/platform/settings.h"
 
 namespace engine::platform {
 namespace {
 
-std::shared_ptr<GameServices>& CurrentSlot() {
-  static std::shared_ptr<GameServices> slot;
-  return slot;
-}
+constinit ServiceSlot<GameServices> current(&MakeService<GameServices, LocalGameServices>);
 
 }  // namespace
 
 GameServices& GameServices::Current() {
-  if (!CurrentSlot()) CurrentSlot() = std::make_shared<LocalGameServices>();
-  return *CurrentSlot();
+  return current.Get();
 }
 
-void GameServices::SetCurrent(std::shared_ptr<GameServices> service) { CurrentSlot() = std::move(service); }
+void GameServices::SetCurrent(std::shared_ptr<GameServices> service) {
+  current.Set(std::move(service));
+}
 
 void LocalGameServices::Initialize(const GameServicesConfig& config) {
   config_ = config;

@@ -4,15 +4,19 @@
 
 #include "engine/core/log.h"
 #include "engine/platform/device.h"
+#include "engine/platform/service_slot.h"
 #include "engine/platform/settings.h"
 
 namespace engine::platform {
 namespace {
 
-std::shared_ptr<PurchaseService>& CurrentSlot() {
-  static std::shared_ptr<PurchaseService> slot;
-  return slot;
+std::shared_ptr<PurchaseService> MakeSandboxStore() {
+  std::filesystem::path file = Settings::Current().Get(setting::kSandboxStoreFile);
+  if (file.is_relative()) file = ResourceDirectory() / file;
+  return std::make_shared<SandboxPurchaseService>(file);
 }
+
+constinit ServiceSlot<PurchaseService> current(&MakeSandboxStore);
 
 }  // namespace
 
@@ -26,16 +30,11 @@ const char* PurchaseFailureName(PurchaseFailure failure) {
 }
 
 PurchaseService& PurchaseService::Current() {
-  if (!CurrentSlot()) {
-    std::filesystem::path file = Settings::Current().Get(setting::kSandboxStoreFile);
-    if (file.is_relative()) file = ResourceDirectory() / file;
-    CurrentSlot() = std::make_shared<SandboxPurchaseService>(file);
-  }
-  return *CurrentSlot();
+  return current.Get();
 }
 
 void PurchaseService::SetCurrent(std::shared_ptr<PurchaseService> service) {
-  CurrentSlot() = std::move(service);
+  current.Set(std::move(service));
 }
 
 // The initialised store: controller and (empty) extensions at once.

@@ -1,26 +1,26 @@
 #include "engine/platform/push.h"
 
+#include <utility>
 #include <vector>
 
 #include "engine/platform/device.h"
+#include "engine/platform/service_slot.h"
 #include "engine/platform/settings.h"
 
 namespace engine::platform {
 namespace {
 
-std::shared_ptr<PushService>& CurrentSlot() {
-  static std::shared_ptr<PushService> slot;
-  return slot;
-}
+constinit ServiceSlot<PushService> current(&MakeService<PushService, LocalPushService>);
 
 }  // namespace
 
 PushService& PushService::Current() {
-  if (!CurrentSlot()) CurrentSlot() = std::make_shared<LocalPushService>();
-  return *CurrentSlot();
+  return current.Get();
 }
 
-void PushService::SetCurrent(std::shared_ptr<PushService> service) { CurrentSlot() = std::move(service); }
+void PushService::SetCurrent(std::shared_ptr<PushService> service) {
+  current.Set(std::move(service));
+}
 
 void LocalPushService::Configure(std::string app_code, std::string sender_number) {
   app_code_ = std::move(app_code);

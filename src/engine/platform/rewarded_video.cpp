@@ -1,24 +1,24 @@
 #include "engine/platform/rewarded_video.h"
 
+#include <utility>
+
+#include "engine/platform/service_slot.h"
 #include "engine/platform/settings.h"
 
 namespace engine::platform {
 namespace {
 
-std::shared_ptr<RewardedVideoService>& CurrentSlot() {
-  static std::shared_ptr<RewardedVideoService> slot;
-  return slot;
-}
+constinit ServiceSlot<RewardedVideoService> current(
+    &MakeService<RewardedVideoService, LocalRewardedVideo>);
 
 }  // namespace
 
 RewardedVideoService& RewardedVideoService::Current() {
-  if (!CurrentSlot()) CurrentSlot() = std::make_shared<LocalRewardedVideo>();
-  return *CurrentSlot();
+  return current.Get();
 }
 
 void RewardedVideoService::SetCurrent(std::shared_ptr<RewardedVideoService> service) {
-  CurrentSlot() = std::move(service);
+  current.Set(std::move(service));
 }
 
 bool LocalRewardedVideo::IsReady(std::string_view) const {

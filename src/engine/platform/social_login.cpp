@@ -1,23 +1,24 @@
 #include "engine/platform/social_login.h"
 
+#include <utility>
+
+#include "engine/platform/service_slot.h"
 #include "engine/platform/settings.h"
 
 namespace engine::platform {
 namespace {
 
-std::shared_ptr<SocialLogin>& CurrentSlot() {
-  static std::shared_ptr<SocialLogin> slot;
-  return slot;
-}
+constinit ServiceSlot<SocialLogin> current(&MakeService<SocialLogin, LocalSocialLogin>);
 
 }  // namespace
 
 SocialLogin& SocialLogin::Current() {
-  if (!CurrentSlot()) CurrentSlot() = std::make_shared<LocalSocialLogin>();
-  return *CurrentSlot();
+  return current.Get();
 }
 
-void SocialLogin::SetCurrent(std::shared_ptr<SocialLogin> service) { CurrentSlot() = std::move(service); }
+void SocialLogin::SetCurrent(std::shared_ptr<SocialLogin> service) {
+  current.Set(std::move(service));
+}
 
 void LocalSocialLogin::Initialize(std::function<void()> on_initialized,
                                   std::function<void(bool)> on_hide_game) {

@@ -4,9 +4,10 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <utility>
 
 #include "engine/core/log.h"
-#include "engine/render/resources_path.h"
+#include "engine/resource/resources.h"
 
 namespace engine {
 
@@ -24,15 +25,52 @@ FontLibrary::~FontLibrary() {
   for (auto& [key, font] : fonts_)
     if (font) TTF_CloseFont(font);
   fonts_.clear();
+  CloseIcons();
   if (ttfReady_) TTF_Quit();
+}
+
+void FontLibrary::CloseIcons() {
+  for (auto& [size, font] : icons_)
+    if (font) TTF_CloseFont(font);
+  icons_.clear();
 }
 
 std::string FontLibrary::PathFor(bool bold) const {
   const char* file = bold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf";
-  std::filesystem::path own = ResourcesRoot() / "fonts" / file;
+  std::filesystem::path own = std::filesystem::path(Resources::Root()) / "fonts" / file;
   std::error_code ec;
   if (std::filesystem::exists(own, ec)) return own.string();
   return std::string("/usr/share/fonts/truetype/dejavu/") + file;
+}
+
+std::string FontLibrary::IconPath() const {
+  if (!iconFile_.empty()) return iconFile_;
+  const char* file = "forkawesome-webfont.ttf";
+  std::filesystem::path own = std::filesystem::path(Resources::Root()) / "fonts" / file;
+  std::error_code ec;
+  if (std::filesystem::exists(own, ec)) return own.string();
+  return std::string("/usr/share/fonts/truetype/fork-awesome/") + file;
+}
+
+TTF_Font* FontLibrary::Icons(int pixelSize) {
+  if (!ttfReady_) return nullptr;
+  pixelSize = std::clamp(pixelSize, 1, 512);
+  auto it = icons_.find(pixelSize);
+  if (it != icons_.end()) return it->second;
+  TTF_Font* font = TTF_OpenFont(IconPath().c_str(), pixelSize);
+  if (!font && !reportedIconsMissing_) {
+    reportedIconsMissing_ = true;
+    LogWarning("fonts: cannot open the icon font " + IconPath() + ": " + TTF_GetError() +
+               "; sprites without art show their initials");
+  }
+  icons_[pixelSize] = font;
+  return font;
+}
+
+void FontLibrary::SetIconFontFile(std::string file) {
+  CloseIcons();
+  iconFile_ = std::move(file);
+  reportedIconsMissing_ = false;
 }
 
 TTF_Font* FontLibrary::Get(int pixelSize, bool bold) {

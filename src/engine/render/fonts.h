@@ -7,8 +7,9 @@
 
 typedef struct _TTF_Font TTF_Font;
 
-// TrueType fonts by pixel size, from resources/fonts/ or the Debian DejaVu package.
-// Needs no display: text can be measured and drawn headless.
+// TrueType fonts by pixel size, from resources/fonts/ or the Debian DejaVu package, and the icon
+// font (Fork Awesome, from resources/fonts/ or the Debian fonts-fork-awesome package) that draws
+// sprites without art. Needs no display: text can be measured and drawn headless.
 namespace engine {
 
 class FontLibrary {
@@ -22,6 +23,11 @@ class FontLibrary {
   std::pair<int, int> Measure(std::string_view text, int pixelSize, bool bold = false);
   int LineHeight(int pixelSize, bool bold = false);
 
+  // The icon font at a pixel size; null (logged once) when it cannot be opened.
+  TTF_Font* Icons(int pixelSize);
+  // Another icon font file, or back to the usual places with an empty path (tests).
+  void SetIconFontFile(std::string file);
+
   ~FontLibrary();
   FontLibrary(const FontLibrary&) = delete;
   FontLibrary& operator=(const FontLibrary&) = delete;
@@ -29,9 +35,14 @@ class FontLibrary {
  private:
   FontLibrary();
   std::string PathFor(bool bold) const;
+  std::string IconPath() const;
+  void CloseIcons();
   bool ttfReady_ = false;
   bool reportedMissing_ = false;
+  bool reportedIconsMissing_ = false;
   std::map<std::pair<int, bool>, TTF_Font*> fonts_;
+  std::map<int, TTF_Font*> icons_;
+  std::string iconFile_;
 };
 
 }  // namespace engine

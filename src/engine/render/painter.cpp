@@ -9,6 +9,7 @@
 #include <numbers>
 
 #include "engine/core/log.h"
+#include "engine/core/text.h"
 #include "engine/render/fonts.h"
 
 namespace engine {
@@ -143,19 +144,22 @@ void Painter::DrawSprite(const Sprite& sprite, const Rect& r, Color tint, float 
       return;
     }
   }
+  if (sprite.glyph != 0 && DrawGlyph(sprite, r, tint, fillX, rotationDeg, pivot)) return;
   Color box{sprite.color.r * tint.r, sprite.color.g * tint.g, sprite.color.b * tint.b,
             sprite.color.a * tint.a};
   float radius = std::min(r.w, r.h) * sprite.cornerRadius;
   FillRoundedRect(dst, radius, box, rotationDeg,
                   {fillX > 0 ? std::min(1.f, pivot.x / fillX) : 0.5f, pivot.y});
+  // Without the icon font a glyph placeholder shows its initials.
+  const std::string caption = sprite.glyph != 0 ? sprite.Initials() : sprite.label;
   // Bars, spinning icons and plain shapes (an empty label) carry no caption.
-  if (fillX < 1 || rotationDeg != 0 || sprite.label.empty()) return;
+  if (fillX < 1 || rotationDeg != 0 || caption.empty()) return;
   // The name when it fits on one line at a readable size, else the initials.
   TextStyle style;
   style.alignment = Alignment::MiddleCenter;
   style.wrap = false;
   style.fontSize = std::clamp(static_cast<int>(r.h * 0.32f), 8, 44);
-  std::vector<TextRun> runs{{sprite.label, std::nullopt, false}};
+  std::vector<TextRun> runs{{caption, std::nullopt, false}};
   float margin = std::min(r.w, r.h) * 0.08f;
   TextBlock block = LayoutText(runs, style, r.w - 2 * margin, r.h - 2 * margin);
   if (block.width > r.w - 2 * margin) {
@@ -169,11 +173,41 @@ void Painter::DrawSprite(const Sprite& sprite, const Rect& r, Color tint, float 
   DrawText(block, {r.x + margin, r.y + margin, r.w - 2 * margin, r.h - 2 * margin}, ink);
 }
 
-const Painter::CachedText* Painter::TextTexture(const std::string& text, int size, bool bold, Color color) {
+bool Painter::DrawGlyph(const Sprite& sprite, const Rect& r, Color tint, float fillX,
+                        float rotationDeg, Vec2 pivot) {
+  const Color ink{sprite.color.r * tint.r, sprite.color.g * tint.g, sprite.color.b * tint.b,
+                  sprite.color.a * tint.a};
+  std::string text;
+  AppendUtf8(text, sprite.glyph);
+  const int size = std::clamp(static_cast<int>(std::min(r.w, r.h) * 0.8f), 4, 512);
+  const CachedText* t = TextTexture(text, size, false, ink, true);
+  if (!t || t->w <= 0 || t->h <= 0) return false;
+  // Centred in the rectangle at the glyph's own proportions.
+  const float scale = std::min({1.f, r.w * 0.9f / t->w, r.h * 0.9f / t->h});
+  Rect dst{0, 0, t->w * scale, t->h * scale};
+  dst.x = r.x + (r.w - dst.w) / 2;
+  dst.y = r.y + (r.h - dst.h) / 2;
+  SDL_Rect src{0, 0, t->w, t->h};
+  const float limit = r.x + r.w * fillX;
+  if (limit <= dst.x) return true;
+  if (limit < dst.XMax()) {
+    const float keep = (limit - dst.x) / dst.w;
+    src.w = std::max(1, static_cast<int>(std::lround(t->w * keep)));
+    dst.w *= keep;
+  }
+  SDL_SetTextureAlphaMod(t->texture, Color::To8(ink.a));
+  SDL_FRect px{dst.x, PixelY(dst.y, dst.h), dst.w, dst.h};
+  SDL_FPoint centre{r.x + r.w * pivot.x - px.x, PixelY(r.y, r.h) + r.h * (1 - pivot.y) - px.y};
+  SDL_RenderCopyExF(renderer_, t->texture, &src, &px, -rotationDeg, &centre, SDL_FLIP_NONE);
+  return true;
+}
+
+const Painter::CachedText* Painter::TextTexture(const std::string& text, int size, bool bold,
+                                                Color color, bool icons) {
   std::string key;
   key.reserve(text.size() + 16);
   key += std::to_string(size);
-  key += bold ? 'b' : '|';
+  key += icons ? 'i' : bold ? 'b' : '|';
   key += static_cast<char>(color.R8());
   key += static_cast<char>(color.G8());
   key += static_cast<char>(color.B8());
@@ -183,7 +217,8 @@ const Painter::CachedText* Painter::TextTexture(const std::string& text, int siz
     textOrder_.splice(textOrder_.begin(), textOrder_, it->second.lru);
     return &it->second;
   }
-  TTF_Font* font = FontLibrary::Instance().Get(size, bold);
+  TTF_Font* font =
+      icons ? FontLibrary::Instance().Icons(size) : FontLibrary::Instance().Get(size, bold);
   if (!font) return nullptr;
   SDL_Surface* surface = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{color.R8(), color.G8(), color.B8(), 255});
   if (!surface) return nullptr;

@@ -54,8 +54,13 @@ class Painter {
     int w = 0, h = 0;
     std::list<std::string>::iterator lru;
   };
-  // Rendered in its colour: blits without colour modulation take SDL's fast path.
-  const CachedText* TextTexture(const std::string& text, int size, bool bold, Color color);
+  // Rendered in its colour: blits without colour modulation take SDL's fast path. `icons`
+  // renders with the icon font.
+  const CachedText* TextTexture(const std::string& text, int size, bool bold, Color color,
+                                bool icons = false);
+  // A placeholder's glyph; false when the icon font is missing.
+  bool DrawGlyph(const Sprite& sprite, const Rect& r, Color tint, float fillX, float rotationDeg,
+                 Vec2 pivot);
   SDL_Texture* ImageTexture(const std::string& file);
   void ApplyClip();
   float PixelY(float uiY, float h) const { return static_cast<float>(height_) - uiY - h; }

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,8 +12,14 @@
 
 // Sprites by reference. A sheet is resources/<path>.json (e.g. "sprites/Sprite03"), listing its
 // sprites with an optional region of a PNG next to it; a folder reference ("Images/home/Stadium")
-// is resources/<ref>.png. A sprite the game has no art for is a generated placeholder: a tinted
-// rounded box showing its name or initials.
+// is resources/<ref>.png. References are resource paths: absolute ones and ".." are refused.
+//
+// A sprite the game has no art for is a generated placeholder. resources/placeholder_glyphs.json
+// maps sprite names to icon-font glyphs: its rules are tried in order, and a rule's words match a
+// run of the name's words ("GemIcon" is "Gem Icon"; a trailing "s" on the name's word is allowed),
+// ignoring case; names with a "plain" word never take a glyph. A placeholder with a glyph draws
+// it in its colour; one without is a tinted rounded box showing its name or initials, as is a
+// glyph placeholder when the icon font is missing.
 namespace engine {
 
 struct Sprite {
@@ -23,6 +31,7 @@ struct Sprite {
   int rx = 0, ry = 0, rw = 0, rh = 0;  // region in the PNG (rw 0 = whole file)
   Vec2 size{100, 100};                 // native size
   float cornerRadius = 0.18f;          // of the placeholder, as a fraction of the shorter side
+  uint32_t glyph = 0;                  // icon-font code point of the placeholder; 0 for none
   bool Placeholder() const { return imageFile.empty(); }
   std::string Ref() const { return sheet.empty() ? name : sheet + "#" + name; }
   std::string Initials() const;
@@ -42,6 +51,18 @@ class SpriteLibrary {
   void Clear();
 
  private:
+  struct GlyphRule {
+    std::vector<std::string> words;  // lower case
+    uint32_t glyph = 0;
+    std::optional<Color> color;
+  };
+  struct GlyphTable {
+    std::vector<GlyphRule> rules;
+    std::vector<std::string> plain;  // lower case
+  };
+  const GlyphTable& Glyphs();
+  // A placeholder's glyph, and its colour unless the sheet gave one.
+  void Dress(Sprite& sprite, bool colorGiven);
   struct LoadedSheet {
     std::vector<std::unique_ptr<Sprite>> owned;
     std::vector<const Sprite*> list;
@@ -50,6 +71,7 @@ class SpriteLibrary {
   LoadedSheet& Load(std::string_view sheetPath);
   std::map<std::string, LoadedSheet, std::less<>> sheets_;
   std::map<std::string, std::unique_ptr<Sprite>, std::less<>> loose_;
+  std::optional<GlyphTable> glyphs_;
 };
 
 }  // namespace engine

@@ -1,15 +1,8 @@
 #include "engine/ui/geometry.h"
 
-namespace engine {
+#include "engine/core/text.h"
 
-namespace {
-int HexDigit(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-}  // namespace
+namespace engine {
 
 std::optional<Color> ParseHexColor(std::string_view text) {
   if (!text.empty() && text.front() == '#') text.remove_prefix(1);

@@ -80,7 +80,7 @@ struct Parts {
 Parts Scan(const Object& o) {
   Parts p;
   for (int i = 0; i < o.BehaviourCount(); ++i) {
-    auto* ui = dynamic_cast<UiBehaviour*>(o.GetBehaviourAt(i));
+    auto* ui = BehaviourAs<UiBehaviour>(o.GetBehaviourAt(i));
     if (!ui || !ui->IsActiveAndEnabled()) continue;
     uint32_t roles = ui->Roles();
     if (roles & kRoleLayoutGroup) p.group = static_cast<LayoutGroup*>(ui);
@@ -96,7 +96,10 @@ bool Ignored(const Node& n) { return n.element && n.element->ignoreLayout; }
 
 class Pass {
  public:
-  explicit Pass(Object& root) { Collect(root, -1); }
+  Pass(Object& root, std::vector<Node>& nodes) : nodes_(nodes) {
+    nodes_.clear();
+    Collect(root, -1);
+  }
 
   void Run() {
     if (!any_) {
@@ -218,7 +221,7 @@ class Pass {
     }
   }
 
-  std::vector<Node> nodes_;
+  std::vector<Node>& nodes_;
   bool any_ = false;
 };
 
@@ -226,7 +229,17 @@ class Pass {
 
 void RunLayoutPass(Object& root) {
   if (!root.transform.rect || !root.ActiveInHierarchy()) return;
-  Pass(root).Run();
+  // Every frame lays out every screen: keep the node buffer rather than grow a new one.
+  static std::vector<Node> kept;
+  static bool inUse = false;
+  if (inUse) {
+    std::vector<Node> own;
+    Pass(root, own).Run();
+    return;
+  }
+  inUse = true;
+  Pass(root, kept).Run();
+  inUse = false;
 }
 
 void RunLayoutPass() {

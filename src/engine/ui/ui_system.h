@@ -9,7 +9,8 @@
 
 // The UI's per-frame work: the draw list (canvas sorting order, then sibling order, last child
 // on top), hit testing on that same order, pointer routing, the back key, text input to the
-// focused field, trigger areas and visibility notifications.
+// focused field, trigger areas and visibility notifications. One file each: ui_draw_list.cpp,
+// ui_input.cpp, ui_triggers.cpp, ui_visibility.cpp.
 namespace engine {
 
 class InputField;
@@ -46,9 +47,11 @@ class Ui {
   static InputField* Focused();
   static void Focus(InputField* field);
 
+  // The live trigger areas: an area adds itself when enabled and removes itself when disabled
+  // or destroyed, which tells exit to both sides of each of its pairs at once.
+  static void AddTriggerArea(TriggerArea& area);
+  static void RemoveTriggerArea(TriggerArea& area);
   static void TriggerStep();
-  // Tells exit to both sides of every pair of this area now (it was disabled or destroyed).
-  static void EndTriggerPairs(TriggerArea& area);
   static void VisibilityStep();
 
   // Forgets all input state (tests).
@@ -66,7 +69,7 @@ std::vector<H*> ActiveHandlers(Object& object) {
   for (int i = 0; i < object.BehaviourCount(); ++i) {
     Behaviour* b = object.GetBehaviourAt(i);
     if (!b->IsActiveAndEnabled()) continue;
-    if (auto* h = dynamic_cast<H*>(b)) out.push_back(h);
+    if (auto* h = BehaviourAs<H>(b)) out.push_back(h);
   }
   return out;
 }
@@ -85,12 +88,12 @@ void ForEachHandler(Object& object, F&& fn) {
   std::vector<Handle<Behaviour>> found;
   for (int i = 0; i < object.BehaviourCount(); ++i) {
     Behaviour* b = object.GetBehaviourAt(i);
-    if (b->IsActiveAndEnabled() && dynamic_cast<H*>(b)) found.emplace_back(b);
+    if (b->IsActiveAndEnabled() && BehaviourAs<H>(b)) found.emplace_back(b);
   }
   for (const Handle<Behaviour>& h : found) {
     Behaviour* b = h.Get();
     if (!b || !b->IsActiveAndEnabled()) continue;
-    fn(*dynamic_cast<H*>(b));
+    fn(*BehaviourAs<H>(b));
   }
 }
 

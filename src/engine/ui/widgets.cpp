@@ -317,6 +317,11 @@ void ListAdapter::Sync(bool rebindAll) {
   for (auto& h : free) DestroyImmediate(h.Get());
 }
 
-void TriggerArea::OnDisable() { Ui::EndTriggerPairs(*this); }
+void TriggerArea::OnEnable() {
+  Ui::AddTriggerArea(*this);
+}
+void TriggerArea::OnDisable() {
+  Ui::RemoveTriggerArea(*this);
+}
 
 }  // namespace engine

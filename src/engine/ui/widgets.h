@@ -200,13 +200,19 @@ class ListAdapter : public UiBehaviour {
 
 // A 2D trigger area over the object's rectangle. Each trigger step tells the behaviours of both
 // objects of a pair: enter when an overlap begins, stay on every step it lasts (the first one
-// included), exit when it ends or when either area is disabled or gone.
+// included), exit when it ends or when either area is disabled or gone. Enabled areas are in the
+// UI's list of live areas; the step walks that list, never the tree.
 class TriggerArea : public UiBehaviour {
  public:
   uint32_t Roles() const override { return 0; }
 
  protected:
+  void OnEnable() override;
   void OnDisable() override;
+
+ private:
+  friend class Ui;
+  int listIndex_ = -1;
 };
 
 }  // namespace engine

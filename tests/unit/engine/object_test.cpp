@@ -162,6 +162,7 @@ TEST_F(ObjectTest, HandlesReadNoneAfterDestroy) {
   engine::Handle<Object> hRoot(root), hChild(child);
   engine::Handle<Probe> hProbe(probe);
   engine::Handle<engine::Behaviour> hBase(hProbe);
+  const engine::SlotId rootId = root->Id(), childId = child->Id();
 
   engine::Destroy(root);
   // Deferred: still there, and still found, until the end of the frame.
@@ -175,9 +176,14 @@ TEST_F(ObjectTest, HandlesReadNoneAfterDestroy) {
   EXPECT_FALSE(hBase);
   EXPECT_EQ(engine::FindObject("child"), nullptr);
 
-  // A new object reusing the slot is not mistaken for the old one.
+  // A new object reusing a slot is not mistaken for the old one: the handle to that very slot
+  // reads none.
   Object* fresh = Object::Create("fresh");
+  ASSERT_TRUE(fresh->Id().index == rootId.index || fresh->Id().index == childId.index);
+  const engine::Handle<Object>& reused = fresh->Id().index == rootId.index ? hRoot : hChild;
+  EXPECT_FALSE(reused);
   EXPECT_FALSE(hRoot);
+  EXPECT_FALSE(hChild);
   EXPECT_TRUE(engine::Handle<Object>(fresh));
 }
 

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+
 #include "engine/core/log.h"
 #include "engine/scene/object.h"
 #include "engine/time/time.h"
@@ -26,11 +29,20 @@ class RoutineTest : public RecordingTest {
   Probe* host = nullptr;
 };
 
+// Starts one routine of its own in its first update.
+struct StartInUpdate : engine::Behaviour {
+  std::function<engine::Routine()> start;
+  void Update() override {
+    if (start) StartRoutine(std::exchange(start, nullptr)());
+  }
+};
+
 TEST_F(RoutineTest, WaitsResumeWhenDue) {
   struct Case {
     const char* name;
     engine::Routine (*make)(RoutineTest*);
-    std::vector<int64_t> expected;  // started in frame 1
+    std::vector<int64_t> expected;  // started after frame 1 ...
+    bool inUpdate = false;          // ... or in frame 2's update phase
   };
   static const Case cases[] = {
       {"next frame twice",
@@ -65,6 +77,13 @@ TEST_F(RoutineTest, WaitsResumeWhenDue) {
          t->frames.push_back(engine::Time::Frame());
        },
        {4}},
+      {"zero seconds begun in an update resume in the next frame",
+       [](RoutineTest* t) -> engine::Routine {
+         co_await engine::Seconds{0};
+         t->frames.push_back(engine::Time::Frame());
+       },
+       {3},
+       true},
   };
   for (const Case& c : cases) {
     engine::ResetEngine();
@@ -73,7 +92,11 @@ TEST_F(RoutineTest, WaitsResumeWhenDue) {
     frames.clear();
     ready = false;
     Step();
-    host->StartRoutine(c.make(this));
+    if (c.inUpdate) {
+      host->GetObject().AddBehaviour<StartInUpdate>()->start = [this, &c] { return c.make(this); };
+    } else {
+      host->StartRoutine(c.make(this));
+    }
     for (int f = 2; f <= 5; ++f) {
       if (f == 4) ready = true;
       Step();

@@ -154,7 +154,8 @@ TEST_F(BackStackTest, DestinationTable) {
   int registered = 0;
   for (const engine::BehaviourType* t : engine::TypeRegistry::All())
     if (t->fullName.rfind("redirects.", 0) == 0 && t->shortName.rfind("Go", 0) == 0 &&
-        t->fullName != "redirects.regularSeason.GoGameOrderRegSeason")
+        t->fullName != "redirects.regularSeason.GoGameOrderRegSeason" &&
+        t->fullName != "redirects.GoToTab")
       ++registered;
   EXPECT_EQ(registered, 56) << "a navigation button registered but not in this table, or the reverse";
   for (const Row& r : rows) {

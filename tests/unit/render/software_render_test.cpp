@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/fonts.h"
 #include "engine/render/painter.h"
 #include "engine/render/text_layout.h"
 
@@ -55,9 +56,10 @@ TEST(SoftwareRender, AutoSizeShrinksToFit) {
 }
 
 TEST(SoftwareRender, PlaceholderSpriteIsATintedBox) {
-  const Sprite* s = SpriteLibrary::Instance().Find("sprites/NoSuchSheet#CoinIcon");
+  const Sprite* s = SpriteLibrary::Instance().Find("sprites/NoSuchSheet#NoArtYet");
   ASSERT_TRUE(s->Placeholder());
-  EXPECT_EQ(s->Initials(), "CI");
+  EXPECT_EQ(s->glyph, 0u);
+  EXPECT_EQ(s->Initials(), "NAY");
   SoftwareCanvas canvas(200, 200);
   canvas.painter().Clear({0, 0, 0, 1});
   canvas.painter().DrawSprite(*s, {0, 0, 200, 200}, {1, 1, 1, 1});
@@ -66,11 +68,72 @@ TEST(SoftwareRender, PlaceholderSpriteIsATintedBox) {
   EXPECT_EQ(inside, 0xFF000000u | (s->color.R8() << 16) | (s->color.G8() << 8) | s->color.B8());
 }
 
+// A glyph placeholder draws its glyph alone (no box behind it), in its colour; without the icon
+// font it is the rounded box with its initials.
+TEST(SoftwareRender, GlyphPlaceholderDrawsItsGlyphOrElseItsInitials) {
+  const Sprite* gem = SpriteLibrary::Instance().Find("sprites/Sprite03#GemIcon");
+  ASSERT_EQ(gem->glyph, 0xF219u);
+  const uint32_t colour =
+      0xFF000000u | (gem->color.R8() << 16) | (gem->color.G8() << 8) | gem->color.B8();
+  auto draw = [&](SoftwareCanvas& canvas) {
+    canvas.painter().Clear({0, 0, 0, 1});
+    canvas.painter().DrawSprite(*gem, {0, 0, 200, 200}, {1, 1, 1, 1});
+  };
+  auto count = [&](const SoftwareCanvas& canvas) {
+    int n = 0;
+    for (int y = 0; y < 200; ++y)
+      for (int x = 0; x < 200; ++x) n += canvas.PixelAt(x, y) == colour;
+    return n;
+  };
+  SoftwareCanvas glyph(200, 200);
+  draw(glyph);
+  EXPECT_GT(count(glyph), 2000);
+  EXPECT_EQ(glyph.PixelAt(12, 100), 0xFF000000u);  // no box at the edge
+
+  FontLibrary::Instance().SetIconFontFile("/nonexistent/icons.ttf");
+  SoftwareCanvas fallback(200, 200);
+  draw(fallback);
+  FontLibrary::Instance().SetIconFontFile("");
+  EXPECT_EQ(fallback.PixelAt(12, 100), colour);  // the box
+  EXPECT_GT(count(fallback), count(glyph));
+}
+
 }  // namespace
 }  // namespace engine
 
 namespace engine {
 namespace {
+
+// Names to glyphs, from the game's table: a rule matches whole words of the name, in order.
+TEST(Sprites, PlaceholdersTakeTheGlyphOfTheFirstRuleTheirNameMatches) {
+  struct Row {
+    const char* ref;
+    uint32_t glyph;
+  };
+  const Row rows[] = {
+      {"sprites/Sprite03#GemIcon", 0xF219},                 // diamond
+      {"sprites/Sprite03#CoinIcon", 0xF1C0},                // a stack of coins
+      {"sprites/Recurrence#coin1", 0xF1C0},                 // a digit is a word of its own
+      {"sprites/Sprite03#CrossChallengeIcon", 0xF00D},      // the first rule that matches wins
+      {"sprites/Sprite01#CheckNotificationsIcon", 0xF0A2},  // before "Check"
+      {"sprites/Sprite03#Alarm2dIcon", 0xF017},             // clock
+      {"sprites/SpriteWarmups#IconTreatments", 0xF0FA},     // a plural "s" on the name's word
+      {"sprites/Sprite02#PlayersMarketFacilitiesIcon", 0xF07A},
+      {"Images/home/Local Badge", 0xF132},  // shield
+      {"sprites/Stars#StarYellow", 0xF005},
+      {"sprites/Sprite01#StartMenu", 0},               // "Start" is not "Star"
+      {"Images/facilities/FacilitiesBlackButton", 0},  // a plain word: a shape
+      {"sprites/Ui#Panel", 0},
+      {"sprites/Demo#PointGuard", 0},  // the sheet gives it a caption
+  };
+  for (const Row& row : rows)
+    EXPECT_EQ(SpriteLibrary::Instance().Find(row.ref)->glyph, row.glyph) << row.ref;
+  // The sheet's colour wins over the table's; a generated sprite takes the table's.
+  EXPECT_EQ(SpriteLibrary::Instance().Find("sprites/Stars#StarRed")->color,
+            Color::Rgba8(0xC8, 0x31, 0x2B));
+  EXPECT_EQ(SpriteLibrary::Instance().Find("sprites/Sprite01#SettingsIcon")->color,
+            Color::Rgba8(0x8C, 0x8C, 0x8C));
+}
 
 TEST(Sprites, SheetsListTheirSpritesAndPlaceholdersFillTheGaps) {
   const auto& sheet = SpriteLibrary::Instance().Sheet("sprites/Ui");

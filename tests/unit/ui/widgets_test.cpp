@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/time/time.h"
 #include "engine/tween/tween.h"
 #include "ui_fixture.h"
@@ -217,6 +219,31 @@ TEST_F(UiTest, TriggerAreasTellEnterStayAndExit) {
   ui.Frames(2);
   EXPECT_EQ(log, (std::vector<std::string>{"enter Card", "stay Card", "exit Card", "enter Card", "stay Card",
                                            "exit Card"}));
+}
+
+struct TriggerAction : Behaviour, TriggerHandler {
+  std::function<void()> onEnter;
+  void OnTriggerEnter(TriggerArea&) override { onEnter(); }
+};
+
+TEST_F(UiTest, TriggerHandlersMayRemoveAndAddAreasWhileAStepTellsItsPairs) {
+  std::vector<std::string> log;
+  Object* area = CreateUiObject("Area", canvas, {200, 200});
+  area->AddBehaviour<TriggerArea>();
+  area->AddBehaviour<TriggerLog>()->log = &log;
+  TriggerArea* late = CreateUiObject("Late", canvas, {50, 50})->AddBehaviour<TriggerArea>();
+  late->SetEnabled(false);
+  Object* card = CreateUiObject("Card", canvas, {50, 50});
+  card->AddBehaviour<TriggerArea>();
+  // Told of its pair after the area, the card wakes the late area and destroys itself at once.
+  card->AddBehaviour<TriggerAction>()->onEnter = [&] {
+    late->SetEnabled(true);
+    engine::DestroyImmediate(card);
+  };
+  ui.Frames(1);
+  EXPECT_EQ(log, (std::vector<std::string>{"enter Card", "exit Card"}));
+  ui.Frames(1);
+  EXPECT_EQ(log, (std::vector<std::string>{"enter Card", "exit Card", "enter Late", "stay Late"}));
 }
 
 struct SeenLog : Behaviour, VisibilityHandler {

@@ -137,7 +137,7 @@ TEST_F(PopUpsTest, GemsPopUpFillsTheContentItMade) {
   ui.Frames(1);
   EXPECT_EQ(ui.Read("Other/MessageText"), "");
   EXPECT_EQ(ui.Read("PurchaseAlarmContent/MessageText"), "You don't have enough gems");
-  EXPECT_EQ(ui.Read("PurchaseAlarmContent/Button/Text"), "Get it");
+  EXPECT_EQ(ui.Read("PurchaseAlarmContent/Button"), "Get it");
   ASSERT_TRUE(ui.Click("PurchaseAlarmContent/Button"));
   ui.Frames(2);
   EXPECT_EQ(OpenPopUps(), 0);

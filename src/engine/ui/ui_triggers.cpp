@@ -1,0 +1,142 @@
+#include <algorithm>
+#include <set>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include "engine/ui/ui_parts.h"
+#include "engine/ui/ui_system.h"
+#include "engine/ui/widgets.h"
+
+namespace engine {
+
+namespace {
+
+using Pair = std::pair<SlotId, SlotId>;
+
+struct PairLess {
+  bool operator()(const Pair& a, const Pair& b) const {
+    auto key = [](const Pair& p) {
+      return std::make_tuple(p.first.index, p.first.generation, p.second.index,
+                             p.second.generation);
+    };
+    return key(a) < key(b);
+  }
+};
+
+// The live areas in the order they were enabled. A removed area leaves an empty entry, swept
+// before the next step, so that hooks may add and remove areas while a step tells its pairs.
+struct State {
+  std::vector<Handle<TriggerArea>> areas;
+  bool holes = false;
+  std::set<Pair, PairLess> pairs;
+};
+
+State& S() {
+  static State state;
+  return state;
+}
+
+TriggerArea* AreaOf(SlotId id) {
+  return static_cast<TriggerArea*>(detail::BehaviourSlots().Get(id));
+}
+
+void TellPair(TriggerArea* a, TriggerArea* b, int what) {
+  Handle<TriggerArea> ha(a), hb(b);
+  auto tell = [&](TriggerArea* self, TriggerArea* other) {
+    if (!self || !other) return;
+    ForEachHandler<TriggerHandler>(self->GetObject(), [&](TriggerHandler& h) {
+      if (!ha || !hb) return;
+      if (what == 0)
+        h.OnTriggerEnter(*other);
+      else if (what == 1)
+        h.OnTriggerStay(*other);
+      else
+        h.OnTriggerExit(*other);
+    });
+  };
+  tell(a, b);
+  tell(hb.Get(), ha.Get());
+}
+
+bool Known(const std::set<Pair, PairLess>& pairs, const Pair& p) {
+  return pairs.count(p) > 0 || pairs.count({p.second, p.first}) > 0;
+}
+
+// Tells exit to both sides of every pair of this area now.
+void EndPairs(TriggerArea& area) {
+  State& s = S();
+  std::vector<Pair> ended;
+  for (auto& p : s.pairs)
+    if (p.first == area.Id() || p.second == area.Id()) ended.push_back(p);
+  for (auto& p : ended) {
+    s.pairs.erase(p);
+    TellPair(AreaOf(p.first), AreaOf(p.second), 2);
+  }
+}
+
+}  // namespace
+
+void Ui::AddTriggerArea(TriggerArea& area) {
+  State& s = S();
+  if (area.listIndex_ >= 0) return;
+  area.listIndex_ = static_cast<int>(s.areas.size());
+  s.areas.emplace_back(&area);
+}
+
+void Ui::RemoveTriggerArea(TriggerArea& area) {
+  State& s = S();
+  const int i = area.listIndex_;
+  area.listIndex_ = -1;
+  if (i < 0 || i >= static_cast<int>(s.areas.size())) return;
+  s.areas[i].Reset();
+  s.holes = true;
+  EndPairs(area);
+}
+
+void Ui::TriggerStep() {
+  State& s = S();
+  if (s.holes) {
+    std::erase_if(s.areas, [](const Handle<TriggerArea>& h) { return !h; });
+    for (size_t i = 0; i < s.areas.size(); ++i) s.areas[i]->listIndex_ = static_cast<int>(i);
+    s.holes = false;
+  }
+  std::vector<TriggerArea*> areas;
+  std::vector<Rect> rects;
+  areas.reserve(s.areas.size());
+  rects.reserve(s.areas.size());
+  for (const Handle<TriggerArea>& h : s.areas) {
+    TriggerArea* a = h.Get();
+    if (a == nullptr) {
+      s.holes = true;
+      continue;
+    }
+    areas.push_back(a);
+    rects.push_back(RectTransform::Of(a->GetObject()).WorldRect());
+  }
+  std::vector<Pair> now;
+  for (size_t i = 0; i < areas.size(); ++i)
+    for (size_t j = i + 1; j < areas.size(); ++j)
+      if (rects[i].Overlaps(rects[j])) now.emplace_back(areas[i]->Id(), areas[j]->Id());
+  if (now.empty() && s.pairs.empty()) return;
+  auto old = std::move(s.pairs);
+  s.pairs.clear();
+  for (auto& p : now) {
+    const bool known = Known(old, p);
+    s.pairs.insert(p);
+    if (!known) TellPair(AreaOf(p.first), AreaOf(p.second), 0);
+    TellPair(AreaOf(p.first), AreaOf(p.second), 1);
+  }
+  for (auto& p : old) {
+    if (Known(s.pairs, p)) continue;
+    TellPair(AreaOf(p.first), AreaOf(p.second), 2);
+  }
+}
+
+namespace detail {
+void ResetTriggers() {
+  S() = State();
+}
+}  // namespace detail
+
+}  // namespace engine

@@ -1,0 +1,82 @@
+// The menus as the player sees them: the side menu over "home" in English and Spanish, and a
+// tabbed screen with its primary and secondary rows. Screenshots go to the test's temporary
+// folder; every text on them is drawn whole inside its box.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "app_core/app.h"
+#include "app_core/configs/colors.h"
+#include "app_core/configs/menu.h"
+#include "app_core/utilities/color_helper.h"
+#include "engine/render/ui_renderer.h"
+#include "engine/ui/components.h"
+#include "support/kit_fixture.h"
+#include "support/tabs_fixture.h"
+#include "ui_kit/menus/side_menu.h"
+#include "ui_kit/scene_helper.h"
+#include "ui_kit/ui_helper.h"
+
+namespace {
+
+class MenusLookTest : public kit_test::KitTest {
+ protected:
+  static void Shoot(const std::string& name) {
+    const std::string shot = ::testing::TempDir() + name + ".png";
+    ASSERT_TRUE(engine::TakeScreenshot(shot));
+    std::printf("screenshot: %s\n", shot.c_str());
+  }
+};
+
+TEST_F(MenusLookTest, TheSideMenuOverHomeIsReadableInBothLanguages) {
+  struct Case {
+    const char* language;
+    const char* market;
+    const char* fitness;
+  };
+  for (const Case& c : {Case{"en", "Players market", "Fitness center"},
+                        Case{"es", "Mercado de jugadores", "Gimnasio"}}) {
+    SCOPED_TRACE(c.language);
+    core::App::UserLanguage = c.language;
+    core::SceneHelper::LoadScene("home");
+    ui.Frames(2);
+    ASSERT_EQ(Scene(), "home") << ui.Dump();
+    auto* side = core::UiHelper::GetView()->GetOrAddBehaviour<core::ShowSideMenu>();
+    side->Open();
+    ui.Frames(2);
+    engine::Object* menu = ui.Find("SideMenu");
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(ui.Read("SideMenuContent/playersMarket"), c.market);
+    EXPECT_EQ(ui.Read("SideMenuContent/fitnessCenter"), c.fitness);
+    EXPECT_EQ(menu->FindDeepChild("SideMenuContent")->ChildCount(), 22);
+    EXPECT_EQ(kit_test::CutTexts(*menu), std::vector<std::string>{});
+    Shoot(std::string("side_menu_") + c.language);
+    side->Close();
+    ui.Frames(1);
+  }
+}
+
+TEST_F(MenusLookTest, ATabbedScreenShowsBothRows) {
+  core::App::UserLanguage = "en";
+  kit_test::AddTabbedScreen("team", {.Primary = configs::Menu::TeamCardPrimary(),
+                                     .Secondary = configs::Menu::TeamCardSecondary(),
+                                     .Selected = 2});
+  core::SceneHelper::LoadScene("team");
+  ui.Frames(2);
+  ASSERT_EQ(Scene(), "team") << ui.Dump();
+  engine::Object* row = ui.Find("ScrollView_TeamCard/MenusPrimary");
+  ASSERT_NE(row, nullptr);
+  EXPECT_EQ(row->GetChild(1)->GetBehaviour<engine::Image>()->color,
+            core::utilities::ColorHelper::ToColor(configs::Colors::Gold));
+  EXPECT_EQ(ui.Read("ScrollView_TeamCard/MenusSecundary/dailyTasks"), "Daily tasks");
+  EXPECT_EQ(kit_test::CutTexts(*core::UiHelper::GetView()), std::vector<std::string>{});
+  Shoot("tabs_team_card");
+  ASSERT_TRUE(ui.Click("ScrollView_TeamCard/MenusSecundary/dailyTasks"));
+  ui.Frames(1);
+  EXPECT_NE(ui.Find("ScrollView_Tasks/MenusSecundary"), nullptr);
+  Shoot("tabs_daily_tasks");
+}
+
+}  // namespace
