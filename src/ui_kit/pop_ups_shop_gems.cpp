@@ -3,25 +3,14 @@
 #include "app_core/configs/colors.h"
 #include "app_core/configs/images.h"
 #include "app_core/configs/prefabs.h"
-#include "app_core/configs/scenes.h"
-#include "app_core/utilities/color_helper.h"
 #include "engine/behaviour/registry.h"
 #include "engine/core/log.h"
-#include "ui_kit/action_base.h"
+#include "ui_kit/buttons/custom_button.h"
 #include "ui_kit/obj_view_alarm_content_pop_up.h"
-#include "ui_kit/scene_helper.h"
+#include "ui_kit/redirects/redirects.h"
 #include "ui_kit/ui_links.h"
 
 namespace core {
-namespace {
-
-// Loads the gem shop; the pop-up's purchase button carries it.
-class GoShopGemsFromPopUp : public ActionBase {
- protected:
-  void OnClickAction() override { SceneHelper::LoadScene(std::string(configs::Scenes::ShopGems)); }
-};
-
-}  // namespace
 
 void ShopGemsPopup::Open() {
   engine::TemplateRef source = links::RegistryTemplate("PurchaseAlarmContent");
@@ -44,13 +33,10 @@ void ShopGemsPopup::Open() {
   }
   if (engine::Label* message = holder->MessageText.Get()) message->SetText(links::Translate("popupIngotsContent", true));
   if (engine::Object* button = holder->PurchaseBtn.Get()) {
-    LoadButtonLook(*button, "getIt", core::utilities::ColorHelper::ToColor(configs::Colors::GreenBtn));
-    if (engine::Object* icon = button->FindDeepChild(configs::Prefabs::CustomButtonIcon::Icon))
-      if (auto* image = icon->GetBehaviour<engine::Image>())
-        image->SetSprite(std::string(configs::Images::Sprites::ButtonsSprites3) + "#" +
-                         std::string(configs::Images::Sprites::GemIcon));
-    auto* go = button->AddBehaviour<GoShopGemsFromPopUp>();
-    go->ShowPopUp = popUp;
+    auto* custom = button->GetOrAddBehaviour<buttons::CustomButtonIcon>();
+    custom->SetIcon(configs::Images::Sprites::ButtonsSprites3, configs::Images::Sprites::GemIcon);
+    custom->Load("getIt", configs::Colors::GreenBtn, true);
+    custom->SetAction<redirects::shop::GoShopGems>()->ShowPopUp = popUp;
   }
   popUp->Open(&holder->GetObject());
 }
