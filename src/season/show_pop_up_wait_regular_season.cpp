@@ -11,4 +11,5 @@ void ShowPopUpWaitRegularSeason::OnClickAction() {
 
 }  // namespace Actions::team
 
-ENGINE_REGISTER_BEHAVIOUR(Actions::team::ShowPopUpWaitRegularSeason, "Actions.team.ShowPopUpWaitRegularSeason")
+ENGINE_REGISTER_BEHAVIOUR(Actions::team::ShowPopUpWaitRegularSeason,
+                          "Actions.team.ShowPopUpWaitRegularSeason")

@@ -59,7 +59,9 @@ void ViewObjectsGeneralPopUpPrefab::PopUpAppear() {
   EventDispatcher::OnBuildPopUp(GetObject().Parent());
 }
 
-void ViewObjectsGeneralPopUpPrefab::SetAnchors() { StretchOverParent(GetObject()); }
+void ViewObjectsGeneralPopUpPrefab::SetAnchors() {
+  StretchOverParent(GetObject());
+}
 
 void ViewObjectsGeneralPopUpPrefab::OnDestroy() {
   if (core::ShowPopUp* owner = ShowPopUpOpener.Get()) engine::Destroy(owner);
@@ -97,7 +99,8 @@ void ShowPopUp::Open(engine::Object* content) {
   engine::Object* root = engine::Templates::Instantiate(_popUpPrefab, nullptr);
   auto* view = root ? root->GetBehaviour<ViewObjectsGeneralPopUpPrefab>() : nullptr;
   if (view == nullptr) {
-    engine::LogError("pop-up: template " + _popUpPrefab->Path() + " has no ViewObjectsGeneralPopUpPrefab");
+    engine::LogError("pop-up: template " + _popUpPrefab->Path() +
+                     " has no ViewObjectsGeneralPopUpPrefab");
     if (root) engine::DestroyImmediate(root);
     engine::Destroy(content);
     return;
@@ -114,7 +117,8 @@ void ShowPopUp::Open(engine::Object* content) {
     }
   }
   if (_rectOffset && view->PopupContent) {
-    if (auto* group = view->PopupContent->GetBehaviour<engine::VerticalLayoutGroup>()) group->padding = *_rectOffset;
+    if (auto* group = view->PopupContent->GetBehaviour<engine::VerticalLayoutGroup>())
+      group->padding = *_rectOffset;
   }
   if (engine::Image* backdrop = view->BackTransparentImage.Get()) {
     auto* closer = backdrop->GetObject().GetOrAddBehaviour<ClosePopUp>();

@@ -28,8 +28,10 @@ void ShowPopUpInfo::Open(std::string_view key, std::function<void()> callback) {
     if (ShowPopUpInfo* info = self.Get()) engine::Destroy(info);
   });
   engine::Object* content = engine::Templates::Instantiate(source, nullptr);
-  if (engine::Label* label =
-          LabelOf(content ? content->FindDeepChild(configs::Prefabs::GameOrderForMatchInfoConent::MessageText) : nullptr)) {
+  if (engine::Label* label = LabelOf(
+          content
+              ? content->FindDeepChild(configs::Prefabs::GameOrderForMatchInfoConent::MessageText)
+              : nullptr)) {
     label->SetText(links::Translate(key, true));
   } else if (engine::Label* any = LabelOf(content)) {
     any->SetText(links::Translate(key, true));

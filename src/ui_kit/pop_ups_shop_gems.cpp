@@ -31,7 +31,8 @@ void ShopGemsPopup::Open() {
     engine::DestroyImmediate(content);
     return;
   }
-  if (engine::Label* message = holder->MessageText.Get()) message->SetText(links::Translate("popupIngotsContent", true));
+  if (engine::Label* message = holder->MessageText.Get())
+    message->SetText(links::Translate("popupIngotsContent", true));
   if (engine::Object* button = holder->PurchaseBtn.Get()) {
     auto* custom = button->GetOrAddBehaviour<buttons::CustomButtonIcon>();
     custom->SetIcon(configs::Images::Sprites::ButtonsSprites3, configs::Images::Sprites::GemIcon);

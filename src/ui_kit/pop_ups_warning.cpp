@@ -8,7 +8,8 @@
 #include "ui_kit/ui_links.h"
 
 namespace core {
-ShowWarningAndFadeout* ShowWarningAndFadeout::Create(engine::Object& parent, std::string_view text, bool translate) {
+ShowWarningAndFadeout* ShowWarningAndFadeout::Create(engine::Object& parent, std::string_view text,
+                                                     bool translate) {
   engine::TemplateRef source = links::RegistryTemplate(configs::Prefabs::TutorialWarning::Name);
   if (!source) {
     engine::LogError("warning: no TutorialWarning template");
@@ -29,7 +30,8 @@ ShowWarningAndFadeout* ShowWarningAndFadeout::Create(engine::Object& parent, std
 }
 
 void ShowWarningAndFadeout::Load(std::string_view text, bool translate) {
-  if (!ObjViewTutorialWarning) ObjViewTutorialWarning = GetBehaviour<ViewObjectTutorialWarningMessagePrefab>();
+  if (!ObjViewTutorialWarning)
+    ObjViewTutorialWarning = GetBehaviour<ViewObjectTutorialWarningMessagePrefab>();
   auto* holder = ObjViewTutorialWarning.Get();
   if (holder)
     if (engine::Label* message = holder->WarningMessage.Get())
@@ -39,17 +41,16 @@ void ShowWarningAndFadeout::Load(std::string_view text, bool translate) {
   if (holder && holder->ColorBackground) from = holder->ColorBackground->color.a;
   engine::Handle<ShowWarningAndFadeout> self(this);
   using configs::Animations;
-  engine::Tweens::Value(
-      o, from, 1,
-      engine::TweenSpec::Over(Animations::WarningBlockAppearTime / 1.5)
-          .WithEase(engine::Ease::EaseInOutQuad)
-          .OwnedBy(this)
-          .Then([self] {
-            if (auto* w = self.Get()) w->WaitAndCloseWarning();
-          }),
-      [self](float a) {
-        if (auto* w = self.Get()) w->UpdateAlphaValue(a);
-      });
+  engine::Tweens::Value(o, from, 1,
+                        engine::TweenSpec::Over(Animations::WarningBlockAppearTime / 1.5)
+                            .WithEase(engine::Ease::EaseInOutQuad)
+                            .OwnedBy(this)
+                            .Then([self] {
+                              if (auto* w = self.Get()) w->WaitAndCloseWarning();
+                            }),
+                        [self](float a) {
+                          if (auto* w = self.Get()) w->UpdateAlphaValue(a);
+                        });
   engine::Tweens::Value(o, 0.5f, 1,
                         engine::TweenSpec::Over(Animations::WarningBlockAppearTime)
                             .WithEase(engine::Ease::EaseOutElastic)
@@ -62,18 +63,17 @@ void ShowWarningAndFadeout::Load(std::string_view text, bool translate) {
 void ShowWarningAndFadeout::WaitAndCloseWarning() {
   engine::Handle<ShowWarningAndFadeout> self(this);
   using configs::Animations;
-  engine::Tweens::Value(
-      GetObject(), 1, 0,
-      engine::TweenSpec::Over(Animations::WarningBlockDisppearTime)
-          .WithDelay(Animations::WarningBlockVisibleTime)
-          .WithEase(engine::Ease::EaseInOutQuad)
-          .OwnedBy(this)
-          .Then([self] {
-            if (auto* w = self.Get()) w->DestroyWarning();
-          }),
-      [self](float a) {
-        if (auto* w = self.Get()) w->UpdateAlphaValue(a);
-      });
+  engine::Tweens::Value(GetObject(), 1, 0,
+                        engine::TweenSpec::Over(Animations::WarningBlockDisppearTime)
+                            .WithDelay(Animations::WarningBlockVisibleTime)
+                            .WithEase(engine::Ease::EaseInOutQuad)
+                            .OwnedBy(this)
+                            .Then([self] {
+                              if (auto* w = self.Get()) w->DestroyWarning();
+                            }),
+                        [self](float a) {
+                          if (auto* w = self.Get()) w->UpdateAlphaValue(a);
+                        });
 }
 
 void ShowWarningAndFadeout::UpdateAlphaValue(float alpha) {
@@ -84,9 +84,13 @@ void ShowWarningAndFadeout::UpdateAlphaValue(float alpha) {
   }
 }
 
-void ShowWarningAndFadeout::UpdateScaleValue(float scale) { GetObject().transform.localScale = {scale, scale, scale}; }
+void ShowWarningAndFadeout::UpdateScaleValue(float scale) {
+  GetObject().transform.localScale = {scale, scale, scale};
+}
 
-void ShowWarningAndFadeout::DestroyWarning() { engine::Destroy(&GetObject()); }
+void ShowWarningAndFadeout::DestroyWarning() {
+  engine::Destroy(&GetObject());
+}
 
 }  // namespace core
 

@@ -30,7 +30,8 @@ class ShowWarningAndFadeout : public SceneAgentBase {
 
   // A new warning from the registry's TutorialWarning under `parent`, drawn last; none when
   // the template is missing.
-  static ShowWarningAndFadeout* Create(engine::Object& parent, std::string_view text, bool translate);
+  static ShowWarningAndFadeout* Create(engine::Object& parent, std::string_view text,
+                                       bool translate);
 
  private:
   engine::Color _currentColor;

@@ -5,13 +5,13 @@
 #include <typeinfo>
 
 #include "app_core/configs/scenes.h"
+#include "app_core/dont_destroy_for_request.h"
 #include "engine/behaviour/registry.h"
 #include "engine/core/log.h"
 #include "engine/resource/resources.h"
 #include "engine/resource/template.h"
-#include "engine/ui/rect_transform.h"
-#include "app_core/dont_destroy_for_request.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/rect_transform.h"
 #include "ui_kit/errors/errors_manager.h"
 #include "ui_kit/go_back.h"
 #include "ui_kit/loading.h"
@@ -62,7 +62,8 @@ void SceneHelper::SetScene(const std::string& sceneName, bool force) {
   if (!force && _prefabLoaded && CurrentSceneName() == sceneName && *_prefabLoaded == sceneName) {
     // Going back to a fresh copy of the same screen (a forced reload): the parked copy
     // replaces the shown one. Otherwise the screen is already shown.
-    engine::Object* parked = ViewBase::LoadSnapShot ? links::ViewPool()->GetFromPool(sceneName) : nullptr;
+    engine::Object* parked =
+        ViewBase::LoadSnapShot ? links::ViewPool()->GetFromPool(sceneName) : nullptr;
     if (parked == nullptr) {
       ViewBase::LoadSnapShot = false;
       ViewBase::SceneLoaded = true;
@@ -87,11 +88,17 @@ std::string SceneHelper::CurrentSceneName() {
   return engine::Scenes::ActiveName();
 }
 
-engine::Object* SceneHelper::GetCurrentSceneView() { return _prefabSceneNodeLoaded.Get(); }
+engine::Object* SceneHelper::GetCurrentSceneView() {
+  return _prefabSceneNodeLoaded.Get();
+}
 
-bool SceneHelper::IsScenePublic(std::string_view sceneName) { return configs::Scenes::IsPublic(sceneName); }
+bool SceneHelper::IsScenePublic(std::string_view sceneName) {
+  return configs::Scenes::IsPublic(sceneName);
+}
 
-void SceneHelper::LogScene(std::string_view sceneName) { links::LogScene(sceneName); }
+void SceneHelper::LogScene(std::string_view sceneName) {
+  links::LogScene(sceneName);
+}
 
 void SceneHelper::SaveSnapshot() {
   ViewBase* current = links::CurrentView();
@@ -144,7 +151,8 @@ bool SceneHelper::SetReferences(const std::string& sceneName) {
   auto& list = links::ScreenTemplates();
   if (engine::FindTemplate(list, sceneName)) return true;
   const std::string path = std::string(kScenesPrefab) + sceneName;
-  if (!engine::Resources::IsSafePath(path) || !engine::Resources::Exists(path, ".json")) return false;
+  if (!engine::Resources::IsSafePath(path) || !engine::Resources::Exists(path, ".json"))
+    return false;
   engine::TemplateRef loaded = engine::Templates::Load(path);
   if (!loaded) return false;
   list.push_back(std::move(loaded));
@@ -189,8 +197,6 @@ void SceneHelper::Reset() {
   _prefabSceneNodeLoaded.Reset();
 }
 
-// ---- the carrier of an engine-scene load ----
-
 void LoadSceneAsync::Start() {
   core::Loading::Open(1);
   core::Loading::SetSteps(1);
@@ -214,4 +220,3 @@ engine::Routine LoadSceneAsync::LoadingRoutine() {
 }
 
 }  // namespace core
-

@@ -6,11 +6,11 @@
 #include <utility>
 #include <vector>
 
+#include "app_core/scene_agent_base.h"
 #include "engine/scene/handle.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 #include "ui_kit/pooling.h"
-#include "app_core/scene_agent_base.h"
 
 // Screen requests by scene name, and the view pool.
 //

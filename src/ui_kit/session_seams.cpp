@@ -10,9 +10,13 @@
 
 namespace repositories::session {
 
-void LoadScene(std::string_view sceneName) { core::SceneHelper::LoadScene(std::string(sceneName), false); }
+void LoadScene(std::string_view sceneName) {
+  core::SceneHelper::LoadScene(std::string(sceneName), false);
+}
 
-void CompleteLoadingStep() { core::Loading::AddStepCompleted(); }
+void CompleteLoadingStep() {
+  core::Loading::AddStepCompleted();
+}
 
 void CleanUpViewPool() {
   if (core::Pooling* pool = core::links::ViewPool()) pool->CleanUp();
@@ -23,7 +27,8 @@ bool CheckLogin(const ServerConexion::request::ObjError& error) {
 }
 
 bool CheckSignUp(const ServerConexion::request::ObjError& error) {
-  return ServerConexion::ErrorsManager::RunCheck(error, &ServerConexion::ErrorsManager::CheckSignUp);
+  return ServerConexion::ErrorsManager::RunCheck(error,
+                                                 &ServerConexion::ErrorsManager::CheckSignUp);
 }
 
 }  // namespace repositories::session

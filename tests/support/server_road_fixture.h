@@ -31,11 +31,13 @@ class ServerRoadTest : public ::testing::Test {
     engine::ResetEngine();
     server_.Start();
     // The root is a setting like any other: a copy of the process's settings with this server.
-    auto settings = std::make_shared<engine::platform::Settings>(engine::platform::Settings::Current());
+    auto settings =
+        std::make_shared<engine::platform::Settings>(engine::platform::Settings::Current());
     settings->Set(configs::SettingKeys::ServerRoot, server_.Url());
     engine::platform::Settings::SetCurrent(settings);
-    prefs_file_ = std::filesystem::temp_directory_path() /
-                  ("hoopreign-road-" + std::to_string(::getpid()) + "-" + std::to_string(++counter_) + ".json");
+    prefs_file_ =
+        std::filesystem::temp_directory_path() / ("hoopreign-road-" + std::to_string(::getpid()) +
+                                                  "-" + std::to_string(++counter_) + ".json");
     std::filesystem::remove(prefs_file_);
     prefs_ = std::make_shared<engine::platform::Preferences>(prefs_file_);
     engine::platform::Preferences::SetCurrent(prefs_);
@@ -50,7 +52,8 @@ class ServerRoadTest : public ::testing::Test {
     core::App::ErrorsToIgnore = 0;
     repositories::ServerConexion::CacheServerData::Instance().Clear();
     repositories::ServerConexion::RegisterSlotReloaders();
-    repositories::ServerConexion::request::RequestSync::SetTimeouts({std::chrono::seconds(3), std::chrono::seconds(3)});
+    repositories::ServerConexion::request::RequestSync::SetTimeouts(
+        {std::chrono::seconds(3), std::chrono::seconds(3)});
     engine::net::Http().SetTimeouts({std::chrono::seconds(3), std::chrono::seconds(3)});
   }
 
@@ -74,7 +77,8 @@ class ServerRoadTest : public ::testing::Test {
   }
 
   // Runs frames until `done` holds (bounded: a broken road fails fast instead of hanging).
-  bool RunUntil(const std::function<bool()>& done, std::chrono::milliseconds limit = std::chrono::seconds(8)) {
+  bool RunUntil(const std::function<bool()>& done,
+                std::chrono::milliseconds limit = std::chrono::seconds(8)) {
     const auto give_up = std::chrono::steady_clock::now() + limit;
     while (!done()) {
       if (std::chrono::steady_clock::now() > give_up) return false;

@@ -15,11 +15,15 @@ std::function<void()>& WaitingCallback() {
   return callback;
 }
 
-std::string ServiceId(std::string_view productId) { return std::string(productId) + std::string(MyIapManager::ProductIdExtend); }
+std::string ServiceId(std::string_view productId) {
+  return std::string(productId) + std::string(MyIapManager::ProductIdExtend);
+}
 
 }  // namespace
 
-bool MyIapManager::IsSetUp() { return core::App::IapController != nullptr && core::App::IapExtensions != nullptr; }
+bool MyIapManager::IsSetUp() {
+  return core::App::IapController != nullptr && core::App::IapExtensions != nullptr;
+}
 
 void MyIapManager::Initialize() {
   if (IsSetUp()) return;
@@ -27,7 +31,8 @@ void MyIapManager::Initialize() {
   for (const ObjShopItem& item : StoreIAppBillingRepository::Instance().GetAllItems()) {
     products.push_back({ServiceId(item.ProductId), item.ProductId});
   }
-  engine::platform::PurchaseService::Current().Initialize(std::move(products), std::make_shared<MyIapManager>());
+  engine::platform::PurchaseService::Current().Initialize(std::move(products),
+                                                          std::make_shared<MyIapManager>());
 }
 
 void MyIapManager::OnInitialized(std::shared_ptr<engine::platform::PurchaseController> controller,
@@ -37,7 +42,9 @@ void MyIapManager::OnInitialized(std::shared_ptr<engine::platform::PurchaseContr
   SetUpReportedFlag() = true;
 }
 
-void MyIapManager::OnInitializeFailed(std::string_view) { SetUpReportedFlag() = true; }
+void MyIapManager::OnInitializeFailed(std::string_view) {
+  SetUpReportedFlag() = true;
+}
 
 bool& MyIapManager::SetUpReportedFlag() {
   static bool reported = false;
@@ -80,8 +87,8 @@ bool MyIapManager::ProcessPurchase(const engine::platform::PurchaseRecord& recor
 
 void MyIapManager::OnPurchaseFailed(std::string_view, engine::platform::PurchaseFailure) {}
 
-void InAppBillingConsumePurchase::Consume(const ServerConexion::request::posts::ObjPostBuyGems& body,
-                                          std::function<void()> onOk) {
+void InAppBillingConsumePurchase::Consume(
+    const ServerConexion::request::posts::ObjPostBuyGems& body, std::function<void()> onOk) {
   // The callback travels with its own call: a second purchase cannot redirect the first.
   auto call = ServerConexion::ServerDataRepository::Make<ServerConexion::CustomServerData>();
   call->SetUrlName(configs::Urls::ConsumePurchase());

@@ -13,7 +13,8 @@ namespace repositories::ServerConexion {
 namespace {
 
 // The analytics' game-server copy: one record, posted without the response cache.
-void SendAnalytics(std::string_view usersId, std::string_view action, std::string_view label, std::int32_t value) {
+void SendAnalytics(std::string_view usersId, std::string_view action, std::string_view label,
+                   std::int32_t value) {
   request::posts::ObjPostAnayticsEvent body;
   body.UsersId = std::string(usersId);
   body.Action = std::string(action);
@@ -25,7 +26,8 @@ void SendAnalytics(std::string_view usersId, std::string_view action, std::strin
 }
 
 [[maybe_unused]] const bool analyticsLinked = [] {
-  core::analytics::ServerLink() = {.Send = &SendAnalytics, .TimeOut = configs::RequestConfig::TimeOut};
+  core::analytics::ServerLink() = {.Send = &SendAnalytics,
+                                   .TimeOut = configs::RequestConfig::TimeOut};
   return true;
 }();
 
@@ -41,12 +43,15 @@ std::vector<std::pair<std::string, std::function<void()>>>& SpecialReloads() {
 
 }  // namespace
 
-const std::vector<LoaderInfo>& ServerDataLoaders() { return Table(); }
+const std::vector<LoaderInfo>& ServerDataLoaders() {
+  return Table();
+}
 
 bool ListLoader(LoaderInfo info) {
   std::vector<LoaderInfo>& loaders = Table();
-  auto at = std::lower_bound(loaders.begin(), loaders.end(), info.Name,
-                             [](const LoaderInfo& l, std::string_view name) { return l.Name < name; });
+  auto at =
+      std::lower_bound(loaders.begin(), loaders.end(), info.Name,
+                       [](const LoaderInfo& l, std::string_view name) { return l.Name < name; });
   if (at != loaders.end() && at->Name == info.Name) {
     // Two loaders of one name: a build fault, seen at the first start.
     engine::LogError("loader listed twice: " + std::string(info.Name));
@@ -81,9 +86,12 @@ void RegisterSlotReloaders() {
       });
     }
   }
-  for (const auto& [slot, reload] : SpecialReloads()) repositories::SlotReloaders::Register(slot, reload);
-  repositories::SlotReloaders::Register("Languages", [] { ServerDataLanguages::GetFromServerSync(); });
-  repositories::SlotReloaders::Register("UserLanguage", [] { ServerDataUserLanguage::SetUserLanguage(); });
+  for (const auto& [slot, reload] : SpecialReloads())
+    repositories::SlotReloaders::Register(slot, reload);
+  repositories::SlotReloaders::Register("Languages",
+                                        [] { ServerDataLanguages::GetFromServerSync(); });
+  repositories::SlotReloaders::Register("UserLanguage",
+                                        [] { ServerDataUserLanguage::SetUserLanguage(); });
 }
 
 }  // namespace repositories::ServerConexion

@@ -16,7 +16,9 @@
 namespace repositories::session {
 namespace {
 
-engine::platform::Preferences& Prefs() { return engine::platform::Preferences::Current(); }
+engine::platform::Preferences& Prefs() {
+  return engine::platform::Preferences::Current();
+}
 
 // 128 bits from the system's random source, as 32 hex digits.
 std::string RandomSecret() {
@@ -54,4 +56,5 @@ std::string SignUpAsInvited::GetPasswordInvited() {
 
 }  // namespace repositories::session
 
-ENGINE_REGISTER_BEHAVIOUR(repositories::session::SignUpAsInvited, "repositories.session.SignUpAsInvited")
+ENGINE_REGISTER_BEHAVIOUR(repositories::session::SignUpAsInvited,
+                          "repositories.session.SignUpAsInvited")

@@ -26,9 +26,12 @@ ObjLogIn LogInRepository::FillObjectLogIn(const Node& result) {
   return login;
 }
 
-bool LogInRepository::SaveLogIn(const ObjLogIn& login) { return SessionRepository::Instance().SaveUserSession(login); }
+bool LogInRepository::SaveLogIn(const ObjLogIn& login) {
+  return SessionRepository::Instance().SaveUserSession(login);
+}
 
-void LogInRepository::LogInUser(const ObjPostLogIn& body, std::function<void(const ObjLogIn&)> ok, Action ko) {
+void LogInRepository::LogInUser(const ObjPostLogIn& body, std::function<void(const ObjLogIn&)> ok,
+                                Action ko) {
   // The stored token stays until a new one arrives: a refused log-in must not end a session
   // that is still valid.
   CallbackLogInOk = std::move(ok);
@@ -39,7 +42,8 @@ void LogInRepository::LogInUser(const ObjPostLogIn& body, std::function<void(con
     ObjLogIn login = FillObjectLogIn(JsonHelper::GetData(answer, "result"));
     if (CallbackLogInOk) CallbackLogInOk(login);
   });
-  call->SetRequestKo([this](const Node& answer, const ObjError& error) { RequestKo(answer, error); });
+  call->SetRequestKo(
+      [this](const Node& answer, const ObjError& error) { RequestKo(answer, error); });
   call->PostToServerGetJson(false);
 }
 
@@ -47,7 +51,8 @@ void LogInRepository::RequestKo(const Node&, const ObjError&) {
   if (CallbackLogInKo) CallbackLogInKo();
 }
 
-void LogInAsInvited::LogInUser(const ObjPostLogIn& body, std::function<void(const ObjLogIn&)> ok, Action ko) {
+void LogInAsInvited::LogInUser(const ObjPostLogIn& body, std::function<void(const ObjLogIn&)> ok,
+                               Action ko) {
   CallbackLogInOk = std::move(ok);
   CallbackLogInKo = std::move(ko);
   auto call = NewCall(configs::Urls::Login(), false);
@@ -56,7 +61,8 @@ void LogInAsInvited::LogInUser(const ObjPostLogIn& body, std::function<void(cons
     ObjLogIn login = LogInRepository::FillObjectLogIn(JsonHelper::GetData(answer, "result"));
     if (CallbackLogInOk) CallbackLogInOk(login);
   });
-  call->SetRequestKo([this](const Node& answer, const ObjError& error) { RequestKo(answer, error); });
+  call->SetRequestKo(
+      [this](const Node& answer, const ObjError& error) { RequestKo(answer, error); });
   call->PostToServerGetJson(false);
 }
 

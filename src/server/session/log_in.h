@@ -18,7 +18,8 @@ class LogInRepository : public RepositoryBase<LogInRepository> {
   std::function<void(const ObjLogIn&)> CallbackLogInOk;
   Action CallbackLogInKo;
 
-  virtual void LogInUser(const ObjPostLogIn& body, std::function<void(const ObjLogIn&)> ok, Action ko);
+  virtual void LogInUser(const ObjPostLogIn& body, std::function<void(const ObjLogIn&)> ok,
+                         Action ko);
   virtual void RequestKo(const Node& answer, const ObjError& error);
   // The answer's "result": "user" with "id", "name", "email", "indentifier_fb",
   // "indentifier_tw", and "token". Raises core::exceptions::MissingValueException without

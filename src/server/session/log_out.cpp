@@ -14,15 +14,20 @@ void LogOut::OnEnable() {
 }
 
 void LogOut::OnDisable() {
-  if (auto* button = GetObject().GetBehaviour<engine::Button>(); button != nullptr && _listener != 0) {
+  if (auto* button = GetObject().GetBehaviour<engine::Button>();
+      button != nullptr && _listener != 0) {
     button->onClick.Remove(_listener);
   }
   _listener = 0;
 }
 
-void LogOut::TaskOnClick() { SessionRepository::Instance().CloseUserSession(&LogOut::ActionOk); }
+void LogOut::TaskOnClick() {
+  SessionRepository::Instance().CloseUserSession(&LogOut::ActionOk);
+}
 
-void LogOut::ActionOk() { CleanUpViewPool(); }
+void LogOut::ActionOk() {
+  CleanUpViewPool();
+}
 
 }  // namespace repositories::session
 

@@ -17,7 +17,9 @@ namespace {
 
 using core::utilities::JsonHelper;
 
-engine::platform::Preferences& Prefs() { return engine::platform::Preferences::Current(); }
+engine::platform::Preferences& Prefs() {
+  return engine::platform::Preferences::Current();
+}
 
 }  // namespace
 
@@ -29,7 +31,9 @@ bool Session::IsUsableToken(std::string_view token) {
   return true;
 }
 
-std::string Session::StoredToken() { return Prefs().Get(TokenDatabase); }
+std::string Session::StoredToken() {
+  return Prefs().Get(TokenDatabase);
+}
 
 std::optional<std::string> Session::BearerToken() {
   std::string token = StoredToken();
@@ -47,12 +51,13 @@ void SessionRepository::CheckSession(Action ok, Action ko) {
   call->SetRequestOk([this](const Node&) {
     if (_callbackOk) _callbackOk();
   });
-  call->SetRequestKo([this](const Node& answer, const ObjError& error) { RequestKo(answer, error); });
+  call->SetRequestKo(
+      [this](const Node& answer, const ObjError& error) { RequestKo(answer, error); });
   call->GetFromServer(false);
 }
 
-void SessionRepository::GetUserSessionInfo(const ObjUserInfo&, std::function<void(const ObjUserInfo&)> ok,
-                                           Action ko) {
+void SessionRepository::GetUserSessionInfo(const ObjUserInfo&,
+                                           std::function<void(const ObjUserInfo&)> ok, Action ko) {
   _callbackKo = std::move(ko);
   _callbackCredsOk = std::move(ok);
   auto call = NewCall(configs::Urls::CheckSession(), true);
@@ -63,7 +68,8 @@ void SessionRepository::GetUserSessionInfo(const ObjUserInfo&, std::function<voi
     _objUserInfo = info;
     if (_callbackCredsOk) _callbackCredsOk(info);
   });
-  call->SetRequestKo([this](const Node& answer, const ObjError& error) { RequestKo(answer, error); });
+  call->SetRequestKo(
+      [this](const Node& answer, const ObjError& error) { RequestKo(answer, error); });
   call->GetFromServer(false);
 }
 
@@ -81,9 +87,13 @@ bool SessionRepository::SaveUserSession(const ObjLogIn& login) {
   return true;
 }
 
-void SessionRepository::DeleteSession() { Prefs().Set(Session::TokenDatabase, std::string(Session::LoggedOut)); }
+void SessionRepository::DeleteSession() {
+  Prefs().Set(Session::TokenDatabase, std::string(Session::LoggedOut));
+}
 
-void SessionRepository::TruncateSession() { Prefs().Set(Session::TokenDatabase, ""); }
+void SessionRepository::TruncateSession() {
+  Prefs().Set(Session::TokenDatabase, "");
+}
 
 void SessionRepository::CloseUserSession(Action ok) {
   DeleteSession();
@@ -91,14 +101,21 @@ void SessionRepository::CloseUserSession(Action ok) {
   if (ok) ok();
 }
 
-std::string SessionRepository::GetToken() const { return Session::StoredToken(); }
-
-bool SessionRepository::IsTokenSet() const { return !GetToken().empty(); }
-
-bool SessionRepository::IsInvited() const {
-  return _objUserInfo && _objUserInfo->Email.find(SignUpAsInvited::InvitedMark) != std::string::npos;
+std::string SessionRepository::GetToken() const {
+  return Session::StoredToken();
 }
 
-bool SessionRepository::IsLogged() { return core::App::TeamInfo != nullptr; }
+bool SessionRepository::IsTokenSet() const {
+  return !GetToken().empty();
+}
+
+bool SessionRepository::IsInvited() const {
+  return _objUserInfo &&
+         _objUserInfo->Email.find(SignUpAsInvited::InvitedMark) != std::string::npos;
+}
+
+bool SessionRepository::IsLogged() {
+  return core::App::TeamInfo != nullptr;
+}
 
 }  // namespace repositories::session

@@ -66,7 +66,8 @@ class SessionRepository : public RepositoryBase<SessionRepository> {
   // GET /v1/auth: ok on any success; 401 and 110001 run ko; anything else (time-outs
   // included) opens the error pop-up and runs nothing.
   void CheckSession(Action ok, Action ko);
-  void GetUserSessionInfo(const ObjUserInfo& unused, std::function<void(const ObjUserInfo&)> ok, Action ko);
+  void GetUserSessionInfo(const ObjUserInfo& unused, std::function<void(const ObjUserInfo&)> ok,
+                          Action ko);
   // Stores the log-in's token; false (and nothing stored) when the token is not usable.
   bool SaveUserSession(const ObjLogIn& login);
   void DeleteSession();

@@ -17,7 +17,8 @@ std::string PlayerRepository::ShortName(std::string_view name) {
   if (words.size() < 2) return std::string(name);
   // The first character, whole even when it takes several bytes.
   std::size_t first = 1;
-  while (first < words[0].size() && (static_cast<unsigned char>(words[0][first]) & 0xC0) == 0x80) ++first;
+  while (first < words[0].size() && (static_cast<unsigned char>(words[0][first]) & 0xC0) == 0x80)
+    ++first;
   return std::string(words[0].substr(0, first)) + ". " + std::string(words[1]);
 }
 
