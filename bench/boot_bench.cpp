@@ -37,7 +37,8 @@ void BM_BareRoundTrip50ms(benchmark::State& state) {
   for (auto _ : state) {
     engine::net::HttpClient client;
     bool ok = false;
-    client.Get(url, {}, [&](const engine::net::HttpResponse& r) { ok = r.Finished() && r.status == 200; });
+    client.Get(url, {},
+               [&](const engine::net::HttpResponse& r) { ok = r.Finished() && r.status == 200; });
     while (client.Pending() > 0) {
       client.WaitForActivity(5ms);
       client.Poll();
@@ -107,7 +108,8 @@ void BM_ClientProcessBootToHome50ms(benchmark::State& state) {
   testserver::TestServer server;
   server.Start();
   server.SetLatency(kLatencyMs);
-  const auto configDir = std::filesystem::temp_directory_path() / ("hoopreign-boot-bench-" + std::to_string(getpid()));
+  const auto configDir =
+      std::filesystem::temp_directory_path() / ("hoopreign-boot-bench-" + std::to_string(getpid()));
   std::filesystem::create_directories(configDir);
   double worstMs = 0;
   double worstRss = 0;
@@ -159,7 +161,10 @@ void BM_ClientBootWith200MBAnswer(benchmark::State& state) {
 }
 
 BENCHMARK(BM_BareRoundTrip50ms)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
-BENCHMARK(BM_ClientProcessBootToHome50ms)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
+BENCHMARK(BM_ClientProcessBootToHome50ms)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(10);
 
 BENCHMARK(BM_ClientBootWith200MBAnswer)
     ->Arg(0)

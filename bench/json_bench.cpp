@@ -12,8 +12,9 @@ const std::string& LargeAnswer() {
     std::string s = R"({"status": true, "result": [)";
     for (int i = 0; s.size() < 1'000'000; ++i) {
       if (i) s += ',';
-      s += R"({"id": )" + std::to_string(100000 + i) + R"(, "teamId": 5000000001, "name": "Player )" +
-           std::to_string(i) + R"(", "position": "PG", "age": 24, "height": 1.93, "injured": false,
+      s += R"({"id": )" + std::to_string(100000 + i) +
+           R"(, "teamId": 5000000001, "name": "Player )" + std::to_string(i) +
+           R"(", "position": "PG", "age": 24, "height": 1.93, "injured": false,
            "salary": "12500", "note": null, "stats": {"pts": 12.5, "reb": 4.1, "ast": 6.3,
            "history": [10, 14, 9, 21, 7]}, "bio": "Line one
 line two\twith a tab"})";

@@ -34,10 +34,20 @@ void RunBurst(benchmark::State& state, bool fresh_client) {
   }
 }
 
-void BM_Http45InOneFrameNewConnections(benchmark::State& state) { RunBurst(state, true); }
-void BM_Http45InOneFrameKeptConnections(benchmark::State& state) { RunBurst(state, false); }
+void BM_Http45InOneFrameNewConnections(benchmark::State& state) {
+  RunBurst(state, true);
+}
+void BM_Http45InOneFrameKeptConnections(benchmark::State& state) {
+  RunBurst(state, false);
+}
 
-BENCHMARK(BM_Http45InOneFrameNewConnections)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
-BENCHMARK(BM_Http45InOneFrameKeptConnections)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
+BENCHMARK(BM_Http45InOneFrameNewConnections)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(20);
+BENCHMARK(BM_Http45InOneFrameKeptConnections)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(20);
 
 }  // namespace

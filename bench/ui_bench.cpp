@@ -33,7 +33,10 @@ void BM_LayoutPass1000Elements(benchmark::State& state) {
     auto* h = row->AddBehaviour<HorizontalLayoutGroup>();
     h->spacing = 10;
     h->padding = {10, 10, 5, 5};
-    CreateImage("Icon", row, "sprites/Ui#Row", {80, 80})->GetObject().AddBehaviour<LayoutElement>()->preferredWidth = 80;
+    CreateImage("Icon", row, "sprites/Ui#Row", {80, 80})
+        ->GetObject()
+        .AddBehaviour<LayoutElement>()
+        ->preferredWidth = 80;
     CreateLabel("Name", row, "Player " + std::to_string(r), 36);
     CreateLabel("Position", row, "Guard", 28);
     CreateLabel("Rating", row, std::to_string(40 + r % 60), 36);

@@ -5,6 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 python3 scripts/check_layers.py
+bash scripts/check_format.sh
 BUILD=${BUILD_DIR:-build-test}
 JOBS=${JOBS:-$(nproc)}
 cmake -S . -B "$BUILD" -DCMAKE_BUILD_TYPE=Debug -DHOOPREIGN_WERROR=ON -DHOOPREIGN_SANITIZE=ON -DHOOPREIGN_BENCH=ON

@@ -20,68 +20,68 @@ Overloaded(Fs...) -> Overloaded<Fs...>;
 // Built on first use, after every static member exists.
 const std::array<App::MemberInfo, App::kMemberCount>& Table() {
   static const std::array<App::MemberInfo, App::kMemberCount> table{{
-    {"ErrorsToIgnore", false, &App::ErrorsToIgnore},
-    {"NumberOfPublicVars", false, &App::NumberOfPublicVars},
-    {"NumberOfVars", false, &App::NumberOfVars},
-    {"UserLanguage", true, &App::UserLanguage},
-    {"Languages", true, &App::Languages},
-    {"ErrorList", true, &App::ErrorList},
-    {"ChallengeOnePlayerLevels", true, &App::ChallengeOnePlayerLevels},
-    {"StoreGems", true, &App::StoreGems},
-    {"StoreCoins", true, &App::StoreCoins},
-    {"Standing", true, &App::Standing},
-    {"TeamInfo", true, &App::TeamInfo},
-    {"MyMatches", true, &App::MyMatches},
-    {"SchedulerInfo", true, &App::SchedulerInfo},
-    {"GameOrderConfig", true, &App::GameOrderConfig},
-    {"Roster", true, &App::Roster},
-    {"WarmsUpConfig", true, &App::WarmsUpConfig},
-    {"WarmsUpCreating", true, &App::WarmsUpCreating},
-    {"WarmsUpUserInfo", true, &App::WarmsUpUserInfo},
-    {"IntensifiersConfig", true, &App::IntensifiersConfig},
-    {"Economy", true, &App::Economy},
-    {"ChallengeAlarm", true, &App::ChallengeAlarm},
-    {"ChallengeCosts", true, &App::ChallengeCosts},
-    {"ChallengeLives", true, &App::ChallengeLives},
-    {"ChallengeHistory", true, &App::ChallengeHistory},
-    {"ChallengeAlarmConfig", true, &App::ChallengeAlarmConfig},
-    {"UserLevels", true, &App::UserLevels},
-    {"LevelsConfig", true, &App::LevelsConfig},
-    {"TeamHistory", true, &App::TeamHistory},
-    {"NotificationsUnRead", true, &App::NotificationsUnRead},
-    {"UserNotificationsSettings", true, &App::UserNotificationsSettings},
-    {"TrainingBlocks", true, &App::TrainingBlocks},
-    {"NewSession", true, &App::NewSession},
-    {"VideoReward", true, &App::VideoReward},
-    {"Tutorial", true, &App::Tutorial},
-    {"TasksActive", true, &App::TasksActive},
-    {"Rewards", true, &App::Rewards},
-    {"GemsOffers", true, &App::GemsOffers},
-    {"BestGameOrder", true, &App::BestGameOrder},
-    {"IapController", true, &App::IapController},
-    {"MarketConfiguration", true, &App::MarketConfiguration},
-    {"SchedulerNextMatch", true, &App::SchedulerNextMatch},
-    {"StandingHistory", true, &App::StandingHistory},
-    {"BattleHistory", true, &App::BattleHistory},
-    {"StoreMorale", true, &App::StoreMorale},
-    {"StoreRests", true, &App::StoreRests},
-    {"StoreInjuries", true, &App::StoreInjuries},
-    {"ConditionItems", true, &App::ConditionItems},
-    {"StoreGemsAllItems", false, &App::StoreGemsAllItems},
-    {"BattleStatus", false, &App::BattleStatus},
-    {"BattleUserPossibleRewards", false, &App::BattleUserPossibleRewards},
-    {"RosterPlayersStats", false, &App::RosterPlayersStats},
-    {"TasksGroups", false, &App::TasksGroups},
-    {"SeasonPppStats", false, &App::SeasonPppStats},
-    {"SeasonRebStats", false, &App::SeasonRebStats},
-    {"SeasonAstStats", false, &App::SeasonAstStats},
-    {"SeasonStlStats", false, &App::SeasonStlStats},
-    {"SeasonBlkStats", false, &App::SeasonBlkStats},
-    {"Achievements", false, &App::Achievements},
-    {"AchievementsDoneAndCollected", false, &App::AchievementsDoneAndCollected},
-    {"IapExtensions", false, &App::IapExtensions},
-    {"PlayersMarketData", false, &App::PlayersMarketData},
-    {"SystemReferences", false, &App::SystemReferences},
+      {"ErrorsToIgnore", false, &App::ErrorsToIgnore},
+      {"NumberOfPublicVars", false, &App::NumberOfPublicVars},
+      {"NumberOfVars", false, &App::NumberOfVars},
+      {"UserLanguage", true, &App::UserLanguage},
+      {"Languages", true, &App::Languages},
+      {"ErrorList", true, &App::ErrorList},
+      {"ChallengeOnePlayerLevels", true, &App::ChallengeOnePlayerLevels},
+      {"StoreGems", true, &App::StoreGems},
+      {"StoreCoins", true, &App::StoreCoins},
+      {"Standing", true, &App::Standing},
+      {"TeamInfo", true, &App::TeamInfo},
+      {"MyMatches", true, &App::MyMatches},
+      {"SchedulerInfo", true, &App::SchedulerInfo},
+      {"GameOrderConfig", true, &App::GameOrderConfig},
+      {"Roster", true, &App::Roster},
+      {"WarmsUpConfig", true, &App::WarmsUpConfig},
+      {"WarmsUpCreating", true, &App::WarmsUpCreating},
+      {"WarmsUpUserInfo", true, &App::WarmsUpUserInfo},
+      {"IntensifiersConfig", true, &App::IntensifiersConfig},
+      {"Economy", true, &App::Economy},
+      {"ChallengeAlarm", true, &App::ChallengeAlarm},
+      {"ChallengeCosts", true, &App::ChallengeCosts},
+      {"ChallengeLives", true, &App::ChallengeLives},
+      {"ChallengeHistory", true, &App::ChallengeHistory},
+      {"ChallengeAlarmConfig", true, &App::ChallengeAlarmConfig},
+      {"UserLevels", true, &App::UserLevels},
+      {"LevelsConfig", true, &App::LevelsConfig},
+      {"TeamHistory", true, &App::TeamHistory},
+      {"NotificationsUnRead", true, &App::NotificationsUnRead},
+      {"UserNotificationsSettings", true, &App::UserNotificationsSettings},
+      {"TrainingBlocks", true, &App::TrainingBlocks},
+      {"NewSession", true, &App::NewSession},
+      {"VideoReward", true, &App::VideoReward},
+      {"Tutorial", true, &App::Tutorial},
+      {"TasksActive", true, &App::TasksActive},
+      {"Rewards", true, &App::Rewards},
+      {"GemsOffers", true, &App::GemsOffers},
+      {"BestGameOrder", true, &App::BestGameOrder},
+      {"IapController", true, &App::IapController},
+      {"MarketConfiguration", true, &App::MarketConfiguration},
+      {"SchedulerNextMatch", true, &App::SchedulerNextMatch},
+      {"StandingHistory", true, &App::StandingHistory},
+      {"BattleHistory", true, &App::BattleHistory},
+      {"StoreMorale", true, &App::StoreMorale},
+      {"StoreRests", true, &App::StoreRests},
+      {"StoreInjuries", true, &App::StoreInjuries},
+      {"ConditionItems", true, &App::ConditionItems},
+      {"StoreGemsAllItems", false, &App::StoreGemsAllItems},
+      {"BattleStatus", false, &App::BattleStatus},
+      {"BattleUserPossibleRewards", false, &App::BattleUserPossibleRewards},
+      {"RosterPlayersStats", false, &App::RosterPlayersStats},
+      {"TasksGroups", false, &App::TasksGroups},
+      {"SeasonPppStats", false, &App::SeasonPppStats},
+      {"SeasonRebStats", false, &App::SeasonRebStats},
+      {"SeasonAstStats", false, &App::SeasonAstStats},
+      {"SeasonStlStats", false, &App::SeasonStlStats},
+      {"SeasonBlkStats", false, &App::SeasonBlkStats},
+      {"Achievements", false, &App::Achievements},
+      {"AchievementsDoneAndCollected", false, &App::AchievementsDoneAndCollected},
+      {"IapExtensions", false, &App::IapExtensions},
+      {"PlayersMarketData", false, &App::PlayersMarketData},
+      {"SystemReferences", false, &App::SystemReferences},
   }};
   return table;
 }
@@ -96,18 +96,21 @@ const App::MemberInfo* App::FindMember(std::string_view name) {
 }
 
 bool App::IsFilled(const MemberInfo& member) {
-  return std::visit(Overloaded{
-                        [](std::int32_t*) { return true; },
-                        [](Node* n) { return *n != nullptr; },
-                        [](std::string* s) { return !s->empty(); },
-                        [](std::shared_ptr<engine::platform::PurchaseController>* p) { return *p != nullptr; },
-                        [](std::shared_ptr<engine::platform::PurchaseExtensions>* p) { return *p != nullptr; },
-                        [](engine::Handle<core::SystemReferences>*) { return false; },
-                    },
-                    member.Ref);
+  return std::visit(
+      Overloaded{
+          [](std::int32_t*) { return true; },
+          [](Node* n) { return *n != nullptr; },
+          [](std::string* s) { return !s->empty(); },
+          [](std::shared_ptr<engine::platform::PurchaseController>* p) { return *p != nullptr; },
+          [](std::shared_ptr<engine::platform::PurchaseExtensions>* p) { return *p != nullptr; },
+          [](engine::Handle<core::SystemReferences>*) { return false; },
+      },
+      member.Ref);
 }
 
-std::span<const App::MemberInfo> App::Members() { return Table(); }
+std::span<const App::MemberInfo> App::Members() {
+  return Table();
+}
 
 App::Node* App::FindSlot(std::string_view name) {
   const MemberInfo* m = FindMember(name);
@@ -136,7 +139,8 @@ bool App::SetSlot(std::string_view name, Node value) {
       return true;
     }
   }
-  engine::LogWarning("App: member \"" + std::string(name) + "\" cannot hold that value, nothing written");
+  engine::LogWarning("App: member \"" + std::string(name) +
+                     "\" cannot hold that value, nothing written");
   return false;
 }
 
@@ -148,12 +152,15 @@ int App::CountFilledWatched() {
   return count;
 }
 
-void Garbage::Clean() { Clean(GarbageInfo::ExcludedList); }
+void Garbage::Clean() {
+  Clean(GarbageInfo::ExcludedList);
+}
 
 void Garbage::Clean(std::span<const std::string_view> excluded) {
   for (const auto& m : App::Members()) {
-    const bool keep = std::any_of(excluded.begin(), excluded.end(),
-                                  [&](std::string_view e) { return engine::EqualsIgnoreCase(e, m.Name); });
+    const bool keep = std::any_of(excluded.begin(), excluded.end(), [&](std::string_view e) {
+      return engine::EqualsIgnoreCase(e, m.Name);
+    });
     if (keep) continue;
     std::visit(Overloaded{
                    [](std::int32_t* n) { *n = 0; },

@@ -95,9 +95,10 @@ class App {
   static inline engine::Handle<core::SystemReferences> SystemReferences;
 
   // One member of the store, for the code that walks it by name (loaders, the reset, start-up).
-  using MemberRef =
-      std::variant<std::int32_t*, std::string*, Node*, std::shared_ptr<engine::platform::PurchaseController>*,
-                   std::shared_ptr<engine::platform::PurchaseExtensions>*, engine::Handle<core::SystemReferences>*>;
+  using MemberRef = std::variant<std::int32_t*, std::string*, Node*,
+                                 std::shared_ptr<engine::platform::PurchaseController>*,
+                                 std::shared_ptr<engine::platform::PurchaseExtensions>*,
+                                 engine::Handle<core::SystemReferences>*>;
   struct MemberInfo {
     std::string_view Name;
     bool Watched;  // counted by start-up

@@ -10,7 +10,9 @@ namespace repositories::ServerConexion::request {
 
 class DontDestroyForRequest : public core::SceneAgentBase {
  public:
-  engine::RoutineId CallCoroutine(engine::Routine routine) { return StartRoutine(std::move(routine)); }
+  engine::RoutineId CallCoroutine(engine::Routine routine) {
+    return StartRoutine(std::move(routine));
+  }
 
  protected:
   void OnCreate() override { GetObject().KeepAcrossScenes(); }

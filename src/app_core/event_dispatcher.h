@@ -166,11 +166,15 @@ class EventDispatcher {
   static void OnGameOrderSaved() { GameOrderSavedEvent.Raise(); }
   static void OnBuildPopUp(engine::Object* parent) { BuildPopUpEvent.Raise(parent); }
   static void OnClosePopUp() { ClosePopUpEvent.Raise(); }
-  static void OnTabChangeAction(const std::string& tabButton) { TabChangeActionEvent.Raise(tabButton); }
+  static void OnTabChangeAction(const std::string& tabButton) {
+    TabChangeActionEvent.Raise(tabButton);
+  }
   static void OnStopCounterAction() { StopCounterActionEvent.Raise(); }
   static void OnOpenSideMenu() { OpenSideMenuEvent.Raise(); }
   static void OnSelectTactic() { SelectTacticEvent.Raise(); }
-  static void OnRewardClaimed(const std::string& rewardType) { ReclaimRewardEvent.Raise(rewardType); }
+  static void OnRewardClaimed(const std::string& rewardType) {
+    ReclaimRewardEvent.Raise(rewardType);
+  }
   static void OnRemoveButtonsTutorial() { RemoveButtonsTutorialEvent.Raise(); }
   static void OnAutoscrollTutorial() { AutoscrollTutorialEvent.Raise(); }
 

@@ -11,7 +11,8 @@ namespace detail {
 
 std::string RealText(double value, bool single) {
   std::array<char, 64> buffer{};
-  const auto result = single ? std::to_chars(buffer.data(), buffer.data() + buffer.size(), static_cast<float>(value))
+  const auto result = single ? std::to_chars(buffer.data(), buffer.data() + buffer.size(),
+                                             static_cast<float>(value))
                              : std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
   std::string text(buffer.data(), result.ptr);
   const char decimal = engine::platform::Culture::Current().DecimalSeparator();
@@ -23,7 +24,9 @@ std::string RealText(double value, bool single) {
 
 }  // namespace detail
 
-void ObjBase::ToLog() const { engine::LogDebug(ToString()); }
+void ObjBase::ToLog() const {
+  engine::LogDebug(ToString());
+}
 
 std::string ObjBase::WithoutField(std::string_view name) {
   std::string out(name);

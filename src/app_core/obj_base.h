@@ -185,7 +185,11 @@ class ObjBase {
 }  // namespace core
 
 // Lists a record's fields (after its own, the base's) and gives it ToString and ToKeyString.
-#define OBJ_FIELDS(Base, ...)                                                                 \
-  ENGINE_FIELDS_WITH_BASE(Base, __VA_ARGS__)                                                  \
-  std::string ToString() const override { return ::core::ObjBase::ObjToString(*this, "|-"); } \
-  std::vector<::core::KeyText> ToKeyString() const override { return ::core::ObjBase::ObjToKeyString(*this); }
+#define OBJ_FIELDS(Base, ...)                                 \
+  ENGINE_FIELDS_WITH_BASE(Base, __VA_ARGS__)                  \
+  std::string ToString() const override {                     \
+    return ::core::ObjBase::ObjToString(*this, "|-");         \
+  }                                                           \
+  std::vector<::core::KeyText> ToKeyString() const override { \
+    return ::core::ObjBase::ObjToKeyString(*this);            \
+  }

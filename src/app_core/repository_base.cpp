@@ -24,7 +24,9 @@ void SlotReloaders::Unregister(std::string_view slotName) {
   if (it != Reloaders().end()) Reloaders().erase(it);
 }
 
-bool SlotReloaders::Has(std::string_view slotName) { return Reloaders().find(slotName) != Reloaders().end(); }
+bool SlotReloaders::Has(std::string_view slotName) {
+  return Reloaders().find(slotName) != Reloaders().end();
+}
 
 bool SlotReloaders::Reload(std::string_view slotName) {
   auto it = Reloaders().find(slotName);
@@ -40,7 +42,8 @@ bool SlotReloaders::Reload(std::string_view slotName) {
 
 namespace detail {
 
-void RaiseNotLoaded(const std::type_info& repository, const std::vector<const core::App::MemberInfo*>& missing) {
+void RaiseNotLoaded(const std::type_info& repository,
+                    const std::vector<const core::App::MemberInfo*>& missing) {
   std::string detail = std::string("data still missing after reload in ") + repository.name() + ":";
   for (const auto* m : missing) {
     detail += ' ';
@@ -52,7 +55,8 @@ void RaiseNotLoaded(const std::type_info& repository, const std::vector<const co
 
 const core::App::MemberInfo& RequireMember(std::string_view slotName) {
   const core::App::MemberInfo* m = core::App::FindMember(slotName);
-  if (m == nullptr) throw std::logic_error("repository depends on unknown store member " + std::string(slotName));
+  if (m == nullptr)
+    throw std::logic_error("repository depends on unknown store member " + std::string(slotName));
   return *m;
 }
 

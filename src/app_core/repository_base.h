@@ -43,7 +43,8 @@ class SlotReloaders {
 
 namespace detail {
 // Shared, non-template part of the check.
-void RaiseNotLoaded(const std::type_info& repository, const std::vector<const core::App::MemberInfo*>& missing);
+void RaiseNotLoaded(const std::type_info& repository,
+                    const std::vector<const core::App::MemberInfo*>& missing);
 const core::App::MemberInfo& RequireMember(std::string_view slotName);
 }  // namespace detail
 

@@ -8,7 +8,7 @@
 #include "server/errors/errors_repository.h"
 #include "tutorial/tutorial_repository.h"
 #include "ui_kit/loading.h"
-#include "ui_kit/pop_ups.h"
+#include "ui_kit/pop_ups_warning.h"
 #include "ui_kit/scene_helper.h"
 
 namespace core {
@@ -20,7 +20,9 @@ void ShowNoInternetWarning(engine::Object& parent, std::string_view text) {
   }
 }
 
-void LoadBuiltInErrors() { repositories::ServerConexion::ServerDataErrors::GetFromServer(false); }
+void LoadBuiltInErrors() {
+  repositories::ServerConexion::ServerDataErrors::GetFromServer(false);
+}
 
 void OpenStartUpLoading() {
   Loading::Open(1);
@@ -31,7 +33,8 @@ std::string FirstSceneName() {
   using repositories::tutorial::TutorialRepository;
   try {
     const TutorialRepository& tutorial = TutorialRepository::Instance();
-    if (tutorial.IsTutorialDone(TutorialRepository::TypeSignup)) return std::string(configs::Scenes::Home);
+    if (tutorial.IsTutorialDone(TutorialRepository::TypeSignup))
+      return std::string(configs::Scenes::Home);
     return configs::Scenes::StepScene(tutorial.GetLastStepDone(TutorialRepository::TypeSignup));
   } catch (const std::exception& e) {
     // No sign-up tutorial in the status: nothing to resume, so the game starts at home.
@@ -40,8 +43,12 @@ std::string FirstSceneName() {
   }
 }
 
-void LoadFirstScene(const std::string& sceneName) { SceneHelper::LoadScene(sceneName, false); }
+void LoadFirstScene(const std::string& sceneName) {
+  SceneHelper::LoadScene(sceneName, false);
+}
 
-std::string CurrentSceneName() { return SceneHelper::CurrentSceneName(); }
+std::string CurrentSceneName() {
+  return SceneHelper::CurrentSceneName();
+}
 
 }  // namespace core

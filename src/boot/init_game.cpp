@@ -9,20 +9,27 @@
 #include "app_core/app.h"
 #include "app_core/configs/colors.h"
 #include "app_core/configs/scenes.h"
-#include "boot/boot_screens.h"
 #include "app_core/system_references/obj_view_preload_assets.h"
 #include "app_core/system_references/system_references.h"
+#include "boot/boot_screens.h"
+#include "challenges/server/loaders.h"
 #include "engine/behaviour/registry.h"
 #include "engine/core/log.h"
 #include "engine/resource/template.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/components.h"
+#include "game_order/server/loaders.h"
 #include "market/repositories/my_iap_manager.h"
+#include "market/server/loaders.h"
+#include "season/server/loaders.h"
 #include "server/configs/urls.h"
 #include "server/loaders/loaders.h"
 #include "server/push/push_notificator.h"
+#include "server/session/log_in_manager.h"
 #include "server/session/network_checker.h"
-#include "server/session/session.h"
+#include "team/server/loaders.h"
+#include "training/server/loaders.h"
+#include "tutorial/server/loaders.h"
 #include "ui_kit/progress/progress_bar.h"
 #include "ui_kit/ui_helper.h"
 
@@ -64,7 +71,8 @@ void SendScheduler(engine::Behaviour*) {
 const std::array<LoaderGroup, 23> kGroups{{
     {"PushNotifications",
      [](engine::Behaviour* host) {
-       if (host != nullptr) host->GetOrAddBehaviour<repositories::push::PushNotificatorLauncher>()->Load();
+       if (host != nullptr)
+         host->GetOrAddBehaviour<repositories::push::PushNotificatorLauncher>()->Load();
      }},
     {"Tutorial", [](engine::Behaviour*) { Post<sd::ServerDataGetTutorial>(); }},
     {"Standing", SendStanding},
@@ -134,7 +142,9 @@ const std::array<LoaderGroup, 23> kGroups{{
     {"ConditionItems", [](engine::Behaviour*) { Get<sd::ServerDataConditionItemsRepository>(); }},
 }};
 
-core::analytics::AnalyticsManager* Analytics() { return UiHelper::GetAnalyticsManager(); }
+core::analytics::AnalyticsManager* Analytics() {
+  return UiHelper::GetAnalyticsManager();
+}
 
 }  // namespace
 
@@ -162,7 +172,8 @@ void InitGame::Start() {
 
 void InitGame::OnInternetUnavailable() {
   ShowNoInternetWarning(GetObject(), NoInternetText);
-  if (auto* analytics = Analytics()) analytics->LogServerException("Network", 0, configs::Urls::Network());
+  if (auto* analytics = Analytics())
+    analytics->LogServerException("Network", 0, configs::Urls::Network());
 }
 
 void InitGame::InitializeGame() {
@@ -260,8 +271,9 @@ void InitGame::UpdateDataAfterSimulation() {
 }
 
 void InitGame::RegisterBootScene() {
-  engine::Scenes::Register(std::string(configs::Scenes::LoadGame),
-                           [] { engine::Templates::Instantiate(std::string_view("scenes/loadGame")); });
+  engine::Scenes::Register(std::string(configs::Scenes::LoadGame), [] {
+    engine::Templates::Instantiate(std::string_view("scenes/loadGame"));
+  });
 }
 
 }  // namespace core

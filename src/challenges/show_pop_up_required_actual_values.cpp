@@ -19,8 +19,10 @@ std::string ShowPopUpRequiredActualValues::InvariantNumber(float value) {
 void ShowPopUpRequiredActualValues::Load() {
   auto& view = ObjViewRequiredActualValues;
   const auto& values = ObjRequiredActualValues;
-  if (auto* l = view.RequiredLabel.Get()) l->SetText(core::links::Translate(values.RequiredLabel, true));
-  if (auto* l = view.CurrentLabel.Get()) l->SetText(core::links::Translate(values.CurrentLabel, true));
+  if (auto* l = view.RequiredLabel.Get())
+    l->SetText(core::links::Translate(values.RequiredLabel, true));
+  if (auto* l = view.CurrentLabel.Get())
+    l->SetText(core::links::Translate(values.CurrentLabel, true));
   if (auto* l = view.RequiredValue.Get()) l->SetText(InvariantNumber(values.RequiredValue));
   if (auto* l = view.CurrentValue.Get()) l->SetText(InvariantNumber(values.CurrentValue));
 }

@@ -1,7 +1,7 @@
 #include "season/show_pop_up_wait_regular_season.h"
 
 #include "engine/behaviour/registry.h"
-#include "ui_kit/pop_ups.h"
+#include "ui_kit/pop_ups_info.h"
 
 namespace Actions::team {
 
@@ -11,4 +11,5 @@ void ShowPopUpWaitRegularSeason::OnClickAction() {
 
 }  // namespace Actions::team
 
-ENGINE_REGISTER_BEHAVIOUR(Actions::team::ShowPopUpWaitRegularSeason, "Actions.team.ShowPopUpWaitRegularSeason")
+ENGINE_REGISTER_BEHAVIOUR(Actions::team::ShowPopUpWaitRegularSeason,
+                          "Actions.team.ShowPopUpWaitRegularSeason")

@@ -7,11 +7,12 @@
 #include "app_core/event_dispatcher.h"
 #include "engine/behaviour/registry.h"
 #include "engine/tween/tween.h"
+#include "ui_kit/display_warning_message.h"
 #include "ui_kit/loading.h"
 #include "ui_kit/pop_ups.h"
+#include "ui_kit/pop_ups_warning.h"
 #include "ui_kit/ui_helper.h"
 #include "ui_kit/ui_links.h"
-#include "ui_kit/display_warning_message.h"
 
 namespace core {
 
@@ -59,17 +60,22 @@ engine::Routine ActionBase::RunAction() {
   if (!self) co_return;
   OnClickAction();
   if (!self) co_return;
-  if (core::ShowPopUp* popUp = ShowPopUp.Get(); popUp && !DontDestroyPopUp) engine::DestroyImmediate(popUp);
+  if (core::ShowPopUp* popUp = ShowPopUp.Get(); popUp && !DontDestroyPopUp)
+    engine::DestroyImmediate(popUp);
 }
 
 std::string ActionBase::ClassName() const {
-  if (const engine::BehaviourType* t = engine::TypeRegistry::Find(typeid(*this))) return t->shortName;
+  if (const engine::BehaviourType* t = engine::TypeRegistry::Find(typeid(*this)))
+    return t->shortName;
   // Unregistered actions: the mangled name's last identifier.
   std::string name = typeid(*this).name();
   size_t end = name.size();
-  while (end > 0 && std::isalpha(static_cast<unsigned char>(name[end - 1])) == 0 && name[end - 1] != '_') --end;
+  while (end > 0 && std::isalpha(static_cast<unsigned char>(name[end - 1])) == 0 &&
+         name[end - 1] != '_')
+    --end;
   size_t begin = end;
-  while (begin > 0 && (std::isalnum(static_cast<unsigned char>(name[begin - 1])) != 0 || name[begin - 1] == '_'))
+  while (begin > 0 &&
+         (std::isalnum(static_cast<unsigned char>(name[begin - 1])) != 0 || name[begin - 1] == '_'))
     --begin;
   while (begin < end && std::isdigit(static_cast<unsigned char>(name[begin])) != 0) ++begin;
   return name.substr(begin, end - begin);
@@ -93,8 +99,6 @@ void ActionBase::AddTutorialWarningMessageAction() {
   engine::Destroy(this);
 }
 
-// ---- ClosePopUp ----
-
 void ClosePopUp::OnCreate() {
   engine::Handle<ClosePopUp> self(this);
   if (auto* button = GetOrAddBehaviour<engine::Button>()) {
@@ -109,7 +113,8 @@ void ClosePopUp::OnEnable() {
 }
 
 void ClosePopUp::OnDisable() {
-  EventDispatcher::ClosePopUpEvent.Remove(PopUpCloseDelegate::Of<&ClosePopUp::PopUpDisappear>(this));
+  EventDispatcher::ClosePopUpEvent.Remove(
+      PopUpCloseDelegate::Of<&ClosePopUp::PopUpDisappear>(this));
 }
 
 void ClosePopUp::PopUpDisappear() {
@@ -118,8 +123,6 @@ void ClosePopUp::PopUpDisappear() {
   if (root) engine::Destroy(root);
   if (owner) engine::Destroy(owner);
 }
-
-// ---- generic actions ----
 
 void ShowPanel::OnClickAction() {
   if (engine::Object* p = PanelToShow.Get()) p->SetActive(!p->ActiveSelf());
@@ -157,6 +160,7 @@ void DisplayWarningRegularSeasonNotReady::OnClickAction() {
 ENGINE_REGISTER_BEHAVIOUR(core::ClosePopUp, "core.ClosePopUp")
 ENGINE_REGISTER_BEHAVIOUR(core::ShowPanel, "core.ShowPanel")
 ENGINE_REGISTER_BEHAVIOUR(core::ToggleSceneNodes, "core.ToggleSceneNodes")
-ENGINE_REGISTER_BEHAVIOUR(Actions::warnings::DisplayWarningMessage, "Actions.warnings.DisplayWarningMessage")
+ENGINE_REGISTER_BEHAVIOUR(Actions::warnings::DisplayWarningMessage,
+                          "Actions.warnings.DisplayWarningMessage")
 ENGINE_REGISTER_BEHAVIOUR(Actions::warnings::DisplayWarningRegularSeasonNotReady,
                           "Actions.warnings.DisplayWarningRegularSeasonNotReady")

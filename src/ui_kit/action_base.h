@@ -5,11 +5,11 @@
 #include <string_view>
 #include <vector>
 
+#include "app_core/scene_agent_base.h"
 #include "engine/behaviour/fields.h"
 #include "engine/scene/handle.h"
 #include "engine/time/routine.h"
 #include "engine/ui/widgets.h"
-#include "app_core/scene_agent_base.h"
 #include "ui_kit/pop_ups.h"
 
 // Button actions. A click, all in the frame of the click: the button's pop-up goes to the back;

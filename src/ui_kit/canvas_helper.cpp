@@ -11,7 +11,9 @@
 namespace core {
 namespace {
 
-engine::Canvas* CanvasOf(const engine::Object& o) { return o.GetBehaviour<engine::Canvas>(); }
+engine::Canvas* CanvasOf(const engine::Object& o) {
+  return o.GetBehaviour<engine::Canvas>();
+}
 
 bool SameRect(const engine::Rect& a, const engine::Rect& b) {
   return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;

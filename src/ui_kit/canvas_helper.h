@@ -3,9 +3,9 @@
 #include <functional>
 #include <vector>
 
+#include "app_core/scene_agent_base.h"
 #include "engine/scene/handle.h"
 #include "engine/ui/geometry.h"
-#include "app_core/scene_agent_base.h"
 
 // Fits the current screen to the device's safe area. One helper lives on the drawing canvas;
 // the first helper of the list watches the screen each frame and refits every helper when the

@@ -5,7 +5,9 @@
 
 namespace Actions::home {
 
-void ConfirmCloseApp::OnClickAction() { engine::platform::Device::Current().Quit(); }
+void ConfirmCloseApp::OnClickAction() {
+  engine::platform::Device::Current().Quit();
+}
 
 }  // namespace Actions::home
 

@@ -3,7 +3,7 @@
 #include "app_core/configs/prefabs.h"
 #include "app_core/event_dispatcher.h"
 #include "engine/behaviour/registry.h"
-#include "ui_kit/pop_ups.h"
+#include "ui_kit/pop_ups_warning.h"
 #include "ui_kit/ui_helper.h"
 
 namespace Views::tutorial::Actions {

@@ -28,9 +28,11 @@ void LoadCloseAppButton(engine::Object& button, ShowPopUp& popUp) {
 }  // namespace
 
 void GoBack::PreventCacheGoBackScenes(const std::string& scene) {
-  const bool listed = std::find(GoBackPrevention.begin(), GoBackPrevention.end(), scene) != GoBackPrevention.end();
-  const bool contains = std::any_of(GoBackPreventionWithString.begin(), GoBackPreventionWithString.end(),
-                                    [&](const std::string& s) { return scene.find(s) != std::string::npos; });
+  const bool listed =
+      std::find(GoBackPrevention.begin(), GoBackPrevention.end(), scene) != GoBackPrevention.end();
+  const bool contains =
+      std::any_of(GoBackPreventionWithString.begin(), GoBackPreventionWithString.end(),
+                  [&](const std::string& s) { return scene.find(s) != std::string::npos; });
   if (listed || contains) throw exceptions::NotToGoBackException();
 }
 
@@ -79,7 +81,9 @@ void GoBack::RemoveCurrentScene() {
   if (!_previousTab.empty()) _previousTab.pop_back();
 }
 
-void GoBack::SetSceneStartingTab() { SceneHelper::CurrentTab = _previousTab.empty() ? 0 : _previousTab.back(); }
+void GoBack::SetSceneStartingTab() {
+  SceneHelper::CurrentTab = _previousTab.empty() ? 0 : _previousTab.back();
+}
 
 void GoBack::SetLastTab(int lastTab) {
   if (!_previousTab.empty()) _previousTab.back() = lastTab;
@@ -121,10 +125,13 @@ void GoBack::OpenCloseAppPopUp() {
   engine::Object* content = engine::Templates::Instantiate(source, nullptr);
   if (content == nullptr) return;
   content->SetName(std::string(configs::Prefabs::AreYouSureCloseApp::Name));
-  if (engine::Object* message = content->FindDeepChild(configs::Prefabs::AreYouSureCloseApp::MessageText)) {
-    if (auto* label = message->GetBehaviour<engine::Label>()) label->SetText(links::Translate("closeApp", true));
+  if (engine::Object* message =
+          content->FindDeepChild(configs::Prefabs::AreYouSureCloseApp::MessageText)) {
+    if (auto* label = message->GetBehaviour<engine::Label>())
+      label->SetText(links::Translate("closeApp", true));
   }
-  if (engine::Object* button = content->FindDeepChild(configs::Prefabs::CustomButton::BtnBackground))
+  if (engine::Object* button =
+          content->FindDeepChild(configs::Prefabs::CustomButton::BtnBackground))
     LoadCloseAppButton(*button, *popUp);
   popUp->Open(content);
 }

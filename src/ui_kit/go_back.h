@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "ui_kit/action_base.h"
 #include "app_core/scene_agent_base.h"
+#include "ui_kit/action_base.h"
 
 // The back stack: scenes left and the tab each showed, fed by forward screen requests and tab
 // changes. Some scenes are never recorded; leaving "home" starts the history again; a screen
@@ -16,11 +16,16 @@ class ShowPopUp;
 
 class GoBack : public SceneAgentBase {
  public:
-  static inline const std::vector<std::string> GoBackPrevention{
-      "challengesGameSimulation", "challengesGameSimulationOnePlayer", "challengesMultiplayerSearch",
-      "challengesOnePlayer",      "challengesRevenge",                 "challengesResult",
-      "loadGame",                 "creatingUser",                      "matchSimulation",
-      "matchSettings"};
+  static inline const std::vector<std::string> GoBackPrevention{"challengesGameSimulation",
+                                                                "challengesGameSimulationOnePlayer",
+                                                                "challengesMultiplayerSearch",
+                                                                "challengesOnePlayer",
+                                                                "challengesRevenge",
+                                                                "challengesResult",
+                                                                "loadGame",
+                                                                "creatingUser",
+                                                                "matchSimulation",
+                                                                "matchSettings"};
   static inline const std::vector<std::string> GoBackPreventionWithString{"step"};
 
   static void AddScene(const std::string& scene);

@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "app_core/scene_agent_base.h"
 #include "engine/behaviour/fields.h"
 #include "engine/scene/handle.h"
 #include "engine/ui/widgets.h"
-#include "app_core/scene_agent_base.h"
 
 // Leaving a text field with the back key keeps the text it had before the key.
 namespace core {

@@ -3,19 +3,17 @@
 #include <exception>
 
 #include "app_core/configs/custom_action_buttons.h"
-#include "app_core/event_dispatcher.h"
 #include "app_core/configs/loading_overlay.h"
+#include "app_core/dont_destroy_for_request.h"
+#include "app_core/event_dispatcher.h"
 #include "engine/behaviour/registry.h"
 #include "engine/core/log.h"
 #include "engine/time/time.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/widgets.h"
-#include "app_core/dont_destroy_for_request.h"
 #include "ui_kit/ui_links.h"
 
 namespace core {
-
-// ---- the overlay ----
 
 void LoadingOverlayPrefab::OnCreate() {
   engine::Object& o = GetObject();
@@ -28,13 +26,17 @@ void LoadingOverlayPrefab::OnCreate() {
   CallbackOnClose = nullptr;
 }
 
-void LoadingOverlayPrefab::SetSteps(int steps) { _steps = _steps ? *_steps + steps : steps; }
+void LoadingOverlayPrefab::SetSteps(int steps) {
+  _steps = _steps ? *_steps + steps : steps;
+}
 
 void LoadingOverlayPrefab::AddSteps(int steps) {
   if (_steps) *_steps += steps;
 }
 
-void LoadingOverlayPrefab::AddStepCompleted() { _steps = (_steps && *_steps > 0) ? *_steps - 1 : 0; }
+void LoadingOverlayPrefab::AddStepCompleted() {
+  _steps = (_steps && *_steps > 0) ? *_steps - 1 : 0;
+}
 
 void LoadingOverlayPrefab::Close() {
   try {
@@ -56,9 +58,11 @@ void LoadingOverlayPrefab::Close() {
 void LoadingOverlayPrefab::Update() {
   if (_steps && *_steps <= 0 && links::RegisteredLoading() == this) Close();
   const auto elapsed =
-      std::chrono::duration_cast<std::chrono::seconds>(engine::Time::Wall().utc - _initTime).count();
+      std::chrono::duration_cast<std::chrono::seconds>(engine::Time::Wall().utc - _initTime)
+          .count();
   if (elapsed >= configs::LoadingOverlay::TimeToShowClose) {
-    if (engine::Object* button = CloseBtn.Get(); button && !button->ActiveSelf()) button->SetActive(true);
+    if (engine::Object* button = CloseBtn.Get(); button && !button->ActiveSelf())
+      button->SetActive(true);
   }
 }
 
@@ -75,8 +79,6 @@ void LoadingOverlayPrefab::Reset() {
 void LoadingCloseButton::OnCreate() {
   GetOrAddBehaviour<engine::Button>()->onClick.Add([] { LoadingOverlayPrefab::Close(); });
 }
-
-// ---- the facade ----
 
 const char* Loading::LoadingSelector(int loadingNumber) {
   return loadingNumber == 2 ? "LoadingActions" : "Loading";
@@ -96,7 +98,8 @@ void Loading::Open(int loadingNumber) {
   if (o == nullptr) return;
   LoadingOverlayPrefab* overlay = o->GetBehaviour<LoadingOverlayPrefab>();
   if (overlay == nullptr) {
-    engine::LogError("loading overlay: template " + source->Path() + " has no LoadingOverlayPrefab");
+    engine::LogError("loading overlay: template " + source->Path() +
+                     " has no LoadingOverlayPrefab");
     engine::DestroyImmediate(o);
     return;
   }
@@ -119,7 +122,9 @@ void Loading::SetCallbackOnClose(std::function<void()> callback) {
   LoadingOverlayPrefab::CallbackOnClose = std::move(callback);
 }
 
-bool Loading::IsOpen() { return links::RegisteredLoading() != nullptr; }
+bool Loading::IsOpen() {
+  return links::RegisteredLoading() != nullptr;
+}
 
 }  // namespace core
 

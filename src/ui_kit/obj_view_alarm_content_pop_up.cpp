@@ -2,4 +2,5 @@
 
 #include "engine/behaviour/registry.h"
 
-ENGINE_REGISTER_BEHAVIOUR(Views::challenges::ObjViewAlarmContentPopUp, "Views.challenges.ObjViewAlarmContentPopUp")
+ENGINE_REGISTER_BEHAVIOUR(Views::challenges::ObjViewAlarmContentPopUp,
+                          "Views.challenges.ObjViewAlarmContentPopUp")

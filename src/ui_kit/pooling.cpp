@@ -71,8 +71,9 @@ void Pooling::CleanUp() {
 }
 
 bool Pooling::IsExclueded(std::string_view sceneName) {
-  return std::none_of(PoolingConfig::IncludedList.begin(), PoolingConfig::IncludedList.end(),
-                      [&](const std::string& n) { return configs::Scenes::SameName(n, sceneName); });
+  return std::none_of(
+      PoolingConfig::IncludedList.begin(), PoolingConfig::IncludedList.end(),
+      [&](const std::string& n) { return configs::Scenes::SameName(n, sceneName); });
 }
 
 }  // namespace core

@@ -1,27 +1,17 @@
 #include "ui_kit/pop_ups.h"
 
-#include "app_core/configs/animations.h"
-#include "app_core/event_dispatcher.h"
 #include "app_core/configs/colors.h"
-#include "app_core/configs/custom_action_buttons.h"
-#include "app_core/configs/images.h"
 #include "app_core/configs/prefabs.h"
-#include "app_core/configs/scenes.h"
+#include "app_core/event_dispatcher.h"
 #include "app_core/exceptions/exceptions.h"
 #include "app_core/utilities/color_helper.h"
-#include "ui_kit/obj_view_alarm_content_pop_up.h"
 #include "engine/behaviour/registry.h"
 #include "engine/core/log.h"
-#include "engine/tween/tween.h"
 #include "engine/ui/components.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/rect_transform.h"
-#include "ui_kit/send_to_front.h"
-#include "app_core/dont_destroy_for_request.h"
 #include "ui_kit/action_base.h"
-#include "ui_kit/buttons/custom_button.h"
-#include "ui_kit/redirects/redirects.h"
-#include "ui_kit/scene_helper.h"
+#include "ui_kit/send_to_front.h"
 #include "ui_kit/ui_links.h"
 
 namespace core {
@@ -36,17 +26,14 @@ engine::Object* FindLive(engine::Object& o, std::string_view name) {
   return nullptr;
 }
 
+}  // namespace
+
 engine::Label* LabelOf(engine::Object* o) {
   if (o == nullptr) return nullptr;
   if (auto* l = o->GetBehaviour<engine::Label>()) return l;
   auto labels = o->GetBehavioursInChildren<engine::Label>();
   return labels.empty() ? nullptr : labels.front();
 }
-
-
-}  // namespace
-
-// ---- the general pop-up's controller ----
 
 void ViewObjectsGeneralPopUpPrefab::SetContentPrefab(engine::Object* content) {
   if (engine::Object* old = _popupContentPrefab.Get(); old && old != content) engine::Destroy(old);
@@ -72,13 +59,13 @@ void ViewObjectsGeneralPopUpPrefab::PopUpAppear() {
   EventDispatcher::OnBuildPopUp(GetObject().Parent());
 }
 
-void ViewObjectsGeneralPopUpPrefab::SetAnchors() { StretchOverParent(GetObject()); }
+void ViewObjectsGeneralPopUpPrefab::SetAnchors() {
+  StretchOverParent(GetObject());
+}
 
 void ViewObjectsGeneralPopUpPrefab::OnDestroy() {
   if (core::ShowPopUp* owner = ShowPopUpOpener.Get()) engine::Destroy(owner);
 }
-
-// ---- ShowPopUp ----
 
 void ShowPopUp::OnCreate() {
   _popUpPrefab = links::RegistryTemplate("GeneralPopUp");
@@ -112,7 +99,8 @@ void ShowPopUp::Open(engine::Object* content) {
   engine::Object* root = engine::Templates::Instantiate(_popUpPrefab, nullptr);
   auto* view = root ? root->GetBehaviour<ViewObjectsGeneralPopUpPrefab>() : nullptr;
   if (view == nullptr) {
-    engine::LogError("pop-up: template " + _popUpPrefab->Path() + " has no ViewObjectsGeneralPopUpPrefab");
+    engine::LogError("pop-up: template " + _popUpPrefab->Path() +
+                     " has no ViewObjectsGeneralPopUpPrefab");
     if (root) engine::DestroyImmediate(root);
     engine::Destroy(content);
     return;
@@ -129,7 +117,8 @@ void ShowPopUp::Open(engine::Object* content) {
     }
   }
   if (_rectOffset && view->PopupContent) {
-    if (auto* group = view->PopupContent->GetBehaviour<engine::VerticalLayoutGroup>()) group->padding = *_rectOffset;
+    if (auto* group = view->PopupContent->GetBehaviour<engine::VerticalLayoutGroup>())
+      group->padding = *_rectOffset;
   }
   if (engine::Image* backdrop = view->BackTransparentImage.Get()) {
     auto* closer = backdrop->GetObject().GetOrAddBehaviour<ClosePopUp>();
@@ -168,178 +157,7 @@ void ShowPopUp::OnDestroy() {
   DontDestroyIfExists = false;
 }
 
-// ---- the text pop-up ----
-
-void ShowPopUpInfo::OnCreate() {
-  _showPopUp = GetObject().AddBehaviour<core::ShowPopUp>();
-  GetOrAddBehaviour<repositories::ServerConexion::request::DontDestroyForRequest>();
-}
-
-void ShowPopUpInfo::RenamePopUpTitle(std::string key) {
-  if (auto* popUp = _showPopUp.Get()) popUp->RenamePopUpTitle(std::move(key));
-}
-
-void ShowPopUpInfo::Open(std::string_view key, std::function<void()> callback) {
-  core::ShowPopUp* popUp = _showPopUp.Get();
-  engine::TemplateRef source = links::RegistryTemplate("GeneralTextContent");
-  if (popUp == nullptr || !source) {
-    engine::LogError("pop-up: no text content template");
-    return;
-  }
-  engine::Handle<ShowPopUpInfo> self(this);
-  popUp->OnDestroyAction([self] {
-    if (ShowPopUpInfo* info = self.Get()) engine::Destroy(info);
-  });
-  engine::Object* content = engine::Templates::Instantiate(source, nullptr);
-  if (engine::Label* label =
-          LabelOf(content ? content->FindDeepChild(configs::Prefabs::GameOrderForMatchInfoConent::MessageText) : nullptr)) {
-    label->SetText(links::Translate(key, true));
-  } else if (engine::Label* any = LabelOf(content)) {
-    any->SetText(links::Translate(key, true));
-  }
-  popUp->Open(content);
-  if (callback) callback();
-}
-
-// ---- the not-enough-gems pop-up ----
-
-void ShopGemsPopup::Open() {
-  engine::TemplateRef source = links::RegistryTemplate("PurchaseAlarmContent");
-  if (!source) {
-    engine::LogError("pop-up: no purchase content template");
-    return;
-  }
-  core::ShowPopUp* popUp = GetObject().AddBehaviour<core::ShowPopUp>();
-  _showPopUp = popUp;
-  engine::Object* content = engine::Templates::Instantiate(source, nullptr);
-  if (content == nullptr) return;
-  content->SetName(std::string(configs::Prefabs::PurchaseAlarmContent::Name));
-  popUp->RenamePopUpTitle("popupIngotsTitle");
-  // The holder of the content just made, not the first one found in the scene.
-  auto* holder = content->GetBehaviour<Views::challenges::ObjViewAlarmContentPopUp>();
-  if (holder == nullptr) {
-    engine::LogError("pop-up: " + source->Path() + " has no ObjViewAlarmContentPopUp");
-    engine::DestroyImmediate(content);
-    return;
-  }
-  if (engine::Label* message = holder->MessageText.Get()) message->SetText(links::Translate("popupIngotsContent", true));
-  if (engine::Object* button = holder->PurchaseBtn.Get()) {
-    auto* custom = button->GetOrAddBehaviour<buttons::CustomButtonIcon>();
-    custom->SetIcon(configs::Images::Sprites::ButtonsSprites3, configs::Images::Sprites::GemIcon);
-    custom->Load("getIt", configs::Colors::GreenBtn, true);
-    custom->SetAction<redirects::shop::GoShopGems>()->ShowPopUp = popUp;
-  }
-  popUp->Open(&holder->GetObject());
-}
-
-// ---- the information bubble ----
-
-void ShowBubbleInfo::SetTitle(std::string_view key) {
-  if (auto* holder = ObjViewShowBubbleInfo.Get())
-    if (engine::Label* title = holder->Title.Get()) title->SetText(links::Translate(key, true));
-}
-
-void ShowBubbleInfo::SetText(std::string_view key) {
-  if (auto* holder = ObjViewShowBubbleInfo.Get())
-    if (engine::Label* text = holder->Text.Get()) text->SetText(links::Translate(key, true));
-}
-
-void ShowBubbleInfo::Open(std::string_view text, std::optional<std::string_view> title) {
-  SetTitle(title ? *title : std::string_view("info"));
-  SetText(text);
-  if (auto* holder = ObjViewShowBubbleInfo.Get())
-    if (engine::Object* bubble = holder->Bubble.Get()) bubble->SetActive(true);
-}
-
-// ---- the fading warning ----
-
-ShowWarningAndFadeout* ShowWarningAndFadeout::Create(engine::Object& parent, std::string_view text, bool translate) {
-  engine::TemplateRef source = links::RegistryTemplate(configs::Prefabs::TutorialWarning::Name);
-  if (!source) {
-    engine::LogError("warning: no TutorialWarning template");
-    return nullptr;
-  }
-  engine::Object* o = engine::Templates::Instantiate(source, &parent);
-  if (o == nullptr) return nullptr;
-  auto* warning = o->GetBehaviour<ShowWarningAndFadeout>();
-  if (warning == nullptr) {
-    engine::LogError("warning: " + source->Path() + " has no ShowWarningAndFadeout");
-    engine::DestroyImmediate(o);
-    return nullptr;
-  }
-  warning->Load(text, translate);
-  o->SetAsLastSibling();
-  o->SetName(std::string(configs::Prefabs::TutorialWarning::Name));
-  return warning;
-}
-
-void ShowWarningAndFadeout::Load(std::string_view text, bool translate) {
-  if (!ObjViewTutorialWarning) ObjViewTutorialWarning = GetBehaviour<ViewObjectTutorialWarningMessagePrefab>();
-  auto* holder = ObjViewTutorialWarning.Get();
-  if (holder)
-    if (engine::Label* message = holder->WarningMessage.Get())
-      message->SetText(translate ? links::Translate(text, true) : std::string(text));
-  engine::Object& o = GetObject();
-  float from = 0;
-  if (holder && holder->ColorBackground) from = holder->ColorBackground->color.a;
-  engine::Handle<ShowWarningAndFadeout> self(this);
-  using configs::Animations;
-  engine::Tweens::Value(
-      o, from, 1,
-      engine::TweenSpec::Over(Animations::WarningBlockAppearTime / 1.5)
-          .WithEase(engine::Ease::EaseInOutQuad)
-          .OwnedBy(this)
-          .Then([self] {
-            if (auto* w = self.Get()) w->WaitAndCloseWarning();
-          }),
-      [self](float a) {
-        if (auto* w = self.Get()) w->UpdateAlphaValue(a);
-      });
-  engine::Tweens::Value(o, 0.5f, 1,
-                        engine::TweenSpec::Over(Animations::WarningBlockAppearTime)
-                            .WithEase(engine::Ease::EaseOutElastic)
-                            .OwnedBy(this),
-                        [self](float f) {
-                          if (auto* w = self.Get()) w->UpdateScaleValue(f);
-                        });
-}
-
-void ShowWarningAndFadeout::WaitAndCloseWarning() {
-  engine::Handle<ShowWarningAndFadeout> self(this);
-  using configs::Animations;
-  engine::Tweens::Value(
-      GetObject(), 1, 0,
-      engine::TweenSpec::Over(Animations::WarningBlockDisppearTime)
-          .WithDelay(Animations::WarningBlockVisibleTime)
-          .WithEase(engine::Ease::EaseInOutQuad)
-          .OwnedBy(this)
-          .Then([self] {
-            if (auto* w = self.Get()) w->DestroyWarning();
-          }),
-      [self](float a) {
-        if (auto* w = self.Get()) w->UpdateAlphaValue(a);
-      });
-}
-
-void ShowWarningAndFadeout::UpdateAlphaValue(float alpha) {
-  _currentColor = {0.203f, 0.203f, 0.203f, alpha};
-  if (auto* holder = ObjViewTutorialWarning.Get()) {
-    if (engine::Image* bg = holder->ColorBackground.Get()) bg->color = _currentColor;
-    if (engine::Label* message = holder->WarningMessage.Get()) message->color = {1, 1, 1, alpha};
-  }
-}
-
-void ShowWarningAndFadeout::UpdateScaleValue(float scale) { GetObject().transform.localScale = {scale, scale, scale}; }
-
-void ShowWarningAndFadeout::DestroyWarning() { engine::Destroy(&GetObject()); }
-
 }  // namespace core
 
 ENGINE_REGISTER_BEHAVIOUR(core::ViewObjectsGeneralPopUpPrefab, "core.ViewObjectsGeneralPopUpPrefab")
 ENGINE_REGISTER_BEHAVIOUR(core::ShowPopUp, "core.ShowPopUp")
-ENGINE_REGISTER_BEHAVIOUR(core::ShowPopUpInfo, "core.ShowPopUpInfo")
-ENGINE_REGISTER_BEHAVIOUR(core::ShopGemsPopup, "core.ShopGemsPopup")
-ENGINE_REGISTER_BEHAVIOUR(core::ObjViewShowBubbleInfo, "core.ObjViewShowBubbleInfo")
-ENGINE_REGISTER_BEHAVIOUR(core::ShowBubbleInfo, "core.ShowBubbleInfo")
-ENGINE_REGISTER_BEHAVIOUR(core::ViewObjectTutorialWarningMessagePrefab, "core.ViewObjectTutorialWarningMessagePrefab")
-ENGINE_REGISTER_BEHAVIOUR(core::ShowWarningAndFadeout, "core.ShowWarningAndFadeout")

@@ -12,7 +12,7 @@
 #include "engine/ui/widgets.h"
 #include "ui_kit/view_base.h"
 
-// The general pop-up and the canned pop-ups built on it.
+// The general pop-up; the canned pop-ups built on it have their own headers (pop_ups_*.h).
 //
 // A ShowPopUp, added to one of the caller's objects, is configured (title key, scheme,
 // background, padding, closing action) and then opened with a content object. Adding one
@@ -86,78 +86,7 @@ class ShowPopUp : public SceneAgentBase {
   int _canvasSortingOrder = 999;
 };
 
-// A general pop-up with a translated text. It keeps its object across scene loads and goes
-// when its pop-up closes.
-class ShowPopUpInfo : public SceneAgentBase {
- public:
-  void RenamePopUpTitle(std::string key);
-  void Open(std::string_view key, std::function<void()> callback = {});
-  core::ShowPopUp* GetShowPopUp() const { return _showPopUp.Get(); }
-
- protected:
-  void OnCreate() override;
-
- private:
-  engine::Handle<core::ShowPopUp> _showPopUp;
-};
-
-// The not-enough-gems pop-up, with a button to the gem shop.
-class ShopGemsPopup : public SceneAgentBase {
- public:
-  void Open();
-  core::ShowPopUp* GetShowPopUp() const { return _showPopUp.Get(); }
-
- private:
-  engine::Handle<core::ShowPopUp> _showPopUp;
-};
-
-class ObjViewShowBubbleInfo : public SceneAgentBase {
- public:
-  engine::Handle<engine::Object> Bubble;
-  engine::Handle<engine::Object> BubbleBg;
-  engine::Handle<engine::Object> BubbleAnchor;
-  engine::Handle<engine::Image> Separator;
-  engine::Handle<engine::Label> Title;
-  engine::Handle<engine::Label> Text;
-  ENGINE_FIELDS(Bubble, BubbleBg, BubbleAnchor, Separator, Title, Text)
-};
-
-// The in-place information bubble; not a general pop-up.
-class ShowBubbleInfo : public PrefabBase {
- public:
-  engine::Handle<core::ObjViewShowBubbleInfo> ObjViewShowBubbleInfo;
-  ENGINE_FIELDS(ObjViewShowBubbleInfo)
-
-  void Open(std::string_view text, std::optional<std::string_view> title = std::nullopt);
-  void SetTitle(std::string_view key);
-  void SetText(std::string_view key);
-};
-
-class ViewObjectTutorialWarningMessagePrefab : public SceneAgentBase {
- public:
-  engine::Handle<engine::Label> WarningMessage;
-  engine::Handle<engine::Image> ColorBackground;
-  ENGINE_FIELDS(WarningMessage, ColorBackground)
-};
-
-// The fading warning: fades and scales in, stays 2 s, fades out and destroys its object.
-class ShowWarningAndFadeout : public SceneAgentBase {
- public:
-  engine::Handle<ViewObjectTutorialWarningMessagePrefab> ObjViewTutorialWarning;
-  ENGINE_FIELDS(ObjViewTutorialWarning)
-
-  void Load(std::string_view text, bool translate);
-  void UpdateAlphaValue(float alpha);
-  void UpdateScaleValue(float scale);
-  void WaitAndCloseWarning();
-  void DestroyWarning();
-
-  // A new warning from the registry's TutorialWarning under `parent`, drawn last; none when
-  // the template is missing.
-  static ShowWarningAndFadeout* Create(engine::Object& parent, std::string_view text, bool translate);
-
- private:
-  engine::Color _currentColor;
-};
+// The label of an element: its own, else the first in its children; none for no element.
+engine::Label* LabelOf(engine::Object* o);
 
 }  // namespace core

@@ -5,12 +5,14 @@
 #include <typeinfo>
 
 #include "app_core/configs/scenes.h"
+#include "app_core/dont_destroy_for_request.h"
 #include "engine/behaviour/registry.h"
 #include "engine/core/log.h"
 #include "engine/resource/resources.h"
 #include "engine/resource/template.h"
+#include "engine/scene/scene.h"
 #include "engine/ui/rect_transform.h"
-#include "app_core/dont_destroy_for_request.h"
+#include "ui_kit/errors/errors_manager.h"
 #include "ui_kit/go_back.h"
 #include "ui_kit/loading.h"
 #include "ui_kit/ui_links.h"
@@ -60,7 +62,8 @@ void SceneHelper::SetScene(const std::string& sceneName, bool force) {
   if (!force && _prefabLoaded && CurrentSceneName() == sceneName && *_prefabLoaded == sceneName) {
     // Going back to a fresh copy of the same screen (a forced reload): the parked copy
     // replaces the shown one. Otherwise the screen is already shown.
-    engine::Object* parked = ViewBase::LoadSnapShot ? links::ViewPool()->GetFromPool(sceneName) : nullptr;
+    engine::Object* parked =
+        ViewBase::LoadSnapShot ? links::ViewPool()->GetFromPool(sceneName) : nullptr;
     if (parked == nullptr) {
       ViewBase::LoadSnapShot = false;
       ViewBase::SceneLoaded = true;
@@ -69,6 +72,9 @@ void SceneHelper::SetScene(const std::string& sceneName, bool force) {
     LogScene(sceneName);
     if (engine::Object* shown = _prefabSceneNodeLoaded.Get()) engine::DestroyImmediate(shown);
     ShowParked(sceneName, parked);
+  } else if (!CanOpen(sceneName)) {
+    RefuseUnknownScene(sceneName);
+    return;
   } else {
     LogScene(sceneName);
     SaveSnapshot();
@@ -82,11 +88,17 @@ std::string SceneHelper::CurrentSceneName() {
   return engine::Scenes::ActiveName();
 }
 
-engine::Object* SceneHelper::GetCurrentSceneView() { return _prefabSceneNodeLoaded.Get(); }
+engine::Object* SceneHelper::GetCurrentSceneView() {
+  return _prefabSceneNodeLoaded.Get();
+}
 
-bool SceneHelper::IsScenePublic(std::string_view sceneName) { return configs::Scenes::IsPublic(sceneName); }
+bool SceneHelper::IsScenePublic(std::string_view sceneName) {
+  return configs::Scenes::IsPublic(sceneName);
+}
 
-void SceneHelper::LogScene(std::string_view sceneName) { links::LogScene(sceneName); }
+void SceneHelper::LogScene(std::string_view sceneName) {
+  links::LogScene(sceneName);
+}
 
 void SceneHelper::SaveSnapshot() {
   ViewBase* current = links::CurrentView();
@@ -139,7 +151,8 @@ bool SceneHelper::SetReferences(const std::string& sceneName) {
   auto& list = links::ScreenTemplates();
   if (engine::FindTemplate(list, sceneName)) return true;
   const std::string path = std::string(kScenesPrefab) + sceneName;
-  if (!engine::Resources::IsSafePath(path) || !engine::Resources::Exists(path, ".json")) return false;
+  if (!engine::Resources::IsSafePath(path) || !engine::Resources::Exists(path, ".json"))
+    return false;
   engine::TemplateRef loaded = engine::Templates::Load(path);
   if (!loaded) return false;
   list.push_back(std::move(loaded));
@@ -150,6 +163,23 @@ engine::Object* SceneHelper::InstantiateScene(std::string_view sceneName) {
   engine::TemplateRef source = engine::FindTemplate(links::ScreenTemplates(), sceneName);
   if (!source) return nullptr;
   return engine::Templates::Instantiate(source, links::ScreenCanvas());
+}
+
+bool SceneHelper::CanOpen(const std::string& sceneName) {
+  // A parked screen came from a template, so the template list covers the pool too.
+  return SetReferences(sceneName) || engine::Scenes::IsRegistered(sceneName);
+}
+
+void SceneHelper::RefuseUnknownScene(const std::string& sceneName) {
+  // The current screen stays; the player sees the error pop-up rather than a screen that never
+  // comes.
+  engine::LogError("scene not found: " + sceneName);
+  _sceneToBeLoaded.reset();
+  ViewBase::SceneLoaded = true;
+  LoadingOverlayPrefab::Close();
+  using repositories::ServerConexion::ErrorPopUpLauncher;
+  using repositories::ServerConexion::ServerErrorException;
+  ErrorPopUpLauncher::Open({0, "scene not found: " + sceneName, ""}, ServerErrorException(0));
 }
 
 void SceneHelper::LoadFromScene(const std::string& sceneName) {
@@ -166,8 +196,6 @@ void SceneHelper::Reset() {
   _prefabLoaded.reset();
   _prefabSceneNodeLoaded.Reset();
 }
-
-// ---- the carrier of an engine-scene load ----
 
 void LoadSceneAsync::Start() {
   core::Loading::Open(1);
@@ -192,4 +220,3 @@ engine::Routine LoadSceneAsync::LoadingRoutine() {
 }
 
 }  // namespace core
-

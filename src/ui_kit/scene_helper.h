@@ -6,11 +6,11 @@
 #include <utility>
 #include <vector>
 
+#include "app_core/scene_agent_base.h"
 #include "engine/scene/handle.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 #include "ui_kit/pooling.h"
-#include "app_core/scene_agent_base.h"
 
 // Screen requests by scene name, and the view pool.
 //
@@ -38,6 +38,8 @@ class SceneHelper : public SceneAgentBase {
   static bool LoadFromPooling(const std::string& sceneName);
   static bool LoadFromPrefab(const std::string& sceneName);
   static void LoadFromScene(const std::string& sceneName);
+  // Whether a name is a screen template or a registered engine scene.
+  static bool CanOpen(const std::string& sceneName);
   // Makes sure a template of that name is registered; false when there is none.
   static bool SetReferences(const std::string& sceneName);
   // A new copy of the registered screen template under the canvas, or none.
@@ -49,6 +51,7 @@ class SceneHelper : public SceneAgentBase {
   static void Reset();
 
  private:
+  static void RefuseUnknownScene(const std::string& sceneName);
   static void ShowParked(const std::string& sceneName, engine::Object* view);
 
   static inline std::optional<std::string> _sceneToBeLoaded;

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "app_core/scene_agent_base.h"
 #include "engine/behaviour/fields.h"
 #include "engine/scene/handle.h"
-#include "app_core/scene_agent_base.h"
 
 namespace Views::tutorial {
 

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "server/session/session.h"
 #include "ui_kit/errors/errors_manager.h"
 #include "ui_kit/loading.h"
 #include "ui_kit/pooling.h"
@@ -11,20 +10,25 @@
 
 namespace repositories::session {
 
-void LoadScene(std::string_view sceneName) { core::SceneHelper::LoadScene(std::string(sceneName), false); }
+void LoadScene(std::string_view sceneName) {
+  core::SceneHelper::LoadScene(std::string(sceneName), false);
+}
 
-void CompleteLoadingStep() { core::Loading::AddStepCompleted(); }
+void CompleteLoadingStep() {
+  core::Loading::AddStepCompleted();
+}
 
 void CleanUpViewPool() {
   if (core::Pooling* pool = core::links::ViewPool()) pool->CleanUp();
 }
 
-bool CheckLogin(const ObjError& error) {
+bool CheckLogin(const ServerConexion::request::ObjError& error) {
   return ServerConexion::ErrorsManager::RunCheck(error, &ServerConexion::ErrorsManager::CheckLogin);
 }
 
-bool CheckSignUp(const ObjError& error) {
-  return ServerConexion::ErrorsManager::RunCheck(error, &ServerConexion::ErrorsManager::CheckSignUp);
+bool CheckSignUp(const ServerConexion::request::ObjError& error) {
+  return ServerConexion::ErrorsManager::RunCheck(error,
+                                                 &ServerConexion::ErrorsManager::CheckSignUp);
 }
 
 }  // namespace repositories::session

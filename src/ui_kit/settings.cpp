@@ -9,7 +9,8 @@ void LoadSettings::OnCreate() {
   const std::string settings = links::Translate("settings", true);
   for (engine::Label* title : {SettingsPanelTitle.Get(), SettingsSectionTitle.Get()})
     if (title) title->SetText(settings);
-  if (engine::Label* section = NotificationsSection.Get()) section->SetText(links::Translate("notifications", true));
+  if (engine::Label* section = NotificationsSection.Get())
+    section->SetText(links::Translate("notifications", true));
 }
 
 }  // namespace core

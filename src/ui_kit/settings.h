@@ -1,9 +1,9 @@
 #pragma once
 
+#include "app_core/scene_agent_base.h"
 #include "engine/behaviour/fields.h"
 #include "engine/scene/handle.h"
 #include "engine/ui/components.h"
-#include "app_core/scene_agent_base.h"
 #include "ui_kit/view_base.h"
 
 // The settings screen and the start-game screen: screens with no behaviour of their own. The

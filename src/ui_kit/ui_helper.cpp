@@ -22,9 +22,13 @@ float UiHelper::GetDistanceFromBottom(engine::Object& rect) {
   return std::fabs(engine::RectTransform::Of(rect).OffsetMin().y);
 }
 
-float UiHelper::GetHeight(engine::Object& rect) { return engine::RectTransform::Of(rect).SizeDelta().y; }
+float UiHelper::GetHeight(engine::Object& rect) {
+  return engine::RectTransform::Of(rect).SizeDelta().y;
+}
 
-float UiHelper::GetParentMinHeight(engine::Object& rect) { return GetDistanceFromTop(rect) + GetHeight(rect) + 15; }
+float UiHelper::GetParentMinHeight(engine::Object& rect) {
+  return GetDistanceFromTop(rect) + GetHeight(rect) + 15;
+}
 
 void UiHelper::ChangeHeight(engine::Object& rect, float height) {
   engine::RectTransform rt = engine::RectTransform::Of(rect);
@@ -32,7 +36,9 @@ void UiHelper::ChangeHeight(engine::Object& rect, float height) {
   engine::Canvas::ForceUpdateCanvases();
 }
 
-void UiHelper::ResetScroll(engine::Object& content) { engine::RectTransform::Of(content).SetAnchoredPosition({0, 0}); }
+void UiHelper::ResetScroll(engine::Object& content) {
+  engine::RectTransform::Of(content).SetAnchoredPosition({0, 0});
+}
 
 void UiHelper::ShowDefaultEmptyMessage(engine::Object& parent, std::string_view languageKey) {
   engine::TemplateRef source = links::RegistryTemplate("ScrollsEmpty");

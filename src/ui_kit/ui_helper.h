@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "app_core/exceptions/exceptions.h"
-#include "engine/scene/object.h"
 #include "app_core/scene_agent_base.h"
+#include "engine/scene/object.h"
 
 namespace engine {
 struct Sprite;

@@ -8,7 +8,6 @@
 #include "app_core/language/language.h"
 #include "app_core/language/load_language.h"
 #include "app_core/system_references/obj_view_preload_assets.h"
-#include "ui_kit/pooling.h"
 #include "app_core/system_references/system_references.h"
 #include "engine/platform/analytics.h"
 #include "engine/time/frame_loop.h"
@@ -16,6 +15,7 @@
 #include "ui_kit/canvas_helper.h"
 #include "ui_kit/go_back.h"
 #include "ui_kit/loading.h"
+#include "ui_kit/pooling.h"
 #include "ui_kit/pop_up_launcher.h"
 #include "ui_kit/pop_ups.h"
 #include "ui_kit/reload_data.h"
@@ -26,7 +26,9 @@
 namespace core::links {
 namespace {
 
-SystemReferences* Refs() { return App::SystemReferences.Get(); }
+SystemReferences* Refs() {
+  return App::SystemReferences.Get();
+}
 
 // Screen templates when the system object has no registry (tests without one).
 std::vector<engine::TemplateRef>& LooseScreens() {
@@ -57,8 +59,12 @@ void SetHeaderFooter(engine::Behaviour* header, engine::Behaviour* footer) {
   }
 }
 
-engine::Behaviour* CurrentHeader() { return Refs() ? Refs()->Header.Get() : nullptr; }
-engine::Behaviour* CurrentFooter() { return Refs() ? Refs()->Footer.Get() : nullptr; }
+engine::Behaviour* CurrentHeader() {
+  return Refs() ? Refs()->Header.Get() : nullptr;
+}
+engine::Behaviour* CurrentFooter() {
+  return Refs() ? Refs()->Footer.Get() : nullptr;
+}
 
 engine::Object* ScreenCanvas() {
   if (SystemReferences* refs = Refs())
@@ -68,7 +74,8 @@ engine::Object* ScreenCanvas() {
 }
 
 void SetScreenCanvas(engine::Object* canvas) {
-  if (SystemReferences* refs = Refs()) refs->Canvas = canvas ? canvas->GetBehaviour<engine::Canvas>() : nullptr;
+  if (SystemReferences* refs = Refs())
+    refs->Canvas = canvas ? canvas->GetBehaviour<engine::Canvas>() : nullptr;
 }
 
 LoadingOverlayPrefab* RegisteredLoading() {

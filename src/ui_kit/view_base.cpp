@@ -3,11 +3,12 @@
 #include <string>
 
 #include "app_core/app.h"
+#include "app_core/configs/custom_action_buttons.h"
 #include "app_core/configs/scenes.h"
 #include "app_core/configs/view_names.h"
 #include "app_core/language/load_language.h"
 #include "app_core/system_references/system_references.h"
-#include "app_core/configs/custom_action_buttons.h"
+#include "engine/behaviour/registry.h"
 #include "engine/core/log.h"
 #include "engine/time/time.h"
 #include "engine/ui/components.h"
@@ -19,7 +20,6 @@
 #include "ui_kit/reload_data.h"
 #include "ui_kit/scene_helper.h"
 #include "ui_kit/ui_links.h"
-#include "engine/behaviour/registry.h"
 
 namespace core {
 namespace {
@@ -40,9 +40,13 @@ void ViewBase::SetSystemConfig() {
   links::SetCurrentView(this);
 }
 
-void ViewBase::GetFooter() { FooterCanvas = links::CurrentFooter(); }
+void ViewBase::GetFooter() {
+  FooterCanvas = links::CurrentFooter();
+}
 
-void ViewBase::LoadLanguages() { GetOrAddBehaviour<LoadLanguage>()->LoadViewLanguage(); }
+void ViewBase::LoadLanguages() {
+  GetOrAddBehaviour<LoadLanguage>()->LoadViewLanguage();
+}
 
 void ViewBase::LoadTabs() {
   if (!MenuTabSecundary) {
@@ -86,7 +90,9 @@ void ViewBase::LoadTabs() {
   if (last != nullptr) last->SetActiveTab();
 }
 
-void ViewBase::SafeArea() { CanvasHelper::Renew(links::ScreenCanvas()); }
+void ViewBase::SafeArea() {
+  CanvasHelper::Renew(links::ScreenCanvas());
+}
 
 void ViewBase::OpenView() {
   SetSystemConfig();
@@ -110,7 +116,9 @@ void ViewBase::LoadView() {
   OnEnableView();
 }
 
-void ViewBase::Update() { CheckBackKey(); }
+void ViewBase::Update() {
+  CheckBackKey();
+}
 
 void ViewBase::CheckBackKey() {
   if (!engine::Ui::BackDown()) return;
@@ -151,7 +159,9 @@ void StretchOverParent(engine::Object& o) {
   }
 }
 
-void PrefabBase::LoadLanguages() { links::TranslateLabels(GetObject()); }
+void PrefabBase::LoadLanguages() {
+  links::TranslateLabels(GetObject());
+}
 
 }  // namespace core
 

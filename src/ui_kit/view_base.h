@@ -3,11 +3,11 @@
 #include <optional>
 #include <string>
 
+#include "app_core/configs/menu.h"
+#include "app_core/scene_agent_base.h"
 #include "engine/behaviour/fields.h"
 #include "engine/scene/handle.h"
 #include "engine/scene/object.h"
-#include "app_core/configs/menu.h"
-#include "app_core/scene_agent_base.h"
 
 // Screens, template controllers and element holders.
 //

@@ -10,19 +10,20 @@
 #include "app_core/app_repository.h"
 #include "boot/boot_screens.h"
 #include "boot/init_game.h"
+#include "engine/core/log.h"
 #include "engine/platform/purchases.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/ui_runtime.h"
 #include "server/configs/request_config.h"
-#include "ui_kit/errors/errors_manager.h"
 #include "server/loaders/server_error_policy.h"
-#include "ui_kit/loading.h"
-#include "ui_kit/scene_helper.h"
 #include "server/push/push_notificator.h"
 #include "server/request/request.h"
 #include "server/session/session.h"
 #include "support/server_road_fixture.h"
+#include "ui_kit/errors/errors_manager.h"
+#include "ui_kit/loading.h"
 #include "ui_kit/progress/progress_bar.h"
+#include "ui_kit/scene_helper.h"
 
 namespace {
 
@@ -94,65 +95,112 @@ class BootTest : public ServerRoadTest {
     engine::Object* o = engine::FindObject("ProgressBar");
     return o != nullptr ? o->GetBehaviour<Views::ProgressBar>() : nullptr;
   }
-
 };
 
-constexpr const char* kError = R"({"status": false, "error": {"code": 999001, "message": "Broken"}})";
+constexpr const char* kError =
+    R"({"status": false, "error": {"code": 999001, "message": "Broken"}})";
+constexpr const char* kExpired =
+    R"({"status": false, "error": {"code": 401, "message": "Unauthorized"}})";
 
 // One row per start-up scenario: what the server does, and where start-up ends.
 TEST_F(BootTest, Scenarios) {
   struct Row {
     const char* name;
     std::function<void()> arrange;
-    const char* scene;          // where it ends; "loadGame" when it stays on the boot scene
-    std::vector<int> popups;    // error pop-ups shown
-    bool loaders;               // whether the loader groups ran
+    const char* scene;        // where it ends; "loadGame" when it stays on the boot scene
+    std::vector<int> popups;  // error pop-ups shown
+    bool loaders;             // whether the loader groups ran
   };
   const std::vector<Row> rows = {
       {"stored session valid", [] {}, "home", {}, true},
-      {"session rejected, guest log-in", [this] { prefs_->Set("sessionToken", "stale-token"); }, "home",
-       {}, true},
+      {"session rejected, guest log-in",
+       [this] { prefs_->Set("sessionToken", "stale-token"); },
+       "home",
+       {},
+       true},
       {"both rejected",
        [this] {
          prefs_->Set("sessionToken", "stale-token");
          device_->unique_id = "unknown-device";
        },
-       "signUpSelect", {}, false},
+       "signUpSelect",
+       {},
+       false},
       {"session check fails otherwise",
-       [this] { server_.SetOverride("GET", "/v1/auth", {500, kError}); }, "loadGame", {999001}, false},
+       [this] {
+         server_.SetOverride("GET", "/v1/auth", {500, kError});
+       },
+       "loadGame",
+       {999001},
+       false},
       {"session check times out",
        [this] {
          engine::net::Http().SetTimeouts({std::chrono::seconds(2), std::chrono::milliseconds(400)});
          server_.SetOverride("GET", "/v1/auth", {200, "{}", "application/json", 900});
        },
-       "loadGame", {configs::RequestConfig::TimeOutErrorCode}, false},
+       "loadGame",
+       {configs::RequestConfig::TimeOutErrorCode},
+       false},
       {"guest log-in fails otherwise",
        [this] {
          prefs_->Set("sessionToken", "stale-token");
          server_.SetOverride("POST", "/v1/auth", {500, kError});
        },
-       "loadGame", {999001}, false},
-      {"a loader fails", [this] { server_.SetOverride("GET", "/v1/user/economy", {500, kError}); },
-       "loadGame", {999001}, true},
+       "loadGame",
+       {999001},
+       false},
+      {"a loader fails",
+       [this] {
+         server_.SetOverride("GET", "/v1/user/economy", {500, kError});
+       },
+       "loadGame",
+       {999001},
+       true},
+      {"the session expires during the loaders",
+       [this] {
+         server_.SetOverride("GET", "/v1/user/economy", {401, kExpired});
+       },
+       "login",
+       {},
+       true},
+      {"the session check says yes without a usable user",
+       [this] {
+         prefs_->Set("sessionToken", "stale-token");
+         server_.SetOverride("GET", "/v1/auth", {200, R"({"status": true, "result": {}})"});
+       },
+       "login",
+       {},
+       true},
       {"a time-out makes up the count",
        [this] {
          engine::net::Http().SetTimeouts({std::chrono::seconds(2), std::chrono::milliseconds(400)});
          server_.SetOverride("GET", "/v1/user/economy", {200, "{}", "application/json", 900});
        },
-       "home", {}, true},
+       "home",
+       {},
+       true},
       {"an answer that is not JSON makes up the count",
-       [this] { server_.SetOverride("GET", "/v1/user/economy", {200, "<html>busy</html>", "text/html"}); },
-       "home", {0}, true},
+       [this] {
+         server_.SetOverride("GET", "/v1/user/economy", {200, "<html>busy</html>", "text/html"});
+       },
+       "home",
+       {0},
+       true},
       {"purchase service cannot start",
-       [] { engine::platform::PurchaseService::SetCurrent(std::make_shared<FailingPurchases>()); }, "home",
-       {}, true},
+       [] { engine::platform::PurchaseService::SetCurrent(std::make_shared<FailingPurchases>()); },
+       "home",
+       {},
+       true},
       {"sign-up tutorial at step 4",
        [this] {
          server_.SetOverride(
              "POST", "/v1/user/getTutorial",
-             {200, R"({"status": true, "result": {"tutorialByType": [{"type": "SIGNUP", "step": 4, "stepsTotal": 14, "done": false}]}})"});
+             {200,
+              R"({"status": true, "result": {"tutorialByType": [{"type": "SIGNUP", "step": 4, "stepsTotal": 14, "done": false}]}})"});
        },
-       "step4", {}, true},
+       "step4",
+       {},
+       true},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -161,7 +209,8 @@ TEST_F(BootTest, Scenarios) {
     row.arrange();
     Boot();
     if (std::string(row.scene) != "loadGame") {
-      EXPECT_TRUE(Reaches(row.scene)) << "stuck on " << core::CurrentSceneName() << " at " << InitGame::CountLoaded();
+      EXPECT_TRUE(Reaches(row.scene))
+          << "stuck on " << core::CurrentSceneName() << " at " << InitGame::CountLoaded();
     } else {
       ASSERT_TRUE(RunUntil([&] { return !PopUps().empty(); }));
     }
@@ -174,7 +223,8 @@ TEST_F(BootTest, Scenarios) {
     if (std::string(row.name) == "a loader fails") {
       ASSERT_NE(Bar(), nullptr);
       EXPECT_LT(InitGame::CountLoaded(), core::App::NumberOfVars);
-      EXPECT_EQ(Bar()->PercentLabel()->Text(), std::to_string(Views::ProgressBar::Percentage(InitGame::CountLoaded(), 44)) + "%");
+      EXPECT_EQ(Bar()->PercentLabel()->Text(),
+                std::to_string(Views::ProgressBar::Percentage(InitGame::CountLoaded(), 44)) + "%");
       // Set up with the second background and fill, in white.
       EXPECT_EQ(Bar()->BackgroundImage()->sprite, Bar()->BackgroundImg.at(1));
       EXPECT_EQ(Bar()->FilledImage()->sprite, Bar()->FilledImg.at(1));
@@ -191,6 +241,19 @@ TEST_F(BootTest, Scenarios) {
   }
 }
 
+TEST_F(BootTest, AnUnknownSceneOpensTheErrorPopUpAndKeepsTheScreen) {
+  Boot();
+  ASSERT_TRUE(Reaches("home"));
+  Settle();
+  engine::LogCapture log;
+  core::SceneHelper::LoadScene("noSuchScene");
+  Settle();
+  EXPECT_TRUE(log.Contains("scene not found: noSuchScene"));
+  EXPECT_EQ(core::CurrentSceneName(), "home");
+  EXPECT_EQ(PopUps(), std::vector<int>{0});
+  EXPECT_FALSE(core::Loading::IsOpen());
+}
+
 TEST_F(BootTest, NoNetworkShowsOneWarningAndSendsNothing) {
   device_->reachability = engine::platform::Reachability::None;
   Boot();
@@ -202,7 +265,8 @@ TEST_F(BootTest, NoNetworkShowsOneWarningAndSendsNothing) {
   engine::Object* boot = engine::FindObject("loadGame");
   ASSERT_NE(boot, nullptr);
   int warnings = 0;
-  for (int i = 0; i < boot->ChildCount(); ++i) warnings += boot->GetChild(i)->Name() == "TutorialWarning";
+  for (int i = 0; i < boot->ChildCount(); ++i)
+    warnings += boot->GetChild(i)->Name() == "TutorialWarning";
   EXPECT_EQ(warnings, 1);
   EXPECT_EQ(boot->GetChild(boot->ChildCount() - 1)->Name(), "TutorialWarning");
   // The failure is recorded once: "Network", code 0, the network-check URL.
@@ -211,10 +275,12 @@ TEST_F(BootTest, NoNetworkShowsOneWarningAndSendsNothing) {
   for (const auto& record : app_analytics_->records) {
     if (record.name != configs::AnalyticsEvents::ServerExceptions::Action) continue;
     Parameters& got = exceptions.emplace_back();
-    for (const auto& p : record.parameters) got.emplace_back(p.name, std::get<std::string>(p.value));
+    for (const auto& p : record.parameters)
+      got.emplace_back(p.name, std::get<std::string>(p.value));
   }
-  EXPECT_EQ(exceptions, (std::vector<Parameters>{
-                            {{"message", "Network"}, {"code", "0"}, {"url", server_.Url() + "/v1/network"}}}));
+  EXPECT_EQ(exceptions,
+            (std::vector<Parameters>{
+                {{"message", "Network"}, {"code", "0"}, {"url", server_.Url() + "/v1/network"}}}));
 }
 
 TEST_F(BootTest, ServerDownCountsAsNoNetwork) {
@@ -273,23 +339,44 @@ TEST_F(BootTest, TheLoaderGroupsAreAllInFlightTogetherInTheirOrder) {
   }
   const std::vector<std::pair<std::string, std::string>> expected = {
       {"POST", "/v1/user/getTutorial"},
-      {"GET", "/v1/user/standing"}, {"GET", "/v1/user/standingsHistory"},
-      {"GET", "/v1/user/seasonPlayerStats"}, {"POST", "/v1/user/seasonStats"}, {"POST", "/v1/user/seasonStats"},
-      {"POST", "/v1/user/seasonStats"}, {"POST", "/v1/user/seasonStats"}, {"POST", "/v1/user/seasonStats"},
-      {"GET", "/v1/user/storeAllItems"}, {"GET", "/v1/user/storeGemsItems"}, {"GET", "/v1/user/storeCoinsItems"},
-      {"GET", "/v1/user/storeGemsOffers"}, {"GET", "/v1/user/storeMoraleItems"}, {"GET", "/v1/user/storeRestsItems"},
+      {"GET", "/v1/user/standing"},
+      {"GET", "/v1/user/standingsHistory"},
+      {"GET", "/v1/user/seasonPlayerStats"},
+      {"POST", "/v1/user/seasonStats"},
+      {"POST", "/v1/user/seasonStats"},
+      {"POST", "/v1/user/seasonStats"},
+      {"POST", "/v1/user/seasonStats"},
+      {"POST", "/v1/user/seasonStats"},
+      {"GET", "/v1/user/storeAllItems"},
+      {"GET", "/v1/user/storeGemsItems"},
+      {"GET", "/v1/user/storeCoinsItems"},
+      {"GET", "/v1/user/storeGemsOffers"},
+      {"GET", "/v1/user/storeMoraleItems"},
+      {"GET", "/v1/user/storeRestsItems"},
       {"GET", "/v1/user/storeInjuriesItems"},
-      {"GET", "/v1/user/teamInfo"}, {"GET", "/v1/user/roster"}, {"GET", "/v1/user/transfersHistory"},
-      {"GET", "/v1/user/schedulerNextMatch"}, {"GET", "/v1/user/schedulerInfo"}, {"GET", "/v1/user/myMatches"},
-      {"GET", "/v1/user/gameOrderPositions"}, {"GET", "/v1/user/bestGameOrder"},
-      {"GET", "/v1/user/warmUp/configs"}, {"GET", "/v1/user/warmUp/userInfo"}, {"GET", "/v1/user/warmUp/creating"},
+      {"GET", "/v1/user/teamInfo"},
+      {"GET", "/v1/user/roster"},
+      {"GET", "/v1/user/transfersHistory"},
+      {"GET", "/v1/user/schedulerNextMatch"},
+      {"GET", "/v1/user/schedulerInfo"},
+      {"GET", "/v1/user/myMatches"},
+      {"GET", "/v1/user/gameOrderPositions"},
+      {"GET", "/v1/user/bestGameOrder"},
+      {"GET", "/v1/user/warmUp/configs"},
+      {"GET", "/v1/user/warmUp/userInfo"},
+      {"GET", "/v1/user/warmUp/creating"},
       {"GET", "/v1/user/intensifiers/configs"},
       {"GET", "/v1/user/economy"},
-      {"GET", "/v1/user/challenge/challengeAlarm"}, {"GET", "/v1/user/challenge/getAlarmsConfig"},
-      {"GET", "/v1/user/challenge/multiPlayer/price"}, {"GET", "/v1/user/challenge/lives"},
-      {"GET", "/v1/user/challenge/history"}, {"GET", "/v1/user/challenge/onePlayer/levels"},
-      {"GET", "/v1/user/level/refreshStatus"}, {"GET", "/v1/user/allLevelsConfig"},
-      {"POST", "/v1/user/notifications"}, {"GET", "/v1/user/settings/notifications"},
+      {"GET", "/v1/user/challenge/challengeAlarm"},
+      {"GET", "/v1/user/challenge/getAlarmsConfig"},
+      {"GET", "/v1/user/challenge/multiPlayer/price"},
+      {"GET", "/v1/user/challenge/lives"},
+      {"GET", "/v1/user/challenge/history"},
+      {"GET", "/v1/user/challenge/onePlayer/levels"},
+      {"GET", "/v1/user/level/refreshStatus"},
+      {"GET", "/v1/user/allLevelsConfig"},
+      {"POST", "/v1/user/notifications"},
+      {"GET", "/v1/user/settings/notifications"},
       {"GET", "/v1/gamification/newSession"},
       {"POST", "/v1/user/trainingsBlocks"},
       {"GET", "/v1/user/rewards/video"},
@@ -311,7 +398,8 @@ TEST_F(BootTest, TheLoaderGroupsAreAllInFlightTogetherInTheirOrder) {
   ASSERT_TRUE(Reaches("home"));
   std::vector<std::pair<std::string, std::string>> sent;
   for (const auto& r : server_.Requests()) {
-    if (std::find(paths.begin(), paths.end(), r.path) != paths.end()) sent.emplace_back(r.method, r.path);
+    if (std::find(paths.begin(), paths.end(), r.path) != paths.end())
+      sent.emplace_back(r.method, r.path);
     if (r.path == "/v1/gamification/newSession") {
       EXPECT_EQ(r.query, "version=" + repositories::AppRepository::Instance().GetAppVersion());
     }
@@ -332,11 +420,11 @@ TEST_F(BootTest, UpdateDataAfterSimulationSendsItsRequestsInOrder) {
     ASSERT_NE(request, nullptr);
     sent.push_back(engine::net::UrlPathFromV1(request->Url));
   }
-  EXPECT_EQ(sent, (std::vector<std::string>{"/v1/user/standing", "/v1/user/standingsHistory",
-                                            "/v1/user/schedulerNextMatch", "/v1/user/schedulerInfo",
-                                            "/v1/user/myMatches", "/v1/user/seasonPlayerStats",
-                                            "/v1/user/seasonStats", "/v1/user/seasonStats", "/v1/user/seasonStats",
-                                            "/v1/user/seasonStats", "/v1/user/seasonStats"}));
+  EXPECT_EQ(sent, (std::vector<std::string>{
+                      "/v1/user/standing", "/v1/user/standingsHistory",
+                      "/v1/user/schedulerNextMatch", "/v1/user/schedulerInfo", "/v1/user/myMatches",
+                      "/v1/user/seasonPlayerStats", "/v1/user/seasonStats", "/v1/user/seasonStats",
+                      "/v1/user/seasonStats", "/v1/user/seasonStats", "/v1/user/seasonStats"}));
   ASSERT_TRUE(Drain());
   std::vector<std::string> stats;
   for (const auto& r : RequestsTo("/v1/user/seasonStats")) {

@@ -5,12 +5,12 @@
 #include <filesystem>
 #include <stdexcept>
 
-#include "app_core/app.h"
 #include "app_core/analytics/analytics_events.h"
+#include "app_core/app.h"
 #include "engine/render/ui_renderer.h"
-#include "ui_kit/errors/errors_manager.h"
 #include "server/errors/errors_repository.h"
 #include "support/kit_fixture.h"
+#include "ui_kit/errors/errors_manager.h"
 #include "ui_kit/scene_helper.h"
 
 using repositories::ServerConexion::ErrorsManager;
@@ -28,7 +28,7 @@ struct Case {
   const char* popUp;    // the object the pop-up opens on; "" for none
   const char* message;  // what it shows; "" for the gem shop's pop-up
   const char* scene;
-  bool callback;        // the caller's own failure action runs
+  bool callback;  // the caller's own failure action runs
 };
 
 class ErrorPolicyTest : public kit_test::KitTest {
@@ -56,7 +56,8 @@ class ErrorPolicyTest : public kit_test::KitTest {
         ServerErrorPolicy::Current().AchievementsRequestKo(error);
         return true;
       case Context::OwnAction:  // the caller's own failure action raised something that is no code
-        ServerErrorPolicy::Current().HandlerFailure(error, std::runtime_error("no rewards in the answer"));
+        ServerErrorPolicy::Current().HandlerFailure(error,
+                                                    std::runtime_error("no rewards in the answer"));
         return true;
     }
     return false;
@@ -72,23 +73,56 @@ TEST_F(ErrorPolicyTest, ChecksCodesAndOutcomes) {
       {Context::Default, {401, "auth", "/v1/team"}, false, "", "", "login", true},
       {Context::Login, {401, "auth", "/v1/auth"}, false, "", "", "home", true},
       {Context::Login, {110001, "wrong", "/v1/auth"}, false, "", "", "home", true},
-      {Context::Default, {110001, "wrong", "/v1/team"}, true, "Error-110001", "Incorrect username or password", "home", true},
-      {Context::Login, {500, "boom", "/v1/auth"}, true, "Error-500", "Server error. Problems retrieving information", "home", false},
+      {Context::Default,
+       {110001, "wrong", "/v1/team"},
+       true,
+       "Error-110001",
+       "Incorrect username or password",
+       "home",
+       true},
+      {Context::Login,
+       {500, "boom", "/v1/auth"},
+       true,
+       "Error-500",
+       "Server error. Problems retrieving information",
+       "home",
+       false},
       {Context::SignUp, {401, "auth", "/v1/signup"}, false, "", "", "home", true},
       {Context::Default, {140003, "gems", "/v1/shop"}, true, "Error-140003", "", "home", true},
-      {Context::Default, {2300002, "ach", "/v1/achievements"}, true, "Error-2300002", "Server error. Problems retrieving information", "home", true},
+      {Context::Default,
+       {2300002, "ach", "/v1/achievements"},
+       true,
+       "Error-2300002",
+       "Server error. Problems retrieving information",
+       "home",
+       true},
       {Context::Achievements, {2300002, "ach", "/v1/achievements"}, false, "", "", "home", true},
-      {Context::Default, {160008, "", "/v1/player"}, true, "Error-160008", "Player doesn't exist", "home", true},
-      {Context::Default, html, true, "Error-0", "Server error. Problems retrieving information", "home", true},
+      {Context::Default,
+       {160008, "", "/v1/player"},
+       true,
+       "Error-160008",
+       "Player doesn't exist",
+       "home",
+       true},
+      {Context::Default, html, true, "Error-0", "Server error. Problems retrieving information",
+       "home", true},
       {Context::Default, {-1, "Time Out", "/v1/team"}, false, "", "", "home", true},
-      {Context::OwnAction, {429, "busy", "/v1/tasks"}, false, "Error-429", "Server error. Problems retrieving information", "home", true},
+      {Context::OwnAction,
+       {429, "busy", "/v1/tasks"},
+       false,
+       "Error-429",
+       "Server error. Problems retrieving information",
+       "home",
+       true},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::to_string(c.error.Code) + " in context " + std::to_string(static_cast<int>(c.context)));
+    SCOPED_TRACE(std::to_string(c.error.Code) + " in context " +
+                 std::to_string(static_cast<int>(c.context)));
     analytics->records.clear();
     const bool went_on = Fail(c.context, c.error);
     ui.Frames(2);
-    EXPECT_EQ(Events(configs::AnalyticsEvents::ServerExceptions::Action).size(), c.reported ? 1u : 0u);
+    EXPECT_EQ(Events(configs::AnalyticsEvents::ServerExceptions::Action).size(),
+              c.reported ? 1u : 0u);
     EXPECT_EQ(went_on, c.callback);
     EXPECT_EQ(Scene(), c.scene);
     if (*c.popUp == '\0') {
@@ -96,7 +130,8 @@ TEST_F(ErrorPolicyTest, ChecksCodesAndOutcomes) {
     } else {
       EXPECT_NE(ui.Find(c.popUp), nullptr);
       if (*c.message != '\0') {
-        EXPECT_EQ(ui.Read("GeneralPopUp/Window/PopupContent/GeneralTextContent/MessageText"), c.message);
+        EXPECT_EQ(ui.Read("GeneralPopUp/Window/PopupContent/GeneralTextContent/MessageText"),
+                  c.message);
       } else {
         EXPECT_NE(ui.Find("PurchaseAlarmContent"), nullptr);
       }

@@ -3,10 +3,11 @@
 
 #include <memory>
 
-#include "ui_kit/errors/errors_manager.h"
 #include "server/loaders/loaders.h"
 #include "support/server_road_fixture.h"
 #include "support/ui_driver.h"
+#include "team/server/loaders.h"
+#include "ui_kit/errors/errors_manager.h"
 #include "ui_kit/loading.h"
 #include "ui_kit/ui_links.h"
 
@@ -37,9 +38,12 @@ TEST_F(ErrorRoadTest, LoaderFailureClosesTheOverlayAndShowsTheMessage) {
     const char* message;
   };
   const Case cases[] = {
-      {{500, R"({"status":false,"error":{"code":110001,"message":"bad login"}})"}, "Error-110001",
+      {{500, R"({"status":false,"error":{"code":110001,"message":"bad login"}})"},
+       "Error-110001",
        "Incorrect username or password"},
-      {{502, "<html>Bad gateway</html>", "text/html"}, "Error-0", "Server error. Problems retrieving information"},
+      {{502, "<html>Bad gateway</html>", "text/html"},
+       "Error-0",
+       "Server error. Problems retrieving information"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.popUp);

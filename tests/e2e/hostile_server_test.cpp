@@ -12,6 +12,7 @@
 #include "server/loaders/loaders.h"
 #include "support/server_road_fixture.h"
 #include "support/ui_driver.h"
+#include "team/server/loaders.h"
 #include "ui_kit/errors/errors_manager.h"
 #include "ui_kit/loading.h"
 #include "ui_kit/ui_links.h"

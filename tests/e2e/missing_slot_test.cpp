@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "app_core/exceptions/exceptions.h"
-#include "ui_kit/errors/errors_manager.h"
 #include "support/kit_fixture.h"
+#include "ui_kit/errors/errors_manager.h"
 #include "ui_kit/scene_helper.h"
 
 namespace {

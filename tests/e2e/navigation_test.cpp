@@ -50,7 +50,8 @@ class NavigationTest : public ServerRoadTest {
 
   void BootToHome() {
     engine::Scenes::Load("loadGame");
-    ASSERT_TRUE(RunUntil([] { return SceneHelper::CurrentSceneName() == "home" && !core::Loading::IsOpen(); }));
+    ASSERT_TRUE(RunUntil(
+        [] { return SceneHelper::CurrentSceneName() == "home" && !core::Loading::IsOpen(); }));
     Settle();
     server_.ClearRequests();
   }
@@ -138,8 +139,10 @@ TEST_F(NavigationTest, LeagueGameOrderButtonOpensTheMatchSettings) {
   EXPECT_EQ(MatchSettings::SimulateType, "REGULARSEASON");
   EXPECT_EQ(MatchSettings::SchedulerCentralId, 9);
   ASSERT_NE(MatchSettings::ObjChallengeConfig, nullptr);
-  EXPECT_EQ(MatchSettings::ObjChallengeConfig->UserTeam.TeamId, core::App::TeamInfo->Get("teamId")->AsInt32());
-  EXPECT_NE(MatchSettings::ObjChallengeConfig->OpponentTeam.TeamId, MatchSettings::ObjChallengeConfig->UserTeam.TeamId);
+  EXPECT_EQ(MatchSettings::ObjChallengeConfig->UserTeam.TeamId,
+            core::App::TeamInfo->Get("teamId")->AsInt32());
+  EXPECT_NE(MatchSettings::ObjChallengeConfig->OpponentTeam.TeamId,
+            MatchSettings::ObjChallengeConfig->UserTeam.TeamId);
   Settle();
   EXPECT_EQ(SceneHelper::CurrentSceneName(), "matchSettings");
   EXPECT_FALSE(core::Loading::IsOpen());
@@ -147,7 +150,8 @@ TEST_F(NavigationTest, LeagueGameOrderButtonOpensTheMatchSettings) {
 
 TEST_F(NavigationTest, LeagueGameOrderButtonWithoutAMatchSaysTheSeasonIsNotReady) {
   using Views::matchSettings::MatchSettings;
-  server_.SetOverride("GET", "/v1/user/schedulerNextMatch", {200, R"({"status": true, "result": {}})", "application/json"});
+  server_.SetOverride("GET", "/v1/user/schedulerNextMatch",
+                      {200, R"({"status": true, "result": {}})", "application/json"});
   BootToHome();
   MatchSettings::ObjChallengeConfig.reset();
   auto* go = AddButton<redirects::regularSeason::GoGameOrderRegSeason>();

@@ -19,7 +19,10 @@
 #include "support/kit_fixture.h"
 #include "ui_kit/go_back.h"
 #include "ui_kit/loading.h"
-#include "ui_kit/pop_ups.h"
+#include "ui_kit/pop_ups_bubble.h"
+#include "ui_kit/pop_ups_info.h"
+#include "ui_kit/pop_ups_shop_gems.h"
+#include "ui_kit/pop_ups_warning.h"
 #include "ui_kit/scene_helper.h"
 #include "ui_kit/ui_helper.h"
 #include "ui_kit/ui_links.h"
@@ -62,7 +65,10 @@ class PopUpLookTest : public kit_test::KitTest {
 
 TEST_F(PopUpLookTest, EveryKindIsReadable) {
   const std::vector<Kind> kinds = {
-      {"general", [](auto&) { core::links::CurrentView()->GetOrAddBehaviour<core::GoBack>()->OpenCloseAppPopUp(); },
+      {"general",
+       [](auto&) {
+         core::links::CurrentView()->GetOrAddBehaviour<core::GoBack>()->OpenCloseAppPopUp();
+       },
        "GeneralPopUp", "AreYouSureCloseApp/Button", "Close"},
       {"info",
        [](auto&) {
@@ -71,25 +77,34 @@ TEST_F(PopUpLookTest, EveryKindIsReadable) {
          info->Open("waitRegularSeason");
        },
        "GeneralPopUp", "MessageText", "You must wait until the start of the next season"},
-      {"gems", [](auto&) { engine::Object::Create("Error-140003")->AddBehaviour<core::ShopGemsPopup>()->Open(); },
+      {"gems",
+       [](auto&) {
+         engine::Object::Create("Error-140003")->AddBehaviour<core::ShopGemsPopup>()->Open();
+       },
        "GeneralPopUp", "PurchaseAlarmContent/Button", "Get it"},
       {"bubble",
        [](auto&) {
-         engine::Object* o = engine::Templates::Instantiate(engine::Templates::FromText("tests/InfoBubble", kBubble),
-                                                            core::UiHelper::GetView());
+         engine::Object* o = engine::Templates::Instantiate(
+             engine::Templates::FromText("tests/InfoBubble", kBubble), core::UiHelper::GetView());
          o->GetBehaviour<core::ShowBubbleInfo>()->Open("completeTheTutorial");
        },
        "InfoBubble", "Bubble/Title", "Info."},
       {"toast",
-       [](auto&) { core::ShowWarningAndFadeout::Create(*core::UiHelper::GetView(), "completeTheTutorial", true); },
-       "TutorialWarning", "TutorialWarning/Message", "Complete the tutorial to unlock this feature"},
+       [](auto&) {
+         core::ShowWarningAndFadeout::Create(*core::UiHelper::GetView(), "completeTheTutorial",
+                                             true);
+       },
+       "TutorialWarning", "TutorialWarning/Message",
+       "Complete the tutorial to unlock this feature"},
       {"error_es",
        [](auto&) {
          core::App::UserLanguage = "es";
-         repositories::ServerConexion::ServerErrorPolicy::Current().DefaultRequestKo({2000012, "twice", "/v1/challenge"});
+         repositories::ServerConexion::ServerErrorPolicy::Current().DefaultRequestKo(
+             {2000012, "twice", "/v1/challenge"});
        },
        "GeneralPopUp", "MessageText",
-       "Hubo un error que provocó que se intentara disputar dos veces el reto. Lo hemos prevenido, pero recomendamos "
+       "Hubo un error que provocó que se intentara disputar dos veces el reto. Lo hemos prevenido, "
+       "pero recomendamos "
        "que actualices la aplicación si es posible para evitar fallos"},
       {"loading", [](auto&) { core::Loading::Open(1); }, "Loading", "Loading/Text", "Loading"},
       {"loading_close",

@@ -84,7 +84,8 @@ TEST_F(ScreensTest, ClickInAPopUpSendsItBackThenActsAndClosesIt) {
     ui.Frames(1);
     ASSERT_NE(ui.Find("GeneralPopUp/Window")->GetBehaviour<engine::Canvas>(), nullptr);
     ASSERT_TRUE(ui.Click("GeneralPopUp/Window/PopupContent/Content/Act"));
-    EXPECT_EQ(ui.Find("GeneralPopUp/Window")->GetBehaviour<engine::Canvas>(), nullptr);  // sent to the back
+    EXPECT_EQ(ui.Find("GeneralPopUp/Window")->GetBehaviour<engine::Canvas>(),
+              nullptr);  // sent to the back
     EXPECT_EQ(Events("ActionBase").size(), c.enabled ? 1u : 0u);
     EXPECT_EQ(ui.Find("LoadingActions") != nullptr, c.overlay);  // the overlay for button actions
     EXPECT_TRUE(RecordAction::Ran.empty());

@@ -19,8 +19,12 @@ ENGINE_REGISTER_BEHAVIOUR(kit_test::RecordAction, "tests.RecordAction")
 
 namespace kit_test {
 
-void OpenScene::OnClickAction() { core::SceneHelper::LoadScene(Scene); }
-void RecordAction::OnClickAction() { Ran.push_back(engine::Time::Frame()); }
+void OpenScene::OnClickAction() {
+  core::SceneHelper::LoadScene(Scene);
+}
+void RecordAction::OnClickAction() {
+  Ran.push_back(engine::Time::Frame());
+}
 
 void KitTest::SetUp() {
   EngineTest::SetUp();
@@ -51,20 +55,25 @@ void KitTest::AddScreen(const std::string& name, const std::string& next, bool r
   if (!next.empty()) {
     button = R"(, {"name": "Next", "rect": {"size": [500, 140], "position": [0, -300]},
       "components": [{"type": "Image", "fields": {"color": "#E8702A"}},
-                     {"type": "tests.OpenScene", "fields": {"Scene": ")" + next + R"("}}],
+                     {"type": "tests.OpenScene", "fields": {"Scene": ")" +
+             next + R"("}}],
       "children": [{"name": "Text", "rect": {"stretch": true},
                     "components": [{"type": "Label", "fields": {"text": "Next", "alignment": "MiddleCenter"}}]}]})";
   }
-  const std::string text = R"({"name": ")" + name + R"(", "rect": {"stretch": true},
-    "components": [{"type": ")" + std::string(reloading ? "tests.ReloadingScreen" : "tests.CountingScreen") +
-                           R"(", "fields": {"Scene": ")" + name + R"("}}],
+  const std::string text =
+      R"({"name": ")" + name + R"(", "rect": {"stretch": true},
+    "components": [{"type": ")" +
+      std::string(reloading ? "tests.ReloadingScreen" : "tests.CountingScreen") +
+      R"(", "fields": {"Scene": ")" + name + R"("}}],
     "children": [{"name": "Title", "rect": {"size": [800, 100], "position": [0, 600]},
-                  "components": [{"type": "Label", "fields": {"text": ")" + name + R"("}}]})" + button + "]}";
+                  "components": [{"type": "Label", "fields": {"text": ")" +
+      name + R"("}}]})" + button + "]}";
   engine::TemplateRef t = engine::Templates::FromText("tests/" + name, text);
   core::links::ScreenTemplates().push_back(t);
 }
 
-std::vector<engine::platform::RecordingAnalytics::Record> KitTest::Events(std::string_view name) const {
+std::vector<engine::platform::RecordingAnalytics::Record> KitTest::Events(
+    std::string_view name) const {
   std::vector<engine::platform::RecordingAnalytics::Record> out;
   for (const auto& r : analytics->records)
     if (r.call == "event" && r.name == name) out.push_back(r);
@@ -83,16 +92,20 @@ std::vector<std::string> CutTexts(engine::Object& root) {
   const engine::Vec2 screen = engine::Canvas::Main()->PixelSize();
   std::vector<std::string> cut;
   for (engine::Label* label : root.GetBehavioursInChildren<engine::Label>()) {
-    if (label->Text().empty() || label->color.a <= 0 || !label->GetObject().ActiveInHierarchy()) continue;
+    if (label->Text().empty() || label->color.a <= 0 || !label->GetObject().ActiveInHierarchy())
+      continue;
     const engine::Rect r = engine::RectTransform::Of(label->GetObject()).WorldRect();
     const engine::TextBlock& block = label->Layout({r.w, r.h});
     const bool fits = block.width <= r.w + 1 && block.height <= r.h + 1;
-    const bool onScreen = r.x >= 0 && r.y >= 0 && r.XMax() <= screen.x + 1 && r.YMax() <= screen.y + 1;
+    const bool onScreen =
+        r.x >= 0 && r.y >= 0 && r.XMax() <= screen.x + 1 && r.YMax() <= screen.y + 1;
     if (!fits || !onScreen) cut.push_back(label->GetObject().Name() + ": " + label->Text());
   }
   return cut;
 }
 
-std::string KitTest::Scene() { return core::SceneHelper::CurrentSceneName(); }
+std::string KitTest::Scene() {
+  return core::SceneHelper::CurrentSceneName();
+}
 
 }  // namespace kit_test

@@ -71,7 +71,8 @@ class KitTest : public EngineTest {
 
   // A screen template "name": a CountingScreen (ReloadingScreen when `reloading`) with a label
   // "Title" and a button "Next" that opens `next` (none: no button).
-  static void AddScreen(const std::string& name, const std::string& next = "", bool reloading = false);
+  static void AddScreen(const std::string& name, const std::string& next = "",
+                        bool reloading = false);
   // The analytics events of that name, in order.
   std::vector<engine::platform::RecordingAnalytics::Record> Events(std::string_view name) const;
   std::vector<std::string> Screens() const;

@@ -10,10 +10,12 @@
 #include <string>
 
 #include "app_core/app.h"
+#include "app_core/configs/setting_keys.h"
 #include "engine/net/default_client.h"
 #include "engine/platform/analytics.h"
 #include "engine/platform/device.h"
 #include "engine/platform/preferences.h"
+#include "engine/platform/settings.h"
 #include "engine/time/frame_loop.h"
 #include "server/cache/cache_server_data.h"
 #include "server/configs/urls.h"
@@ -28,9 +30,14 @@ class ServerRoadTest : public ::testing::Test {
   void SetUp() override {
     engine::ResetEngine();
     server_.Start();
-    configs::Urls::SetRoot(server_.Url());
-    prefs_file_ = std::filesystem::temp_directory_path() /
-                  ("hoopreign-road-" + std::to_string(::getpid()) + "-" + std::to_string(++counter_) + ".json");
+    // The root is a setting like any other: a copy of the process's settings with this server.
+    auto settings =
+        std::make_shared<engine::platform::Settings>(engine::platform::Settings::Current());
+    settings->Set(configs::SettingKeys::ServerRoot, server_.Url());
+    engine::platform::Settings::SetCurrent(settings);
+    prefs_file_ =
+        std::filesystem::temp_directory_path() / ("hoopreign-road-" + std::to_string(::getpid()) +
+                                                  "-" + std::to_string(++counter_) + ".json");
     std::filesystem::remove(prefs_file_);
     prefs_ = std::make_shared<engine::platform::Preferences>(prefs_file_);
     engine::platform::Preferences::SetCurrent(prefs_);
@@ -45,7 +52,8 @@ class ServerRoadTest : public ::testing::Test {
     core::App::ErrorsToIgnore = 0;
     repositories::ServerConexion::CacheServerData::Instance().Clear();
     repositories::ServerConexion::RegisterSlotReloaders();
-    repositories::ServerConexion::request::RequestSync::SetTimeouts({std::chrono::seconds(3), std::chrono::seconds(3)});
+    repositories::ServerConexion::request::RequestSync::SetTimeouts(
+        {std::chrono::seconds(3), std::chrono::seconds(3)});
     engine::net::Http().SetTimeouts({std::chrono::seconds(3), std::chrono::seconds(3)});
   }
 
@@ -57,7 +65,7 @@ class ServerRoadTest : public ::testing::Test {
     repositories::SlotReloaders::Unregister("NewSession");
     repositories::SlotReloaders::Unregister("UserLanguage");
     server_.Stop();
-    configs::Urls::SetRoot("");
+    engine::platform::Settings::SetCurrent(nullptr);
     repositories::ServerConexion::CacheServerData::Instance().Clear();
     repositories::ServerConexion::CacheServerData::SetClock({});
     core::Garbage::Clean();
@@ -69,7 +77,8 @@ class ServerRoadTest : public ::testing::Test {
   }
 
   // Runs frames until `done` holds (bounded: a broken road fails fast instead of hanging).
-  bool RunUntil(const std::function<bool()>& done, std::chrono::milliseconds limit = std::chrono::seconds(8)) {
+  bool RunUntil(const std::function<bool()>& done,
+                std::chrono::milliseconds limit = std::chrono::seconds(8)) {
     const auto give_up = std::chrono::steady_clock::now() + limit;
     while (!done()) {
       if (std::chrono::steady_clock::now() > give_up) return false;

@@ -16,7 +16,9 @@ namespace {
 using engine::platform::AnalyticsParameter;
 using engine::platform::AnalyticsService;
 
-std::string Text(std::string_view s) { return std::string(s); }
+std::string Text(std::string_view s) {
+  return std::string(s);
+}
 
 }  // namespace
 
@@ -48,7 +50,9 @@ void FacebookSdk::InitCallback() {
   if (events.IsInitialized()) events.ActivateApp();
 }
 
-void FacebookSdk::OnHideEmber(bool isGameShown) { engine::Time::SetTimeScale(isGameShown ? 1.0 : 0.0); }
+void FacebookSdk::OnHideEmber(bool isGameShown) {
+  engine::Time::SetTimeScale(isGameShown ? 1.0 : 0.0);
+}
 
 void FacebookSdk::LogEvent(std::string_view name, const std::vector<AnalyticsParameter>& parameters,
                            std::optional<double> valueToSum) {
@@ -57,12 +61,15 @@ void FacebookSdk::LogEvent(std::string_view name, const std::vector<AnalyticsPar
   events.LogEvent(name, parameters, valueToSum);
 }
 
-void AnalyticsManager::OnCreate() { facebook_ = GetOrAddBehaviour<FacebookSdk>(); }
+void AnalyticsManager::OnCreate() {
+  facebook_ = GetOrAddBehaviour<FacebookSdk>();
+}
 
 void AnalyticsManager::LogEvent(std::string_view action, std::string_view label, float value) {
   AnalyticsQ7::LogEvent(action, label, value);
   AnalyticsService::AppAnalytics().LogEvent(action, {AnalyticsParameter{"label", Text(label)}});
-  FacebookSdk::LogEvent(action, {AnalyticsParameter{"label", Text(label)}}, static_cast<double>(value));
+  FacebookSdk::LogEvent(action, {AnalyticsParameter{"label", Text(label)}},
+                        static_cast<double>(value));
 }
 
 void AnalyticsManager::LogScene(std::string_view sceneName) {
@@ -71,27 +78,34 @@ void AnalyticsManager::LogScene(std::string_view sceneName) {
   FacebookSdk::LogEvent("scene", {AnalyticsParameter{"name", Text(sceneName)}});
 }
 
-void AnalyticsManager::LogServerException(std::string_view message, std::int32_t code, std::string_view url) {
+void AnalyticsManager::LogServerException(std::string_view message, std::int32_t code,
+                                          std::string_view url) {
   ReportServerException(message, code, url);
 }
 
-void AnalyticsManager::LogServerInfo(std::string_view url) { ReportServerInfo(url); }
+void AnalyticsManager::LogServerInfo(std::string_view url) {
+  ReportServerInfo(url);
+}
 
-void AnalyticsManager::ReportServerException(std::string_view message, std::int32_t code, std::string_view url) {
+void AnalyticsManager::ReportServerException(std::string_view message, std::int32_t code,
+                                             std::string_view url) {
   using E = configs::AnalyticsEvents::ServerExceptions;
-  AnalyticsService::AppAnalytics().LogEvent(E::Action, {AnalyticsParameter{"message", Text(message)},
-                                                        AnalyticsParameter{"code", std::to_string(code)},
-                                                        AnalyticsParameter{"url", Text(url)}});
+  AnalyticsService::AppAnalytics().LogEvent(
+      E::Action,
+      {AnalyticsParameter{"message", Text(message)},
+       AnalyticsParameter{"code", std::to_string(code)}, AnalyticsParameter{"url", Text(url)}});
   FacebookSdk::LogEvent(E::Action,
                         {AnalyticsParameter{"message", Text(message)},
-                         AnalyticsParameter{"code", static_cast<std::int64_t>(code)}, AnalyticsParameter{"url", Text(url)}},
+                         AnalyticsParameter{"code", static_cast<std::int64_t>(code)},
+                         AnalyticsParameter{"url", Text(url)}},
                         static_cast<double>(E::Value));
 }
 
 void AnalyticsManager::ReportServerInfo(std::string_view url) {
   using I = configs::AnalyticsEvents::ServerInfos;
   AnalyticsService::AppAnalytics().LogEvent(
-      I::Action, {AnalyticsParameter{Text(I::ParameterTimeOut), static_cast<std::int64_t>(ServerLink().TimeOut)},
+      I::Action, {AnalyticsParameter{Text(I::ParameterTimeOut),
+                                     static_cast<std::int64_t>(ServerLink().TimeOut)},
                   AnalyticsParameter{Text(I::ParameterUrl), Text(url)}});
 }
 
@@ -99,14 +113,17 @@ void AnalyticsQ7::LogEvent(std::string_view action, std::string_view label, floa
   SendData(action, label, value);
 }
 
-void AnalyticsQ7::LogScene(std::string_view sceneName) { SendData("scene", sceneName, 1); }
+void AnalyticsQ7::LogScene(std::string_view sceneName) {
+  SendData("scene", sceneName, 1);
+}
 
 void AnalyticsQ7::SendData(std::string_view action, std::string_view label, float value) {
   if (ServerLink().Send == nullptr) return;
   // Truncated toward zero; what does not fit an integer is no sum anyone sends.
   const double whole = std::trunc(static_cast<double>(value));
-  const std::int32_t sum =
-      std::isfinite(whole) && whole >= INT32_MIN && whole <= INT32_MAX ? static_cast<std::int32_t>(whole) : 0;
+  const std::int32_t sum = std::isfinite(whole) && whole >= INT32_MIN && whole <= INT32_MAX
+                               ? static_cast<std::int32_t>(whole)
+                               : 0;
   ServerLink().Send(GetUsersId(), action, label, sum);
 }
 

@@ -21,7 +21,8 @@ class FacebookSdk : public core::SceneAgentBase {
   // The service's own screens hide the game: its clock stands still under them.
   void OnHideEmber(bool isGameShown);
   // Dropped while the service is not initialised.
-  static void LogEvent(std::string_view name, const std::vector<engine::platform::AnalyticsParameter>& parameters,
+  static void LogEvent(std::string_view name,
+                       const std::vector<engine::platform::AnalyticsParameter>& parameters,
                        std::optional<double> valueToSum = std::nullopt);
 
  protected:
@@ -37,7 +38,8 @@ class AnalyticsManager : public core::SceneAgentBase {
 
   // For code without a scene object at hand (the request layer): the same records.
   static void ReportServerInfo(std::string_view url);
-  static void ReportServerException(std::string_view message, std::int32_t code, std::string_view url);
+  static void ReportServerException(std::string_view message, std::int32_t code,
+                                    std::string_view url);
 
   FacebookSdk* Facebook() const { return facebook_; }
 
@@ -63,8 +65,8 @@ class AnalyticsQ7 {
 // registers its sender at start-up, with the figure the time-out record reports. Until then the
 // game server's copy is dropped.
 struct ServerAnalyticsLink {
-  void (*Send)(std::string_view usersId, std::string_view action, std::string_view label, std::int32_t value) =
-      nullptr;
+  void (*Send)(std::string_view usersId, std::string_view action, std::string_view label,
+               std::int32_t value) = nullptr;
   int TimeOut = 0;
 };
 ServerAnalyticsLink& ServerLink();

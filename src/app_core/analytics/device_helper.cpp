@@ -5,7 +5,9 @@
 
 namespace core {
 
-std::string DeviceHelper::UuId() { return engine::platform::Device::Current().UniqueId(); }
+std::string DeviceHelper::UuId() {
+  return engine::platform::Device::Current().UniqueId();
+}
 
 std::string DeviceHelper::AnalyticsId() {
   auto& preferences = engine::platform::Preferences::Current();
@@ -18,7 +20,11 @@ std::string DeviceHelper::AnalyticsId() {
   return id;
 }
 
-std::string DeviceHelper::GetDeviceModel() { return engine::platform::Device::Current().Model(); }
-std::string DeviceHelper::GetOperatingSystem() { return engine::platform::Device::Current().OperatingSystem(); }
+std::string DeviceHelper::GetDeviceModel() {
+  return engine::platform::Device::Current().Model();
+}
+std::string DeviceHelper::GetOperatingSystem() {
+  return engine::platform::Device::Current().OperatingSystem();
+}
 
 }  // namespace core

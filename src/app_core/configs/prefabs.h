@@ -19,7 +19,7 @@ struct Prefabs {
     static constexpr Text Name = "PreloadAssets";
   };
 
-  // --- Shared interface templates and pop-up contents ---
+  // Shared interface templates and pop-up contents
 
   struct PopUpGeneral {
     // Every general pop-up gets this name; an opener finds and replaces the open one by it.
@@ -121,7 +121,7 @@ struct Prefabs {
     static constexpr Text Name = "NotificationSetupOption";
   };
 
-  // --- Season and matches ---
+  // Season and matches
 
   struct HomeNextGame {
     static constexpr Text NameAdvanced = "HomeNextGameAdvanced";
@@ -235,7 +235,7 @@ struct Prefabs {
     static constexpr Text Date = "date";
   };
 
-  // --- Game order ---
+  // Game order
 
   struct GameOrderView {
     // The roster panel finds its view by searching upward for this name.
@@ -259,7 +259,7 @@ struct Prefabs {
     };
   };
 
-  // --- Challenges, training, facilities and market ---
+  // Challenges, training, facilities and market
 
   struct AlarmsInfo {
     // An alarm's information button finds its row by searching upward for this name.

@@ -11,7 +11,7 @@ namespace configs {
 struct Scenes {
   using Text = std::string_view;
 
-  // --- Start, account and general screens ---
+  // Start, account and general screens
   static constexpr Text LoadGame = "loadGame";
   static constexpr Text SignUp = "signUp";
   static constexpr Text SignUpLogIn = "signUpLogIn";
@@ -26,7 +26,7 @@ struct Scenes {
   static constexpr Text NotificationsSetup = "notificationsSetup";
   static constexpr Text Assistant = "assistant";
 
-  // --- Team, game order and matches ---
+  // Team, game order and matches
   static constexpr Text Team = "team";
   static constexpr Text Roster = "roster";
   static constexpr Text PlayerCard = "playerCard";
@@ -35,7 +35,7 @@ struct Scenes {
   static constexpr Text MatchSettings = "matchSettings";
   static constexpr Text MatchSimulation = "matchSimulation";
 
-  // --- Season ---
+  // Season
   static constexpr Text RegularSeason = "regularSeason";
   static constexpr Text MyMatches = "myMatches";
   static constexpr Text Schedule = "schedule";
@@ -49,7 +49,7 @@ struct Scenes {
   static constexpr Text BoxScore = "boxScore";
   static constexpr Text History = "regSeasonHistory";
 
-  // --- Challenges and battles ---
+  // Challenges and battles
   static constexpr Text Challenges = "challenges";
   static constexpr Text ChallengesMultipSearch = "challengesMultiplayerSearch";
   static constexpr Text ChallengesOnePlayer = "challengesOnePlayer";
@@ -67,7 +67,7 @@ struct Scenes {
   static constexpr Text BattleResult = "battleResult";
   static constexpr Text BattlesRevenge = "battlesRevenge";
 
-  // --- Training, facilities, market and shop ---
+  // Training, facilities, market and shop
   static constexpr Text Gym = "gym";
   static constexpr Text DailyTrainings = "dailyTrainings";
   static constexpr Text ApplyTrainings = "applyTrainings";

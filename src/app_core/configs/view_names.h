@@ -7,7 +7,7 @@
 namespace configs {
 
 struct ViewNames {
-  // --- Screen frame and menus ---
+  // Screen frame and menus
 
   struct Scene {
     static constexpr std::string_view MainParent = "View";
@@ -15,7 +15,7 @@ struct ViewNames {
     static constexpr std::string_view PrimaryButtonsParent = "MenusPrimary";
   };
 
-  // --- Account screens ---
+  // Account screens
 
   struct Session {
     static constexpr std::string_view PasswordContainer = "PasswordContainer";
@@ -28,7 +28,7 @@ struct ViewNames {
     static constexpr std::string_view SaveTeamNameButton = "SaveNameButtonContainer";
   };
 
-  // --- Game order ---
+  // Game order
 
   struct GameOrder {
     // Both are direct children of the roster button, not found by a deep search.
@@ -45,7 +45,7 @@ struct ViewNames {
     static constexpr std::string_view ComparisonParent = "Comparison";
   };
 
-  // --- Season and box score ---
+  // Season and box score
 
   struct GameBoxScore {
     struct Summary {
@@ -96,7 +96,7 @@ struct ViewNames {
     static constexpr std::string_view Category = "category";
   };
 
-  // --- Challenges and the gym ---
+  // Challenges and the gym
 
   struct ChallengesMultiplayerSearch {
     static constexpr std::string_view WarmUpsPanel = "WarmUpsPanel";

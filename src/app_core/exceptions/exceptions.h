@@ -21,10 +21,10 @@ class ExceptionBase : public std::invalid_argument {
   std::string detail_;
 };
 
-#define HOOPREIGN_GAME_EXCEPTION(Name)                      \
-  class Name : public ExceptionBase {                       \
-   public:                                                  \
-    Name() : ExceptionBase(#Name) {}                        \
+#define HOOPREIGN_GAME_EXCEPTION(Name) \
+  class Name : public ExceptionBase {  \
+   public:                             \
+    Name() : ExceptionBase(#Name) {}   \
   };
 
 HOOPREIGN_GAME_EXCEPTION(ButtonDontHaveAccessException)

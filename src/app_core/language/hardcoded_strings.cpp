@@ -13,7 +13,8 @@ namespace {
 std::string ReadTable(const char* path) {
   std::optional<std::string> text = engine::Resources::ReadText(path, ".json");
   if (!text) {
-    engine::LogError(std::string("built-in table ") + path + ".json not found under " + engine::Resources::Root());
+    engine::LogError(std::string("built-in table ") + path + ".json not found under " +
+                     engine::Resources::Root());
     return {};
   }
   return std::move(*text);
@@ -23,14 +24,19 @@ std::string ReadTable(const char* path) {
 engine::json::Node HardcodedStringsBase::Get() const {
   engine::json::ParseResult parsed = engine::json::Parse(StringData);
   if (!parsed.Ok()) {
-    engine::LogError("built-in table does not parse: " + (parsed.error ? parsed.error->ToString() : std::string()));
+    engine::LogError("built-in table does not parse: " +
+                     (parsed.error ? parsed.error->ToString() : std::string()));
     return nullptr;
   }
   return parsed.value;
 }
 
-LanguageStrings::LanguageStrings() { StringData = ReadTable(kResource); }
+LanguageStrings::LanguageStrings() {
+  StringData = ReadTable(kResource);
+}
 
-ErrorsStrings::ErrorsStrings() { StringData = ReadTable(kResource); }
+ErrorsStrings::ErrorsStrings() {
+  StringData = ReadTable(kResource);
+}
 
 }  // namespace core::hardcoded

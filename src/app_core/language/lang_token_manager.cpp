@@ -15,7 +15,9 @@ namespace {
 constexpr std::string_view kOpen = "{{{";
 constexpr std::string_view kClose = "}}}";
 
-bool IsNameChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0 && static_cast<unsigned char>(c) < 0x80; }
+bool IsNameChar(char c) {
+  return std::isalnum(static_cast<unsigned char>(c)) != 0 && static_cast<unsigned char>(c) < 0x80;
+}
 
 // The placeholder starting at `at`: its name and its full length, when one starts there.
 bool PlaceholderAt(std::string_view text, size_t at, std::string_view& name, size_t& length) {
@@ -64,18 +66,25 @@ std::string LangTokenManager::ReplaceVars(std::string_view text) {
   return out;
 }
 
-std::string LangTokenManager::GetUserName() { return Language::Instance().GetTranslate("boss", true); }
+std::string LangTokenManager::GetUserName() {
+  return Language::Instance().GetTranslate("boss", true);
+}
 
-std::string LangTokenManager::GetTeamName() { return TeamName() ? TeamName()() : std::string(); }
+std::string LangTokenManager::GetTeamName() {
+  return TeamName() ? TeamName()() : std::string();
+}
 
-void LangTokenManager::SetTeamNameSource(TeamNameSource source) { TeamName() = source; }
+void LangTokenManager::SetTeamNameSource(TeamNameSource source) {
+  TeamName() = source;
+}
 
 std::string LangTokenManager::GetTeamNameOrange() {
   return SetTokenColor(engine::EscapeRichText(GetTeamName()), configs::Colors::Orange);
 }
 
 std::string LangTokenManager::SetTokenColor(std::string_view text, configs::Rgba8 color) {
-  return " <color=#" + utilities::ColorHelper::ColorToHex(color) + ">" + std::string(text) + " </color>";
+  return " <color=#" + utilities::ColorHelper::ColorToHex(color) + ">" + std::string(text) +
+         " </color>";
 }
 
 }  // namespace core::Language

@@ -3,24 +3,25 @@
 #include <optional>
 
 #include "app_core/app.h"
-#include "app_core/language/lang_token_manager.h"
 #include "app_core/exceptions/exceptions.h"
+#include "app_core/language/lang_token_manager.h"
+#include "app_core/language/language_loaders.h"
 #include "app_core/utilities/json_helper.h"
 #include "app_core/utilities/var_helper.h"
-#include "app_core/language/language_loaders.h"
 #include "engine/core/log.h"
 
 namespace core::Language {
 
 namespace {
 
-using engine::json::Node;
 using core::utilities::JsonHelper;
+using engine::json::Node;
 
 // The text of the key in the language, or nothing when the table, the language or the key is
 // missing or the value is not a text (a JSON null is the empty text, an integer its decimals).
 std::optional<std::string> Lookup(std::string_view key, const std::string& language) {
-  if (language.empty() || !JsonHelper::JsonDataContainsKey(App::Languages, key)) return std::nullopt;
+  if (language.empty() || !JsonHelper::JsonDataContainsKey(App::Languages, key))
+    return std::nullopt;
   const Node entry = App::Languages->Get(key);
   if (!JsonHelper::JsonDataContainsKey(entry, language)) return std::nullopt;
   try {
@@ -48,10 +49,13 @@ std::string Language::GetTranslate(std::string_view key, bool firstLetterUpper) 
   return LangTokenManager::ReplaceVars(*text);
 }
 
-std::string Language::GetUserLanguage() const { return App::UserLanguage; }
+std::string Language::GetUserLanguage() const {
+  return App::UserLanguage;
+}
 
 const engine::platform::Culture& Language::GetCultureInfo() const {
-  return App::UserLanguage == "es" ? engine::platform::Culture::EsEs() : engine::platform::Culture::EnUs();
+  return App::UserLanguage == "es" ? engine::platform::Culture::EsEs()
+                                   : engine::platform::Culture::EnUs();
 }
 
 std::string Language::GetOrderString(int number) {
@@ -74,7 +78,9 @@ std::string Language::GetOrderString(int number) {
   }
 }
 
-bool Language::DependencesStatus() { return App::UserLanguage.empty() || !App::Languages; }
+bool Language::DependencesStatus() {
+  return App::UserLanguage.empty() || !App::Languages;
+}
 
 void Language::ReloadViewDependeces() {
   // Both come from inside the game: the built-in table and the device's language.

@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine/platform/culture.h"
 #include "app_core/repository_base.h"
+#include "engine/platform/culture.h"
 
 // Texts by language key in the user's language, from the built-in text table held in
 // App::Languages. Reached through the repository base, whose check first refills the table and

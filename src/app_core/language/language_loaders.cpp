@@ -11,7 +11,11 @@ void ServerDataUserLanguage::SetUserLanguage() {
                                          engine::platform::Device::Current().SystemLanguage())));
 }
 
-void ServerDataLanguages::GetFromServer(bool) { GetFromServerSync(); }
-void ServerDataLanguages::GetFromServerSync() { core::App::Languages = core::hardcoded::LanguageStrings().Get(); }
+void ServerDataLanguages::GetFromServer(bool) {
+  GetFromServerSync();
+}
+void ServerDataLanguages::GetFromServerSync() {
+  core::App::Languages = core::hardcoded::LanguageStrings().Get();
+}
 
 }  // namespace repositories::ServerConexion

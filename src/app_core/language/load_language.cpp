@@ -33,7 +33,8 @@ std::vector<std::string> SplitTag(const std::string& tag) {
   size_t start = 0;
   for (;;) {
     const size_t dash = tag.find('-', start);
-    pieces.push_back(tag.substr(start, dash == std::string::npos ? std::string::npos : dash - start));
+    pieces.push_back(
+        tag.substr(start, dash == std::string::npos ? std::string::npos : dash - start));
     if (dash == std::string::npos) return pieces;
     start = dash + 1;
   }
@@ -43,8 +44,8 @@ void TranslateGuarded(Label& label) {
   try {
     LoadLanguage::TranslateLabel(label);
   } catch (const std::exception& e) {
-    engine::LogWarning("label " + label.GetObject().Path() + " tagged \"" + label.GetObject().Tag() +
-                       "\" not translated: " + e.what());
+    engine::LogWarning("label " + label.GetObject().Path() + " tagged \"" +
+                       label.GetObject().Tag() + "\" not translated: " + e.what());
   }
 }
 

@@ -23,7 +23,9 @@ Names Join(Names a, const Names& b) {
 }
 
 // A message and a button: the text contents of the pop-ups.
-Names MessageAndButton() { return {P::GameOrderForMatchInfoConent::MessageText, P::CustomButton::BtnBackground}; }
+Names MessageAndButton() {
+  return {P::GameOrderForMatchInfoConent::MessageText, P::CustomButton::BtnBackground};
+}
 
 Names SummaryElements() {
   using S = P::SummaryTableNoOt;
@@ -41,7 +43,8 @@ std::vector<ObjViewPreloadAssets::Requirement> BuildRequirements() {
   using T = P::ScrollableTables;
   using N = P::HomeNextGame;
   using R = P::HomeGameResult;
-  const Names ot1 = Join(SummaryElements(), {P::SummaryTableOt1::TopOt1, P::SummaryTableOt1::BottomOt1});
+  const Names ot1 =
+      Join(SummaryElements(), {P::SummaryTableOt1::TopOt1, P::SummaryTableOt1::BottomOt1});
   const Names ot2 = Join(ot1, {P::SummaryTableOt2::TopOt2, P::SummaryTableOt2::BottomOt2});
   const Names ot3 = Join(ot2, {P::SummaryTableOt3::TopOt3, P::SummaryTableOt3::BottomOt3});
   return {
@@ -49,7 +52,8 @@ std::vector<ObjViewPreloadAssets::Requirement> BuildRequirements() {
        {T::ColumnTitle, T::FixedColumn, T::FixedContent, T::HorizontalContent, T::MultiScrollColumn,
         T::NewColumnElement0, T::RowColour1, T::RowTitleColour, T::RowsColours}},
       {"CustomButton", {P::CustomButton::BtnBackground, P::CustomButton::BtnText}},
-      {"CustomButtonIcon", {P::CustomButton::BtnBackground, P::CustomButton::BtnText, P::CustomButtonIcon::Icon}},
+      {"CustomButtonIcon",
+       {P::CustomButton::BtnBackground, P::CustomButton::BtnText, P::CustomButtonIcon::Icon}},
       {"AreYouSureCloseApp", {P::AreYouSureCloseApp::MessageText, P::CustomButton::BtnBackground}},
       {"GameOrderForMatchInfoConent", {P::GameOrderForMatchInfoConent::MessageText}},
       {"NoWarmUpsNeededBuy", MessageAndButton()},
@@ -57,13 +61,14 @@ std::vector<ObjViewPreloadAssets::Requirement> BuildRequirements() {
       {"NoLevelToBuyThisPlayer", MessageAndButton()},
       {"DeleteAccountWarningContent", MessageAndButton()},
       {"HomeNextGameAdvanced",
-       {N::DateText, N::HomeTeamNameText, N::AwayTeamNameText, N::HomeStandingPosText, N::AwayStandingPosText,
-        N::LocalBadge, N::VisitorBadge, N::ResultText, N::PreparationLevel}},
+       {N::DateText, N::HomeTeamNameText, N::AwayTeamNameText, N::HomeStandingPosText,
+        N::AwayStandingPosText, N::LocalBadge, N::VisitorBadge, N::ResultText,
+        N::PreparationLevel}},
       {"HomeNoMatchesEndSeason", {N::HomeTeamNameText}},
       {"HomeGameResultAdvanced",
-       {R::AtCharacter, R::DateText, R::HomeTeamNameText, R::AwayTeamNameText, R::HomeStandingPosText,
-        R::AwayStandingPosText, R::HomeScore, R::AwayScore, R::LocalBadge, R::VisitorBadge, R::ResultText,
-        R::ReviewInfo}},
+       {R::AtCharacter, R::DateText, R::HomeTeamNameText, R::AwayTeamNameText,
+        R::HomeStandingPosText, R::AwayStandingPosText, R::HomeScore, R::AwayScore, R::LocalBadge,
+        R::VisitorBadge, R::ResultText, R::ReviewInfo}},
       {"MatchToPlay", MatchRowElements()},
       {"MatchPlayed", MatchRowElements()},
       {"SummaryTableNoOt", SummaryElements()},
@@ -81,10 +86,12 @@ const std::vector<ObjViewPreloadAssets::Requirement>& ObjViewPreloadAssets::Requ
   return requirements;
 }
 
-std::vector<std::pair<std::string_view, engine::TemplateRef>> ObjViewPreloadAssets::Entries() const {
+std::vector<std::pair<std::string_view, engine::TemplateRef>> ObjViewPreloadAssets::Entries()
+    const {
   std::vector<std::pair<std::string_view, TemplateRef>> out;
   VisitFields([&](std::string_view name, const auto& field) {
-    if constexpr (std::is_same_v<std::decay_t<decltype(field)>, TemplateRef>) out.emplace_back(name, field);
+    if constexpr (std::is_same_v<std::decay_t<decltype(field)>, TemplateRef>)
+      out.emplace_back(name, field);
   });
   return out;
 }

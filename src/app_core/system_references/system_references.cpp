@@ -6,13 +6,13 @@
 #include "app_core/analytics/analytics_manager.h"
 #include "app_core/app.h"
 #include "app_core/configs/prefabs.h"
+#include "app_core/dont_destroy_for_request.h"
 #include "app_core/system_references/obj_view_preload_assets.h"
 #include "engine/behaviour/registry.h"
 #include "engine/core/log.h"
 #include "engine/resource/template.h"
 #include "engine/ui/components.h"
 #include "engine/ui/factory.h"
-#include "app_core/dont_destroy_for_request.h"
 
 ENGINE_REGISTER_BEHAVIOUR(core::SystemReferences, "core.SystemReferences")
 ENGINE_REGISTER_BEHAVIOUR(core::SystemReferencesLoader, "core.SystemReferencesLoader")
@@ -27,13 +27,17 @@ std::vector<SystemReferences::Extension>& Extensions() {
 
 }  // namespace
 
-void SystemReferences::AddExtension(Extension extension) { Extensions().push_back(extension); }
+void SystemReferences::AddExtension(Extension extension) {
+  Extensions().push_back(extension);
+}
 
 void SystemReferences::OnCreate() {
   App::SystemReferences = this;
 
   if (!AnalyticsManager) {
-    AnalyticsManager = CheckSceneNodeComponentExtension::AddOrGetComponent<analytics::AnalyticsManager>(&GetObject());
+    AnalyticsManager =
+        CheckSceneNodeComponentExtension::AddOrGetComponent<analytics::AnalyticsManager>(
+            &GetObject());
   }
 
   using Preload = configs::Prefabs::PreloadAssets;

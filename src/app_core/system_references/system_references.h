@@ -39,7 +39,7 @@ class SystemReferences : public SceneAgentBase {
   // like this object (a canvas must be a root to be a screen).
   engine::Handle<engine::Canvas> Canvas;
 
- // The kit sits above this object's layer and adds its own parts (the view pool) through a hook
+  // The kit sits above this object's layer and adds its own parts (the view pool) through a hook
   // registered at start-up; the hooks run in OnCreate, in registration order.
   using Extension = void (*)(SystemReferences& references);
   static void AddExtension(Extension extension);

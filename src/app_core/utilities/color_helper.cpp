@@ -11,7 +11,8 @@ std::uint8_t HexByte(std::string_view text, std::size_t at) {
   const int hi = engine::HexDigit(text[at]);
   const int lo = engine::HexDigit(text[at + 1]);
   if (hi < 0 || lo < 0) {
-    throw exceptions::InvalidConversionException("HexToColor: \"" + std::string(text) + "\" is not hexadecimal");
+    throw exceptions::InvalidConversionException("HexToColor: \"" + std::string(text) +
+                                                 "\" is not hexadecimal");
   }
   return static_cast<std::uint8_t>(hi * 16 + lo);
 }
@@ -30,7 +31,8 @@ std::string ColorHelper::ColorToHex(configs::Rgba8 color) {
 
 configs::Rgba8 ColorHelper::HexToColor(std::string_view text) {
   if (text.size() < 6) {
-    throw exceptions::InvalidConversionException("HexToColor: \"" + std::string(text) + "\" is too short");
+    throw exceptions::InvalidConversionException("HexToColor: \"" + std::string(text) +
+                                                 "\" is too short");
   }
   return {HexByte(text, 0), HexByte(text, 2), HexByte(text, 4), 255};
 }

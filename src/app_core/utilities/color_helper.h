@@ -17,7 +17,9 @@ class ColorHelper {
   // "#" or a pair that is not hexadecimal.
   static configs::Rgba8 HexToColor(std::string_view text);
   // The drawing colour of a configured one.
-  static engine::Color ToColor(configs::Rgba8 c) { return engine::Color::Rgba8(c.R, c.G, c.B, c.A); }
+  static engine::Color ToColor(configs::Rgba8 c) {
+    return engine::Color::Rgba8(c.R, c.G, c.B, c.A);
+  }
 };
 
 }  // namespace core::utilities

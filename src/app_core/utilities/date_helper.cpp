@@ -15,7 +15,9 @@ namespace {
 
 constexpr std::int64_t kMsPerDay = 86'400'000;
 
-std::int64_t FloorDiv(std::int64_t a, std::int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
+std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
+  return a / b - ((a % b != 0) && ((a < 0) != (b < 0)));
+}
 
 std::int64_t DaysFromCivil(std::int64_t y, unsigned m, unsigned d) {
   y -= m <= 2;
@@ -45,7 +47,9 @@ Civil CivilFromDays(std::int64_t z) {
   return {static_cast<int>(y + (m <= 2)), static_cast<int>(m), static_cast<int>(d)};
 }
 
-bool IsLeap(int y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
+bool IsLeap(int y) {
+  return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+}
 
 int DaysInMonth(int y, int m) {
   static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
@@ -74,14 +78,21 @@ std::string Padded(int n, std::size_t width) {
   return std::string(s.size() < width ? width - s.size() : 0, '0') + s;
 }
 
-std::string Two(int n) { return Padded(n, 2); }
+std::string Two(int n) {
+  return Padded(n, 2);
+}
 
-std::string Four(int n) { return Padded(n, 4); }
+std::string Four(int n) {
+  return Padded(n, 4);
+}
 
-std::string DateText(const DateTime& v) { return Four(v.Year()) + "-" + Two(v.Month()) + "-" + Two(v.Day()); }
+std::string DateText(const DateTime& v) {
+  return Four(v.Year()) + "-" + Two(v.Month()) + "-" + Two(v.Day());
+}
 
 [[noreturn]] void Reject(const char* format, std::string_view text) {
-  throw exceptions::InvalidConversionException(std::string("\"") + std::string(text) + "\" is not " + format);
+  throw exceptions::InvalidConversionException(std::string("\"") + std::string(text) +
+                                               "\" is not " + format);
 }
 
 // Digits at [at, at + count).
@@ -96,30 +107,50 @@ bool Digits(std::string_view text, std::size_t at, std::size_t count, int& out) 
 
 // "yyyy-MM-dd" at the start of the text.
 bool ReadDate(std::string_view text, int& y, int& m, int& d) {
-  return text.size() >= 10 && Digits(text, 0, 4, y) && text[4] == '-' && Digits(text, 5, 2, m) && text[7] == '-' &&
-         Digits(text, 8, 2, d) && y >= 1 && m >= 1 && m <= 12 && d >= 1 && d <= DaysInMonth(y, m);
+  return text.size() >= 10 && Digits(text, 0, 4, y) && text[4] == '-' && Digits(text, 5, 2, m) &&
+         text[7] == '-' && Digits(text, 8, 2, d) && y >= 1 && m >= 1 && m <= 12 && d >= 1 &&
+         d <= DaysInMonth(y, m);
 }
 
 const engine::platform::Culture& UserCulture() {
-  return App::UserLanguage == "es" ? engine::platform::Culture::EsEs() : engine::platform::Culture::EnUs();
+  return App::UserLanguage == "es" ? engine::platform::Culture::EsEs()
+                                   : engine::platform::Culture::EnUs();
 }
 
 }  // namespace
 
-DateTime DateTime::FromParts(int year, int month, int day, int hour, int minute, int second, DateTimeKind kind) {
-  const std::int64_t days = DaysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day));
+DateTime DateTime::FromParts(int year, int month, int day, int hour, int minute, int second,
+                             DateTimeKind kind) {
+  const std::int64_t days =
+      DaysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day));
   return {days * kMsPerDay + ((hour * 60LL + minute) * 60 + second) * 1000, kind};
 }
 
-DateTime DateTime::MinValue() { return FromParts(1, 1, 1); }
+DateTime DateTime::MinValue() {
+  return FromParts(1, 1, 1);
+}
 
-int DateTime::Year() const { return CivilFromDays(FloorDiv(Millis, kMsPerDay)).year; }
-int DateTime::Month() const { return CivilFromDays(FloorDiv(Millis, kMsPerDay)).month; }
-int DateTime::Day() const { return CivilFromDays(FloorDiv(Millis, kMsPerDay)).day; }
-int DateTime::Hour() const { return static_cast<int>((Millis - FloorDiv(Millis, kMsPerDay) * kMsPerDay) / 3'600'000); }
-int DateTime::Minute() const { return static_cast<int>((Millis - FloorDiv(Millis, 3'600'000) * 3'600'000) / 60'000); }
-int DateTime::Second() const { return static_cast<int>((Millis - FloorDiv(Millis, 60'000) * 60'000) / 1000); }
-DateTime DateTime::Date() const { return {FloorDiv(Millis, kMsPerDay) * kMsPerDay, Kind}; }
+int DateTime::Year() const {
+  return CivilFromDays(FloorDiv(Millis, kMsPerDay)).year;
+}
+int DateTime::Month() const {
+  return CivilFromDays(FloorDiv(Millis, kMsPerDay)).month;
+}
+int DateTime::Day() const {
+  return CivilFromDays(FloorDiv(Millis, kMsPerDay)).day;
+}
+int DateTime::Hour() const {
+  return static_cast<int>((Millis - FloorDiv(Millis, kMsPerDay) * kMsPerDay) / 3'600'000);
+}
+int DateTime::Minute() const {
+  return static_cast<int>((Millis - FloorDiv(Millis, 3'600'000) * 3'600'000) / 60'000);
+}
+int DateTime::Second() const {
+  return static_cast<int>((Millis - FloorDiv(Millis, 60'000) * 60'000) / 1000);
+}
+DateTime DateTime::Date() const {
+  return {FloorDiv(Millis, kMsPerDay) * kMsPerDay, Kind};
+}
 
 std::string ObjText(const DateTime& v) {
   return DateText(v) + " " + Two(v.Hour()) + ":" + Two(v.Minute()) + ":" + Two(v.Second());
@@ -145,19 +176,25 @@ DateTime DateHelper::ToUtc(const DateTime& local) {
 
 DateTime DateHelper::Now() {
   const engine::WallTime wall = engine::Time::Wall();
-  const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(wall.Local().time_since_epoch()).count();
+  const auto ms =
+      std::chrono::duration_cast<std::chrono::milliseconds>(wall.Local().time_since_epoch())
+          .count();
   return {ms, DateTimeKind::Local};
 }
 
-std::string DateHelper::NowDate() { return DateText(Now()); }
-std::string DateHelper::NowDateTime() { return ObjText(Now()); }
+std::string DateHelper::NowDate() {
+  return DateText(Now());
+}
+std::string DateHelper::NowDateTime() {
+  return ObjText(Now());
+}
 
 DateTime DateHelper::ParseDateTime(std::string_view text) {
   if (text == "0000-00-00 00:00:00") return DateTime::FromParts(1971, 1, 1, 1, 1, 1);
   int y, mo, d, h, mi, s;
-  if (text.size() != 19 || !ReadDate(text, y, mo, d) || text[10] != ' ' || !Digits(text, 11, 2, h) ||
-      text[13] != ':' || !Digits(text, 14, 2, mi) || text[16] != ':' || !Digits(text, 17, 2, s) || h > 23 ||
-      mi > 59 || s > 59) {
+  if (text.size() != 19 || !ReadDate(text, y, mo, d) || text[10] != ' ' ||
+      !Digits(text, 11, 2, h) || text[13] != ':' || !Digits(text, 14, 2, mi) || text[16] != ':' ||
+      !Digits(text, 17, 2, s) || h > 23 || mi > 59 || s > 59) {
     Reject("yyyy-MM-dd HH:mm:ss", text);
   }
   return DateTime::FromParts(y, mo, d, h, mi, s);
@@ -177,28 +214,37 @@ DateTime DateHelper::ParseServerDateTime(std::string_view text) {
 
 std::string DateHelper::ParseDateToMonthFirst(const DateTime& value) {
   const auto& culture = UserCulture();
-  return culture.UpperFirst(culture.MonthName(value.Month())) + " " + Two(value.Day()) + " " + Four(value.Year());
+  return culture.UpperFirst(culture.MonthName(value.Month())) + " " + Two(value.Day()) + " " +
+         Four(value.Year());
 }
 
 std::string DateHelper::MonthDayHourHuman(const DateTime& value) {
   const auto& culture = UserCulture();
-  return culture.TitleCase(std::to_string(value.Day()) + " " + culture.MonthName(value.Month()) + ", " +
-                           Two(value.Hour()) + ":" + Two(value.Minute()));
+  return culture.TitleCase(std::to_string(value.Day()) + " " + culture.MonthName(value.Month()) +
+                           ", " + Two(value.Hour()) + ":" + Two(value.Minute()));
 }
 
 std::string DateHelper::GetHourMinutes(const DateTime& value) {
   return std::to_string(value.Hour()) + ":" + Two(value.Minute());
 }
 
-bool DateHelper::IsToday(const DateTime& value) { return value.Date() == Now().Date(); }
-bool DateHelper::IsTomorrow(const DateTime& value) { return value.Date() == Now().Date().AddDays(1); }
-bool DateHelper::IsYesterday(const DateTime& value) { return value.Date() == Now().Date().AddDays(-1); }
+bool DateHelper::IsToday(const DateTime& value) {
+  return value.Date() == Now().Date();
+}
+bool DateHelper::IsTomorrow(const DateTime& value) {
+  return value.Date() == Now().Date().AddDays(1);
+}
+bool DateHelper::IsYesterday(const DateTime& value) {
+  return value.Date() == Now().Date().AddDays(-1);
+}
 
 std::int64_t DateHelper::DiffInSeconds(const DateTime& first, const DateTime& second) {
   return (first.Millis - second.Millis) / 1000;
 }
 
-std::int64_t DateHelper::ToUnixTime(const DateTime& value) { return value.Millis / 1000; }
+std::int64_t DateHelper::ToUnixTime(const DateTime& value) {
+  return value.Millis / 1000;
+}
 
 std::int64_t DateHelper::ToMilliseconds(const DateTime& value) {
   return value.Kind == DateTimeKind::Utc ? value.Millis : ToUtc(value).Millis;

@@ -23,8 +23,8 @@ struct DateTime {
   std::int64_t Millis = 0;
   DateTimeKind Kind = DateTimeKind::Unspecified;
 
-  static DateTime FromParts(int year, int month, int day, int hour = 0, int minute = 0, int second = 0,
-                            DateTimeKind kind = DateTimeKind::Unspecified);
+  static DateTime FromParts(int year, int month, int day, int hour = 0, int minute = 0,
+                            int second = 0, DateTimeKind kind = DateTimeKind::Unspecified);
   // 0001-01-01 00:00:00, the earliest reading.
   static DateTime MinValue();
 

@@ -15,10 +15,13 @@ using engine::platform::Culture;
 using exceptions::InvalidConversionException;
 
 [[noreturn]] void Raise(const char* reader, const engine::json::Value& v) {
-  throw InvalidConversionException(std::string(reader) + ": cannot read a " + engine::json::KindName(v.GetKind()));
+  throw InvalidConversionException(std::string(reader) + ": cannot read a " +
+                                   engine::json::KindName(v.GetKind()));
 }
 
-std::optional<std::int32_t> ReadInt(std::string_view text) { return Culture::Current().ParseInt32(text); }
+std::optional<std::int32_t> ReadInt(std::string_view text) {
+  return Culture::Current().ParseInt32(text);
+}
 
 }  // namespace
 
@@ -51,7 +54,8 @@ float JsonHelper::GetFloat(const Node& value, float defaultValue) {
   switch (value->GetKind()) {
     case Kind::Text: {
       std::optional<double> d = Culture::Current().ParseReal(value->AsText());
-      if (!d) throw InvalidConversionException("GetFloat: \"" + value->AsText() + "\" is not a number");
+      if (!d)
+        throw InvalidConversionException("GetFloat: \"" + value->AsText() + "\" is not a number");
       return static_cast<float>(*d);
     }
     case Kind::Int32:
@@ -68,7 +72,8 @@ bool JsonHelper::GetBool(const Node& value, bool defaultValue) {
   switch (value->GetKind()) {
     case Kind::Text: {
       std::optional<std::int32_t> n = ReadInt(value->AsText());
-      if (!n) throw InvalidConversionException("GetBool: \"" + value->AsText() + "\" is not an integer");
+      if (!n)
+        throw InvalidConversionException("GetBool: \"" + value->AsText() + "\" is not an integer");
       return *n != 0;
     }
     case Kind::Int32:
@@ -85,11 +90,13 @@ JsonHelper::Node JsonHelper::GetData(const Node& object, std::string_view key) {
   return object->Get(key);
 }
 
-std::int32_t JsonHelper::GetInt(const Node& object, std::string_view key, std::int32_t defaultValue) {
+std::int32_t JsonHelper::GetInt(const Node& object, std::string_view key,
+                                std::int32_t defaultValue) {
   return GetInt(GetData(object, key), defaultValue);
 }
 
-std::string JsonHelper::GetStrings(const Node& object, std::string_view key, std::string defaultValue) {
+std::string JsonHelper::GetStrings(const Node& object, std::string_view key,
+                                   std::string defaultValue) {
   return GetString(GetData(object, key), std::move(defaultValue));
 }
 
@@ -110,9 +117,15 @@ JsonHelper::Node JsonHelper::Require(const Node& object, std::string_view key) {
 std::string JsonHelper::RequireString(const Node& object, std::string_view key) {
   return GetString(Require(object, key), {});
 }
-std::int32_t JsonHelper::RequireInt(const Node& object, std::string_view key) { return GetInt(Require(object, key), 0); }
-float JsonHelper::RequireFloat(const Node& object, std::string_view key) { return GetFloat(Require(object, key), 0); }
-bool JsonHelper::RequireBool(const Node& object, std::string_view key) { return GetBool(Require(object, key), false); }
+std::int32_t JsonHelper::RequireInt(const Node& object, std::string_view key) {
+  return GetInt(Require(object, key), 0);
+}
+float JsonHelper::RequireFloat(const Node& object, std::string_view key) {
+  return GetFloat(Require(object, key), 0);
+}
+bool JsonHelper::RequireBool(const Node& object, std::string_view key) {
+  return GetBool(Require(object, key), false);
+}
 
 bool JsonHelper::JsonDataContainsKey(const Node& object, std::string_view key) {
   return object && object->IsObject() && object->Contains(key);
@@ -124,14 +137,20 @@ std::vector<std::string> JsonHelper::GetKeys(const Node& object) {
   return object->Keys();
 }
 
-std::int32_t Parse::IntParseFast(std::string_view text) { return ReadInt(text).value_or(0); }
+std::int32_t Parse::IntParseFast(std::string_view text) {
+  return ReadInt(text).value_or(0);
+}
 
 std::int32_t Parse::StringToInt(std::string_view text) {
   std::optional<std::int32_t> n = ReadInt(text);
-  if (!n) throw InvalidConversionException("StringToInt: \"" + std::string(text) + "\" is not an integer");
+  if (!n)
+    throw InvalidConversionException("StringToInt: \"" + std::string(text) +
+                                     "\" is not an integer");
   return *n;
 }
 
-bool Parse::StringToBool(std::string_view text) { return StringToInt(text) != 0; }
+bool Parse::StringToBool(std::string_view text) {
+  return StringToInt(text) != 0;
+}
 
 }  // namespace core::utilities

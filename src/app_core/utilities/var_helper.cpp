@@ -29,14 +29,17 @@ std::string VarHelper::FirstCharToLower(std::string_view text) {
 std::string VarHelper::SplitClassName(std::string_view name) {
   const std::size_t cut = name.find('_');
   if (cut == std::string_view::npos) {
-    throw exceptions::InvalidConversionException("SplitClassName: no \"_\" in \"" + std::string(name) + "\"");
+    throw exceptions::InvalidConversionException("SplitClassName: no \"_\" in \"" +
+                                                 std::string(name) + "\"");
   }
   std::string_view second = name.substr(cut + 1);
   second = second.substr(0, second.find('_'));
   return FirstCharToLower(second);
 }
 
-std::string VarHelper::ToFormatNumber(std::int64_t number) { return Culture::Current().FormatInteger(number); }
+std::string VarHelper::ToFormatNumber(std::int64_t number) {
+  return Culture::Current().FormatInteger(number);
+}
 
 std::int32_t VarHelper::ToIntFormatNumber(std::string_view text) {
   std::string s(text);
@@ -69,7 +72,8 @@ const engine::Sprite* VarHelper::GetSpriteImage(std::string_view sheetPath, std:
   return nullptr;
 }
 
-configs::Rgba8 VarHelper::GetColorFromPercentage(std::span<const configs::ColorThreshold> list, std::int64_t percentage) {
+configs::Rgba8 VarHelper::GetColorFromPercentage(std::span<const configs::ColorThreshold> list,
+                                                 std::int64_t percentage) {
   configs::Rgba8 color = configs::Colors::GreenBtn;
   for (const auto& entry : list) {
     if (entry.Threshold > percentage) color = entry.Color;

@@ -33,7 +33,9 @@ struct IsHandle : std::false_type {};
 template <class T>
 struct IsHandle<engine::Handle<T>> : std::true_type {};
 template <class T>
-concept Nullable = std::is_pointer_v<T> || IsOptional<T>::value || requires(const T& v) { v == nullptr; };
+concept Nullable = std::is_pointer_v<T> || IsOptional<T>::value || requires(const T& v) {
+  v == nullptr;
+};
 }  // namespace detail
 
 class VarHelper {
@@ -74,7 +76,9 @@ class VarHelper {
 
   // A text: empty; an optional text: absent or empty; anything else: IsNullImmediate.
   static bool CheckNullOrEmpty(std::string_view text) { return text.empty(); }
-  static bool CheckNullOrEmpty(const std::optional<std::string>& text) { return !text || text->empty(); }
+  static bool CheckNullOrEmpty(const std::optional<std::string>& text) {
+    return !text || text->empty();
+  }
   template <class T>
   static bool CheckNullOrEmpty(const T& value) {
     return IsNullImmediate(value);
@@ -89,7 +93,9 @@ class VarHelper {
   // Removes every absent item in place and returns the same list.
   template <class List>
   static List& RemoveNullSFromList(List& list) {
-    list.erase(std::remove_if(list.begin(), list.end(), [](const auto& item) { return IsNull(item); }), list.end());
+    list.erase(
+        std::remove_if(list.begin(), list.end(), [](const auto& item) { return IsNull(item); }),
+        list.end());
     return list;
   }
 
@@ -98,7 +104,9 @@ class VarHelper {
   // First character upper- or lower-cased in the current culture, the rest unchanged; raises
   // core::exceptions::MissingValueException on an empty text.
   static std::string FirstCharToUpper(std::string_view text);
-  static std::string CapitalizeFirstCharacter(std::string_view text) { return FirstCharToUpper(text); }
+  static std::string CapitalizeFirstCharacter(std::string_view text) {
+    return FirstCharToUpper(text);
+  }
   static std::string FirstCharToLower(std::string_view text);
   // "Tab_Stats" -> "stats": the piece after the first "_", first letter lower-cased. Raises
   // InvalidConversionException when there is no "_".
@@ -128,7 +136,8 @@ class VarHelper {
 
   // GreenBtn unless a threshold is above the percentage; then the colour of the last entry (in
   // list order) whose threshold is above it.
-  static configs::Rgba8 GetColorFromPercentage(std::span<const configs::ColorThreshold> list, std::int64_t percentage);
+  static configs::Rgba8 GetColorFromPercentage(std::span<const configs::ColorThreshold> list,
+                                               std::int64_t percentage);
 
   // Deactivates and at once reactivates the object, so its disable and enable steps run once.
   static void DisableEnableSceneNode(engine::Object* object);

@@ -22,6 +22,7 @@ void GoChallengesOnePlayerCountry::TaskOnClick() {
 
 }  // namespace redirects::challenges
 
-ENGINE_REGISTER_BEHAVIOUR(redirects::battles::GoBattlesRewardsCollect, "redirects.battles.GoBattlesRewardsCollect")
+ENGINE_REGISTER_BEHAVIOUR(redirects::battles::GoBattlesRewardsCollect,
+                          "redirects.battles.GoBattlesRewardsCollect")
 ENGINE_REGISTER_BEHAVIOUR(redirects::challenges::GoChallengesOnePlayerCountry,
                           "redirects.challenges.GoChallengesOnePlayerCountry")

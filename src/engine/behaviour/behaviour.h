@@ -133,8 +133,6 @@ T* FindBehaviour();
 void SendApplicationPause();
 void SendApplicationResume();
 
-// ---- template definitions ----
-
 template <class T, class... Args>
 T* Object::AddBehaviour(Args&&... args) {
   static_assert(std::is_base_of_v<Behaviour, T>);

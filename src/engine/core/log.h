@@ -13,10 +13,18 @@ enum class LogLevel { Debug, Info, Warning, Error };
 using LogSink = std::function<void(LogLevel, std::string_view)>;
 
 void Log(LogLevel level, std::string_view message);
-inline void LogDebug(std::string_view m) { Log(LogLevel::Debug, m); }
-inline void LogInfo(std::string_view m) { Log(LogLevel::Info, m); }
-inline void LogWarning(std::string_view m) { Log(LogLevel::Warning, m); }
-inline void LogError(std::string_view m) { Log(LogLevel::Error, m); }
+inline void LogDebug(std::string_view m) {
+  Log(LogLevel::Debug, m);
+}
+inline void LogInfo(std::string_view m) {
+  Log(LogLevel::Info, m);
+}
+inline void LogWarning(std::string_view m) {
+  Log(LogLevel::Warning, m);
+}
+inline void LogError(std::string_view m) {
+  Log(LogLevel::Error, m);
+}
 
 // Replaces the sink (stderr by default); returns the previous one.
 LogSink SetLogSink(LogSink sink);

@@ -8,7 +8,9 @@
 namespace engine {
 
 // ASCII case folding only: names, keys and header names, never user text.
-constexpr char AsciiLower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+constexpr char AsciiLower(char c) {
+  return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
 inline std::string AsciiLower(std::string text) {
   for (char& c : text) c = AsciiLower(c);
@@ -16,8 +18,9 @@ inline std::string AsciiLower(std::string text) {
 }
 
 constexpr bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
-  return a.size() == b.size() &&
-         std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return AsciiLower(x) == AsciiLower(y); });
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return AsciiLower(x) == AsciiLower(y);
+         });
 }
 
 // The value of one hexadecimal digit, either case; -1 for any other character.

@@ -52,8 +52,8 @@ class ParseException : public std::runtime_error {
 };
 
 struct ParseResult {
-  Node value;                        // empty for "", "null" and on error
-  std::optional<ParseError> error;   // set when the text is not JSON
+  Node value;                       // empty for "", "null" and on error
+  std::optional<ParseError> error;  // set when the text is not JSON
   bool Ok() const { return !error.has_value(); }
 };
 
@@ -159,11 +159,11 @@ class Value {
   std::size_t Count() const;
 
   // Object access (TypeError when this is not an object).
-  bool Contains(std::string_view key) const;          // true also for a JSON null
-  Node Get(std::string_view key) const;               // empty when missing or null
+  bool Contains(std::string_view key) const;  // true also for a JSON null
+  Node Get(std::string_view key) const;       // empty when missing or null
   Node operator[](std::string_view key) const { return Get(key); }
-  std::vector<std::string> Keys() const;              // in the order received
-  void Set(std::string_view key, Node value);         // replaces in place or appends
+  std::vector<std::string> Keys() const;       // in the order received
+  void Set(std::string_view key, Node value);  // replaces in place or appends
   bool Remove(std::string_view key);
   const Object& Members() const;
 

@@ -79,8 +79,10 @@ class Reader {
   bool ReadValue(Node& out, int depth) {
     if (AtEnd()) return Error("unexpected end of text");
     switch (Peek()) {
-      case '{': return ReadObject(out, depth + 1);
-      case '[': return ReadArray(out, depth + 1);
+      case '{':
+        return ReadObject(out, depth + 1);
+      case '[':
+        return ReadArray(out, depth + 1);
       case '"':
       case '\'': {
         std::string s;
@@ -397,14 +399,30 @@ class Reader {
       char e = Peek();
       ++pos_;
       switch (e) {
-        case '"': s += '"'; break;
-        case '\\': s += '\\'; break;
-        case '/': s += '/'; break;
-        case 'b': s += '\b'; break;
-        case 'f': s += '\f'; break;
-        case 'n': s += '\n'; break;
-        case 'r': s += '\r'; break;
-        case 't': s += '\t'; break;
+        case '"':
+          s += '"';
+          break;
+        case '\\':
+          s += '\\';
+          break;
+        case '/':
+          s += '/';
+          break;
+        case 'b':
+          s += '\b';
+          break;
+        case 'f':
+          s += '\f';
+          break;
+        case 'n':
+          s += '\n';
+          break;
+        case 'r':
+          s += '\r';
+          break;
+        case 't':
+          s += '\t';
+          break;
         case '\'':
           if (quote != '\'') {
             --pos_;

@@ -8,20 +8,28 @@ namespace engine::json {
 namespace {
 
 bool FitsInt32(std::int64_t n) {
-  return n >= std::numeric_limits<std::int32_t>::min() && n <= std::numeric_limits<std::int32_t>::max();
+  return n >= std::numeric_limits<std::int32_t>::min() &&
+         n <= std::numeric_limits<std::int32_t>::max();
 }
 
 }  // namespace
 
 const char* KindName(Kind kind) {
   switch (kind) {
-    case Kind::Object: return "object";
-    case Kind::Array: return "array";
-    case Kind::Text: return "text";
-    case Kind::Int32: return "int32";
-    case Kind::Int64: return "int64";
-    case Kind::Real: return "real";
-    case Kind::Bool: return "bool";
+    case Kind::Object:
+      return "object";
+    case Kind::Array:
+      return "array";
+    case Kind::Text:
+      return "text";
+    case Kind::Int32:
+      return "int32";
+    case Kind::Int64:
+      return "int64";
+    case Kind::Real:
+      return "real";
+    case Kind::Bool:
+      return "bool";
   }
   return "?";
 }
@@ -41,17 +49,33 @@ Node ParseOrThrow(std::string_view text) {
 
 Value::Value(Kind kind) {
   switch (kind) {
-    case Kind::Object: data_.emplace<ObjectData>(); break;
-    case Kind::Array: data_.emplace<Array>(); break;
-    case Kind::Text: data_.emplace<std::string>(); break;
-    case Kind::Int32: data_.emplace<std::int32_t>(0); break;
-    case Kind::Int64: data_.emplace<std::int64_t>(0); break;
-    case Kind::Real: data_.emplace<double>(0.0); break;
-    case Kind::Bool: data_.emplace<bool>(false); break;
+    case Kind::Object:
+      data_.emplace<ObjectData>();
+      break;
+    case Kind::Array:
+      data_.emplace<Array>();
+      break;
+    case Kind::Text:
+      data_.emplace<std::string>();
+      break;
+    case Kind::Int32:
+      data_.emplace<std::int32_t>(0);
+      break;
+    case Kind::Int64:
+      data_.emplace<std::int64_t>(0);
+      break;
+    case Kind::Real:
+      data_.emplace<double>(0.0);
+      break;
+    case Kind::Bool:
+      data_.emplace<bool>(false);
+      break;
   }
 }
 
-Value::Value(std::int64_t number) { SetInt(number); }
+Value::Value(std::int64_t number) {
+  SetInt(number);
+}
 
 void Value::Fail(const char* what, const char* wanted) const {
   throw TypeError(std::string("JSON ") + what + ": expected " + wanted + ", found " +
@@ -85,7 +109,9 @@ bool Value::AsBool() const {
   return std::get<bool>(data_);
 }
 
-void Value::SetText(std::string text) { data_ = std::move(text); }
+void Value::SetText(std::string text) {
+  data_ = std::move(text);
+}
 void Value::SetInt(std::int64_t number) {
   if (FitsInt32(number)) {
     data_ = static_cast<std::int32_t>(number);
@@ -93,8 +119,12 @@ void Value::SetInt(std::int64_t number) {
     data_ = number;
   }
 }
-void Value::SetReal(double number) { data_ = number; }
-void Value::SetBool(bool flag) { data_ = flag; }
+void Value::SetReal(double number) {
+  data_ = number;
+}
+void Value::SetBool(bool flag) {
+  data_ = flag;
+}
 
 Value::ObjectData& Value::ObjectRef(const char* what) {
   if (!IsObject()) Fail(what, "object");
@@ -173,7 +203,9 @@ bool Value::Remove(std::string_view key) {
   return true;
 }
 
-const Value::Object& Value::Members() const { return ObjectRef("members").members; }
+const Value::Object& Value::Members() const {
+  return ObjectRef("members").members;
+}
 
 Node Value::At(std::size_t index) const {
   const Array& array = ArrayRef("index");
@@ -181,7 +213,9 @@ Node Value::At(std::size_t index) const {
   return array[index];
 }
 
-void Value::Append(Node value) { ArrayRef("append").push_back(std::move(value)); }
+void Value::Append(Node value) {
+  ArrayRef("append").push_back(std::move(value));
+}
 
 void Value::SetAt(std::size_t index, Node value) {
   Array& array = ArrayRef("set");
@@ -201,7 +235,9 @@ void Value::RemoveAt(std::size_t index) {
   array.erase(array.begin() + static_cast<std::ptrdiff_t>(index));
 }
 
-const Value::Array& Value::Elements() const { return ArrayRef("elements"); }
+const Value::Array& Value::Elements() const {
+  return ArrayRef("elements");
+}
 
 void Value::Clear() {
   if (IsObject()) {
@@ -213,12 +249,24 @@ void Value::Clear() {
   }
 }
 
-Node NewObject() { return std::make_shared<Value>(Kind::Object); }
-Node NewArray() { return std::make_shared<Value>(Kind::Array); }
-Node NewText(std::string text) { return std::make_shared<Value>(std::move(text)); }
-Node NewInt(std::int64_t number) { return std::make_shared<Value>(number); }
-Node NewReal(double number) { return std::make_shared<Value>(number); }
-Node NewBool(bool flag) { return std::make_shared<Value>(flag); }
+Node NewObject() {
+  return std::make_shared<Value>(Kind::Object);
+}
+Node NewArray() {
+  return std::make_shared<Value>(Kind::Array);
+}
+Node NewText(std::string text) {
+  return std::make_shared<Value>(std::move(text));
+}
+Node NewInt(std::int64_t number) {
+  return std::make_shared<Value>(number);
+}
+Node NewReal(double number) {
+  return std::make_shared<Value>(number);
+}
+Node NewBool(bool flag) {
+  return std::make_shared<Value>(flag);
+}
 
 Node DeepCopy(const Node& node) {
   if (!node) return nullptr;
@@ -233,11 +281,15 @@ Node DeepCopy(const Node& node) {
       for (const Node& e : node->Elements()) copy->Append(DeepCopy(e));
       return copy;
     }
-    case Kind::Text: return NewText(node->AsText());
+    case Kind::Text:
+      return NewText(node->AsText());
     case Kind::Int32:
-    case Kind::Int64: return NewInt(node->AsInt64());
-    case Kind::Real: return NewReal(node->AsReal());
-    case Kind::Bool: return NewBool(node->AsBool());
+    case Kind::Int64:
+      return NewInt(node->AsInt64());
+    case Kind::Real:
+      return NewReal(node->AsReal());
+    case Kind::Bool:
+      return NewBool(node->AsBool());
   }
   return nullptr;
 }
@@ -265,11 +317,15 @@ bool Equal(const Node& a, const Node& b) {
       }
       return true;
     }
-    case Kind::Text: return a->AsText() == b->AsText();
+    case Kind::Text:
+      return a->AsText() == b->AsText();
     case Kind::Int32:
-    case Kind::Int64: return a->AsInt64() == b->AsInt64();
-    case Kind::Real: return a->AsReal() == b->AsReal();
-    case Kind::Bool: return a->AsBool() == b->AsBool();
+    case Kind::Int64:
+      return a->AsInt64() == b->AsInt64();
+    case Kind::Real:
+      return a->AsReal() == b->AsReal();
+    case Kind::Bool:
+      return a->AsBool() == b->AsBool();
   }
   return false;
 }

@@ -12,13 +12,27 @@ void WriteText(std::string& out, std::string_view s) {
   for (char ch : s) {
     unsigned char c = static_cast<unsigned char>(ch);
     switch (c) {
-      case '"': out += "\\\""; break;
-      case '\\': out += "\\\\"; break;
-      case '\n': out += "\\n"; break;
-      case '\r': out += "\\r"; break;
-      case '\t': out += "\\t"; break;
-      case '\b': out += "\\b"; break;
-      case '\f': out += "\\f"; break;
+      case '"':
+        out += "\\\"";
+        break;
+      case '\\':
+        out += "\\\\";
+        break;
+      case '\n':
+        out += "\\n";
+        break;
+      case '\r':
+        out += "\\r";
+        break;
+      case '\t':
+        out += "\\t";
+        break;
+      case '\b':
+        out += "\\b";
+        break;
+      case '\f':
+        out += "\\f";
+        break;
       default:
         if (c < 0x20 || c == 0x7F) {
           out += "\\u00";
@@ -83,11 +97,19 @@ void WriteNode(std::string& out, const Value* v, const WriteOptions& options, in
       out += ']';
       break;
     }
-    case Kind::Text: WriteText(out, v->AsText()); break;
+    case Kind::Text:
+      WriteText(out, v->AsText());
+      break;
     case Kind::Int32:
-    case Kind::Int64: out += std::to_string(v->AsInt64()); break;
-    case Kind::Real: WriteReal(out, v->AsReal()); break;
-    case Kind::Bool: out += v->AsBool() ? "true" : "false"; break;
+    case Kind::Int64:
+      out += std::to_string(v->AsInt64());
+      break;
+    case Kind::Real:
+      WriteReal(out, v->AsReal());
+      break;
+    case Kind::Bool:
+      out += v->AsBool() ? "true" : "false";
+      break;
   }
 }
 

@@ -278,68 +278,116 @@ HttpResponse Refused(const HttpRequest& request, const std::string& why) {
 
 std::string_view FinalStateName(FinalState state) {
   switch (state) {
-    case FinalState::Finished: return "finished";
-    case FinalState::Error: return "error";
-    case FinalState::Aborted: return "aborted";
-    case FinalState::ConnectionTimedOut: return "connection timed out";
-    case FinalState::TimedOut: return "timed out";
+    case FinalState::Finished:
+      return "finished";
+    case FinalState::Error:
+      return "error";
+    case FinalState::Aborted:
+      return "aborted";
+    case FinalState::ConnectionTimedOut:
+      return "connection timed out";
+    case FinalState::TimedOut:
+      return "timed out";
   }
   return "?";
 }
 
 std::string StandardReasonPhrase(long status) {
   switch (status) {
-    case 100: return "Continue";
-    case 101: return "Switching Protocols";
-    case 200: return "OK";
-    case 201: return "Created";
-    case 202: return "Accepted";
-    case 203: return "Non-Authoritative Information";
-    case 204: return "No Content";
-    case 205: return "Reset Content";
-    case 206: return "Partial Content";
-    case 300: return "Multiple Choices";
-    case 301: return "Moved Permanently";
-    case 302: return "Found";
-    case 303: return "See Other";
-    case 304: return "Not Modified";
-    case 307: return "Temporary Redirect";
-    case 308: return "Permanent Redirect";
-    case 400: return "Bad Request";
-    case 401: return "Unauthorized";
-    case 402: return "Payment Required";
-    case 403: return "Forbidden";
-    case 404: return "Not Found";
-    case 405: return "Method Not Allowed";
-    case 406: return "Not Acceptable";
-    case 408: return "Request Timeout";
-    case 409: return "Conflict";
-    case 410: return "Gone";
-    case 411: return "Length Required";
-    case 413: return "Content Too Large";
-    case 414: return "URI Too Long";
-    case 415: return "Unsupported Media Type";
-    case 422: return "Unprocessable Content";
-    case 429: return "Too Many Requests";
-    case 500: return "Internal Server Error";
-    case 501: return "Not Implemented";
-    case 502: return "Bad Gateway";
-    case 503: return "Service Unavailable";
-    case 504: return "Gateway Timeout";
-    case 505: return "HTTP Version Not Supported";
-    default: break;
+    case 100:
+      return "Continue";
+    case 101:
+      return "Switching Protocols";
+    case 200:
+      return "OK";
+    case 201:
+      return "Created";
+    case 202:
+      return "Accepted";
+    case 203:
+      return "Non-Authoritative Information";
+    case 204:
+      return "No Content";
+    case 205:
+      return "Reset Content";
+    case 206:
+      return "Partial Content";
+    case 300:
+      return "Multiple Choices";
+    case 301:
+      return "Moved Permanently";
+    case 302:
+      return "Found";
+    case 303:
+      return "See Other";
+    case 304:
+      return "Not Modified";
+    case 307:
+      return "Temporary Redirect";
+    case 308:
+      return "Permanent Redirect";
+    case 400:
+      return "Bad Request";
+    case 401:
+      return "Unauthorized";
+    case 402:
+      return "Payment Required";
+    case 403:
+      return "Forbidden";
+    case 404:
+      return "Not Found";
+    case 405:
+      return "Method Not Allowed";
+    case 406:
+      return "Not Acceptable";
+    case 408:
+      return "Request Timeout";
+    case 409:
+      return "Conflict";
+    case 410:
+      return "Gone";
+    case 411:
+      return "Length Required";
+    case 413:
+      return "Content Too Large";
+    case 414:
+      return "URI Too Long";
+    case 415:
+      return "Unsupported Media Type";
+    case 422:
+      return "Unprocessable Content";
+    case 429:
+      return "Too Many Requests";
+    case 500:
+      return "Internal Server Error";
+    case 501:
+      return "Not Implemented";
+    case 502:
+      return "Bad Gateway";
+    case 503:
+      return "Service Unavailable";
+    case 504:
+      return "Gateway Timeout";
+    case 505:
+      return "HTTP Version Not Supported";
+    default:
+      break;
   }
   switch (status / 100) {
-    case 1: return "Informational";
-    case 2: return "Success";
-    case 3: return "Redirection";
-    case 4: return "Client Error";
-    case 5: return "Server Error";
-    default: return "Unknown Status";
+    case 1:
+      return "Informational";
+    case 2:
+      return "Success";
+    case 3:
+      return "Redirection";
+    case 4:
+      return "Client Error";
+    case 5:
+      return "Server Error";
+    default:
+      return "Unknown Status";
   }
 }
-
-// ---- asynchronous client ----
 
 HttpClient::HttpClient() {
   GlobalInit();
@@ -377,8 +425,7 @@ RequestId HttpClient::Send(HttpRequest request, Completion done) {
   t->tap = &tap_;
   t->done = std::move(done);
   std::string refused = multi_ ? Prepare(*t) : "no transfer engine";
-  if (refused.empty() &&
-      curl_multi_add_handle(static_cast<CURLM*>(multi_), t->easy) != CURLM_OK) {
+  if (refused.empty() && curl_multi_add_handle(static_cast<CURLM*>(multi_), t->easy) != CURLM_OK) {
     refused = "could not start the transfer";
   }
   if (!refused.empty()) {
@@ -394,8 +441,7 @@ RequestId HttpClient::Get(std::string url, Headers headers, Completion done) {
 }
 
 RequestId HttpClient::Post(std::string url, Headers headers, std::string body, Completion done) {
-  return Send({Method::Post, std::move(url), std::move(headers), std::move(body)},
-              std::move(done));
+  return Send({Method::Post, std::move(url), std::move(headers), std::move(body)}, std::move(done));
 }
 
 RequestId HttpClient::Delete(std::string url, Headers headers, Completion done) {
@@ -462,11 +508,8 @@ void HttpClient::Poll() {
 
 void HttpClient::WaitForActivity(std::chrono::milliseconds max) {
   if (!ready_.empty() || transfers_.empty() || !multi_) return;
-  curl_multi_poll(static_cast<CURLM*>(multi_), nullptr, 0, static_cast<int>(max.count()),
-                  nullptr);
+  curl_multi_poll(static_cast<CURLM*>(multi_), nullptr, 0, static_cast<int>(max.count()), nullptr);
 }
-
-// ---- blocking request ----
 
 HttpResponse PerformBlocking(const HttpRequest& request, const Timeouts& timeouts,
                              std::size_t max_answer_bytes) {

@@ -35,7 +35,9 @@ constinit ServiceSlot<AnalyticsService> socialAppEvents([] {
 });
 
 // A JSON string, so no server text can break a line or hide a control character in the file.
-std::string Quote(std::string_view s) { return json::Write(json::NewText(std::string(s))); }
+std::string Quote(std::string_view s) {
+  return json::Write(json::NewText(std::string(s)));
+}
 
 std::string Number(double d) {
   char buf[32];
@@ -79,7 +81,9 @@ void FileAnalyticsService::Initialize(std::function<void()> on_initialized) {
   if (on_initialized) on_initialized();
 }
 
-void FileAnalyticsService::ActivateApp() { Append("activate"); }
+void FileAnalyticsService::ActivateApp() {
+  Append("activate");
+}
 
 void FileAnalyticsService::LogEvent(std::string_view name,
                                     const std::vector<AnalyticsParameter>& parameters,
@@ -99,7 +103,8 @@ void FileAnalyticsService::LogEvent(std::string_view name,
   Append(line);
 }
 
-void FileAnalyticsService::SetCurrentScreen(std::string_view screen, std::string_view screen_class) {
+void FileAnalyticsService::SetCurrentScreen(std::string_view screen,
+                                            std::string_view screen_class) {
   Append("screen " + Quote(screen) + " class=" + Quote(screen_class));
 }
 

@@ -65,7 +65,9 @@ std::uint32_t Lower(std::uint32_t cp) {
   return cp;
 }
 
-bool IsLetter(std::uint32_t cp) { return Upper(cp) != cp || Lower(cp) != cp || cp == 0xDF; }
+bool IsLetter(std::uint32_t cp) {
+  return Upper(cp) != cp || Lower(cp) != cp || cp == 0xDF;
+}
 
 template <class F>
 std::string MapAll(std::string_view text, F map) {
@@ -99,7 +101,9 @@ std::string MapFirst(std::string_view text, std::uint32_t (*map)(std::uint32_t))
   return out;
 }
 
-bool IsWhite(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+bool IsWhite(char c) {
+  return c == ' ' || (c >= '\t' && c <= '\r');
+}
 
 std::string_view TrimWhite(std::string_view s) {
   while (!s.empty() && IsWhite(s.front())) s.remove_prefix(1);
@@ -181,7 +185,9 @@ const Culture& Culture::Current() {
   return *current;
 }
 
-void Culture::SetCurrent(const Culture& culture) { CurrentCulture() = &culture; }
+void Culture::SetCurrent(const Culture& culture) {
+  CurrentCulture() = &culture;
+}
 
 const std::string& Culture::MonthName(int month) const {
   static const std::string none;
@@ -189,10 +195,18 @@ const std::string& Culture::MonthName(int month) const {
   return months_[static_cast<std::size_t>(month - 1)];
 }
 
-std::string Culture::ToUpper(std::string_view text) const { return MapAll(text, Upper); }
-std::string Culture::ToLower(std::string_view text) const { return MapAll(text, Lower); }
-std::string Culture::UpperFirst(std::string_view text) const { return MapFirst(text, Upper); }
-std::string Culture::LowerFirst(std::string_view text) const { return MapFirst(text, Lower); }
+std::string Culture::ToUpper(std::string_view text) const {
+  return MapAll(text, Upper);
+}
+std::string Culture::ToLower(std::string_view text) const {
+  return MapAll(text, Lower);
+}
+std::string Culture::UpperFirst(std::string_view text) const {
+  return MapFirst(text, Upper);
+}
+std::string Culture::LowerFirst(std::string_view text) const {
+  return MapFirst(text, Lower);
+}
 
 std::string Culture::TitleCase(std::string_view text) const {
   std::string out;
@@ -240,7 +254,8 @@ std::string Culture::FormatReal(double number, int max_decimals, bool grouped) c
   if (std::isinf(number)) return number < 0 ? "-Infinity" : "Infinity";
   if (max_decimals < 0) max_decimals = 0;
   char buf[400];
-  auto [end, ec] = std::to_chars(buf, buf + sizeof buf, number, std::chars_format::fixed, max_decimals);
+  auto [end, ec] =
+      std::to_chars(buf, buf + sizeof buf, number, std::chars_format::fixed, max_decimals);
   if (ec != std::errc()) return {};
   std::string_view text(buf, static_cast<std::size_t>(end - buf));
   bool negative = !text.empty() && text.front() == '-';
@@ -274,7 +289,8 @@ std::optional<std::int64_t> Culture::ParseInt64(std::string_view text) const {
   for (char c : text) {
     if (c < '0' || c > '9') return std::nullopt;
     unsigned d = static_cast<unsigned>(c - '0');
-    if (magnitude > (static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()) + 1 - d) / 10) {
+    if (magnitude >
+        (static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()) + 1 - d) / 10) {
       return std::nullopt;
     }
     magnitude = magnitude * 10 + d;
@@ -290,7 +306,8 @@ std::optional<std::int64_t> Culture::ParseInt64(std::string_view text) const {
 
 std::optional<std::int32_t> Culture::ParseInt32(std::string_view text) const {
   std::optional<std::int64_t> n = ParseInt64(text);
-  if (!n || *n < std::numeric_limits<std::int32_t>::min() || *n > std::numeric_limits<std::int32_t>::max()) {
+  if (!n || *n < std::numeric_limits<std::int32_t>::min() ||
+      *n > std::numeric_limits<std::int32_t>::max()) {
     return std::nullopt;
   }
   return static_cast<std::int32_t>(*n);
@@ -347,7 +364,8 @@ std::optional<double> Culture::ParseReal(std::string_view text) const {
     bool tiny = canonical.find("e-") != std::string::npos;
     bool negative = canonical.front() == '-';
     if (tiny) return negative ? -0.0 : 0.0;
-    return negative ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
+    return negative ? -std::numeric_limits<double>::infinity()
+                    : std::numeric_limits<double>::infinity();
   }
   if (ec != std::errc()) return std::nullopt;
   return value;

@@ -83,7 +83,9 @@ void Device::SetCurrent(std::shared_ptr<Device> service) {
   current.Set(std::move(service));
 }
 
-void SetQuitHandler(std::function<void()> handler) { QuitHandler() = std::move(handler); }
+void SetQuitHandler(std::function<void()> handler) {
+  QuitHandler() = std::move(handler);
+}
 
 std::string LanguageNameForLocale(std::string_view locale) {
   std::string_view code = locale.substr(0, locale.find_first_of("_.@-"));
@@ -143,9 +145,15 @@ std::string DesktopDevice::SystemLanguage() {
   return "English";
 }
 
-std::string DesktopDevice::AppId() { return Settings::Current().Get(setting::kAppId); }
-std::string DesktopDevice::AppVersion() { return Settings::Current().Get(setting::kAppVersion); }
-std::string DesktopDevice::Installer() { return Settings::Current().Get(setting::kAppInstaller); }
+std::string DesktopDevice::AppId() {
+  return Settings::Current().Get(setting::kAppId);
+}
+std::string DesktopDevice::AppVersion() {
+  return Settings::Current().Get(setting::kAppVersion);
+}
+std::string DesktopDevice::Installer() {
+  return Settings::Current().Get(setting::kAppInstaller);
+}
 
 std::string DesktopDevice::Model() {
   std::string vendor = ReadFirstLine("/sys/devices/virtual/dmi/id/sys_vendor");
@@ -155,7 +163,7 @@ std::string DesktopDevice::Model() {
 }
 
 std::string DesktopDevice::OperatingSystem() {
-  struct utsname u{};
+  struct utsname u {};
   std::string os = ::uname(&u) == 0 ? std::string(u.sysname) + " " + u.release : "Linux";
   std::string distro = OsReleaseName();
   return distro.empty() ? os : os + " (" + distro + ")";

@@ -39,8 +39,9 @@ std::filesystem::path HomeBased(const char* xdg_variable, const char* under_home
   }
   static bool told = false;
   if (!told) {
-    LogWarning("no home folder (HOME is not an absolute path): preferences are kept in memory "
-               "for this run and no state files are written");
+    LogWarning(
+        "no home folder (HOME is not an absolute path): preferences are kept in memory "
+        "for this run and no state files are written");
     told = true;
   }
   return {};
@@ -99,7 +100,9 @@ void Preferences::SetWriteHookForTests(std::function<void(std::string_view)> hoo
   WriteHook() = std::move(hook);
 }
 
-Preferences::Preferences(std::filesystem::path file) : file_(std::move(file)) { Load(); }
+Preferences::Preferences(std::filesystem::path file) : file_(std::move(file)) {
+  Load();
+}
 
 void Preferences::Load() {
   if (file_.empty()) {
@@ -163,7 +166,8 @@ void Preferences::KeepDamaged(std::string_view text) {
 void Preferences::RemoveStaleTemporaries() const {
   std::error_code ec;
   const std::string prefix = file_.filename().string() + ".tmp-";
-  std::filesystem::path dir = file_.has_parent_path() ? file_.parent_path() : std::filesystem::path(".");
+  std::filesystem::path dir =
+      file_.has_parent_path() ? file_.parent_path() : std::filesystem::path(".");
   for (const auto& entry : std::filesystem::directory_iterator(dir, ec)) {
     const std::string name = entry.path().filename().string();
     if (name.rfind(prefix, 0) != 0) continue;
@@ -218,7 +222,9 @@ bool Preferences::Save() {
   return true;
 }
 
-bool Preferences::Has(std::string_view key) const { return values_.find(key) != values_.end(); }
+bool Preferences::Has(std::string_view key) const {
+  return values_.find(key) != values_.end();
+}
 
 std::optional<std::string> Preferences::Find(std::string_view key) const {
   auto it = values_.find(key);

@@ -13,9 +13,10 @@
 //
 // One JSON file, preferences.json, in $HOOPREIGN_CONFIG_DIR, else $XDG_CONFIG_HOME/hoopreign,
 // else ~/.config/hoopreign; without a home there is no folder and the store lives in memory only.
-// Its folder is made private (0700) and refused when it is a link or another user's. Every change is written at once and atomically: a temporary file
-// (mode 0600) is written and synced, then renamed over the old one and the folder synced, so a
-// crash at any point leaves either the old or the new file whole. Values are never logged.
+// Its folder is made private (0700) and refused when it is a link or another user's. Every change
+// is written at once and atomically: a temporary file (mode 0600) is written and synced, then
+// renamed over the old one and the folder synced, so a crash at any point leaves either the old or
+// the new file whole. Values are never logged.
 namespace engine::platform {
 
 std::filesystem::path ConfigDirectory();

@@ -25,7 +25,7 @@ bool MakePrivateDirectory(const std::filesystem::path& dir, std::string& error) 
   }
   // Without its trailing slash, so that lstat looks at a link itself rather than where it leads.
   const std::filesystem::path leaf = dir.has_filename() ? dir : dir.parent_path();
-  struct stat st{};
+  struct stat st {};
   if (::lstat(leaf.c_str(), &st) != 0) {
     error = "cannot read " + leaf.string() + ": " + std::strerror(errno);
     return false;

@@ -22,9 +22,12 @@ constinit ServiceSlot<PurchaseService> current(&MakeSandboxStore);
 
 const char* PurchaseFailureName(PurchaseFailure failure) {
   switch (failure) {
-    case PurchaseFailure::Cancelled: return "UserCancelled";
-    case PurchaseFailure::ProductUnavailable: return "ProductUnavailable";
-    case PurchaseFailure::PaymentDeclined: return "PaymentDeclined";
+    case PurchaseFailure::Cancelled:
+      return "UserCancelled";
+    case PurchaseFailure::ProductUnavailable:
+      return "ProductUnavailable";
+    case PurchaseFailure::PaymentDeclined:
+      return "PaymentDeclined";
   }
   return "Unknown";
 }
@@ -75,7 +78,8 @@ class SandboxPurchaseService::Store : public PurchaseController,
     record.purchase_time = std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(
                                               std::chrono::system_clock::now().time_since_epoch())
                                               .count());
-    record.purchase_state = std::string(1, '0');  // purchased (a literal here trips GCC 12's -Wrestrict)
+    record.purchase_state =
+        std::string(1, '0');  // purchased (a literal here trips GCC 12's -Wrestrict)
     record.purchase_token = RandomHex(24);
     if (!listener->ProcessPurchase(record)) pending.push_back(record);
   }

@@ -25,8 +25,8 @@ struct PurchaseRecord {
   std::string store_product_id;  // the store's id ("productId" of the store's record)
   std::string order_id;
   std::string package_name;
-  std::string purchase_time;     // milliseconds since 1970
-  std::string purchase_state;    // "0": purchased
+  std::string purchase_time;   // milliseconds since 1970
+  std::string purchase_state;  // "0": purchased
   std::string purchase_token;
 };
 

@@ -33,7 +33,9 @@ int LocalPushService::Subscribe(PushHandlers handlers) {
   return id;
 }
 
-void LocalPushService::Unsubscribe(int id) { subscribers_.erase(id); }
+void LocalPushService::Unsubscribe(int id) {
+  subscribers_.erase(id);
+}
 
 void LocalPushService::RegisterForPushNotifications() {
   // Handlers may subscribe or unsubscribe while being called: call a copy.

@@ -18,7 +18,9 @@ namespace {
 
 constexpr size_t kMaxCachedTexts = 4096;
 
-SDL_Color ToSdl(Color c) { return {c.R8(), c.G8(), c.B8(), c.A8()}; }
+SDL_Color ToSdl(Color c) {
+  return {c.R8(), c.G8(), c.B8(), c.A8()};
+}
 
 Vec2 Rotate(Vec2 p, Vec2 about, float deg) {
   if (deg == 0) return p;
@@ -83,8 +85,9 @@ void Painter::FillRoundedRect(const Rect& r, float radius, Color color, float ro
   for (int c = 0; c < 4; ++c) {
     for (int i = 0; i <= seg; ++i) {
       float a = (c * 90.f + 90.f * i / seg) * std::numbers::pi_v<float> / 180.f;
-      pts.push_back(Rotate({centres[c].x + std::cos(a) * radius, centres[c].y + std::sin(a) * radius},
-                           about, rotationDeg));
+      pts.push_back(
+          Rotate({centres[c].x + std::cos(a) * radius, centres[c].y + std::sin(a) * radius}, about,
+                 rotationDeg));
     }
   }
   FillStarPolygon(Rotate(r.Center(), about, rotationDeg), pts, color);
@@ -220,7 +223,8 @@ const Painter::CachedText* Painter::TextTexture(const std::string& text, int siz
   TTF_Font* font =
       icons ? FontLibrary::Instance().Icons(size) : FontLibrary::Instance().Get(size, bold);
   if (!font) return nullptr;
-  SDL_Surface* surface = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{color.R8(), color.G8(), color.B8(), 255});
+  SDL_Surface* surface = TTF_RenderUTF8_Blended(font, text.c_str(),
+                                                SDL_Color{color.R8(), color.G8(), color.B8(), 255});
   if (!surface) return nullptr;
   CachedText entry;
   entry.texture = SDL_CreateTextureFromSurface(renderer_, surface);

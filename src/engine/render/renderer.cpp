@@ -58,8 +58,12 @@ bool Renderer::Use(RendererKind kind, float windowScale) {
   return true;
 }
 
-RendererKind Renderer::Kind() { return S().kind; }
-Window* Renderer::GetWindow() { return S().window.get(); }
+RendererKind Renderer::Kind() {
+  return S().kind;
+}
+Window* Renderer::GetWindow() {
+  return S().window.get();
+}
 
 void Renderer::PumpInput() {
   Window* w = S().window.get();

@@ -81,7 +81,8 @@ std::string Sprite::Initials() const {
   std::string out;
   for (size_t i = 0; i < name.size(); ++i) {
     unsigned char c = static_cast<unsigned char>(name[i]);
-    bool start = i == 0 || (std::isupper(c) && !std::isupper(static_cast<unsigned char>(name[i - 1]))) ||
+    bool start = i == 0 ||
+                 (std::isupper(c) && !std::isupper(static_cast<unsigned char>(name[i - 1]))) ||
                  (std::isalnum(c) && !std::isalnum(static_cast<unsigned char>(name[i - 1])));
     if (start && std::isalnum(c)) out += static_cast<char>(std::toupper(c));
     if (out.size() == 3) break;
@@ -95,10 +96,10 @@ SpriteLibrary& SpriteLibrary::Instance() {
 }
 
 Color SpriteLibrary::ColorFor(std::string_view name) {
-  static const Color kPalette[] = {
-      Color::Rgba8(0x4E, 0x79, 0xA7), Color::Rgba8(0xF2, 0x8E, 0x2B), Color::Rgba8(0x59, 0xA1, 0x4F),
-      Color::Rgba8(0xB0, 0x7A, 0xA1), Color::Rgba8(0x76, 0xB7, 0xB2), Color::Rgba8(0xED, 0xC9, 0x48),
-      Color::Rgba8(0xE1, 0x57, 0x59), Color::Rgba8(0x9C, 0x75, 0x5F)};
+  static const Color kPalette[] = {Color::Rgba8(0x4E, 0x79, 0xA7), Color::Rgba8(0xF2, 0x8E, 0x2B),
+                                   Color::Rgba8(0x59, 0xA1, 0x4F), Color::Rgba8(0xB0, 0x7A, 0xA1),
+                                   Color::Rgba8(0x76, 0xB7, 0xB2), Color::Rgba8(0xED, 0xC9, 0x48),
+                                   Color::Rgba8(0xE1, 0x57, 0x59), Color::Rgba8(0x9C, 0x75, 0x5F)};
   uint32_t h = 2166136261u;
   for (char c : name) h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
   return kPalette[h % (sizeof(kPalette) / sizeof(kPalette[0]))];
@@ -139,11 +140,12 @@ SpriteLibrary::LoadedSheet& SpriteLibrary::Load(std::string_view sheetPath) {
     auto color = ParseHexColor(entry.value("color", std::string()));
     s->color = color ? *color : ColorFor(s->name);
     const bool labelled = entry.contains("label") && !s->label.empty();
-    if (auto size = entry.find("size"); size != entry.end() && size->is_array() && size->size() == 2)
+    if (auto size = entry.find("size");
+        size != entry.end() && size->is_array() && size->size() == 2)
       s->size = {(*size)[0].get<float>(), (*size)[1].get<float>()};
     s->cornerRadius = entry.value("corner", s->cornerRadius);
-    if (auto rect = entry.find("rect"); !image.empty() && rect != entry.end() && rect->is_array() &&
-                                        rect->size() == 4) {
+    if (auto rect = entry.find("rect");
+        !image.empty() && rect != entry.end() && rect->is_array() && rect->size() == 4) {
       s->imageFile = image;
       s->rx = (*rect)[0].get<int>();
       s->ry = (*rect)[1].get<int>();

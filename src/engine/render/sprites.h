@@ -23,10 +23,10 @@
 namespace engine {
 
 struct Sprite {
-  std::string sheet;  // "sprites/Sprite03"; empty for folder sprites
-  std::string name;   // "CoinIcon"
-  Color color;        // placeholder tint
-  std::string label;  // text on the placeholder; defaults to the name, empty for none
+  std::string sheet;      // "sprites/Sprite03"; empty for folder sprites
+  std::string name;       // "CoinIcon"
+  Color color;            // placeholder tint
+  std::string label;      // text on the placeholder; defaults to the name, empty for none
   std::string imageFile;  // absolute PNG path; empty for a placeholder
   int rx = 0, ry = 0, rw = 0, rh = 0;  // region in the PNG (rw 0 = whole file)
   Vec2 size{100, 100};                 // native size

@@ -75,8 +75,14 @@ TextBlock LayoutAtSize(const std::vector<Word>& words, const TextStyle& style, i
       line = &lines.back();
       gap = 0;
     }
-    TextPiece piece{word.text, word.color, size, word.superscript, line->width + gap, 0,
-                    static_cast<float>(w), static_cast<float>(h)};
+    TextPiece piece{word.text,
+                    word.color,
+                    size,
+                    word.superscript,
+                    line->width + gap,
+                    0,
+                    static_cast<float>(w),
+                    static_cast<float>(h)};
     // Merge with the previous piece when nothing but a blank separates them.
     if (!line->pieces.empty() && line->pieces.back().color == piece.color &&
         line->pieces.back().superscript == piece.superscript) {

@@ -60,7 +60,8 @@ std::vector<InputEvent> Window::PollEvents() {
         break;
       case SDL_MOUSEBUTTONDOWN:
         if (e.button.button == SDL_BUTTON_LEFT) {
-          events.push_back(InputEvent::Of(InputEvent::Kind::PointerDown, ui(e.button.x, e.button.y)));
+          events.push_back(
+              InputEvent::Of(InputEvent::Kind::PointerDown, ui(e.button.x, e.button.y)));
         }
         break;
       case SDL_MOUSEBUTTONUP:
@@ -76,7 +77,8 @@ std::vector<InputEvent> Window::PollEvents() {
         SDL_GetMouseState(&mx, &my);
         float lx = 0, ly = 0;
         SDL_RenderWindowToLogical(renderer_, mx, my, &lx, &ly);
-        InputEvent ev = InputEvent::Of(InputEvent::Kind::Scroll, {lx, static_cast<float>(canvasHeight_) - ly});
+        InputEvent ev =
+            InputEvent::Of(InputEvent::Kind::Scroll, {lx, static_cast<float>(canvasHeight_) - ly});
         ev.scroll = {e.wheel.preciseX, e.wheel.preciseY};
         events.push_back(ev);
         break;
@@ -105,7 +107,9 @@ std::vector<InputEvent> Window::PollEvents() {
   return events;
 }
 
-uint32_t Window::Id() const { return window_ ? SDL_GetWindowID(window_) : 0; }
+uint32_t Window::Id() const {
+  return window_ ? SDL_GetWindowID(window_) : 0;
+}
 
 void Window::Present() {
   needsRedraw_ = false;

@@ -326,8 +326,6 @@ void World::Clear() {
   callDepth_ = calls;
 }
 
-// ---- Behaviour ----
-
 Behaviour::~Behaviour() {
   if (updateIndex_ >= 0) World::Get().RemoveFromUpdate(*this);
   detail::BehaviourSlots().Remove(id_);

@@ -74,7 +74,6 @@ class World {
   void Flush();
 
  private:
-
   struct Doomed {
     Handle<Object> object;
     Handle<Behaviour> behaviour;

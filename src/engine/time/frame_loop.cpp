@@ -146,7 +146,8 @@ void FrameLoop::Run(int64_t frames, double fps) {
   }
 }
 
-void FrameLoop::SetIdleWait(std::function<void(std::chrono::steady_clock::time_point deadline)> wait) {
+void FrameLoop::SetIdleWait(
+    std::function<void(std::chrono::steady_clock::time_point deadline)> wait) {
   IdleWait() = std::move(wait);
 }
 

@@ -22,6 +22,8 @@ struct TweenSample {
 
 TweenSample SampleTween(const TweenTiming& timing, double elapsed);
 
-inline float LerpValue(float from, float to, float t) { return from + (to - from) * t; }
+inline float LerpValue(float from, float to, float t) {
+  return from + (to - from) * t;
+}
 
 }  // namespace engine

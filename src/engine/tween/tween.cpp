@@ -20,7 +20,7 @@ struct Tween {
   bool started = false;
   bool dead = false;
   bool hasOwner = false;
-  std::function<void(Object&)> begin;        // captures start values once the delay is over
+  std::function<void(Object&)> begin;         // captures start values once the delay is over
   std::function<void(Object&, float)> apply;  // eased progress
 };
 
@@ -61,7 +61,9 @@ void SetLocalPos(Object& o, Vec3 p) {
     o.transform.localPosition = p;
 }
 
-Vec3 WorldPos(Object& o) { return o.transform.rect ? RectTransform::Of(o).WorldPosition() : o.WorldPosition(); }
+Vec3 WorldPos(Object& o) {
+  return o.transform.rect ? RectTransform::Of(o).WorldPosition() : o.WorldPosition();
+}
 
 void SetWorldPos(Object& o, Vec3 p) {
   if (o.transform.rect)
@@ -104,9 +106,10 @@ void ApplyAlpha(Object& target, float alpha) {
 
 TweenId Tweens::Value(Object& target, float from, float to, TweenSpec spec,
                       std::function<void(float)> onStep) {
-  return Add(target, std::move(spec), nullptr, [from, to, onStep = std::move(onStep)](Object&, float t) {
-    if (onStep) onStep(LerpValue(from, to, t));
-  });
+  return Add(target, std::move(spec), nullptr,
+             [from, to, onStep = std::move(onStep)](Object&, float t) {
+               if (onStep) onStep(LerpValue(from, to, t));
+             });
 }
 
 TweenId Tweens::MoveTo(Object& target, Vec3 world, TweenSpec spec) {
@@ -130,8 +133,12 @@ TweenId Tweens::AlphaTo(Object& target, float alpha, TweenSpec spec) {
       [from, alpha](Object& o, float t) { ApplyAlpha(o, LerpValue(*from, alpha, t)); });
 }
 
-TweenId Tweens::MoveLocalX(Object& target, float x, TweenSpec spec) { return LocalAxis(target, 0, x, std::move(spec)); }
-TweenId Tweens::MoveLocalY(Object& target, float y, TweenSpec spec) { return LocalAxis(target, 1, y, std::move(spec)); }
+TweenId Tweens::MoveLocalX(Object& target, float x, TweenSpec spec) {
+  return LocalAxis(target, 0, x, std::move(spec));
+}
+TweenId Tweens::MoveLocalY(Object& target, float y, TweenSpec spec) {
+  return LocalAxis(target, 1, y, std::move(spec));
+}
 
 TweenId Tweens::RotateBy(Object& target, float degrees, float speed, TweenSpec spec) {
   spec.duration = speed > 0 ? std::abs(degrees) / speed : 0;
@@ -152,7 +159,9 @@ TweenId Tweens::RotateToZ(Object& target, float degrees, TweenSpec spec) {
   auto from = std::make_shared<float>(0);
   return Add(
       target, std::move(spec), [from](Object& o) { *from = o.transform.localRotationZ; },
-      [from, degrees](Object& o, float t) { o.transform.localRotationZ = LerpValue(*from, degrees, t); });
+      [from, degrees](Object& o, float t) {
+        o.transform.localRotationZ = LerpValue(*from, degrees, t);
+      });
 }
 
 void Tweens::Stop(TweenId id) {
@@ -195,7 +204,8 @@ void Tweens::Step(double dt) {
     }
     if (dt <= 0) continue;
     t.elapsed += dt;
-    TweenSample s = SampleTween({t.spec.delay, t.spec.duration, t.spec.loop, t.spec.ease}, t.elapsed);
+    TweenSample s =
+        SampleTween({t.spec.delay, t.spec.duration, t.spec.loop, t.spec.ease}, t.elapsed);
     if (!s.started) continue;
     if (!t.started) {
       t.started = true;

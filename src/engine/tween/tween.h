@@ -31,11 +31,26 @@ struct TweenSpec {
     s.duration = seconds;
     return s;
   }
-  TweenSpec WithDelay(double seconds) && { delay = seconds; return std::move(*this); }
-  TweenSpec WithEase(Ease e) && { ease = e; return std::move(*this); }
-  TweenSpec Looping(Loop l) && { loop = l; return std::move(*this); }
-  TweenSpec Then(std::function<void()> fn) && { onComplete = std::move(fn); return std::move(*this); }
-  TweenSpec OwnedBy(Behaviour* b) && { owner = b; return std::move(*this); }
+  TweenSpec WithDelay(double seconds) && {
+    delay = seconds;
+    return std::move(*this);
+  }
+  TweenSpec WithEase(Ease e) && {
+    ease = e;
+    return std::move(*this);
+  }
+  TweenSpec Looping(Loop l) && {
+    loop = l;
+    return std::move(*this);
+  }
+  TweenSpec Then(std::function<void()> fn) && {
+    onComplete = std::move(fn);
+    return std::move(*this);
+  }
+  TweenSpec OwnedBy(Behaviour* b) && {
+    owner = b;
+    return std::move(*this);
+  }
 };
 
 class Tweens {

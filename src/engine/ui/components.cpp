@@ -37,7 +37,9 @@ Canvas* Canvas::Main() {
   return nullptr;
 }
 
-void Canvas::ForceUpdateCanvases() { RunLayoutPass(); }
+void Canvas::ForceUpdateCanvases() {
+  RunLayoutPass();
+}
 
 namespace {
 
@@ -60,15 +62,27 @@ struct Hasher {
 
 }  // namespace
 
-uint64_t Graphic::ContentHash() const { return Hasher().Add(color).h; }
+uint64_t Graphic::ContentHash() const {
+  return Hasher().Add(color).h;
+}
 
 uint64_t Image::ContentHash() const {
   return Hasher().Add(color).Add(sprite).Add(fill).Add(fillAmount).Add(preserveAspect).h;
 }
 
 uint64_t Label::ContentHash() const {
-  return Hasher().Add(color).Add(text).Add(fontSize).Add(autoSize).Add(minFontSize).Add(maxFontSize)
-      .Add(bold).Add(wrap).Add(richText).Add(alignment).h;
+  return Hasher()
+      .Add(color)
+      .Add(text)
+      .Add(fontSize)
+      .Add(autoSize)
+      .Add(minFontSize)
+      .Add(maxFontSize)
+      .Add(bold)
+      .Add(wrap)
+      .Add(richText)
+      .Add(alignment)
+      .h;
 }
 
 uint64_t RadialPolygon::ContentHash() const {
@@ -92,9 +106,13 @@ const Sprite* Image::GetSprite() const {
   return resolved_;
 }
 
-std::string Image::SpriteName() const { return GetSprite() ? GetSprite()->name : std::string(); }
+std::string Image::SpriteName() const {
+  return GetSprite() ? GetSprite()->name : std::string();
+}
 
-Vec2 Image::NativeSize() const { return GetSprite() ? GetSprite()->size : Vec2{0, 0}; }
+Vec2 Image::NativeSize() const {
+  return GetSprite() ? GetSprite()->size : Vec2{0, 0};
+}
 
 void Image::Draw(Painter& painter, const DrawState& state) {
   Color c = color;
@@ -117,7 +135,9 @@ void Image::Draw(Painter& painter, const DrawState& state) {
   }
 }
 
-std::string Label::ShownText() const { return richText ? RichTextPlain(text) : text; }
+std::string Label::ShownText() const {
+  return richText ? RichTextPlain(text) : text;
+}
 
 std::vector<TextRun> Label::Runs() const {
   if (richText) return ParseRichText(text);
@@ -136,7 +156,9 @@ TextStyle Label::Style() const {
 }
 
 Label::Key Label::MakeKey(float w, float h) const {
-  return {text, fontSize, minFontSize, maxFontSize, static_cast<int>(alignment), autoSize, bold, wrap, richText, w, h};
+  return {text,     fontSize, minFontSize, maxFontSize, static_cast<int>(alignment),
+          autoSize, bold,     wrap,        richText,    w,
+          h};
 }
 
 Vec2 Label::PreferredSize(float width) {

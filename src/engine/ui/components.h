@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/behaviour/behaviour.h"
-#include "engine/resource/template.h"
 #include "engine/render/text_layout.h"
+#include "engine/resource/template.h"
 #include "engine/ui/geometry.h"
 #include "engine/ui/rect_transform.h"
 
@@ -58,7 +58,10 @@ class Canvas : public UiBehaviour {
   void SetPixelSize(Vec2 size);
   // The part of the screen free of notches and bars, in canvas pixels.
   engine::Rect SafeArea() const;
-  void SetSafeArea(engine::Rect area) { safeArea_ = area; hasSafeArea_ = true; }
+  void SetSafeArea(engine::Rect area) {
+    safeArea_ = area;
+    hasSafeArea_ = true;
+  }
 
   // The first active root canvas, or none.
   static Canvas* Main();
@@ -97,9 +100,9 @@ class Mask : public UiBehaviour {
 };
 
 struct DrawState {
-  float alpha = 1;        // product of the enclosing canvas groups
-  engine::Rect rect;      // world bounds of the object's rectangle
-  float rotation = 0;     // world rotation about z, degrees
+  float alpha = 1;     // product of the enclosing canvas groups
+  engine::Rect rect;   // world bounds of the object's rectangle
+  float rotation = 0;  // world rotation about z, degrees
 };
 
 // Something drawn in the object's rectangle.
@@ -128,7 +131,9 @@ class Image : public Graphic {
   uint32_t Roles() const override { return kRoleGraphic | kRoleLayoutSource | kRoleImage; }
   void SetSprite(std::string_view ref) { sprite = std::string(ref); }
   // A template's sprite reference ("sprites/Sheet#Name"; a bare path is a folder sprite).
-  void SetSprite(const SpriteRef& ref) { sprite = ref.name.empty() ? ref.sheet : ref.sheet + "#" + ref.name; }
+  void SetSprite(const SpriteRef& ref) {
+    sprite = ref.name.empty() ? ref.sheet : ref.sheet + "#" + ref.name;
+  }
   void SetSprite(const Sprite* s);
   const Sprite* GetSprite() const;
   std::string SpriteName() const;
@@ -145,7 +150,10 @@ class Image : public Graphic {
 // is set; texts from players must go through EscapeRichText before they are put in rich text.
 class Label : public Graphic {
  public:
-  Label() { color = {0.1f, 0.1f, 0.1f, 1}; raycastTarget = false; }
+  Label() {
+    color = {0.1f, 0.1f, 0.1f, 1};
+    raycastTarget = false;
+  }
   uint32_t Roles() const override { return kRoleGraphic | kRoleLayoutSource | kRoleLabel; }
 
   std::string text;
@@ -163,8 +171,8 @@ class Label : public Graphic {
   bool wrap = true;
   bool richText = false;
   Alignment alignment = Alignment::MiddleLeft;
-  ENGINE_FIELDS_WITH_BASE(Graphic, text, fontSize, autoSize, minFontSize, maxFontSize, bold, wrap, richText,
-                          alignment)
+  ENGINE_FIELDS_WITH_BASE(Graphic, text, fontSize, autoSize, minFontSize, maxFontSize, bold, wrap,
+                          richText, alignment)
 
   // Unwrapped width, or the height for a width; used by layout groups and size fitters.
   Vec2 PreferredSize(float width);

@@ -9,8 +9,10 @@ namespace engine {
 
 namespace {
 
-const char* const kPositions[] = {"PointGuard", "ShootingGuard", "SmallForward", "PowerForward", "Center"};
-const char* const kPositionNames[] = {"Point guard", "Shooting guard", "Small forward", "Power forward", "Center"};
+const char* const kPositions[] = {"PointGuard", "ShootingGuard", "SmallForward", "PowerForward",
+                                  "Center"};
+const char* const kPositionNames[] = {"Point guard", "Shooting guard", "Small forward",
+                                      "Power forward", "Center"};
 
 void SetText(Object& row, std::string_view child, std::string text) {
   if (Object* o = row.Find(child))
@@ -25,7 +27,8 @@ void BindRow(Object& row, int i) {
   SetText(row, "Position", kPositionNames[i % 5]);
   SetText(row, "Rating", std::to_string(rating));
   if (Object* avatar = row.Find("Avatar"))
-    if (auto* img = avatar->GetBehaviour<Image>()) img->sprite = std::string("sprites/Demo#") + kPositions[i % 5];
+    if (auto* img = avatar->GetBehaviour<Image>())
+      img->sprite = std::string("sprites/Demo#") + kPositions[i % 5];
   if (Object* bar = row.Find("BarBack/Bar"))
     if (auto* img = bar->GetBehaviour<Image>()) img->fillAmount = rating / 100.f;
 }

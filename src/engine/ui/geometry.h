@@ -10,11 +10,19 @@
 // Plain value types of the UI space: y grows upwards, origin at the root canvas's lower left.
 namespace engine {
 
-inline Vec2 operator+(Vec2 a, Vec2 b) { return {a.x + b.x, a.y + b.y}; }
-inline Vec2 operator-(Vec2 a, Vec2 b) { return {a.x - b.x, a.y - b.y}; }
-inline Vec2 operator*(Vec2 a, float k) { return {a.x * k, a.y * k}; }
+inline Vec2 operator+(Vec2 a, Vec2 b) {
+  return {a.x + b.x, a.y + b.y};
+}
+inline Vec2 operator-(Vec2 a, Vec2 b) {
+  return {a.x - b.x, a.y - b.y};
+}
+inline Vec2 operator*(Vec2 a, float k) {
+  return {a.x * k, a.y * k};
+}
 
-inline Vec2 Lerp(Vec2 a, Vec2 b, Vec2 t) { return {a.x + (b.x - a.x) * t.x, a.y + (b.y - a.y) * t.y}; }
+inline Vec2 Lerp(Vec2 a, Vec2 b, Vec2 t) {
+  return {a.x + (b.x - a.x) * t.x, a.y + (b.y - a.y) * t.y};
+}
 
 // Colour with float channels 0..1.
 struct Color {
@@ -28,7 +36,9 @@ struct Color {
   uint8_t G8() const { return To8(g); }
   uint8_t B8() const { return To8(b); }
   uint8_t A8() const { return To8(a); }
-  static uint8_t To8(float v) { return static_cast<uint8_t>(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f); }
+  static uint8_t To8(float v) {
+    return static_cast<uint8_t>(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f);
+  }
   ENGINE_FIELDS(r, g, b, a)
 };
 

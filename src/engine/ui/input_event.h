@@ -8,7 +8,17 @@ namespace engine {
 
 // One raw input event from a back end (window or test driver), in UI space.
 struct InputEvent {
-  enum class Kind { PointerDown, PointerUp, PointerMove, Scroll, Back, Text, Backspace, Submit, Quit };
+  enum class Kind {
+    PointerDown,
+    PointerUp,
+    PointerMove,
+    Scroll,
+    Back,
+    Text,
+    Backspace,
+    Submit,
+    Quit
+  };
   Kind kind = Kind::PointerMove;
   Vec2 position;
   Vec2 scroll;       // wheel steps for Kind::Scroll (y > 0: up)

@@ -5,13 +5,14 @@
 
 namespace engine {
 
-AxisSize HorizontalOrVerticalLayoutGroup::Measure(int axis, const std::vector<LayoutEntry>& children,
+AxisSize HorizontalOrVerticalLayoutGroup::Measure(int axis,
+                                                  const std::vector<LayoutEntry>& children,
                                                   Vec2) const {
   return LinearLayoutSize(Params(), children, axis);
 }
 
-std::vector<LayoutSlot> HorizontalOrVerticalLayoutGroup::Arrange(const std::vector<LayoutEntry>& children,
-                                                                 Vec2 size) const {
+std::vector<LayoutSlot> HorizontalOrVerticalLayoutGroup::Arrange(
+    const std::vector<LayoutEntry>& children, Vec2 size) const {
   return ArrangeLinear(Params(), children, size);
 }
 
@@ -37,7 +38,8 @@ GridLayout GridLayoutGroup::Params() const {
   return g;
 }
 
-AxisSize GridLayoutGroup::Measure(int axis, const std::vector<LayoutEntry>& children, Vec2 size) const {
+AxisSize GridLayoutGroup::Measure(int axis, const std::vector<LayoutEntry>& children,
+                                  Vec2 size) const {
   GridLayout g = Params();
   int n = static_cast<int>(children.size());
   AxisSize s;
@@ -51,7 +53,8 @@ AxisSize GridLayoutGroup::Measure(int axis, const std::vector<LayoutEntry>& chil
   return s;
 }
 
-std::vector<LayoutSlot> GridLayoutGroup::Arrange(const std::vector<LayoutEntry>& children, Vec2 size) const {
+std::vector<LayoutSlot> GridLayoutGroup::Arrange(const std::vector<LayoutEntry>& children,
+                                                 Vec2 size) const {
   return ArrangeGrid(Params(), static_cast<int>(children.size()), size);
 }
 
@@ -92,7 +95,9 @@ Parts Scan(const Object& o) {
   return p;
 }
 
-bool Ignored(const Node& n) { return n.element && n.element->ignoreLayout; }
+bool Ignored(const Node& n) {
+  return n.element && n.element->ignoreLayout;
+}
 
 class Pass {
  public:
@@ -280,4 +285,3 @@ AxisSize LayoutSizeOf(Object& object, int axis) {
 }
 
 }  // namespace engine
-

@@ -15,7 +15,8 @@ class LayoutElement : public UiBehaviour {
   float minWidth = -1, minHeight = -1;
   float preferredWidth = -1, preferredHeight = -1;
   float flexibleWidth = -1, flexibleHeight = -1;
-  ENGINE_FIELDS(ignoreLayout, minWidth, minHeight, preferredWidth, preferredHeight, flexibleWidth, flexibleHeight)
+  ENGINE_FIELDS(ignoreLayout, minWidth, minHeight, preferredWidth, preferredHeight, flexibleWidth,
+                flexibleHeight)
   uint32_t Roles() const override { return kRoleLayoutElement; }
 };
 
@@ -27,7 +28,8 @@ class LayoutGroup : public UiBehaviour {
   uint32_t Roles() const override { return kRoleLayoutGroup; }
   // The group's own sizes on an axis (0 = width, 1 = height) from its children's.
   virtual AxisSize Measure(int axis, const std::vector<LayoutEntry>& children, Vec2 size) const = 0;
-  virtual std::vector<LayoutSlot> Arrange(const std::vector<LayoutEntry>& children, Vec2 size) const = 0;
+  virtual std::vector<LayoutSlot> Arrange(const std::vector<LayoutEntry>& children,
+                                          Vec2 size) const = 0;
   // Whether the group sets its children's size on an axis.
   virtual bool ControlsSize(int axis) const = 0;
 };
@@ -37,11 +39,14 @@ class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
   float spacing = 0;
   bool childControlWidth = true, childControlHeight = true;
   bool childForceExpandWidth = true, childForceExpandHeight = true;
-  ENGINE_FIELDS_WITH_BASE(LayoutGroup, spacing, childControlWidth, childControlHeight, childForceExpandWidth,
-                          childForceExpandHeight)
+  ENGINE_FIELDS_WITH_BASE(LayoutGroup, spacing, childControlWidth, childControlHeight,
+                          childForceExpandWidth, childForceExpandHeight)
   AxisSize Measure(int axis, const std::vector<LayoutEntry>& children, Vec2 size) const override;
-  std::vector<LayoutSlot> Arrange(const std::vector<LayoutEntry>& children, Vec2 size) const override;
-  bool ControlsSize(int axis) const override { return axis == 0 ? childControlWidth : childControlHeight; }
+  std::vector<LayoutSlot> Arrange(const std::vector<LayoutEntry>& children,
+                                  Vec2 size) const override;
+  bool ControlsSize(int axis) const override {
+    return axis == 0 ? childControlWidth : childControlHeight;
+  }
 
  protected:
   explicit HorizontalOrVerticalLayoutGroup(bool vertical) : vertical_(vertical) {}
@@ -67,7 +72,8 @@ class GridLayoutGroup : public LayoutGroup {
   Vec2 spacing{0, 0};
   ENGINE_FIELDS_WITH_BASE(LayoutGroup, cellSize, spacing)
   AxisSize Measure(int axis, const std::vector<LayoutEntry>& children, Vec2 size) const override;
-  std::vector<LayoutSlot> Arrange(const std::vector<LayoutEntry>& children, Vec2 size) const override;
+  std::vector<LayoutSlot> Arrange(const std::vector<LayoutEntry>& children,
+                                  Vec2 size) const override;
   bool ControlsSize(int) const override { return true; }
 
  private:

@@ -7,8 +7,12 @@ namespace engine {
 
 namespace {
 
-const AxisSize& Axis(const LayoutEntry& e, int axis) { return axis == 0 ? e.width : e.height; }
-float Along(Vec2 v, int axis) { return axis == 0 ? v.x : v.y; }
+const AxisSize& Axis(const LayoutEntry& e, int axis) {
+  return axis == 0 ? e.width : e.height;
+}
+float Along(Vec2 v, int axis) {
+  return axis == 0 ? v.x : v.y;
+}
 
 // 0 = start (left/top), 0.5 = centre, 1 = end.
 float AlignFactor(Alignment a, int axis) {
@@ -27,8 +31,12 @@ AxisFrame Frame(const Padding& p, int axis, float container) {
   return {before, after, container - before - after};
 }
 
-bool Controls(const LinearLayout& l, int axis) { return axis == 0 ? l.controlWidth : l.controlHeight; }
-bool Expands(const LinearLayout& l, int axis) { return axis == 0 ? l.expandWidth : l.expandHeight; }
+bool Controls(const LinearLayout& l, int axis) {
+  return axis == 0 ? l.controlWidth : l.controlHeight;
+}
+bool Expands(const LinearLayout& l, int axis) {
+  return axis == 0 ? l.expandWidth : l.expandHeight;
+}
 
 AxisSize EntryAxis(const LinearLayout& l, const LayoutEntry& e, int axis) {
   AxisSize s = Axis(e, axis);
@@ -71,8 +79,8 @@ AxisSize LinearLayoutSize(const LinearLayout& l, const std::vector<LayoutEntry>&
   return total;
 }
 
-std::vector<LayoutSlot> ArrangeLinear(const LinearLayout& l, const std::vector<LayoutEntry>& children,
-                                      Vec2 container) {
+std::vector<LayoutSlot> ArrangeLinear(const LinearLayout& l,
+                                      const std::vector<LayoutEntry>& children, Vec2 container) {
   std::vector<LayoutSlot> slots(children.size());
   for (int axis = 0; axis < 2; ++axis) {
     AxisFrame f = Frame(l.padding, axis, Along(container, axis));
@@ -82,8 +90,8 @@ std::vector<LayoutSlot> ArrangeLinear(const LinearLayout& l, const std::vector<L
       for (size_t i = 0; i < children.size(); ++i) {
         AxisSize s = EntryAxis(l, children[i], axis);
         float size = Controls(l, axis)
-                         ? std::clamp(f.inner, s.min, s.flexible > 0 ? std::max(f.inner, s.min)
-                                                                     : s.preferred)
+                         ? std::clamp(f.inner, s.min,
+                                      s.flexible > 0 ? std::max(f.inner, s.min) : s.preferred)
                          : Along(children[i].current, axis);
         float offset = f.before + (f.inner - size) * align;
         (axis == 0 ? slots[i].offset.x : slots[i].offset.y) = offset;
@@ -96,8 +104,9 @@ std::vector<LayoutSlot> ArrangeLinear(const LinearLayout& l, const std::vector<L
     float totalMin = total.min - pad, totalPref = total.preferred - pad;
     float lerp = 1, flexMul = 0;
     if (f.inner < totalPref)
-      lerp = totalPref > totalMin ? std::clamp((f.inner - totalMin) / (totalPref - totalMin), 0.f, 1.f)
-                                  : 1.f;
+      lerp = totalPref > totalMin
+                 ? std::clamp((f.inner - totalMin) / (totalPref - totalMin), 0.f, 1.f)
+                 : 1.f;
     else if (total.flexible > 0)
       flexMul = (f.inner - totalPref) / total.flexible;
     float used = 0;
@@ -123,7 +132,8 @@ std::vector<LayoutSlot> ArrangeLinear(const LinearLayout& l, const std::vector<L
 
 int GridColumns(const GridLayout& g, float width, int count) {
   float inner = width - g.padding.left - g.padding.right;
-  int cols = static_cast<int>(std::floor((inner + g.spacing.x + 0.001f) / (g.cellSize.x + g.spacing.x)));
+  int cols =
+      static_cast<int>(std::floor((inner + g.spacing.x + 0.001f) / (g.cellSize.x + g.spacing.x)));
   cols = std::max(cols, 1);
   if (count > 0) cols = std::min(cols, count);
   return cols;
@@ -132,8 +142,10 @@ int GridColumns(const GridLayout& g, float width, int count) {
 Vec2 GridPreferredSize(const GridLayout& g, int count, float width) {
   int cols = GridColumns(g, width, count);
   int rows = count == 0 ? 0 : (count + cols - 1) / cols;
-  float w = g.padding.left + g.padding.right + cols * g.cellSize.x + std::max(0, cols - 1) * g.spacing.x;
-  float h = g.padding.top + g.padding.bottom + rows * g.cellSize.y + std::max(0, rows - 1) * g.spacing.y;
+  float w =
+      g.padding.left + g.padding.right + cols * g.cellSize.x + std::max(0, cols - 1) * g.spacing.x;
+  float h =
+      g.padding.top + g.padding.bottom + rows * g.cellSize.y + std::max(0, rows - 1) * g.spacing.y;
   return {w, h};
 }
 
@@ -151,8 +163,9 @@ std::vector<LayoutSlot> ArrangeGrid(const GridLayout& g, int count, Vec2 contain
   slots.reserve(count);
   for (int i = 0; i < count; ++i) {
     int c = i % cols, r = i / cols;
-    slots.push_back({{startX + c * (g.cellSize.x + g.spacing.x), startY + r * (g.cellSize.y + g.spacing.y)},
-                     g.cellSize});
+    slots.push_back(
+        {{startX + c * (g.cellSize.x + g.spacing.x), startY + r * (g.cellSize.y + g.spacing.y)},
+         g.cellSize});
   }
   return slots;
 }

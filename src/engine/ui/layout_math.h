@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "engine/behaviour/fields.h"
-
 #include "engine/ui/geometry.h"
 
 // The arithmetic of layout groups over plain numbers. Slots are given as offsets of a child's
@@ -17,9 +16,15 @@ struct Padding {
 };
 
 enum class Alignment {
-  UpperLeft, UpperCenter, UpperRight,
-  MiddleLeft, MiddleCenter, MiddleRight,
-  LowerLeft, LowerCenter, LowerRight
+  UpperLeft,
+  UpperCenter,
+  UpperRight,
+  MiddleLeft,
+  MiddleCenter,
+  MiddleRight,
+  LowerLeft,
+  LowerCenter,
+  LowerRight
 };
 
 // One axis of a layout entry: minimum, preferred and flexible size (flexible 0 = none).

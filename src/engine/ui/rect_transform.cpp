@@ -33,7 +33,9 @@ void Reconcile(Object& o) {
   d.syncedLocal = local;
 }
 
-bool Stretched(const RectData& d) { return d.anchorMin.x != d.anchorMax.x || d.anchorMin.y != d.anchorMax.y; }
+bool Stretched(const RectData& d) {
+  return d.anchorMin.x != d.anchorMax.x || d.anchorMin.y != d.anchorMax.y;
+}
 
 }  // namespace
 
@@ -73,7 +75,9 @@ RectTransform RectTransform::Of(Object& object) {
   return RectTransform(object);
 }
 
-void RectTransform::Changed(bool sizeChanged) { SyncRect(*object_, sizeChanged); }
+void RectTransform::Changed(bool sizeChanged) {
+  SyncRect(*object_, sizeChanged);
+}
 
 // Ancestors first, so a chain edited through raw data reads right.
 static void SyncChain(Object& o) {
@@ -161,7 +165,9 @@ void RectTransform::Stretch() {
   Changed(true);
 }
 
-Vec2 RectTransform::Size() const { return SizeOf(*object_, Data()); }
+Vec2 RectTransform::Size() const {
+  return SizeOf(*object_, Data());
+}
 
 void RectTransform::SetSize(Vec2 size) {
   Reconcile(*object_);
@@ -172,8 +178,12 @@ void RectTransform::SetSize(Vec2 size) {
   Changed(true);
 }
 
-void RectTransform::SetWidth(float w) { SetSize({w, Size().y}); }
-void RectTransform::SetHeight(float h) { SetSize({Size().x, h}); }
+void RectTransform::SetWidth(float w) {
+  SetSize({w, Size().y});
+}
+void RectTransform::SetHeight(float h) {
+  SetSize({Size().x, h});
+}
 
 Rect RectTransform::LocalRect() const {
   Vec2 s = Size();
@@ -204,7 +214,8 @@ void RectTransform::SetWorldPosition(Vec3 p) {
 void RectTransform::WorldCorners(Vec2 out[4]) const {
   SyncChain(*object_);
   Rect r = LocalRect();
-  const Vec3 local[4] = {{r.x, r.y, 0}, {r.x, r.YMax(), 0}, {r.XMax(), r.YMax(), 0}, {r.XMax(), r.y, 0}};
+  const Vec3 local[4] = {
+      {r.x, r.y, 0}, {r.x, r.YMax(), 0}, {r.XMax(), r.YMax(), 0}, {r.XMax(), r.y, 0}};
   for (int i = 0; i < 4; ++i) {
     Vec3 w = SpaceToWorld(object_, local[i]);
     out[i] = {w.x, w.y};

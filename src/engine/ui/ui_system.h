@@ -17,7 +17,7 @@ class InputField;
 class TriggerArea;
 
 struct DrawItem {
-  Object* object = nullptr;    // valid until the tree changes; `handle` tells
+  Object* object = nullptr;  // valid until the tree changes; `handle` tells
   Graphic* graphic = nullptr;
   Handle<Graphic> handle;
   DrawState state;

@@ -41,8 +41,11 @@ bool ReadUiField(const FieldRef& f, const json::Node& v, TemplateFieldContext& c
   if (!v) return false;
   if (auto* c = f.As<Color>()) {
     if (v->IsText()) {
-      if (auto parsed = ParseHexColor(v->AsText())) *c = *parsed;
-      else ctx.Error("colour \"" + v->AsText() + "\" of " + ctx.element + " is not #RRGGBB or #RRGGBBAA");
+      if (auto parsed = ParseHexColor(v->AsText()))
+        *c = *parsed;
+      else
+        ctx.Error("colour \"" + v->AsText() + "\" of " + ctx.element +
+                  " is not #RRGGBB or #RRGGBBAA");
       return true;
     }
     float rgba[4] = {1, 1, 1, 1};
@@ -59,22 +62,36 @@ bool ReadUiField(const FieldRef& f, const json::Node& v, TemplateFieldContext& c
     return true;
   }
   using A = Alignment;
-  if (ReadEnum<A>(f, v, ctx, {{"UpperLeft", A::UpperLeft}, {"UpperCenter", A::UpperCenter},
-                              {"UpperRight", A::UpperRight}, {"MiddleLeft", A::MiddleLeft},
-                              {"MiddleCenter", A::MiddleCenter}, {"MiddleRight", A::MiddleRight},
-                              {"LowerLeft", A::LowerLeft}, {"LowerCenter", A::LowerCenter},
-                              {"LowerRight", A::LowerRight}}))
+  if (ReadEnum<A>(f, v, ctx,
+                  {{"UpperLeft", A::UpperLeft},
+                   {"UpperCenter", A::UpperCenter},
+                   {"UpperRight", A::UpperRight},
+                   {"MiddleLeft", A::MiddleLeft},
+                   {"MiddleCenter", A::MiddleCenter},
+                   {"MiddleRight", A::MiddleRight},
+                   {"LowerLeft", A::LowerLeft},
+                   {"LowerCenter", A::LowerCenter},
+                   {"LowerRight", A::LowerRight}}))
     return true;
-  if (ReadEnum<Image::Fill>(f, v, ctx, {{"None", Image::Fill::None}, {"Horizontal", Image::Fill::Horizontal}}))
+  if (ReadEnum<Image::Fill>(f, v, ctx,
+                            {{"None", Image::Fill::None}, {"Horizontal", Image::Fill::Horizontal}}))
     return true;
   using F = ContentSizeFitter::Fit;
-  if (ReadEnum<F>(f, v, ctx, {{"Unconstrained", F::Unconstrained}, {"MinSize", F::MinSize},
-                              {"PreferredSize", F::PreferredSize}}))
+  if (ReadEnum<F>(f, v, ctx,
+                  {{"Unconstrained", F::Unconstrained},
+                   {"MinSize", F::MinSize},
+                   {"PreferredSize", F::PreferredSize}}))
     return true;
   using C = InputField::ContentType;
-  if (ReadEnum<C>(f, v, ctx, {{"Standard", C::Standard}, {"Alphanumeric", C::Alphanumeric},
-                              {"IntegerNumber", C::IntegerNumber}, {"DecimalNumber", C::DecimalNumber},
-                              {"Email", C::Email}, {"Name", C::Name}, {"Password", C::Password}, {"Pin", C::Pin}}))
+  if (ReadEnum<C>(f, v, ctx,
+                  {{"Standard", C::Standard},
+                   {"Alphanumeric", C::Alphanumeric},
+                   {"IntegerNumber", C::IntegerNumber},
+                   {"DecimalNumber", C::DecimalNumber},
+                   {"Email", C::Email},
+                   {"Name", C::Name},
+                   {"Password", C::Password},
+                   {"Pin", C::Pin}}))
     return true;
   return false;
 }
@@ -109,7 +126,7 @@ void ReadRect(Object& o, const json::Value& entry, TemplateFieldContext& ctx) {
   vec("offsetMax", [&](Vec2 v) { rt.SetOffsetMax(v); });
   for (const json::Member& m : r->Members()) {
     static constexpr std::string_view kKeys[] = {"stretch", "anchorMin", "anchorMax", "pivot",
-                                                 "size", "position", "offsetMin", "offsetMax"};
+                                                 "size",    "position",  "offsetMin", "offsetMax"};
     bool known = false;
     for (auto k : kKeys) known = known || m.key == k;
     if (!known) ctx.Error("no rect value \"" + m.key + "\" on " + ctx.element);

@@ -35,8 +35,9 @@ void Toggle::ShowCheckmark() {
 bool InputField::Accepts(char c, const std::string& sofar) const {
   unsigned char u = static_cast<unsigned char>(c);
   if (u < 32) return false;
-  if (u >= 128) return contentType == ContentType::Standard || contentType == ContentType::Password ||
-                       contentType == ContentType::Name;
+  if (u >= 128)
+    return contentType == ContentType::Standard || contentType == ContentType::Password ||
+           contentType == ContentType::Name;
   switch (contentType) {
     case ContentType::Standard:
     case ContentType::Password:
@@ -53,7 +54,8 @@ bool InputField::Accepts(char c, const std::string& sofar) const {
     case ContentType::Name:
       return std::isalpha(u) || c == ' ' || c == '\'' || c == '-';
     case ContentType::Email:
-      return std::isalnum(u) || std::string_view("!#$%&'*+-/=?^_`{|}~.@").find(c) != std::string_view::npos;
+      return std::isalnum(u) ||
+             std::string_view("!#$%&'*+-/=?^_`{|}~.@").find(c) != std::string_view::npos;
   }
   return true;
 }
@@ -65,10 +67,14 @@ void InputField::SetText(std::string text) {
   onValueChanged.Invoke(text_);
 }
 
-bool InputField::IsFocused() const { return Ui::Focused() == this; }
+bool InputField::IsFocused() const {
+  return Ui::Focused() == this;
+}
 
 namespace {
-bool IsContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+bool IsContinuationByte(char c) {
+  return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
 
 size_t CountChars(const std::string& s) {
   size_t n = 0;
@@ -131,7 +137,8 @@ std::string InputField::Displayed() const {
 
 void InputField::Refresh() {
   if (Label* l = textLabel.Get()) l->SetText(Displayed());
-  if (Object* p = placeholder.Get(); p && p->ActiveSelf() != text_.empty()) p->SetActive(text_.empty());
+  if (Object* p = placeholder.Get(); p && p->ActiveSelf() != text_.empty())
+    p->SetActive(text_.empty());
 }
 
 Vec2 ScrollView::Hidden() {
@@ -166,7 +173,8 @@ void ScrollView::SetNormalizedPosition(Vec2 p) {
   Vec3 scale = WorldScale(c);
   RectTransform rt = RectTransform::Of(*c);
   Vec2 a = rt.AnchoredPosition();
-  rt.SetAnchoredPosition({a.x + (scale.x != 0 ? delta.x / scale.x : 0), a.y + (scale.y != 0 ? delta.y / scale.y : 0)});
+  rt.SetAnchoredPosition(
+      {a.x + (scale.x != 0 ? delta.x / scale.x : 0), a.y + (scale.y != 0 ? delta.y / scale.y : 0)});
 }
 
 void ScrollView::SetVerticalNormalizedPosition(float v) {
@@ -196,7 +204,8 @@ void ScrollView::MoveContent(Vec2 delta) {
   Vec3 scale = WorldScale(c);
   RectTransform rt = RectTransform::Of(*c);
   Vec2 a = rt.AnchoredPosition();
-  rt.SetAnchoredPosition({a.x + (scale.x != 0 ? move.x / scale.x : 0), a.y + (scale.y != 0 ? move.y / scale.y : 0)});
+  rt.SetAnchoredPosition(
+      {a.x + (scale.x != 0 ? move.x / scale.x : 0), a.y + (scale.y != 0 ? move.y / scale.y : 0)});
 }
 
 void ScrollView::OnBeginDrag(PointerEvent&) {
@@ -256,7 +265,9 @@ void ListAdapter::RemoveItem(int index) {
   Sync(true);
 }
 
-void ListAdapter::Refresh() { Sync(true); }
+void ListAdapter::Refresh() {
+  Sync(true);
+}
 
 Object* ListAdapter::RowFor(int index) const {
   for (const Row& r : rows_)
@@ -278,20 +289,25 @@ void ListAdapter::Sync(bool rebindAll) {
   float scale = std::max(1e-6f, WorldScale(&content).y);
   int first = 0, last = -1;
   if (count_ > 0 && step > 0) {
-    first = std::clamp(static_cast<int>(std::floor((cr.YMax() - vr.YMax()) / scale / step)), 0, count_ - 1);
-    last = std::clamp(static_cast<int>(std::ceil((cr.YMax() - vr.y) / scale / step)) - 1, 0, count_ - 1);
+    first = std::clamp(static_cast<int>(std::floor((cr.YMax() - vr.YMax()) / scale / step)), 0,
+                       count_ - 1);
+    last = std::clamp(static_cast<int>(std::ceil((cr.YMax() - vr.y) / scale / step)) - 1, 0,
+                      count_ - 1);
   }
   // Rows that left the view, or whose index no longer exists, are free for reuse.
   std::vector<Handle<Object>> free;
   std::vector<Row> kept;
   for (Row& r : rows_) {
     if (!r.object) continue;
-    if (r.index < first || r.index > last) free.push_back(r.object);
-    else kept.push_back(r);
+    if (r.index < first || r.index > last)
+      free.push_back(r.object);
+    else
+      kept.push_back(r);
   }
   rows_ = std::move(kept);
   for (int i = first; i <= last; ++i) {
-    bool shown = std::any_of(rows_.begin(), rows_.end(), [i](const Row& r) { return r.index == i; });
+    bool shown =
+        std::any_of(rows_.begin(), rows_.end(), [i](const Row& r) { return r.index == i; });
     if (shown) {
       if (rebindAll)
         for (Row& r : rows_)

@@ -76,7 +76,16 @@ class Toggle : public Selectable, public PointerClickHandler {
 // label (masked for passwords and pins), with `placeholder` shown while it is empty.
 class InputField : public Selectable, public PointerClickHandler {
  public:
-  enum class ContentType { Standard, Alphanumeric, IntegerNumber, DecimalNumber, Email, Name, Password, Pin };
+  enum class ContentType {
+    Standard,
+    Alphanumeric,
+    IntegerNumber,
+    DecimalNumber,
+    Email,
+    Name,
+    Password,
+    Pin
+  };
   ContentType contentType = ContentType::Standard;
   int characterLimit = 0;  // in characters, not bytes; 0: none
   Handle<Label> textLabel;
@@ -126,7 +135,8 @@ class ScrollView : public UiBehaviour,
   bool inertia = true;
   float decelerationRate = 0.135f;  // velocity kept after one second
   float scrollSensitivity = 60;
-  ENGINE_FIELDS(content, viewport, horizontal, vertical, inertia, decelerationRate, scrollSensitivity)
+  ENGINE_FIELDS(content, viewport, horizontal, vertical, inertia, decelerationRate,
+                scrollSensitivity)
   uint32_t Roles() const override { return 0; }
 
   Vec2 NormalizedPosition();

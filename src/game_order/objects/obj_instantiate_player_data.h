@@ -29,7 +29,8 @@ class ObjInstantiatePlayerData : public ObjInstantiatePlayerBase {
   bool ShowRest = true;
   bool ShowRestText = true;
   bool ShowMorale = true;
-  OBJ_FIELDS(ObjInstantiatePlayerBase, ShowStars, ShowName, ShowPosition, ShowRest, ShowRestText, ShowMorale)
+  OBJ_FIELDS(ObjInstantiatePlayerBase, ShowStars, ShowName, ShowPosition, ShowRest, ShowRestText,
+             ShowMorale)
 };
 
 }  // namespace repositories::gameOrder::objects

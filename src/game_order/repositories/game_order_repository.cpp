@@ -13,7 +13,8 @@ GameOrderRepository::GameOrderRepository() {
 ObjGameOrderStruct GameOrderRepository::GetStruct() {
   using core::utilities::JsonHelper;
   // Made before the slot's first reload, the repository still reads the default game order.
-  const engine::json::Node& current = GameOrderConfig ? GameOrderConfig : core::App::GameOrderConfig;
+  const engine::json::Node& current =
+      GameOrderConfig ? GameOrderConfig : core::App::GameOrderConfig;
   const engine::json::Node lineUp = JsonHelper::GetData(current, "lineUp");
   ObjGameOrderStruct s;
   s.StartersNum = JsonHelper::GetInt(lineUp, "startersNum", 0);
@@ -27,6 +28,8 @@ std::int32_t GameOrderRepository::GetLineUpPositionsNumber() {
   return s.StartersPositions + s.BenchNum;
 }
 
-bool GameOrderRepository::IsInLineUp(int position) { return position >= 0 && position < GetLineUpPositionsNumber(); }
+bool GameOrderRepository::IsInLineUp(int position) {
+  return position >= 0 && position < GetLineUpPositionsNumber();
+}
 
 }  // namespace repositories::gameOrder

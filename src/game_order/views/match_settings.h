@@ -13,7 +13,8 @@ namespace Views::matchSettings {
 class MatchSettings : public core::ViewBase {
  public:
   static inline std::string SimulateType;
-  static inline std::shared_ptr<repositories::challenges::objects::ObjChallengeConfig> ObjChallengeConfig;
+  static inline std::shared_ptr<repositories::challenges::objects::ObjChallengeConfig>
+      ObjChallengeConfig;
   static inline std::int32_t SchedulerCentralId = 0;
 };
 

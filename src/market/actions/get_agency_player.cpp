@@ -9,10 +9,12 @@
 namespace Actions::playersMarket {
 
 void GetAgencyPlayer::OnClickAction() {
-  engine::LogInfo("agency player " + std::to_string(TransferId) + ": the market's request is not wired yet");
+  engine::LogInfo("agency player " + std::to_string(TransferId) +
+                  ": the market's request is not wired yet");
   if (EnableLoading) core::Loading::AddStepCompleted();
 }
 
 }  // namespace Actions::playersMarket
 
-ENGINE_REGISTER_BEHAVIOUR(Actions::playersMarket::GetAgencyPlayer, "Actions.playersMarket.GetAgencyPlayer")
+ENGINE_REGISTER_BEHAVIOUR(Actions::playersMarket::GetAgencyPlayer,
+                          "Actions.playersMarket.GetAgencyPlayer")

@@ -6,7 +6,6 @@
 #include "app_core/app.h"
 #include "app_core/utilities/json_helper.h"
 #include "engine/net/default_client.h"
-#include "server/loaders/loaders.h"
 #include "server/request/request.h"
 
 namespace repositories::achievements {
@@ -44,21 +43,17 @@ std::shared_ptr<Download> Start(const std::string& url) {
   engine::net::Http().DownloadImage(url, [weak](const engine::net::HttpResponse& response) {
     auto d = weak.lock();
     if (!d) return;
-    if (response.Finished() && response.status >= 200 && response.status <= 299) d->icon.Bytes = response.body;
+    if (response.Finished() && response.status >= 200 && response.status <= 299)
+      d->icon.Bytes = response.body;
     d->done = true;
   });
   return download;
 }
 
-// The achievements' loader starts the icon download once the list is written.
-[[maybe_unused]] const bool loaderHookRegistered = [] {
-  ServerConexion::FeatureHooks().AchievementsWritten = [] { AchievementsRepository::CacheImages(); };
-  return true;
-}();
-
 }  // namespace
 
-std::optional<std::vector<AchievementsRepository::IconPair>> AchievementsRepository::AchievementsIcons;
+std::optional<std::vector<AchievementsRepository::IconPair>>
+    AchievementsRepository::AchievementsIcons;
 
 bool AchievementsRepository::IsVisible(const Node& achievement) {
   return JsonHelper::GetStrings(achievement, "achievementState", "") != AchievementStateHidden;
@@ -69,7 +64,8 @@ bool AchievementsRepository::HasReward(const Node& achievement) {
 }
 
 bool AchievementsRepository::IsDone(const Node& achievement) {
-  return JsonHelper::GetInt(achievement, "currentSteps", 0) == JsonHelper::GetInt(achievement, "totalSteps", 0);
+  return JsonHelper::GetInt(achievement, "currentSteps", 0) ==
+         JsonHelper::GetInt(achievement, "totalSteps", 0);
 }
 
 std::vector<ObjAchievementIconInfo> AchievementsRepository::GetAchievementsIdAndUrls() {
@@ -82,7 +78,8 @@ std::vector<ObjAchievementIconInfo> AchievementsRepository::GetAchievementsIdAnd
   for (const Node& a : items) {
     if (IsVisible(a) && !IsDone(a)) entries.push_back(IconInfo(a));
   }
-  for (const Node& a : AchievementsDone::Instance().GetDoneAndCollectedItems()) entries.push_back(IconInfo(a));
+  for (const Node& a : AchievementsDone::Instance().GetDoneAndCollectedItems())
+    entries.push_back(IconInfo(a));
   return entries;
 }
 
@@ -90,17 +87,20 @@ void AchievementsRepository::CacheImages() {
   try {
     std::vector<ObjAchievementIconInfo> entries = Instance().GetAchievementsIdAndUrls();
     if (entries.empty()) return;
-    engine::Object* carrier = engine::Object::Create(std::string(ServerConexion::request::Request::GameObjName));
+    engine::Object* carrier =
+        engine::Object::Create(std::string(ServerConexion::request::Request::GameObjName));
     auto* keeper = carrier->AddBehaviour<ServerConexion::request::DontDestroyForRequest>();
     for (const ObjAchievementIconInfo& e : entries) {
-      keeper->CallCoroutine(StoreAchievementImage(e.RevealedIconUrl, e.UnlockedIconUrl, e.AchievementId));
+      keeper->CallCoroutine(
+          StoreAchievementImage(e.RevealedIconUrl, e.UnlockedIconUrl, e.AchievementId));
     }
   } catch (const std::exception&) {
     // Without icons the default one shows.
   }
 }
 
-engine::Routine AchievementsRepository::StoreAchievementImage(std::string revealedUrl, std::string unlockedUrl,
+engine::Routine AchievementsRepository::StoreAchievementImage(std::string revealedUrl,
+                                                              std::string unlockedUrl,
                                                               std::string achievementId) {
   std::shared_ptr<Download> revealed = Start(revealedUrl);
   std::shared_ptr<Download> unlocked = Start(unlockedUrl);
@@ -111,11 +111,14 @@ engine::Routine AchievementsRepository::StoreAchievementImage(std::string reveal
   AddToIconList(std::move(achievementId), {std::move(revealed->icon), std::move(unlocked->icon)});
 }
 
-void AchievementsRepository::AddToIconList(std::string achievementId, std::array<AchievementIcon, 2> icons) {
+void AchievementsRepository::AddToIconList(std::string achievementId,
+                                           std::array<AchievementIcon, 2> icons) {
   if (!AchievementsIcons) AchievementsIcons.emplace();
   AchievementsIcons->emplace_back(std::move(achievementId), std::move(icons));
 }
 
-std::vector<Node> AchievementsDone::GetDoneAndCollectedItems() { return Items(core::App::AchievementsDoneAndCollected); }
+std::vector<Node> AchievementsDone::GetDoneAndCollectedItems() {
+  return Items(core::App::AchievementsDoneAndCollected);
+}
 
 }  // namespace repositories::achievements

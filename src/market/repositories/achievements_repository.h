@@ -7,9 +7,9 @@
 #include <utility>
 #include <vector>
 
+#include "app_core/repository_base.h"
 #include "engine/json/json.h"
 #include "engine/time/routine.h"
-#include "app_core/repository_base.h"
 
 namespace repositories::achievements {
 

@@ -27,17 +27,27 @@ std::int32_t Amount(std::string_view key) {
   } else if (value->IsText()) {
     text = value->AsText();
   } else {
-    throw core::exceptions::InvalidConversionException("economy \"" + std::string(key) + "\" is not an amount");
+    throw core::exceptions::InvalidConversionException("economy \"" + std::string(key) +
+                                                       "\" is not an amount");
   }
-  for (std::size_t at = text.find(",00 "); at != std::string::npos; at = text.find(",00 ")) text.erase(at, 4);
+  for (std::size_t at = text.find(",00 "); at != std::string::npos; at = text.find(",00 "))
+    text.erase(at, 4);
   return core::utilities::VarHelper::ToIntFormatNumber(text);
 }
 
 }  // namespace
 
-std::int32_t EconomyRepository::GetCoins() { return Amount("coins"); }
-std::int32_t EconomyRepository::GetLockedCoins() { return Amount("lockedCoins"); }
-std::int32_t EconomyRepository::GetGems() { return Amount("bills"); }
-std::int32_t EconomyRepository::GetAvailableCoins() { return GetCoins() - GetLockedCoins(); }
+std::int32_t EconomyRepository::GetCoins() {
+  return Amount("coins");
+}
+std::int32_t EconomyRepository::GetLockedCoins() {
+  return Amount("lockedCoins");
+}
+std::int32_t EconomyRepository::GetGems() {
+  return Amount("bills");
+}
+std::int32_t EconomyRepository::GetAvailableCoins() {
+  return GetCoins() - GetLockedCoins();
+}
 
 }  // namespace repositories::economy

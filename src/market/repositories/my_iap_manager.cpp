@@ -5,7 +5,6 @@
 #include "app_core/app.h"
 #include "market/repositories/store_iapp_billing_repository.h"
 #include "server/configs/urls.h"
-#include "server/loaders/loaders.h"
 #include "server/loaders/server_data_repository.h"
 
 namespace repositories::shop {
@@ -16,20 +15,15 @@ std::function<void()>& WaitingCallback() {
   return callback;
 }
 
-std::string ServiceId(std::string_view productId) { return std::string(productId) + std::string(MyIapManager::ProductIdExtend); }
-
-// The real-money product list's arrival starts the purchase set-up.
-[[maybe_unused]] const bool loaderHookRegistered = [] {
-  ServerConexion::FeatureHooks().StoreProductsArrived = [] {
-    MyIapManager manager;
-    manager.Initialize();
-  };
-  return true;
-}();
+std::string ServiceId(std::string_view productId) {
+  return std::string(productId) + std::string(MyIapManager::ProductIdExtend);
+}
 
 }  // namespace
 
-bool MyIapManager::IsSetUp() { return core::App::IapController != nullptr && core::App::IapExtensions != nullptr; }
+bool MyIapManager::IsSetUp() {
+  return core::App::IapController != nullptr && core::App::IapExtensions != nullptr;
+}
 
 void MyIapManager::Initialize() {
   if (IsSetUp()) return;
@@ -37,7 +31,8 @@ void MyIapManager::Initialize() {
   for (const ObjShopItem& item : StoreIAppBillingRepository::Instance().GetAllItems()) {
     products.push_back({ServiceId(item.ProductId), item.ProductId});
   }
-  engine::platform::PurchaseService::Current().Initialize(std::move(products), std::make_shared<MyIapManager>());
+  engine::platform::PurchaseService::Current().Initialize(std::move(products),
+                                                          std::make_shared<MyIapManager>());
 }
 
 void MyIapManager::OnInitialized(std::shared_ptr<engine::platform::PurchaseController> controller,
@@ -47,7 +42,9 @@ void MyIapManager::OnInitialized(std::shared_ptr<engine::platform::PurchaseContr
   SetUpReportedFlag() = true;
 }
 
-void MyIapManager::OnInitializeFailed(std::string_view) { SetUpReportedFlag() = true; }
+void MyIapManager::OnInitializeFailed(std::string_view) {
+  SetUpReportedFlag() = true;
+}
 
 bool& MyIapManager::SetUpReportedFlag() {
   static bool reported = false;
@@ -90,8 +87,8 @@ bool MyIapManager::ProcessPurchase(const engine::platform::PurchaseRecord& recor
 
 void MyIapManager::OnPurchaseFailed(std::string_view, engine::platform::PurchaseFailure) {}
 
-void InAppBillingConsumePurchase::Consume(const ServerConexion::request::posts::ObjPostBuyGems& body,
-                                          std::function<void()> onOk) {
+void InAppBillingConsumePurchase::Consume(
+    const ServerConexion::request::posts::ObjPostBuyGems& body, std::function<void()> onOk) {
   // The callback travels with its own call: a second purchase cannot redirect the first.
   auto call = ServerConexion::ServerDataRepository::Make<ServerConexion::CustomServerData>();
   call->SetUrlName(configs::Urls::ConsumePurchase());

@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
-#include "engine/platform/purchases.h"
 #include "app_core/repository_base.h"
-#include "server/request/posts/posts.h"
+#include "engine/platform/purchases.h"
+#include "market/server/posts.h"
 
 namespace repositories::shop {
 
@@ -35,7 +35,8 @@ class MyIapManager : public engine::platform::PurchaseListener,
   void OnInitializeFailed(std::string_view reason) override;
   // Hands the purchase to the game server and answers the service at once.
   bool ProcessPurchase(const engine::platform::PurchaseRecord& record) override;
-  void OnPurchaseFailed(std::string_view productId, engine::platform::PurchaseFailure reason) override;
+  void OnPurchaseFailed(std::string_view productId,
+                        engine::platform::PurchaseFailure reason) override;
 
   static bool IsSetUp();
   // Whether the service has answered the set-up, either way, since the last reset (start-up
@@ -51,7 +52,8 @@ class MyIapManager : public engine::platform::PurchaseListener,
 class InAppBillingConsumePurchase : public RepositoryBase<InAppBillingConsumePurchase> {
  public:
   InAppBillingConsumePurchase() = default;
-  void Consume(const ServerConexion::request::posts::ObjPostBuyGems& body, std::function<void()> onOk);
+  void Consume(const ServerConexion::request::posts::ObjPostBuyGems& body,
+               std::function<void()> onOk);
 };
 
 }  // namespace repositories::shop

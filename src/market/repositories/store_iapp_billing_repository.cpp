@@ -11,7 +11,8 @@ using core::utilities::JsonHelper;
 
 engine::json::Node Required(const engine::json::Node& element, std::string_view key) {
   if (!JsonHelper::JsonDataContainsKey(element, key)) {
-    throw core::exceptions::MissingValueException("store product has no \"" + std::string(key) + "\"");
+    throw core::exceptions::MissingValueException("store product has no \"" + std::string(key) +
+                                                  "\"");
   }
   return JsonHelper::GetData(element, key);
 }
@@ -40,7 +41,8 @@ ObjShopItem StoreItemsHelper::FillStoreGem(const engine::json::Node& element) {
   return item;
 }
 
-void StoreItemsHelper::AddItemToList(std::vector<ObjShopItem>& list, const engine::json::Node& element) {
+void StoreItemsHelper::AddItemToList(std::vector<ObjShopItem>& list,
+                                     const engine::json::Node& element) {
   list.push_back(FillStoreGem(element));
 }
 
@@ -48,7 +50,8 @@ std::vector<ObjShopItem> StoreIAppBillingRepository::GetAllItems() {
   std::vector<ObjShopItem> items;
   const engine::json::Node& all = core::App::StoreGemsAllItems;
   if (!all || !all->IsArray()) return items;
-  for (const engine::json::Node& element : all->Elements()) StoreItemsHelper::AddItemToList(items, element);
+  for (const engine::json::Node& element : all->Elements())
+    StoreItemsHelper::AddItemToList(items, element);
   return items;
 }
 

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "app_core/repository_base.h"
 #include "engine/behaviour/fields.h"
 #include "engine/json/json.h"
-#include "app_core/repository_base.h"
 
 namespace repositories::shop {
 

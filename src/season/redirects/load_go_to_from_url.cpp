@@ -24,7 +24,8 @@ std::vector<std::string_view> Split(std::string_view url) {
   size_t start = 0;
   for (;;) {
     const size_t slash = url.find('/', start);
-    parts.push_back(url.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start));
+    parts.push_back(url.substr(
+        start, slash == std::string_view::npos ? std::string_view::npos : slash - start));
     if (slash == std::string_view::npos) return parts;
     start = slash + 1;
   }
@@ -32,7 +33,8 @@ std::vector<std::string_view> Split(std::string_view url) {
 
 // A positive decimal that fits, else 0.
 std::int32_t PositiveId(std::string_view text) {
-  if (text.empty() || !std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c) != 0; }))
+  if (text.empty() ||
+      !std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c) != 0; }))
     return 0;
   return std::max(core::utilities::Parse::IntParseFast(text), 0);
 }
@@ -45,7 +47,8 @@ void LoadGoToFromUrl::AddGoTo(std::string_view url) {
     if (parts.size() == 2) {
       GoToId(parts[0], parts[1]);
     } else {
-      engine::LogInfo("in-app link \"" + std::string(url) + "\" has more than two parts; no navigation");
+      engine::LogInfo("in-app link \"" + std::string(url) +
+                      "\" has more than two parts; no navigation");
     }
     return;
   }
@@ -55,7 +58,8 @@ void LoadGoToFromUrl::AddGoTo(std::string_view url) {
 void LoadGoToFromUrl::GoToId(std::string_view kind, std::string_view id) {
   const std::int32_t value = PositiveId(id);
   if (value <= 0) {
-    engine::LogInfo("in-app link " + std::string(kind) + " with id \"" + std::string(id) + "\"; no navigation");
+    engine::LogInfo("in-app link " + std::string(kind) + " with id \"" + std::string(id) +
+                    "\"; no navigation");
     return;
   }
   if (kind == "regSesGame") {

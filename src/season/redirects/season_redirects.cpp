@@ -11,7 +11,7 @@
 #include "season/views/game_box_score.h"
 #include "team/repositories/team_repository.h"
 #include "ui_kit/loading.h"
-#include "ui_kit/pop_ups.h"
+#include "ui_kit/pop_ups_info.h"
 #include "ui_kit/scene_helper.h"
 
 namespace redirects::regularSeason {
@@ -42,10 +42,12 @@ void GoGameOrderRegSeason::OnClickAction() {
   GoToMatchSettings(config);
 }
 
-void GoGameOrderRegSeason::GoToMatchSettings(const repositories::challenges::objects::ObjChallengeConfig& config) {
+void GoGameOrderRegSeason::GoToMatchSettings(
+    const repositories::challenges::objects::ObjChallengeConfig& config) {
   using Views::matchSettings::MatchSettings;
   MatchSettings::SimulateType = "REGULARSEASON";
-  MatchSettings::ObjChallengeConfig = std::make_shared<repositories::challenges::objects::ObjChallengeConfig>(config);
+  MatchSettings::ObjChallengeConfig =
+      std::make_shared<repositories::challenges::objects::ObjChallengeConfig>(config);
   MatchSettings::SchedulerCentralId = SchedulerCentralId;
   core::SceneHelper::LoadScene("matchSettings");
   core::Loading::AddStepCompleted();
@@ -58,6 +60,7 @@ void GoGameOrderRegSeason::TaskOnClick() {
 
 }  // namespace redirects::regularSeason
 
-ENGINE_REGISTER_BEHAVIOUR(redirects::regularSeason::GoGameBoxScore, "redirects.regularSeason.GoGameBoxScore")
+ENGINE_REGISTER_BEHAVIOUR(redirects::regularSeason::GoGameBoxScore,
+                          "redirects.regularSeason.GoGameBoxScore")
 ENGINE_REGISTER_BEHAVIOUR(redirects::regularSeason::GoGameOrderRegSeason,
                           "redirects.regularSeason.GoGameOrderRegSeason")

@@ -35,7 +35,8 @@ SchedulerRepository::ObjDateGame SchedulerRepository::FillObject(const Node& mat
   game.AwayScore = JsonHelper::GetInt(Strict(match, "away_score"), 0);
   game.AwayUsersTeamsId = JsonHelper::GetInt(Strict(match, "away_users_team_id"), 0);
   game.MatchStatus = true;
-  game.IsGameOrderSet = JsonHelper::GetBool(Strict(match, "gameOrderConfig"), "isGameOrderSet", false);
+  game.IsGameOrderSet =
+      JsonHelper::GetBool(Strict(match, "gameOrderConfig"), "isGameOrderSet", false);
   return game;
 }
 

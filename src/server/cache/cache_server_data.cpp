@@ -17,7 +17,9 @@ CacheServerData::Clock& ClockSource() {
 
 }  // namespace
 
-void CacheServerData::SetClock(Clock clock) { ClockSource() = std::move(clock); }
+void CacheServerData::SetClock(Clock clock) {
+  ClockSource() = std::move(clock);
+}
 
 std::chrono::system_clock::time_point CacheServerData::Now() {
   if (ClockSource()) return ClockSource()();
@@ -37,8 +39,10 @@ void CacheServerData::Clear() {
 void CacheServerData::CleanExpiredItemsCached() {
   InitializeCache();
   const auto now = Now();
-  std::erase_if(*_requestCacheGet, [&](const ObjRequestGet& e) { return e.ExpiredDateTime <= now; });
-  std::erase_if(*_requestCachePost, [&](const ObjRequestPost& e) { return e.ExpiredDateTime <= now; });
+  std::erase_if(*_requestCacheGet,
+                [&](const ObjRequestGet& e) { return e.ExpiredDateTime <= now; });
+  std::erase_if(*_requestCachePost,
+                [&](const ObjRequestPost& e) { return e.ExpiredDateTime <= now; });
 }
 
 std::optional<ObjRequestGet> CacheServerData::GetItemCached(std::string_view url) {
@@ -53,7 +57,8 @@ std::optional<ObjRequestGet> CacheServerData::GetItemCached(std::string_view url
   return std::nullopt;
 }
 
-std::optional<ObjRequestPost> CacheServerData::GetItemCached(std::string_view url, const engine::net::Form& form) {
+std::optional<ObjRequestPost> CacheServerData::GetItemCached(std::string_view url,
+                                                             const engine::net::Form& form) {
   CleanExpiredItemsCached();
   const std::string bytes = form.Encode();
   for (const ObjRequestPost& e : *_requestCachePost) {
@@ -78,7 +83,8 @@ int CacheServerData::GetTimeToBeCached(std::string_view url) {
                                              : configs::RequestConfig::ExpiredMinsLevel0;
 }
 
-void CacheServerData::CacheRequest(std::string_view url, const std::optional<engine::net::Form>& form,
+void CacheServerData::CacheRequest(std::string_view url,
+                                   const std::optional<engine::net::Form>& form,
                                    const engine::json::Node& answer) {
   if (IsUrlExclueded(url)) return;
   CleanExpiredItemsCached();
@@ -97,8 +103,9 @@ void CacheServerData::CacheRequest(std::string_view url, const std::optional<eng
   entry.ExpiredDateTime = expires;
   entry.FormData = form->Encode();
   CleanExpiredItemsCached();
-  std::erase_if(*_requestCachePost,
-                [&](const ObjRequestPost& e) { return e.Url == url && e.FormData == entry.FormData; });
+  std::erase_if(*_requestCachePost, [&](const ObjRequestPost& e) {
+    return e.Url == url && e.FormData == entry.FormData;
+  });
   _requestCachePost->push_back(std::move(entry));
 }
 

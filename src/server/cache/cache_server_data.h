@@ -7,9 +7,9 @@
 #include <string_view>
 #include <vector>
 
+#include "app_core/repository_base.h"
 #include "engine/json/json.h"
 #include "engine/net/url.h"
-#include "app_core/repository_base.h"
 
 // The response cache: successful answers kept for a few minutes, keyed by URL and, for posts,
 // by the exact bytes of the posted form. Lives in memory for the run of the app.
@@ -40,7 +40,8 @@ class CacheServerData : public RepositoryBase<CacheServerData> {
   std::optional<ObjRequestGet> GetItemCached(std::string_view url);
   std::optional<ObjRequestPost> GetItemCached(std::string_view url, const engine::net::Form& form);
   // Stores a copy of the answer unless the URL is excluded; without a form it is a get entry.
-  void CacheRequest(std::string_view url, const std::optional<engine::net::Form>& form, const engine::json::Node& answer);
+  void CacheRequest(std::string_view url, const std::optional<engine::net::Form>& form,
+                    const engine::json::Node& answer);
 
   static bool IsUrlExclueded(std::string_view url);
   // Minutes: the match summaries' long lifetime, else the short one.

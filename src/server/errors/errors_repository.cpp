@@ -9,7 +9,8 @@
 namespace repositories::ServerConexion {
 namespace {
 
-std::string Message(const engine::json::Node& table, const std::string& code, const std::string& language) {
+std::string Message(const engine::json::Node& table, const std::string& code,
+                    const std::string& language) {
   if (!table || !table->IsObject()) return {};
   engine::json::Node member = table->Get(code);
   if (!member || !member->IsObject()) return {};
@@ -29,9 +30,13 @@ std::string Upper(const std::string& text) {
 
 }  // namespace
 
-bool ErrorsRepository::DependencesStatus() { return !core::App::ErrorList; }
+bool ErrorsRepository::DependencesStatus() {
+  return !core::App::ErrorList;
+}
 
-void ErrorsRepository::ReloadViewDependeces() { ServerDataErrors::GetFromServer(false); }
+void ErrorsRepository::ReloadViewDependeces() {
+  ServerDataErrors::GetFromServer(false);
+}
 
 std::string ErrorsRepository::GetError(std::string_view code) {
   std::int32_t value = 0;
@@ -42,12 +47,15 @@ std::string ErrorsRepository::GetError(std::string_view code) {
 
 std::string ErrorsRepository::GetError(std::int32_t code) {
   const engine::json::Node& table = core::App::ErrorList;
-  const std::string language = core::App::UserLanguage.empty() ? std::string("en") : core::App::UserLanguage;
+  const std::string language =
+      core::App::UserLanguage.empty() ? std::string("en") : core::App::UserLanguage;
   const std::string key = std::to_string(code);
   if (Has(table, key, language)) return Upper(Message(table, key, language));
   return Upper(Message(table, "0", language));
 }
 
-void ServerDataErrors::GetFromServer(bool) { core::App::ErrorList = core::hardcoded::ErrorsStrings().Get(); }
+void ServerDataErrors::GetFromServer(bool) {
+  core::App::ErrorList = core::hardcoded::ErrorsStrings().Get();
+}
 
 }  // namespace repositories::ServerConexion

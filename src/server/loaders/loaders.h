@@ -12,93 +12,58 @@
 #include "server/loaders/server_data_repository.h"
 #include "server/request/posts/posts.h"
 
-// One loader per endpoint whose answer goes into a store slot.
+// The endpoint table of the server-data loaders, and the server's own loaders. Each feature's
+// loaders live in its folder (server/loaders.h); every loader is listed once, where it is
+// declared, and that line also puts it in the table.
 namespace repositories::ServerConexion {
 
-// An endpoint whose answer's "result" fills one slot, with nothing else of its own.
-#define HOOPREIGN_SLOT_LOADER(Name, UrlName, Slot)                          \
-  class Name : public ServerDataRepository {                                \
-   public:                                                                   \
-    Name() = default;                                                        \
-                                                                             \
-   protected:                                                                \
-    void SetUrl() override { Url = configs::Urls::UrlName(); }               \
-    void SetAppName() override { AppVarName = Slot; }                        \
-  };
-
-HOOPREIGN_SLOT_LOADER(ServerDataAlarmConfigRepository, ChallengeAlarmConfig, "ChallengeAlarmConfig")
-HOOPREIGN_SLOT_LOADER(ServerDataAlarmRepository, ChallengeAlarm, "ChallengeAlarm")
-HOOPREIGN_SLOT_LOADER(ServerDataBattleHistory, BattlesHistory, "BattleHistory")
-HOOPREIGN_SLOT_LOADER(ServerDataBattleStatus, BattleStatus, "BattleStatus")
-HOOPREIGN_SLOT_LOADER(ServerDataBattleUserPossibleRewards, BattleUserPossibleRewards, "BattleUserPossibleRewards")
-HOOPREIGN_SLOT_LOADER(ServerDataBestGameOrder, BestGameOrder, "BestGameOrder")
-HOOPREIGN_SLOT_LOADER(ServerDataChallengeCosts, GetChallengeCosts, "ChallengeCosts")
-HOOPREIGN_SLOT_LOADER(ServerDataChallengeHistory, ChallengeHistory, "ChallengeHistory")
-HOOPREIGN_SLOT_LOADER(ServerDataChallengeLives, ChallengeLives, "ChallengeLives")
-HOOPREIGN_SLOT_LOADER(ServerDataChallengeOnePlayerLevels, OnePlayerLevels, "ChallengeOnePlayerLevels")
-HOOPREIGN_SLOT_LOADER(ServerDataConditionItemsRepository, ConditionItems, "ConditionItems")
-HOOPREIGN_SLOT_LOADER(ServerDataEconomyCollectRepository, EconomyCollect, "Economy")
-HOOPREIGN_SLOT_LOADER(ServerDataEconomyRepository, Economy, "Economy")
-HOOPREIGN_SLOT_LOADER(ServerDataFacilitiesConfig, AllLevelsConfig, "LevelsConfig")
-HOOPREIGN_SLOT_LOADER(ServerDataFacilitiesRefreshStatus, AllLevelsRefreshStatus, "UserLevels")
-HOOPREIGN_SLOT_LOADER(ServerDataGameOrderRepository, GameOrder, "GameOrderConfig")
-HOOPREIGN_SLOT_LOADER(ServerDataIntensifiersRepository, UserIntensifiersConfig, "IntensifiersConfig")
-HOOPREIGN_SLOT_LOADER(ServerDataMarketConfiguration, MarketConfiguration, "MarketConfiguration")
-HOOPREIGN_SLOT_LOADER(ServerDataMyMatchesRepository, RegSesMyMatches, "MyMatches")
-HOOPREIGN_SLOT_LOADER(ServerDataRewards, Rewards, "Rewards")
-HOOPREIGN_SLOT_LOADER(ServerDataRosterPlayerStatsRepository, RosterPlayersStats, "RosterPlayersStats")
-HOOPREIGN_SLOT_LOADER(ServerDataRosterRepository, RosterPlayers, "Roster")
-HOOPREIGN_SLOT_LOADER(ServerDataSchedulerInfoRepository, RegSesSchedulerInfo, "SchedulerInfo")
-HOOPREIGN_SLOT_LOADER(ServerDataSchedulerNextGame, SchedulerNextMatch, "SchedulerNextMatch")
-HOOPREIGN_SLOT_LOADER(ServerDataStandingHistoryRepository, StandingHistory, "StandingHistory")
-HOOPREIGN_SLOT_LOADER(ServerDataStandingRepository, RegSesStanding, "Standing")
-HOOPREIGN_SLOT_LOADER(ServerDataStoreCoinsRepository, StoreCoinsItems, "StoreCoins")
-HOOPREIGN_SLOT_LOADER(ServerDataStoreGemsOffersRepository, StoreGemsOffers, "GemsOffers")
-HOOPREIGN_SLOT_LOADER(ServerDataStoreGemsRepository, StoreItems, "StoreGems")
-HOOPREIGN_SLOT_LOADER(ServerDataStoreInjuriesRepository, StoreInjuriesItems, "StoreInjuries")
-HOOPREIGN_SLOT_LOADER(ServerDataStoreMoraleRepository, StoreMoraleItems, "StoreMorale")
-HOOPREIGN_SLOT_LOADER(ServerDataStoreRestsRepository, StoreRestsItems, "StoreRests")
-HOOPREIGN_SLOT_LOADER(ServerDataTeamHistoryRepository, TransfersHistory, "TeamHistory")
-HOOPREIGN_SLOT_LOADER(ServerDataTeamRepository, TeamInfo, "TeamInfo")
-HOOPREIGN_SLOT_LOADER(ServerDataTutorial, Tutorial, "Tutorial")
-HOOPREIGN_SLOT_LOADER(ServerDataUserNotificationSettings, UserSettingsNotif, "UserNotificationsSettings")
-HOOPREIGN_SLOT_LOADER(ServerDataVideoReward, RewardsVideo, "VideoReward")
-HOOPREIGN_SLOT_LOADER(ServerDataWarmsUpCreatingRepository, UserWarmUpsCreating, "WarmsUpCreating")
-HOOPREIGN_SLOT_LOADER(ServerDataWarmsUpRepository, UserWarmUpsConfig, "WarmsUpConfig")
-HOOPREIGN_SLOT_LOADER(ServerDataWarmsUpUserInfoRepository, WarmUpUserInfo, "WarmsUpUserInfo")
-
-// The same endpoint as its base; the reloads use this one.
-class ServerDataFacilitiesRepository : public ServerDataFacilitiesRefreshStatus {};
-
-// What three loaders need of the features above them. Each feature fills its part at start-up,
-// beside its own code; an empty hook does nothing (and the team id reads 0).
-struct LoaderFeatureHooks {
-  void (*AchievementsWritten)() = nullptr;   // the achievements' icon download
-  std::int32_t (*OwnTeamId)() = nullptr;     // the team a bought challenge life is for
-  void (*StoreProductsArrived)() = nullptr;  // the in-app purchase set-up
-};
-LoaderFeatureHooks& FeatureHooks();
-
-// Achievements: success also starts the icon download; codes 401 and 2300001 to 2300003 leave
-// an empty list in the slot instead of a pop-up.
-class ServerDataAchievements : public ServerDataRepository {
- public:
-  void RequestOk(const Node& answer) override;
-  void RequestKo(const Node& answer, const ObjError& error) override;
-
- protected:
-  void SetUrl() override { Url = configs::Urls::GetAchievements(); }
-  void SetAppName() override { AppVarName = "Achievements"; }
+// One loader class with its path, the slots it fills and the sends it takes.
+struct LoaderInfo {
+  enum Send : unsigned { Get = 1, GetSync = 2, Post = 4, PostSync = 8 };
+  static constexpr unsigned Gets = Get | GetSync;
+  static constexpr unsigned Posts = Post | PostSync;
+  std::string_view Name;
+  std::string_view Path;
+  std::vector<std::string_view> Slots;
+  unsigned Sends = 0;
+  std::function<std::shared_ptr<ServerDataRepository>()> Make;
 };
 
-class ServerDataAchievementsDoneCollected : public ServerDataRepository {
- public:
-  void RequestKo(const Node& answer, const ObjError& error) override;
+// Every listed loader, by name.
+const std::vector<LoaderInfo>& ServerDataLoaders();
 
- protected:
-  void SetUrl() override { Url = configs::Urls::GetAchievementsDoneAndCollected(); }
-  void SetAppName() override { AppVarName = "AchievementsDoneAndCollected"; }
-};
+// Puts a loader in the table; a name listed twice stops the program at start.
+bool ListLoader(LoaderInfo info);
+
+template <class T>
+bool ListLoader(std::string_view name, std::string_view path, unsigned sends,
+                std::vector<std::string_view> slots) {
+  return ListLoader(LoaderInfo{name, path, std::move(slots), sends, [] {
+                                 return std::static_pointer_cast<ServerDataRepository>(
+                                     ServerDataRepository::Make<T>());
+                               }});
+}
+
+// Lists the loader class Name (declared just above) with the path of configs::Urls::UrlName, its
+// sends (LoaderInfo::Gets, LoaderInfo::Get, ...) and the slots it fills.
+#define HOOPREIGN_LIST_LOADER(Name, UrlName, Sends, ...)                             \
+  inline const bool Name##Listed = ::repositories::ServerConexion::ListLoader<Name>( \
+      #Name, configs::Urls::UrlName##Path, Sends, {__VA_ARGS__});
+
+// An endpoint whose answer's "result" fills one slot, with nothing else of its own; listed too.
+#define HOOPREIGN_SLOT_LOADER(Name, UrlName, Sends, Slot)      \
+  class Name : public ServerDataRepository {                   \
+   public:                                                     \
+    Name() = default;                                          \
+                                                               \
+   protected:                                                  \
+    void SetUrl() override { Url = configs::Urls::UrlName(); } \
+    void SetAppName() override { AppVarName = Slot; }          \
+  };                                                           \
+  HOOPREIGN_LIST_LOADER(Name, UrlName, Sends, Slot)
+
+HOOPREIGN_SLOT_LOADER(ServerDataUserNotificationSettings, UserSettingsNotif, LoaderInfo::Gets,
+                      "UserNotificationsSettings")
 
 // One analytics record; its answer and any failure are ignored, and it is never cached.
 class ServerDataAnalytics : public ServerDataRepository {
@@ -116,51 +81,21 @@ class ServerDataAnalytics : public ServerDataRepository {
  private:
   request::posts::ObjPostAnayticsEvent _body;
 };
-
-// Buys a challenge life for the own team (its id is read when the loader is made).
-class ServerDataChallengeBuyLive : public ServerDataRepository {
- protected:
-  void SetUrl() override { Url = configs::Urls::ChallengeLives(); }
-  void SetForm() override;
-  void SetAppName() override { AppVarName = "ChallengeLives"; }
-};
-
-// Discards a task; the answer replaces the active tasks.
-class ServerDataDiscardTasks : public ServerDataRepository {
- public:
-  void SetObjToPost(const request::posts::ObjPostDiscardTask& body) { Form = body.GetWwwForm(); }
-
- protected:
-  void SetUrl() override { Url = configs::Urls::TasksDiscard(); }
-  void SetAppName() override { AppVarName = "TasksActive"; }
-};
-
-class ServerDataGetTutorial : public ServerDataRepository {
- protected:
-  void SetUrl() override { Url = configs::Urls::GetTutorial(); }
-  void SetForm() override;
-  void SetAppName() override { AppVarName = "Tutorial"; }
-};
+HOOPREIGN_LIST_LOADER(ServerDataAnalytics, Analytics, LoaderInfo::Post)
 
 class ServerDataMarkNotificationAsRead : public ServerDataRepository {
  public:
   // The mark-one URL followed by the id's digits (the path already ends in "/").
-  void SetNotificationId(std::int32_t id) { Url = configs::Urls::MarkOneAsRead() + std::to_string(id); }
+  void SetNotificationId(std::int32_t id) {
+    Url = configs::Urls::MarkOneAsRead() + std::to_string(id);
+  }
 
  protected:
   void SetUrl() override { Url = configs::Urls::MarkOneAsRead(); }
   void SetAppName() override { AppVarName = "NotificationsUnRead"; }
 };
-
-class ServerDataNewSession : public ServerDataRepository {
- public:
-  // Every sender calls it first: the server wants the application version.
-  void SetVersion();
-
- protected:
-  void SetUrl() override { Url = configs::Urls::GetGamifRecurrence(); }
-  void SetAppName() override { AppVarName = "NewSession"; }
-};
+HOOPREIGN_LIST_LOADER(ServerDataMarkNotificationAsRead, MarkOneAsRead, LoaderInfo::Get,
+                      "NotificationsUnRead")
 
 class ServerDataNotificationsRepository : public ServerDataRepository {
  protected:
@@ -168,6 +103,8 @@ class ServerDataNotificationsRepository : public ServerDataRepository {
   void SetForm() override { Form = request::posts::ObjPostNotificationsUnRead{}.GetWwwForm(); }
   void SetAppName() override { AppVarName = "NotificationsUnRead"; }
 };
+HOOPREIGN_LIST_LOADER(ServerDataNotificationsRepository, NotificationsUnread, LoaderInfo::Posts,
+                      "NotificationsUnRead")
 
 // The device's push registration; its answer and any failure are ignored.
 class ServerDataPushNotification : public ServerDataRepository {
@@ -179,84 +116,15 @@ class ServerDataPushNotification : public ServerDataRepository {
  protected:
   void SetUrl() override { Url = configs::Urls::SavePushUserData(); }
 };
+HOOPREIGN_LIST_LOADER(ServerDataPushNotification, SavePushUserData, LoaderInfo::Post)
 
-// League leaders: five posts, one per statistic, each into its own slot; never cached.
-class ServerDataSeasonStatsRepository : public ServerDataRepository {
- public:
-  struct Stat {
-    std::string_view Code;
-    std::string_view Slot;
-  };
-  static constexpr Stat Stats[] = {{"ppp", "SeasonPppStats"},
-                                   {"ast", "SeasonAstStats"},
-                                   {"reb", "SeasonRebStats"},
-                                   {"stl", "SeasonStlStats"},
-                                   {"blk", "SeasonBlkStats"}};
-
-  void PostToServerGetJson(bool cache) override;
-  void PostToServerGetJsonSync() override;
-  // The success handling of one statistic's answer: its slot, then the success action.
-  request::OkCallback StatHandler(const Stat& stat);
-
- protected:
-  void SetUrl() override { Url = configs::Urls::RegSesStats(); }
-
- private:
-  static engine::net::Form FormOf(const Stat& stat);
-};
-
-// The real-money product list; its arrival starts the in-app purchase set-up.
-class ServerDataStoreAllItemsGemsRepository : public ServerDataRepository {
- public:
-  void RequestOkCallBack(const Node& result) override;
-
- protected:
-  void SetUrl() override { Url = configs::Urls::StoreAllItems(); }
-  void SetAppName() override { AppVarName = "StoreGemsAllItems"; }
-};
-
-// Tasks never show a pop-up: any failure leaves an empty list in the slot.
-class ServerDataTasks : public ServerDataRepository {
- public:
-  void RequestKo(const Node& answer, const ObjError& error) override;
-
- protected:
-  void SetUrl() override { Url = configs::Urls::TasksActive(); }
-  void SetAppName() override { AppVarName = "TasksActive"; }
-};
-
-class ServerDataTasksGroups : public ServerDataRepository {
- public:
-  // The POST that activates a group.
-  void SetObjToPost(const request::posts::ObjPostActivateTasksGroup& body) { Form = body.GetWwwForm(); }
-  void RequestKo(const Node& answer, const ObjError& error) override;
-
- protected:
-  void SetUrl() override { Url = configs::Urls::TasksGroup(); }
-  void SetAppName() override { AppVarName = "TasksGroups"; }
-};
-
-class ServerDataTrainingBlocksRepository : public ServerDataRepository {
- protected:
-  void SetUrl() override { Url = configs::Urls::TrainingBlocks(); }
-  void SetForm() override;
-  void SetAppName() override { AppVarName = "TrainingBlocks"; }
-};
-
-// The endpoint table: every loader class with its path, slots and send operations.
-struct LoaderInfo {
-  enum Send : unsigned { Get = 1, GetSync = 2, Post = 4, PostSync = 8 };
-  std::string_view Name;
-  std::string_view Path;
-  std::vector<std::string_view> Slots;
-  unsigned Sends = 0;
-  std::function<std::shared_ptr<ServerDataRepository>()> Make;
-};
-const std::vector<LoaderInfo>& ServerDataLoaders();
+// A slot whose blocking reload is more than its loader's plain send, listed beside that loader;
+// it replaces the plain one.
+bool ListSlotReload(std::string_view slot, std::function<void()> reload);
 
 // Registers, for every slot a loader can fill with a blocking send, that reload with the
-// repository base. Start-up calls it before any repository is reached; calling it again
-// replaces the registrations.
+// repository base: the first such loader by name. Start-up calls it before any repository is
+// reached; calling it again replaces the registrations.
 void RegisterSlotReloaders();
 
 }  // namespace repositories::ServerConexion

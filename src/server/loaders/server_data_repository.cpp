@@ -17,7 +17,9 @@ void ServerDataRepository::SetActionOnKo(engine::Behaviour* owner, Action action
   CallBackKoAction = request::Guarded(owner, std::move(action));
 }
 
-std::string ServerDataRepository::Path() const { return engine::net::UrlPathFromV1(Url); }
+std::string ServerDataRepository::Path() const {
+  return engine::net::UrlPathFromV1(Url);
+}
 
 bool ServerDataRepository::HasResult(const Node& answer) {
   return answer && answer->IsObject() && answer->Get("result") != nullptr;
@@ -63,13 +65,18 @@ void ServerDataRepository::PostToServerGetJson(bool cache) {
   request::Request::Create()->PostUrl(Url, form, OkHandler(), KoHandler());
 }
 
-void ServerDataRepository::GetFromServerSync() { request::RequestSync::Create()->GetUrl(Url, OkHandler(), KoHandler()); }
-
-void ServerDataRepository::PostToServerGetJsonSync() {
-  request::RequestSync::Create()->PostUrl(Url, Form.value_or(engine::net::Form{}), OkHandler(), KoHandler());
+void ServerDataRepository::GetFromServerSync() {
+  request::RequestSync::Create()->GetUrl(Url, OkHandler(), KoHandler());
 }
 
-void ServerDataRepository::DeleteFromServer() { request::Request::Create()->DeleteUrl(Url, OkHandler(), KoHandler()); }
+void ServerDataRepository::PostToServerGetJsonSync() {
+  request::RequestSync::Create()->PostUrl(Url, Form.value_or(engine::net::Form{}), OkHandler(),
+                                          KoHandler());
+}
+
+void ServerDataRepository::DeleteFromServer() {
+  request::Request::Create()->DeleteUrl(Url, OkHandler(), KoHandler());
+}
 
 void ServerDataRepository::RequestOk(const Node& answer) {
   if (AppVarName && !HasResult(answer)) {

@@ -24,7 +24,9 @@ ServerErrorPolicy& ServerErrorPolicy::Current() {
   return fallback;
 }
 
-void ServerErrorPolicy::SetCurrent(std::shared_ptr<ServerErrorPolicy> policy) { Installed() = std::move(policy); }
+void ServerErrorPolicy::SetCurrent(std::shared_ptr<ServerErrorPolicy> policy) {
+  Installed() = std::move(policy);
+}
 
 void LoggingErrorPolicy::DefaultRequestKo(const ObjError& error) {
   if (error.IsTimeOut() || error.Code == 150006) return;

@@ -41,8 +41,8 @@ void PushNotificatorLauncher::Load() {
 }
 
 void PushNotificator::Start() {
-  using engine::platform::Settings;
   using configs::SettingKeys;
+  using engine::platform::Settings;
   auto& service = engine::platform::PushService::Current();
   service.Configure(Settings::Current().Get(SettingKeys::PushAppCode),
                     Settings::Current().Get(SettingKeys::PushSenderNumber));
@@ -90,7 +90,8 @@ void PushNotificator::SendRegistration() {
   ObjPostPushNotification body;
   body.PushlaneAppToken = Token;
   body.PushlaneAppId = Hwid;
-  auto loader = ServerConexion::ServerDataRepository::Make<ServerConexion::ServerDataPushNotification>();
+  auto loader =
+      ServerConexion::ServerDataRepository::Make<ServerConexion::ServerDataPushNotification>();
   loader->SetFormPush(body.GetWwwForm());
   loader->PostToServerGetJson(false);
 }
@@ -98,4 +99,5 @@ void PushNotificator::SendRegistration() {
 }  // namespace repositories::push
 
 ENGINE_REGISTER_BEHAVIOUR(repositories::push::PushNotificator, "repositories.push.PushNotificator")
-ENGINE_REGISTER_BEHAVIOUR(repositories::push::PushNotificatorLauncher, "repositories.push.PushNotificatorLauncher")
+ENGINE_REGISTER_BEHAVIOUR(repositories::push::PushNotificatorLauncher,
+                          "repositories.push.PushNotificatorLauncher")

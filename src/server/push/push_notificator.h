@@ -14,7 +14,8 @@ struct ObjPostPushNotification : ServerConexion::request::posts::ObjPostBase {
   core::SecretText PushlaneAppToken;  // a device credential: never printed
   std::string PushlaneAppIdField = "pushlaneAppId";
   std::string PushlaneAppId;
-  HOOPREIGN_POST_FIELDS(ObjPostBase, PushlaneAppTokenField, PushlaneAppToken, PushlaneAppIdField, PushlaneAppId)
+  HOOPREIGN_POST_FIELDS(ObjPostBase, PushlaneAppTokenField, PushlaneAppToken, PushlaneAppIdField,
+                        PushlaneAppId)
 };
 
 // The registrar: subscribes to the push service when it starts and sends the registration on

@@ -34,6 +34,8 @@ ObjError ObjError::FromAnswer(const engine::json::Node& answer) {
   return result;
 }
 
-bool ObjError::IsTimeOut() const { return Code == configs::RequestConfig::TimeOutErrorCode; }
+bool ObjError::IsTimeOut() const {
+  return Code == configs::RequestConfig::TimeOutErrorCode;
+}
 
 }  // namespace repositories::ServerConexion::request

@@ -17,12 +17,16 @@ using engine::net::HttpResponse;
 
 constexpr std::string_view kInvalidAnswer = "Invalid server answer";
 
-bool SuccessAsync(long status) { return (status >= 200 && status <= 299) || status == 304; }
-bool SuccessSync(long status) { return status >= 200 && status <= 399; }
+bool SuccessAsync(long status) {
+  return (status >= 200 && status <= 299) || status == 304;
+}
+bool SuccessSync(long status) {
+  return status >= 200 && status <= 399;
+}
 
 ObjError TimeOutError(std::string url) {
-  return ObjError{configs::RequestConfig::TimeOutErrorCode, std::string(configs::RequestConfig::TimeOutMessage),
-                  std::move(url)};
+  return ObjError{configs::RequestConfig::TimeOutErrorCode,
+                  std::string(configs::RequestConfig::TimeOutMessage), std::move(url)};
 }
 
 engine::net::Timeouts& SyncTimeouts() {
@@ -100,8 +104,12 @@ Request* Request::Create() {
   return carrier->AddBehaviour<Request>();
 }
 
-Node Request::GetEmptyRequest() { return engine::json::Parse("{'status': true,'result': []}").value; }
-Node Request::GetEmptyRequestError() { return engine::json::Parse("{'status': false,'result': []}").value; }
+Node Request::GetEmptyRequest() {
+  return engine::json::Parse("{'status': true,'result': []}").value;
+}
+Node Request::GetEmptyRequestError() {
+  return engine::json::Parse("{'status': false,'result': []}").value;
+}
 
 Node Request::Processjson(std::string_view text, std::string_view url, bool* unparseable) {
   engine::json::ParseResult parsed = engine::json::Parse(text);
@@ -116,7 +124,8 @@ void Request::GetUrl(std::string url, OkCallback ok, KoCallback ko) {
   Send(engine::net::Method::Get, std::move(url), {}, std::move(ok), std::move(ko));
 }
 
-void Request::PostUrl(std::string url, const engine::net::Form& form, OkCallback ok, KoCallback ko) {
+void Request::PostUrl(std::string url, const engine::net::Form& form, OkCallback ok,
+                      KoCallback ko) {
   Send(engine::net::Method::Post, std::move(url), form.Encode(), std::move(ok), std::move(ko));
 }
 
@@ -124,7 +133,8 @@ void Request::DeleteUrl(std::string url, OkCallback ok, KoCallback ko) {
   Send(engine::net::Method::Delete, std::move(url), {}, std::move(ok), std::move(ko));
 }
 
-void Request::Send(engine::net::Method method, std::string url, std::string body, OkCallback ok, KoCallback ko) {
+void Request::Send(engine::net::Method method, std::string url, std::string body, OkCallback ok,
+                   KoCallback ko) {
   Url = std::move(url);
   CallBackOk = std::move(ok);
   CallBackKoWebRequest = std::move(ko);
@@ -174,8 +184,12 @@ RequestSync* RequestSync::Create() {
   return carrier->AddBehaviour<RequestSync>();
 }
 
-void RequestSync::SetTimeouts(engine::net::Timeouts timeouts) { SyncTimeouts() = timeouts; }
-engine::net::Timeouts RequestSync::GetTimeouts() { return SyncTimeouts(); }
+void RequestSync::SetTimeouts(engine::net::Timeouts timeouts) {
+  SyncTimeouts() = timeouts;
+}
+engine::net::Timeouts RequestSync::GetTimeouts() {
+  return SyncTimeouts();
+}
 
 void RequestSync::GetUrl(const std::string& url, const OkCallback& ok, const KoCallback& ko) {
   Finish(engine::net::BlockingGet(url, ServerHeaders(), SyncTimeouts(),
@@ -183,8 +197,8 @@ void RequestSync::GetUrl(const std::string& url, const OkCallback& ok, const KoC
          url, ok, ko);
 }
 
-void RequestSync::PostUrl(const std::string& url, const engine::net::Form& form, const OkCallback& ok,
-                          const KoCallback& ko) {
+void RequestSync::PostUrl(const std::string& url, const engine::net::Form& form,
+                          const OkCallback& ok, const KoCallback& ko) {
   Finish(engine::net::BlockingPost(url, ServerHeaders(), form, SyncTimeouts(),
                                    engine::net::MaxAnswerBytesSetting()),
          url, ok, ko);

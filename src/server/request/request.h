@@ -54,7 +54,8 @@ class Request : public core::SceneAgentBase {
   // DontDestroyForRequest on it.
   static Request* Create();
 
-  virtual void PostUrl(std::string url, const engine::net::Form& form, OkCallback ok, KoCallback ko);
+  virtual void PostUrl(std::string url, const engine::net::Form& form, OkCallback ok,
+                       KoCallback ko);
   virtual void GetUrl(std::string url, OkCallback ok, KoCallback ko);
   void DeleteUrl(std::string url, OkCallback ok, KoCallback ko);
 
@@ -72,7 +73,8 @@ class Request : public core::SceneAgentBase {
   static Outcome CheckResponse(const engine::net::HttpResponse& response, const std::string& path);
 
  private:
-  void Send(engine::net::Method method, std::string url, std::string body, OkCallback ok, KoCallback ko);
+  void Send(engine::net::Method method, std::string url, std::string body, OkCallback ok,
+            KoCallback ko);
   void OnRequestFinished(const engine::net::HttpResponse& response);
   void DestroyRequest();
 };
@@ -86,9 +88,11 @@ class RequestSync : public core::SceneAgentBase {
   static RequestSync* Create();
 
   void GetUrl(const std::string& url, const OkCallback& ok, const KoCallback& ko);
-  void PostUrl(const std::string& url, const engine::net::Form& form, const OkCallback& ok, const KoCallback& ko);
+  void PostUrl(const std::string& url, const engine::net::Form& form, const OkCallback& ok,
+               const KoCallback& ko);
 
-  static Node Processjson(std::string_view text, std::string_view url, bool* unparseable = nullptr) {
+  static Node Processjson(std::string_view text, std::string_view url,
+                          bool* unparseable = nullptr) {
     return Request::Processjson(text, url, unparseable);
   }
   // Sorts a blocking transfer (url: the full URL).
@@ -99,8 +103,8 @@ class RequestSync : public core::SceneAgentBase {
   static engine::net::Timeouts GetTimeouts();
 
  private:
-  void Finish(const engine::net::HttpResponse& response, const std::string& url, const OkCallback& ok,
-              const KoCallback& ko);
+  void Finish(const engine::net::HttpResponse& response, const std::string& url,
+              const OkCallback& ok, const KoCallback& ko);
 };
 
 // Wrap a callback so that it runs only while its owner lives: a screen destroyed while its

@@ -22,7 +22,8 @@ void NetworkChecker::CheckForInternet(Action onInternetAvailable, Action onInter
 }
 
 bool NetworkChecker::IsInternetReachable() {
-  return engine::platform::Device::Current().NetworkReachability() != engine::platform::Reachability::None;
+  return engine::platform::Device::Current().NetworkReachability() !=
+         engine::platform::Reachability::None;
 }
 
 void NetworkChecker::CheckForInternetConnectivityIEnum() {
@@ -31,9 +32,9 @@ void NetworkChecker::CheckForInternetConnectivityIEnum() {
   probe->SetCallDefaultRequestKo(false);
   // Guarded: a checker destroyed before the answer is not called back.
   probe->SetRequestOk(this, [this](const engine::json::Node& answer) { RequestOk(answer); });
-  probe->SetRequestKo(this, [this](const engine::json::Node& answer, const ServerConexion::request::ObjError& error) {
-    RequestKo(answer, error);
-  });
+  probe->SetRequestKo(
+      this, [this](const engine::json::Node& answer,
+                   const ServerConexion::request::ObjError& error) { RequestKo(answer, error); });
   probe->GetFromServer(false);
 }
 
@@ -52,4 +53,5 @@ void NetworkChecker::RequestKo(const engine::json::Node&,
 
 }  // namespace repositories::session
 
-ENGINE_REGISTER_BEHAVIOUR(repositories::session::NetworkChecker, "repositories.session.NetworkChecker")
+ENGINE_REGISTER_BEHAVIOUR(repositories::session::NetworkChecker,
+                          "repositories.session.NetworkChecker")

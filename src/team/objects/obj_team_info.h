@@ -19,7 +19,8 @@ class ObjTeamInfo : public core::ObjBase {
   std::int32_t Division = 0;
   float UserGeneralLevel = 0;
   std::int32_t TeamRatingAvg = 0;
-  OBJ_FIELDS(core::ObjBase, UsersId, TeamId, TeamName, Category, Division, UserGeneralLevel, TeamRatingAvg)
+  OBJ_FIELDS(core::ObjBase, UsersId, TeamId, TeamName, Category, Division, UserGeneralLevel,
+             TeamRatingAvg)
 
   // A missing or null member reads as 0 or the empty text; a value of the wrong kind raises.
   static ObjTeamInfo Fill(const engine::json::Node& team);

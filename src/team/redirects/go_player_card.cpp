@@ -14,7 +14,8 @@ void GoPlayerCard::TaskOnClick() {
   PlayerCard::PlayersId = PlayersId;
   PlayerCard::ReloadPlayer = ReloadPlayer;
   core::SceneHelper::CurrentTab = TabNumberToShow;
-  if (!core::SceneHelper::SetReferences(Scene) || core::SceneHelper::InstantiateScene(Scene) == nullptr)
+  if (!core::SceneHelper::SetReferences(Scene) ||
+      core::SceneHelper::InstantiateScene(Scene) == nullptr)
     engine::LogError("player card: no screen template \"" + Scene + "\"");
 }
 

@@ -21,7 +21,8 @@ std::string PlayerRepository::ShortName(std::string_view name) {
   if (words.size() < 2) return std::string(name);
   // The first character, whole even when it takes several bytes.
   std::size_t first = 1;
-  while (first < words[0].size() && (static_cast<unsigned char>(words[0][first]) & 0xC0) == 0x80) ++first;
+  while (first < words[0].size() && (static_cast<unsigned char>(words[0][first]) & 0xC0) == 0x80)
+    ++first;
   return std::string(words[0].substr(0, first)) + ". " + std::string(words[1]);
 }
 
@@ -43,13 +44,16 @@ std::int32_t PlayerRepository::GetPlayerGeneralRating(const ObjPlayer& player) {
 }
 
 std::int32_t PlayerRepository::GetPlayerRatingForThisPosition(const ObjPlayer& player, int slot) {
-  const int position = slot >= configs::Players::Starters ? slot - configs::Players::Starters : slot;
+  const int position =
+      slot >= configs::Players::Starters ? slot - configs::Players::Starters : slot;
   const std::int32_t general = player.PlayerAbilities.General;
   const std::vector<std::int32_t> none;
-  const std::vector<std::int32_t>& natural = player.PlayerPositions ? player.PlayerPositions->Positions : none;
+  const std::vector<std::int32_t>& natural =
+      player.PlayerPositions ? player.PlayerPositions->Positions : none;
   if (std::find(natural.begin(), natural.end(), position) != natural.end()) return general;
   const bool contiguous = std::find(natural.begin(), natural.end(), position - 1) != natural.end();
-  const std::int64_t factor = contiguous ? configs::Players::ContinuosPosition : configs::Players::FarPosition;
+  const std::int64_t factor =
+      contiguous ? configs::Players::ContinuosPosition : configs::Players::FarPosition;
   return static_cast<std::int32_t>(std::llabs(static_cast<std::int64_t>(general) * factor / 100));
 }
 

@@ -13,4 +13,5 @@ void GoApplyTrainings::TaskOnClick() {
 
 }  // namespace redirects::dailyTrainings
 
-ENGINE_REGISTER_BEHAVIOUR(redirects::dailyTrainings::GoApplyTrainings, "redirects.dailyTrainings.GoApplyTrainings")
+ENGINE_REGISTER_BEHAVIOUR(redirects::dailyTrainings::GoApplyTrainings,
+                          "redirects.dailyTrainings.GoApplyTrainings")

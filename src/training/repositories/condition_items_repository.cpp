@@ -11,14 +11,21 @@ namespace {
 objects::ObjCondition FillCondition(std::string_view kind) {
   using core::utilities::JsonHelper;
   objects::ObjCondition condition;
-  condition.TotalItems = JsonHelper::GetInt(JsonHelper::GetData(core::App::ConditionItems, kind), "totalItems", 0);
+  condition.TotalItems =
+      JsonHelper::GetInt(JsonHelper::GetData(core::App::ConditionItems, kind), "totalItems", 0);
   return condition;
 }
 
 }  // namespace
 
-objects::ObjCondition ConditionItemsRepository::GetMorale() { return FillCondition("morales"); }
-objects::ObjCondition ConditionItemsRepository::GetRests() { return FillCondition("rests"); }
-objects::ObjCondition ConditionItemsRepository::GetInjuries() { return FillCondition("injuries"); }
+objects::ObjCondition ConditionItemsRepository::GetMorale() {
+  return FillCondition("morales");
+}
+objects::ObjCondition ConditionItemsRepository::GetRests() {
+  return FillCondition("rests");
+}
+objects::ObjCondition ConditionItemsRepository::GetInjuries() {
+  return FillCondition("injuries");
+}
 
 }  // namespace repositories::conditionItems

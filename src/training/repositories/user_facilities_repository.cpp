@@ -13,7 +13,8 @@ using engine::json::Node;
 
 Node Required(const Node& facility, std::string_view key) {
   if (!JsonHelper::JsonDataContainsKey(facility, key))
-    throw core::exceptions::MissingValueException("facility status has no \"" + std::string(key) + "\"");
+    throw core::exceptions::MissingValueException("facility status has no \"" + std::string(key) +
+                                                  "\"");
   return JsonHelper::GetData(facility, key);
 }
 
@@ -27,7 +28,8 @@ std::int32_t Number(const Node& facility, std::string_view key) {
 
 }  // namespace
 
-objects::ObjFacilityStatus UserFacilitiesRepository::GetFacilityStatus(std::string_view facilityName) {
+objects::ObjFacilityStatus UserFacilitiesRepository::GetFacilityStatus(
+    std::string_view facilityName) {
   const Node facility = JsonHelper::Require(core::App::UserLevels, facilityName);
   objects::ObjFacilityStatus status;
   status.LevelCode = std::string(facilityName);

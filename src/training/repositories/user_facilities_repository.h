@@ -20,7 +20,8 @@ class ObjFacilityStatus : public core::ObjBase {
   std::string Status;
   std::int32_t Capacity = 0;
   std::int32_t TimeToUpgrade = 0;
-  OBJ_FIELDS(core::ObjBase, LevelCode, Level, RemainingTime, Coins, Gems, Status, Capacity, TimeToUpgrade)
+  OBJ_FIELDS(core::ObjBase, LevelCode, Level, RemainingTime, Coins, Gems, Status, Capacity,
+             TimeToUpgrade)
 };
 
 }  // namespace repositories::facilities::objects

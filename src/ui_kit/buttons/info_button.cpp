@@ -4,6 +4,7 @@
 #include "engine/core/log.h"
 #include "engine/resource/template.h"
 #include "ui_kit/pop_ups.h"
+#include "ui_kit/pop_ups_info.h"
 #include "ui_kit/ui_links.h"
 
 namespace core {

@@ -11,7 +11,8 @@
 #include "server/configs/request_config.h"
 #include "server/errors/errors_repository.h"
 #include "ui_kit/loading.h"
-#include "ui_kit/pop_ups.h"
+#include "ui_kit/pop_ups_info.h"
+#include "ui_kit/pop_ups_shop_gems.h"
 #include "ui_kit/scene_helper.h"
 
 namespace repositories::ServerConexion {
@@ -38,7 +39,8 @@ const bool installed = [] {
 
 }  // namespace
 
-ObjError ErrorsManager::GetObjError(const engine::net::HttpResponse& response, std::string_view path) {
+ObjError ErrorsManager::GetObjError(const engine::net::HttpResponse& response,
+                                    std::string_view path) {
   return ObjError{static_cast<std::int32_t>(response.status), response.reason, std::string(path)};
 }
 
@@ -48,7 +50,9 @@ ObjError ErrorsManager::GetObjError(std::string_view answer, std::string_view pa
   return error;
 }
 
-void ErrorsManager::CheckAll() { MakeActions(); }
+void ErrorsManager::CheckAll() {
+  MakeActions();
+}
 
 bool ErrorsManager::RunCheck(const ObjError& error, void (ErrorsManager::*check)()) {
   try {
@@ -117,7 +121,9 @@ void ShowErrorPopUp::Open(const std::string& message) {
   GetOrAddBehaviour<core::ShowPopUpInfo>()->Open(message);
 }
 
-bool ErrorPopUpLauncher::IsOpen() { return _shown.Get() != nullptr; }
+bool ErrorPopUpLauncher::IsOpen() {
+  return _shown.Get() != nullptr;
+}
 
 void UiErrorPolicy::DefaultRequestKo(const ObjError& error) {
   (void)installed;
@@ -135,4 +141,5 @@ void UiErrorPolicy::HandlerFailure(const ObjError& error, const std::exception& 
 
 }  // namespace repositories::ServerConexion
 
-ENGINE_REGISTER_BEHAVIOUR(repositories::ServerConexion::ShowErrorPopUp, "repositories.ServerConexion.ShowErrorPopUp")
+ENGINE_REGISTER_BEHAVIOUR(repositories::ServerConexion::ShowErrorPopUp,
+                          "repositories.ServerConexion.ShowErrorPopUp")

@@ -27,7 +27,8 @@ using request::ObjError;
 
 class ServerErrorException : public std::runtime_error {
  public:
-  explicit ServerErrorException(std::int32_t code) : std::runtime_error(std::to_string(code)), code_(code) {}
+  explicit ServerErrorException(std::int32_t code)
+      : std::runtime_error(std::to_string(code)), code_(code) {}
   std::int32_t Code() const { return code_; }
 
  private:
@@ -36,7 +37,8 @@ class ServerErrorException : public std::runtime_error {
 
 class ErrorsManager {
  public:
-  explicit ErrorsManager(const ObjError& error) : _code(error.Code), _message(error.Message), _url(error.Url) {}
+  explicit ErrorsManager(const ObjError& error)
+      : _code(error.Code), _message(error.Message), _url(error.Url) {}
 
   // A transfer without a usable answer (aborted, connection timed out): its HTTP status.
   static ObjError GetObjError(const engine::net::HttpResponse& response, std::string_view path);

@@ -16,22 +16,29 @@ namespace Views {
 
 namespace {
 
-engine::Image* ImageOf(engine::Object* o) { return o != nullptr ? o->GetBehaviour<engine::Image>() : nullptr; }
+engine::Image* ImageOf(engine::Object* o) {
+  return o != nullptr ? o->GetBehaviour<engine::Image>() : nullptr;
+}
 
 }  // namespace
-
-// ---- ProgressBar ----
 
 std::int64_t ProgressBar::Percentage(std::int64_t value, std::int64_t maximum) {
   if (value <= 0) return 0;
   if (maximum <= 0) return 100;
-  return static_cast<std::int64_t>(std::ceil(static_cast<double>(value * 100) / static_cast<double>(maximum)));
+  return static_cast<std::int64_t>(
+      std::ceil(static_cast<double>(value * 100) / static_cast<double>(maximum)));
 }
 
-engine::Object& ProgressBar::Bar() const { return ProgressBarObj ? *ProgressBarObj.Get() : GetObject(); }
+engine::Object& ProgressBar::Bar() const {
+  return ProgressBarObj ? *ProgressBarObj.Get() : GetObject();
+}
 
-engine::Image* ProgressBar::FilledImage() const { return ImageOf(Bar().FindDeepChild("Filled")); }
-engine::Image* ProgressBar::BackgroundImage() const { return ImageOf(Bar().FindDeepChild("Background")); }
+engine::Image* ProgressBar::FilledImage() const {
+  return ImageOf(Bar().FindDeepChild("Filled"));
+}
+engine::Image* ProgressBar::BackgroundImage() const {
+  return ImageOf(Bar().FindDeepChild("Background"));
+}
 engine::Label* ProgressBar::PercentLabel() const {
   engine::Object* o = Bar().FindDeepChild("PercentText");
   return o != nullptr ? o->GetBehaviour<engine::Label>() : nullptr;
@@ -44,7 +51,8 @@ void ProgressBar::Load(std::int64_t value, std::int64_t maximum, bool withPercen
   SetPercentText(std::to_string(percentage), withPercent);
 }
 
-void ProgressBar::LoadWithGradient(std::int64_t value, std::span<const configs::ColorThreshold> colors,
+void ProgressBar::LoadWithGradient(std::int64_t value,
+                                   std::span<const configs::ColorThreshold> colors,
                                    std::int64_t maximum, bool withPercent) {
   Load(value, maximum, withPercent);
   SetBarColor(colors, value);
@@ -58,7 +66,8 @@ void ProgressBar::LoadOver(std::int64_t value, std::int64_t maximum) {
 }
 
 void ProgressBar::SetSceneNode(engine::Object* progressBar, configs::Rgba8 color, int background) {
-  ProgressBarObj = progressBar != nullptr ? progressBar->GetHandle() : engine::Handle<engine::Object>();
+  ProgressBarObj =
+      progressBar != nullptr ? progressBar->GetHandle() : engine::Handle<engine::Object>();
   SetBackground(background);
   SetBarColor(color);
 }
@@ -76,7 +85,8 @@ void ProgressBar::SetFilled(int index) {
 }
 
 void ProgressBar::SetBarColor(configs::Rgba8 color) {
-  if (engine::Image* image = FilledImage()) image->color = core::utilities::ColorHelper::ToColor(color);
+  if (engine::Image* image = FilledImage())
+    image->color = core::utilities::ColorHelper::ToColor(color);
 }
 
 void ProgressBar::SetBarColor(std::span<const configs::ColorThreshold> colors, std::int64_t value) {
@@ -84,10 +94,12 @@ void ProgressBar::SetBarColor(std::span<const configs::ColorThreshold> colors, s
 }
 
 void ProgressBar::SetBarOverColor(configs::Rgba8 color) {
-  if (engine::Image* over = FilledOver.Get()) over->color = core::utilities::ColorHelper::ToColor(color);
+  if (engine::Image* over = FilledOver.Get())
+    over->color = core::utilities::ColorHelper::ToColor(color);
 }
 
-void ProgressBar::SetBarOverColor(std::span<const configs::ColorThreshold> colors, std::int64_t value) {
+void ProgressBar::SetBarOverColor(std::span<const configs::ColorThreshold> colors,
+                                  std::int64_t value) {
   SetBarOverColor(core::utilities::VarHelper::GetColorFromPercentage(colors, value));
 }
 
@@ -106,8 +118,6 @@ void ProgressBar::SetWidth(std::int64_t percentage, engine::Image* image) {
   image->fill = engine::Image::Fill::Horizontal;
   image->fillAmount = percentage <= 0 ? 0.0f : static_cast<float>(percentage) / 100.0f;
 }
-
-// ---- ProgressBarV2 ----
 
 ProgressBar* ProgressBarV2::Ensure() {
   if (ProgressBar* bar = _progressBar.Get()) return bar;
@@ -133,7 +143,8 @@ void ProgressBarV2::Load(std::int64_t value, std::int64_t maximum) {
   if (ProgressBar* bar = Ensure()) bar->Load(value, maximum, true);
 }
 
-void ProgressBarV2::LoadWithGradient(std::int64_t value, std::span<const configs::ColorThreshold> colors,
+void ProgressBarV2::LoadWithGradient(std::int64_t value,
+                                     std::span<const configs::ColorThreshold> colors,
                                      std::int64_t maximum, bool withPercent) {
   if (ProgressBar* bar = Ensure()) {
     bar->Load(value, maximum, withPercent);
@@ -172,8 +183,6 @@ std::int64_t ProgressBarV2::GetMaxWidth() const {
   return bar != nullptr ? bar->MaxWidth : 0;
 }
 
-// ---- ProgressStars ----
-
 void ProgressStars::Load(int yellowStars, int redStars, int maximum) {
   auto fill = [maximum](int count) {
     if (count <= 0 || maximum <= 0) return 0.0f;
@@ -188,8 +197,6 @@ void ProgressStars::Load(int yellowStars, int redStars, int maximum) {
     red->fillAmount = fill(redStars);
   }
 }
-
-// ---- Stars ----
 
 void StarRow::SetWidth(int width) {
   engine::LayoutElement* element = LayoutElement.Get();
@@ -238,15 +245,16 @@ void ProgressStars2::Load(const ObjProgressStars2& settings) {
     engine::LogError("ProgressStars2: no ObjViewLoaderStars2 on " + GetObject().Path());
     return;
   }
-  engine::TemplateRef blockSource = ProgressTemplates::Find(settings.AlignLeft ? ProgressTemplates::StarBlockLeft
-                                                                               : ProgressTemplates::StarBlockRight);
+  engine::TemplateRef blockSource = ProgressTemplates::Find(
+      settings.AlignLeft ? ProgressTemplates::StarBlockLeft : ProgressTemplates::StarBlockRight);
   if (!blockSource) return;
   engine::Object* block = engine::Templates::Instantiate(blockSource, &GetObject());
   if (block == nullptr) return;
   _starsBlock = block->GetHandle();
 
   for (int i = 0; i < _stars; ++i) {
-    engine::Object* star = view->StarRow ? engine::Templates::Instantiate(view->StarRow, block) : nullptr;
+    engine::Object* star =
+        view->StarRow ? engine::Templates::Instantiate(view->StarRow, block) : nullptr;
     if (star == nullptr) break;
     if (auto* row = star->GetBehaviour<Views::StarRow>()) {
       row->SetWidth(settings.StarWidth);
@@ -267,7 +275,8 @@ void ProgressStars2::Load(const ObjProgressStars2& settings) {
   if (!settings.AlignLeft) {
     blockRect.SetAnchoredPosition({static_cast<float>(-(2 * settings.StarWidth) - 10), blockPos.y});
   }
-  engine::Object* partial = view->IncompleteStar ? engine::Templates::Instantiate(view->IncompleteStar, block) : nullptr;
+  engine::Object* partial =
+      view->IncompleteStar ? engine::Templates::Instantiate(view->IncompleteStar, block) : nullptr;
   if (partial == nullptr) return;
   if (auto* star = partial->GetBehaviour<Views::IncompleteStar>()) {
     star->SetSpace(settings.IncompleteStarSpace);

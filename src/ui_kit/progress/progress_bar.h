@@ -36,8 +36,8 @@ class ProgressBar : public core::SceneAgentBase {
   static std::int64_t Percentage(std::int64_t value, std::int64_t maximum);
 
   void Load(std::int64_t value, std::int64_t maximum, bool withPercent);
-  void LoadWithGradient(std::int64_t value, std::span<const configs::ColorThreshold> colors, std::int64_t maximum,
-                        bool withPercent);
+  void LoadWithGradient(std::int64_t value, std::span<const configs::ColorThreshold> colors,
+                        std::int64_t maximum, bool withPercent);
   void LoadOver(std::int64_t value, std::int64_t maximum);
   void SetSceneNode(engine::Object* progressBar, configs::Rgba8 color, int background);
   void SetBackground(int index);
@@ -60,8 +60,8 @@ class ProgressBar : public core::SceneAgentBase {
 class ProgressBarV2 : public core::SceneAgentBase {
  public:
   void Load(std::int64_t value, std::int64_t maximum);
-  void LoadWithGradient(std::int64_t value, std::span<const configs::ColorThreshold> colors, std::int64_t maximum,
-                        bool withPercent);
+  void LoadWithGradient(std::int64_t value, std::span<const configs::ColorThreshold> colors,
+                        std::int64_t maximum, bool withPercent);
   // These need a bar made by a Load first; without one they do nothing (logged).
   void LoadOver(std::int64_t value, std::int64_t maximum);
   void SetText(std::string_view text);
@@ -100,8 +100,8 @@ struct ObjProgressStars2 : core::ObjBase {
   std::int32_t BoundMax = 100;
   bool AlignLeft = false;
   bool DisplayIncompleteStar = true;
-  OBJ_FIELDS(core::ObjBase, StarWidth, IncompleteStarSpace, StarValue, ValueToFill, BoundMin, BoundMax, AlignLeft,
-             DisplayIncompleteStar)
+  OBJ_FIELDS(core::ObjBase, StarWidth, IncompleteStarSpace, StarValue, ValueToFill, BoundMin,
+             BoundMax, AlignLeft, DisplayIncompleteStar)
 };
 
 // The element holder of a star widget: its star templates and sprites.

@@ -45,7 +45,9 @@ void GoBase::OnClick() {
   if (ShowPopUp) StartRoutine(DestroyPopUp());
 }
 
-void GoBase::TaskOnClick() { SceneHelper::LoadScene(Scene); }
+void GoBase::TaskOnClick() {
+  SceneHelper::LoadScene(Scene);
+}
 
 engine::Routine GoBase::RunTask() {
   co_await engine::NextFrame{};

@@ -18,7 +18,6 @@
 // click. Nothing goes to analytics: the screen request records the screen.
 namespace core {
 
-
 class GoBase : public SceneAgentBase {
  public:
   engine::Handle<engine::Button> Btn;

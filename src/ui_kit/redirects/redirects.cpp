@@ -23,14 +23,16 @@ void GoTasks::TaskOnClick() {
 
 namespace redirects::tutorial {
 
-void GoNextStep::TaskOnClick() { core::SceneHelper::LoadScene(NextStep); }
+void GoNextStep::TaskOnClick() {
+  core::SceneHelper::LoadScene(NextStep);
+}
 
 }  // namespace redirects::tutorial
 
 // One expansion sits on one line, so each registration is named by its class.
-#define HOOPREIGN_REGISTER_REDIRECT(Ns, Dotted, Class, SceneName, Overlay)                     \
-  namespace {                                                                                  \
-  const bool registered_##Class =                                                              \
+#define HOOPREIGN_REGISTER_REDIRECT(Ns, Dotted, Class, SceneName, Overlay)                         \
+  namespace {                                                                                      \
+  const bool registered_##Class =                                                                  \
       ::engine::TypeRegistry::Register(::engine::MakeBehaviourType<Ns::Class>(Dotted "." #Class)); \
   }
 HOOPREIGN_REDIRECTS(HOOPREIGN_REGISTER_REDIRECT)

@@ -61,6 +61,8 @@ BlackholeListener::~BlackholeListener() {
   if (listen_fd_ >= 0) ::close(listen_fd_);
 }
 
-int BlackholeListener::Port() const { return port_; }
+int BlackholeListener::Port() const {
+  return port_;
+}
 
 }  // namespace testserver

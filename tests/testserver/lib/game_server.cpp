@@ -52,14 +52,21 @@ std::string FormatUtc(std::int64_t seconds, bool with_time) {
 bool DateToken(std::string_view token, std::int64_t now, std::string& out) {
   bool with_time = token.rfind("now", 0) == 0;
   size_t pos = with_time ? 3 : token.rfind("today", 0) == 0 ? 5 : std::string_view::npos;
-  if (pos == std::string_view::npos || pos >= token.size() || (token[pos] != '+' && token[pos] != '-')) return false;
+  if (pos == std::string_view::npos || pos >= token.size() ||
+      (token[pos] != '+' && token[pos] != '-'))
+    return false;
   int sign = token[pos] == '-' ? -1 : 1;
   std::int64_t amount = 0;
   size_t digits = ++pos;
-  while (pos < token.size() && token[pos] >= '0' && token[pos] <= '9') amount = amount * 10 + (token[pos++] - '0');
+  while (pos < token.size() && token[pos] >= '0' && token[pos] <= '9')
+    amount = amount * 10 + (token[pos++] - '0');
   if (pos == digits || pos >= token.size()) return false;
   char unit = token[pos++];
-  std::int64_t seconds = unit == 'd' ? 86400 : unit == 'h' ? 3600 : unit == 'm' ? 60 : unit == 's' ? 1 : 0;
+  std::int64_t seconds = unit == 'd'   ? 86400
+                         : unit == 'h' ? 3600
+                         : unit == 'm' ? 60
+                         : unit == 's' ? 1
+                                       : 0;
   if (seconds == 0) return false;
   std::int64_t at = now + sign * amount * seconds;
   if (pos < token.size()) {
@@ -74,11 +81,11 @@ bool DateToken(std::string_view token, std::int64_t now, std::string& out) {
 
 // A 1x1 grey PNG for the achievement icons.
 const unsigned char kIconPng[] = {
-    0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0x00, 0x00, 0x00, 0x0d, 0x49, 0x48, 0x44, 0x52,
-    0x00, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00, 0x01, 0x08, 0x00, 0x00, 0x00, 0x00, 0x3a, 0x7e, 0x9b,
-    0x55, 0x00, 0x00, 0x00, 0x0a, 0x49, 0x44, 0x41, 0x54, 0x78, 0x9c, 0x63, 0x68, 0x00, 0x00, 0x00,
-    0x82, 0x00, 0x81, 0x77, 0xcd, 0x72, 0xb6, 0x00, 0x00, 0x00, 0x00, 0x49, 0x45, 0x4e, 0x44, 0xae,
-    0x42, 0x60, 0x82};
+    0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0x00, 0x00, 0x00, 0x0d, 0x49, 0x48,
+    0x44, 0x52, 0x00, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00, 0x01, 0x08, 0x00, 0x00, 0x00,
+    0x00, 0x3a, 0x7e, 0x9b, 0x55, 0x00, 0x00, 0x00, 0x0a, 0x49, 0x44, 0x41, 0x54, 0x78,
+    0x9c, 0x63, 0x68, 0x00, 0x00, 0x00, 0x82, 0x00, 0x81, 0x77, 0xcd, 0x72, 0xb6, 0x00,
+    0x00, 0x00, 0x00, 0x49, 0x45, 0x4e, 0x44, 0xae, 0x42, 0x60, 0x82};
 
 }  // namespace
 
@@ -87,7 +94,8 @@ GameServer::GameServer(std::string fixture_dir, std::int64_t now_utc)
       now_(now_utc != 0 ? now_utc : static_cast<std::int64_t>(std::time(nullptr))),
       accounts_(fixtures_->accounts),
       known_paths_(fixtures_->known) {
-  for (const Account& account : accounts_) next_account_id_ = std::max(next_account_id_, account.id + 1);
+  for (const Account& account : accounts_)
+    next_account_id_ = std::max(next_account_id_, account.id + 1);
   RegisterHandlers();
   for (const auto& [key, handler] : routes_.exact_) known_paths_.insert(key);
 }
@@ -104,7 +112,9 @@ std::string GameServer::Envelope(const Json& result) {
   return answer.dump();
 }
 
-HttpReply GameServer::Ok(const Json& result) { return HttpReply{200, Envelope(result)}; }
+HttpReply GameServer::Ok(const Json& result) {
+  return HttpReply{200, Envelope(result)};
+}
 
 HttpReply GameServer::Fail(int http_status, int code, const std::string& message) {
   Json answer = Json::object();
@@ -197,9 +207,12 @@ GameServer::Club GameServer::NewClub(const Account& account) {
   if (fresh_accounts_.count(account.id)) {
     // A club just signed up starts its sign-up tutorial at the first scene.
     Json tutorial = Json{{"tutorialByType", Json::array()}};
-    for (auto [type, steps] : {std::pair{"SIGNUP", 14}, {"HOME", 6}, {"BATTLES", 5}, {"REGULARSEASON", 4}}) {
-      tutorial["tutorialByType"].push_back(
-          Json{{"type", type}, {"step", type == std::string("SIGNUP") ? 1 : 0}, {"stepsTotal", steps}, {"done", false}});
+    for (auto [type, steps] :
+         {std::pair{"SIGNUP", 14}, {"HOME", 6}, {"BATTLES", 5}, {"REGULARSEASON", 4}}) {
+      tutorial["tutorialByType"].push_back(Json{{"type", type},
+                                                {"step", type == std::string("SIGNUP") ? 1 : 0},
+                                                {"stepsTotal", steps},
+                                                {"done", false}});
     }
     Result(club, "GET /v1/user/tutorial") = tutorial;
     Result(club, "POST /v1/user/getTutorial") = tutorial;
@@ -304,7 +317,9 @@ std::string GameServer::Context::Resolve(std::string text) const {
   return server_.Resolve(std::move(text));
 }
 
-const std::vector<Account>& GameServer::Context::Accounts() const { return server_.accounts_; }
+const std::vector<Account>& GameServer::Context::Accounts() const {
+  return server_.accounts_;
+}
 
 void GameServer::Context::DeleteAccount() {
   const int id = account.id;
@@ -357,9 +372,10 @@ HttpReply GameServer::Handle(const HttpRequest& request) {
     auto it = fixtures_->docs.find(route);
     return it != fixtures_->docs.end() ? HttpReply{200, it->second} : Ok(Json::array());
   }
-  if (request.method == "GET" && request.path.rfind("/icons/", 0) == 0 && request.path.size() > 11 &&
-      request.path.compare(request.path.size() - 4, 4, ".png") == 0) {
-    return HttpReply{200, std::string(reinterpret_cast<const char*>(kIconPng), sizeof(kIconPng)), "image/png"};
+  if (request.method == "GET" && request.path.rfind("/icons/", 0) == 0 &&
+      request.path.size() > 11 && request.path.compare(request.path.size() - 4, 4, ".png") == 0) {
+    return HttpReply{200, std::string(reinterpret_cast<const char*>(kIconPng), sizeof(kIconPng)),
+                     "image/png"};
   }
 
   bool auth_path = request.path == "/v1/auth";
@@ -449,8 +465,8 @@ HttpReply GameServer::LogIn(const HttpRequest& request) {
   for (const Account& account : accounts_) {
     bool by_mail = !username.empty() && account.username == username && !password.empty() &&
                    account.password == password;
-    bool by_facebook = username.empty() && !facebook_id.empty() && account.facebook_id == facebook_id &&
-                       password == facebook_id;
+    bool by_facebook = username.empty() && !facebook_id.empty() &&
+                       account.facebook_id == facebook_id && password == facebook_id;
     if (!by_mail && !by_facebook) continue;
     Json user{{"id", account.id},
               {"name", account.name},
@@ -476,7 +492,8 @@ HttpReply GameServer::SignUp(const HttpRequest& request) {
   }
   for (const Account& existing : accounts_) {
     bool same_mail = !account.username.empty() && existing.username == account.username;
-    bool same_facebook = !account.facebook_id.empty() && existing.facebook_id == account.facebook_id;
+    bool same_facebook =
+        !account.facebook_id.empty() && existing.facebook_id == account.facebook_id;
     if (same_mail || same_facebook) return Fail(400, 19, "Email or password not valid");
     if (!account.team_name.empty() && existing.team_name == account.team_name) {
       return Fail(400, 21, "Team name exists");

@@ -7,8 +7,8 @@
 #include <map>
 #include <memory>
 #include <mutex>
-#include <optional>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -37,7 +37,8 @@ class GameServer {
   using Json = nlohmann::ordered_json;
 
   // Loads every fixture of the folder; throws std::runtime_error naming a file that does not load.
-  // Fixture dates ("{{now-2d@20:00}}", "{{today+1d}}") are taken relative to now_utc (0: the clock).
+  // Fixture dates ("{{now-2d@20:00}}", "{{today+1d}}") are taken relative to now_utc (0: the
+  // clock).
   explicit GameServer(std::string fixture_dir, std::int64_t now_utc = 0);
 
   HttpReply Handle(const HttpRequest& request);
@@ -106,7 +107,7 @@ class GameServer {
   // The parsed fixture folder, shared by every server of the process (parsing is the slow part).
   struct Fixtures {
     std::map<std::string, std::string> docs;  // "METHOD /path[@k=v]" -> whole answer as in the file
-    std::set<std::string> known;       // "METHOD /path"
+    std::set<std::string> known;              // "METHOD /path"
     std::vector<Account> accounts;
   };
   // An account's club: the fixture answers, each copied here when first changed.
@@ -138,9 +139,9 @@ class GameServer {
   std::string base_url_;
   mutable std::mutex mutex_;
   std::vector<Account> accounts_;
-  std::set<int> fresh_accounts_;          // signed up here: their club starts the sign-up tutorial
-  std::map<std::string, int> sessions_;   // token -> account id
-  std::map<int, Club> clubs_;             // account id -> club
+  std::set<int> fresh_accounts_;         // signed up here: their club starts the sign-up tutorial
+  std::map<std::string, int> sessions_;  // token -> account id
+  std::map<int, Club> clubs_;            // account id -> club
   Routes routes_;
   std::set<std::string> known_paths_;
   int next_account_id_ = 1000;

@@ -1,6 +1,7 @@
 #include "test_server.h"
 
 #include <arpa/inet.h>
+#include <httplib.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
@@ -12,7 +13,6 @@
 #include <chrono>
 #include <condition_variable>
 #include <deque>
-#include <httplib.h>
 #include <map>
 #include <mutex>
 #include <set>
@@ -57,8 +57,12 @@ class ConnectionStream : public httplib::Stream {
     return static_cast<ssize_t>(size);
   }
 
-  void get_remote_ip_and_port(std::string& ip, int& port) const override { Address(true, ip, port); }
-  void get_local_ip_and_port(std::string& ip, int& port) const override { Address(false, ip, port); }
+  void get_remote_ip_and_port(std::string& ip, int& port) const override {
+    Address(true, ip, port);
+  }
+  void get_local_ip_and_port(std::string& ip, int& port) const override {
+    Address(false, ip, port);
+  }
   int socket() const override { return sock_; }
 
   std::string TakeRecorded() { return std::exchange(recorded_, {}); }
@@ -294,8 +298,9 @@ struct TestServer::Impl {
       return;
     }
 
-    HttpRequest request{logged.method, logged.path, logged.query, logged.headers, logged.form,
-                        ParseForm(logged.query), logged.body};
+    HttpRequest request{logged.method,  logged.path, logged.query,
+                        logged.headers, logged.form, ParseForm(logged.query),
+                        logged.body};
     HttpReply reply;
     try {
       reply = game->Handle(request);
@@ -328,7 +333,9 @@ TestServer::TestServer(Options options) : impl_(std::make_unique<Impl>(std::move
   impl_->game = std::make_unique<GameServer>(impl_->options.fixture_dir, impl_->options.now_utc);
 }
 
-TestServer::~TestServer() { Stop(); }
+TestServer::~TestServer() {
+  Stop();
+}
 
 int TestServer::Start() {
   if (impl_->server) return impl_->port;
@@ -342,7 +349,9 @@ int TestServer::Start() {
     int on = 1;
     ::setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &on, sizeof(on));
   });
-  auto handler = [this](const httplib::Request& req, httplib::Response& res) { impl_->Serve(req, res); };
+  auto handler = [this](const httplib::Request& req, httplib::Response& res) {
+    impl_->Serve(req, res);
+  };
   server->Get(".*", handler);
   server->Post(".*", handler);
   server->Put(".*", handler);
@@ -357,9 +366,9 @@ int TestServer::Start() {
     port = server->bind_to_port("127.0.0.1", impl_->options.port) ? impl_->options.port : -1;
   }
   if (port <= 0) {
-    throw std::runtime_error("test server cannot bind 127.0.0.1:" +
-                             std::to_string(impl_->options.port) +
-                             ": the port is in use or not open to this user");
+    throw std::runtime_error(
+        "test server cannot bind 127.0.0.1:" + std::to_string(impl_->options.port) +
+        ": the port is in use or not open to this user");
   }
   server->RaiseBacklog();
   impl_->port = port;
@@ -388,9 +397,15 @@ void TestServer::Stop() {
   impl_->server.reset();
 }
 
-std::string TestServer::Url() const { return "http://127.0.0.1:" + std::to_string(impl_->port); }
-int TestServer::Port() const { return impl_->port; }
-void TestServer::SetLatency(int ms) { impl_->latency_ms = ms; }
+std::string TestServer::Url() const {
+  return "http://127.0.0.1:" + std::to_string(impl_->port);
+}
+int TestServer::Port() const {
+  return impl_->port;
+}
+void TestServer::SetLatency(int ms) {
+  impl_->latency_ms = ms;
+}
 
 void TestServer::SetOverride(const std::string& method, const std::string& path, Override o) {
   std::lock_guard lock(impl_->mutex);
@@ -417,12 +432,26 @@ void TestServer::ClearRequests() {
   impl_->log.clear();
 }
 
-std::string TestServer::IssueToken() { return impl_->game->IssueToken(impl_->game->Demo().username); }
-std::string TestServer::IssueTokenFor(const std::string& username) { return impl_->game->IssueToken(username); }
-void TestServer::ExpireSessions() { impl_->game->ExpireSessions(); }
-void TestServer::AddAccount(const Account& account) { impl_->game->AddAccount(account); }
-Account TestServer::DemoAccount() const { return impl_->game->Demo(); }
-void TestServer::ResetClubs() { impl_->game->ResetClubs(); }
-GameServer& TestServer::Game() { return *impl_->game; }
+std::string TestServer::IssueToken() {
+  return impl_->game->IssueToken(impl_->game->Demo().username);
+}
+std::string TestServer::IssueTokenFor(const std::string& username) {
+  return impl_->game->IssueToken(username);
+}
+void TestServer::ExpireSessions() {
+  impl_->game->ExpireSessions();
+}
+void TestServer::AddAccount(const Account& account) {
+  impl_->game->AddAccount(account);
+}
+Account TestServer::DemoAccount() const {
+  return impl_->game->Demo();
+}
+void TestServer::ResetClubs() {
+  impl_->game->ResetClubs();
+}
+GameServer& TestServer::Game() {
+  return *impl_->game;
+}
 
 }  // namespace testserver

@@ -32,7 +32,7 @@ struct Override {
 };
 
 struct LoggedRequest {
-  std::string method, path, query;  // query raw, without '?'
+  std::string method, path, query;                           // query raw, without '?'
   std::vector<std::pair<std::string, std::string>> headers;  // as sent, in order
   std::vector<std::pair<std::string, std::string>> form;     // decoded, in order
   std::string body;
@@ -41,8 +41,8 @@ struct LoggedRequest {
 struct Options {
   std::string fixture_dir = HOOPREIGN_FIXTURE_DIR;
   int latency_ms = 0;
-  int port = 0;  // 0: the system picks one
-  std::int64_t now_utc = 0;  // fixture dates are relative to this moment; 0: the clock at start
+  int port = 0;                  // 0: the system picks one
+  std::int64_t now_utc = 0;      // fixture dates are relative to this moment; 0: the clock at start
   bool keep_request_log = true;  // the executable, which runs for long, keeps none
 };
 

@@ -84,7 +84,8 @@ TEST_F(AppTest, WriteByNameIsExact) {
   EXPECT_FALSE(App::SetSlot("Roster ", NewInt(1)));
   EXPECT_TRUE(App::TeamInfo->IsObject());
   EXPECT_EQ(App::Roster, nullptr);
-  EXPECT_EQ(FilledNames(), (std::vector<std::string>{"NumberOfPublicVars", "NumberOfVars", "TeamInfo"}));
+  EXPECT_EQ(FilledNames(),
+            (std::vector<std::string>{"NumberOfPublicVars", "NumberOfVars", "TeamInfo"}));
   EXPECT_TRUE(log.Contains("teaminfo"));
 }
 
@@ -140,7 +141,7 @@ TEST_F(AppTest, SecondPassFindsThePurchaseControllerStillSet) {
   App::Roster = NewObject();
   Garbage::Clean();
   EXPECT_NE(App::IapController, nullptr);
-  EXPECT_NE(App::IapExtensions, nullptr);  // both halves of the purchase set-up survive
+  EXPECT_NE(App::IapExtensions, nullptr);   // both halves of the purchase set-up survive
   EXPECT_EQ(App::CountFilledWatched(), 1);  // before any loader has run
   App::IapController.reset();
   App::IapExtensions.reset();

@@ -63,10 +63,18 @@ TEST_F(DateHelperTest, SecsToHumanBoundaries) {
     const char* text;
   };
   const Row rows[] = {
-      {93'784, 1, 2, 3, 4, "1d, 2h"},  {86'401, 1, 0, 0, 1, "1d"},    {86'400, 0, 24, 0, 0, "24h"},
-      {7'384, 0, 2, 3, 4, "2h, 3m"},   {7'200, 0, 2, 0, 0, "2h"},     {3'601, 1 - 1, 1, 0, 1, "1h"},
-      {3'600, 0, 0, 60, 0, "60m"},     {125, 0, 0, 2, 5, "2m, 5s"},   {60, 0, 0, 1, 0, "1m"},
-      {59, 0, 0, 0, 59, "59s"},        {0, 0, 0, 0, 0, "0s"},          {-5, 0, 0, 0, -5, "-5s"},
+      {93'784, 1, 2, 3, 4, "1d, 2h"},
+      {86'401, 1, 0, 0, 1, "1d"},
+      {86'400, 0, 24, 0, 0, "24h"},
+      {7'384, 0, 2, 3, 4, "2h, 3m"},
+      {7'200, 0, 2, 0, 0, "2h"},
+      {3'601, 1 - 1, 1, 0, 1, "1h"},
+      {3'600, 0, 0, 60, 0, "60m"},
+      {125, 0, 0, 2, 5, "2m, 5s"},
+      {60, 0, 0, 1, 0, "1m"},
+      {59, 0, 0, 0, 59, "59s"},
+      {0, 0, 0, 0, 0, "0s"},
+      {-5, 0, 0, 0, -5, "-5s"},
       // Seconds since a date that was never set: far beyond 32 bits.
       {63'000'000'000, 729'166, 16, 0, 0, "729166d, 16h"},
   };
@@ -88,16 +96,19 @@ TEST_F(DateHelperTest, MatchClock) {
 }
 
 TEST_F(DateHelperTest, ParseRejectsAnythingButTheExactFormat) {
-  for (const char* bad : {"2019-03-05T17:30:00", "2019-03-05 17:30:00.5", "2019-03-05 17:30", "2019-3-05 17:30:00",
-                          " 2019-03-05 17:30:00", "2019-03-05 17:30:00 ", "2019-02-29 10:00:00",
-                          "2019-13-01 10:00:00", "2019-03-05 24:00:00", "2019-03-05 23:60:00", "0000-01-01 00:00:00",
-                          "", "2019/03/05 17:30:00"}) {
-    EXPECT_THROW(DateHelper::ParseDateTime(bad), core::exceptions::InvalidConversionException) << bad;
+  for (const char* bad :
+       {"2019-03-05T17:30:00", "2019-03-05 17:30:00.5", "2019-03-05 17:30", "2019-3-05 17:30:00",
+        " 2019-03-05 17:30:00", "2019-03-05 17:30:00 ", "2019-02-29 10:00:00",
+        "2019-13-01 10:00:00", "2019-03-05 24:00:00", "2019-03-05 23:60:00", "0000-01-01 00:00:00",
+        "", "2019/03/05 17:30:00"}) {
+    EXPECT_THROW(DateHelper::ParseDateTime(bad), core::exceptions::InvalidConversionException)
+        << bad;
   }
   for (const char* bad : {"2019-03-05 00:00:00", "2019-3-5", "20190305", "", "2019-00-10"}) {
     EXPECT_THROW(DateHelper::ParseDate(bad), core::exceptions::InvalidConversionException) << bad;
   }
-  EXPECT_EQ(DateHelper::ParseDateTime("2020-02-29 23:59:59"), DateTime::FromParts(2020, 2, 29, 23, 59, 59));
+  EXPECT_EQ(DateHelper::ParseDateTime("2020-02-29 23:59:59"),
+            DateTime::FromParts(2020, 2, 29, 23, 59, 59));
   EXPECT_EQ(DateHelper::ParseDate("2019-03-05"), DateTime::FromParts(2019, 3, 5));
 }
 
@@ -105,14 +116,19 @@ TEST_F(DateHelperTest, ServerDatesBecomeLocalWithDaylightSaving) {
   const DateTime winter = DateHelper::ParseServerDateTime("2019-03-05 17:30:00");
   EXPECT_EQ(winter, DateTime::FromParts(2019, 3, 5, 18, 30, 0));
   EXPECT_EQ(winter.Kind, DateTimeKind::Local);
-  EXPECT_EQ(DateHelper::ParseServerDateTime("2019-07-01 17:30:00"), DateTime::FromParts(2019, 7, 1, 19, 30, 0));
+  EXPECT_EQ(DateHelper::ParseServerDateTime("2019-07-01 17:30:00"),
+            DateTime::FromParts(2019, 7, 1, 19, 30, 0));
   // Either side of the spring change (2019-03-31 01:00 UTC).
-  EXPECT_EQ(DateHelper::ParseServerDateTime("2019-03-31 00:59:59"), DateTime::FromParts(2019, 3, 31, 1, 59, 59));
-  EXPECT_EQ(DateHelper::ParseServerDateTime("2019-03-31 01:00:00"), DateTime::FromParts(2019, 3, 31, 3, 0, 0));
-  EXPECT_EQ(DateHelper::ParseServerDateTime("0000-00-00 00:00:00"), DateTime::FromParts(1971, 1, 1, 2, 1, 1));
+  EXPECT_EQ(DateHelper::ParseServerDateTime("2019-03-31 00:59:59"),
+            DateTime::FromParts(2019, 3, 31, 1, 59, 59));
+  EXPECT_EQ(DateHelper::ParseServerDateTime("2019-03-31 01:00:00"),
+            DateTime::FromParts(2019, 3, 31, 3, 0, 0));
+  EXPECT_EQ(DateHelper::ParseServerDateTime("0000-00-00 00:00:00"),
+            DateTime::FromParts(1971, 1, 1, 2, 1, 1));
   // And back to UTC for the milliseconds.
   EXPECT_EQ(DateHelper::ToMilliseconds(winter), DateTime::FromParts(2019, 3, 5, 17, 30, 0).Millis);
-  EXPECT_EQ(DateHelper::ToUnixTime(winter), DateTime::FromParts(2019, 3, 5, 18, 30, 0).Millis / 1000);
+  EXPECT_EQ(DateHelper::ToUnixTime(winter),
+            DateTime::FromParts(2019, 3, 5, 18, 30, 0).Millis / 1000);
 }
 
 TEST_F(DateHelperTest, TextsInTheUserCulture) {
@@ -139,7 +155,9 @@ TEST_F(DateHelperTest, NowAndDayTestsUseTheDeviceClock) {
   // A pause time that was never set is the earliest date: its distance needs 64 bits.
   const std::int64_t away = DateHelper::DiffInSeconds(DateHelper::Now(), DateTime::MinValue());
   EXPECT_GT(away, 60'000'000'000);
-  EXPECT_EQ(DateHelper::DiffInSeconds(DateTime{1'999, DateTimeKind::Local}, DateTime{0, DateTimeKind::Utc}), 1);
+  EXPECT_EQ(DateHelper::DiffInSeconds(DateTime{1'999, DateTimeKind::Local},
+                                      DateTime{0, DateTimeKind::Utc}),
+            1);
   EXPECT_EQ(DateHelper::DiffInSeconds(DateTime{0}, DateTime{1'999}), -1);
 }
 

@@ -40,7 +40,9 @@ class CounterStopper : public engine::Behaviour {
   void OnDisable() override { EventDispatcher::StopCounterActionEvent.Remove(Handler()); }
 
  private:
-  core::StopCounterActionDelegate Handler() { return core::StopCounterActionDelegate::Of<&CounterStopper::StopTimer>(this); }
+  core::StopCounterActionDelegate Handler() {
+    return core::StopCounterActionDelegate::Of<&CounterStopper::StopTimer>(this);
+  }
 };
 
 TEST_F(EventDispatcherTest, RaiseCallsInAddOrderAndNothingWhenEmpty) {
@@ -96,7 +98,8 @@ TEST_F(EventDispatcherTest, RaiseRunsOverTheListAsItBegan) {
 TEST_F(EventDispatcherTest, FailingHandlerStopsTheRaise) {
   int after = 0;
   const int k1 = 0, k2 = 0;
-  EventDispatcher::ClosePopUpEvent.Add(SlotChangedDelegate::Bind(&k1, [] { throw std::runtime_error("boom"); }));
+  EventDispatcher::ClosePopUpEvent.Add(
+      SlotChangedDelegate::Bind(&k1, [] { throw std::runtime_error("boom"); }));
   EventDispatcher::ClosePopUpEvent.Add(SlotChangedDelegate::Bind(&k2, [&] { ++after; }));
   EXPECT_THROW(EventDispatcher::OnClosePopUp(), std::runtime_error);
   EXPECT_EQ(after, 0);

@@ -76,10 +76,14 @@ TEST_F(JsonHelperTest, ConversionMatrixByKey) {
   };
   for (const Row& r : rows) {
     const std::string k = r.key;
-    ExpectCell(r.str, [&] { return JsonHelper::GetStrings(object, k, "D"); }, "GetStrings " + k);
-    ExpectCell(r.integer, [&] { return JsonHelper::GetInt(object, k, -9); }, "GetInt " + k);
-    ExpectCell(r.real, [&] { return JsonHelper::GetFloat(object, k, -9.0f); }, "GetFloat " + k);
-    ExpectCell(r.flag, [&] { return JsonHelper::GetBool(object, k, true); }, "GetBool " + k);
+    ExpectCell(
+        r.str, [&] { return JsonHelper::GetStrings(object, k, "D"); }, "GetStrings " + k);
+    ExpectCell(
+        r.integer, [&] { return JsonHelper::GetInt(object, k, -9); }, "GetInt " + k);
+    ExpectCell(
+        r.real, [&] { return JsonHelper::GetFloat(object, k, -9.0f); }, "GetFloat " + k);
+    ExpectCell(
+        r.flag, [&] { return JsonHelper::GetBool(object, k, true); }, "GetBool " + k);
   }
 }
 
@@ -117,9 +121,11 @@ TEST_F(JsonHelperTest, StrictReadsRaiseTheGameExceptionForMissingMembers) {
   EXPECT_EQ(JsonHelper::RequireString(object, "name"), "Ana");
   EXPECT_EQ(JsonHelper::RequireInt(object, "id"), 7);
   for (const char* key : {"n", "missing"}) {
-    EXPECT_THROW(JsonHelper::RequireString(object, key), core::exceptions::MissingValueException) << key;
+    EXPECT_THROW(JsonHelper::RequireString(object, key), core::exceptions::MissingValueException)
+        << key;
   }
-  EXPECT_THROW(JsonHelper::RequireInt(JsonHelper::Node(), "id"), core::exceptions::MissingValueException);
+  EXPECT_THROW(JsonHelper::RequireInt(JsonHelper::Node(), "id"),
+               core::exceptions::MissingValueException);
   EXPECT_THROW(JsonHelper::RequireBool(object, "flag"), InvalidConversionException);
   try {
     JsonHelper::RequireFloat(object, "missing");
@@ -137,15 +143,18 @@ TEST_F(JsonHelperTest, ParseTable) {
   };
   const Raises R;
   const Row rows[] = {
-      {"42", 42, 42, true},        {" -7 ", -7, -7, true},   {"0", 0, 0, false},
-      {"+3", 3, 3, true},          {"12.5", 0, R, R},        {"", 0, R, R},
-      {"true", 0, R, R},           {"2147483647", 2147483647, 2147483647, true},
-      {"2147483648", 0, R, R},     {"1e3", 0, R, R},
+      {"42", 42, 42, true},    {" -7 ", -7, -7, true},
+      {"0", 0, 0, false},      {"+3", 3, 3, true},
+      {"12.5", 0, R, R},       {"", 0, R, R},
+      {"true", 0, R, R},       {"2147483647", 2147483647, 2147483647, true},
+      {"2147483648", 0, R, R}, {"1e3", 0, R, R},
   };
   for (const Row& r : rows) {
     EXPECT_EQ(Parse::IntParseFast(r.text), r.fast) << r.text;
-    ExpectCell(r.strict, [&] { return Parse::StringToInt(r.text); }, std::string("StringToInt ") + r.text);
-    ExpectCell(r.flag, [&] { return Parse::StringToBool(r.text); }, std::string("StringToBool ") + r.text);
+    ExpectCell(
+        r.strict, [&] { return Parse::StringToInt(r.text); }, std::string("StringToInt ") + r.text);
+    ExpectCell(
+        r.flag, [&] { return Parse::StringToBool(r.text); }, std::string("StringToBool ") + r.text);
   }
 }
 

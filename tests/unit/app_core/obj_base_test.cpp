@@ -62,7 +62,7 @@ TEST(ObjBaseTest, KeyPairsFollowTheFieldConvention) {
 TEST(ObjBaseTest, AbsentValuesAndMissingReferredFields) {
   ObjOuter outer;
   const auto pairs = outer.ToKeyString();
-  EXPECT_EQ(pairs[1], (KeyText{"Message", ""}));                     // absent value: empty text
+  EXPECT_EQ(pairs[1], (KeyText{"Message", ""}));                      // absent value: empty text
   EXPECT_EQ(pairs[5], (KeyText{"FieldGoalsSpecial", std::nullopt}));  // no field "GoalsSpecial"
   EXPECT_EQ(ObjBase::GetFromList(outer, "Nope"), std::nullopt);
   EXPECT_EQ(ObjBase::GetFromList(outer, "Flag"), "True");

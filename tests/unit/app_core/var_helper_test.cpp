@@ -52,8 +52,8 @@ TEST_F(VarHelperTest, ShortNumberTable) {
 
 TEST_F(VarHelperTest, NumberTextsTable) {
   const std::pair<const char*, int> rows[] = {
-      {"1.234,00 ", 1234}, {"1,234,567", 1234567}, {"12.5", 125}, {"0", 0},
-      {"abc", 0},          {"", 0},                {"-1,000", -1000}, {"9.999.999.999", 0},
+      {"1.234,00 ", 1234}, {"1,234,567", 1234567}, {"12.5", 125}, {"0", 0}, {"abc", 0}, {"", 0},
+      {"-1,000", -1000},   {"9.999.999.999", 0},
   };
   for (const auto& [text, n] : rows) EXPECT_EQ(VarHelper::ToIntFormatNumber(text), n) << text;
   EXPECT_EQ(VarHelper::ToFormatNumber(1234567), "1,234,567");
@@ -83,7 +83,8 @@ TEST_F(VarHelperTest, NullChecks) {
 TEST_F(VarHelperTest, ListsAndPairs) {
   EXPECT_THROW(VarHelper::CheckList(std::vector<int>{}), core::exceptions::EmptyListException);
   EXPECT_NO_THROW(VarHelper::CheckList(std::vector<int>{1}));
-  std::vector<std::shared_ptr<int>> items{std::make_shared<int>(1), nullptr, std::make_shared<int>(2), nullptr};
+  std::vector<std::shared_ptr<int>> items{std::make_shared<int>(1), nullptr,
+                                          std::make_shared<int>(2), nullptr};
   auto& same = VarHelper::RemoveNullSFromList(items);
   EXPECT_EQ(&same, &items);
   ASSERT_EQ(items.size(), 2u);
@@ -116,12 +117,19 @@ TEST_F(VarHelperTest, ColorFromPercentage) {
 
   // The condition bars' list, read as the player card and badge read it.
   using Bar = configs::Colors::ProgressBarsPercent;
-  const std::pair<std::int64_t, configs::Rgba8> condition[] = {
-      {30, Bar::RedBar},        {31, Bar::YellowBar}, {70, Bar::YellowBar},
-      {71, Bar::GreenLight},    {99, Bar::GreenLight}, {100, Bar::GreenBar},
-      {101, configs::Colors::GreenBtn}, {120, configs::Colors::GreenBtn}};
+  const std::pair<std::int64_t, configs::Rgba8> condition[] = {{30, Bar::RedBar},
+                                                               {31, Bar::YellowBar},
+                                                               {70, Bar::YellowBar},
+                                                               {71, Bar::GreenLight},
+                                                               {99, Bar::GreenLight},
+                                                               {100, Bar::GreenBar},
+                                                               {101, configs::Colors::GreenBtn},
+                                                               {120, configs::Colors::GreenBtn}};
   for (const auto& [p, c] : condition) {
-    EXPECT_EQ(VarHelper::GetColorFromPercentage(configs::Colors::ProgressBarsColors::ConditionBarColors, p), c) << p;
+    EXPECT_EQ(VarHelper::GetColorFromPercentage(
+                  configs::Colors::ProgressBarsColors::ConditionBarColors, p),
+              c)
+        << p;
   }
 }
 

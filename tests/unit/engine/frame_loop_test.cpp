@@ -110,7 +110,8 @@ TEST_F(FrameLoopTest, ClocksFollowInjectedSources) {
 TEST(FrameLoopIdleWait, PacedRunsWaitThroughItAndStartEarlyWhenItReturns) {
   engine::ResetEngine();
   std::vector<std::chrono::steady_clock::time_point> deadlines;
-  engine::FrameLoop::SetIdleWait([&](std::chrono::steady_clock::time_point d) { deadlines.push_back(d); });
+  engine::FrameLoop::SetIdleWait(
+      [&](std::chrono::steady_clock::time_point d) { deadlines.push_back(d); });
   const auto started = std::chrono::steady_clock::now();
   engine::FrameLoop::Run(3, 2);  // half a second a frame unless woken
   engine::FrameLoop::SetIdleWait({});

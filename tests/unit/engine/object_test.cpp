@@ -74,7 +74,8 @@ TEST_F(ObjectTest, FindDeepChildPrefersDirectChildThenEarliestSubtree) {
   EXPECT_EQ(deepT->Path(), "root/a/y/t");
   b->SetActive(false);
   b->SetTag("lan-b");
-  EXPECT_EQ(engine::DumpScene(), "root\n  a\n    x\n    y\n      t\n  b (inactive) #lan-b\n    t\n  x\n");
+  EXPECT_EQ(engine::DumpScene(),
+            "root\n  a\n    x\n    y\n      t\n  b (inactive) #lan-b\n    t\n  x\n");
 }
 
 TEST_F(ObjectTest, SceneWideSearchGoesPersistentRootsFirstAndSkipsInactive) {

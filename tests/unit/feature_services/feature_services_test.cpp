@@ -24,10 +24,12 @@ class FeatureServicesTest : public ::testing::Test {
 };
 
 TEST_F(FeatureServicesTest, LineUpHoldsStartersPositionsAndBench) {
-  core::App::GameOrderConfig = ParseOrThrow(R"({"lineUp": {"startersNum": 5, "startersPositions": 5, "benchNum": 5}})");
+  core::App::GameOrderConfig =
+      ParseOrThrow(R"({"lineUp": {"startersNum": 5, "startersPositions": 5, "benchNum": 5}})");
   auto& repo = repositories::gameOrder::GameOrderRepository::Instance();
   repositories::gameOrder::GameOrderRepository::GameOrderConfig = core::App::GameOrderConfig;
-  for (auto [position, inLineUp] : std::vector<std::pair<int, bool>>{{-1, false}, {0, true}, {9, true}, {10, false}}) {
+  for (auto [position, inLineUp] :
+       std::vector<std::pair<int, bool>>{{-1, false}, {0, true}, {9, true}, {10, false}}) {
     SCOPED_TRACE(position);
     EXPECT_EQ(repo.IsInLineUp(position), inLineUp);
   }
@@ -42,18 +44,21 @@ TEST_F(FeatureServicesTest, PositionTables) {
   const std::vector<int> positions{1, 3};
   EXPECT_EQ(game.GetPositionPositionBgColor(positions), (configs::Rgba8{0, 0, 153, 255}));
   EXPECT_THROW(game.GetPositionPositionBgColor(5), core::exceptions::MissingValueException);
-  EXPECT_THROW(game.GetPositionPositionBgColor(std::vector<int>{}), core::exceptions::MissingValueException);
+  EXPECT_THROW(game.GetPositionPositionBgColor(std::vector<int>{}),
+               core::exceptions::MissingValueException);
 }
 
 TEST_F(FeatureServicesTest, PlayerDataDefaults) {
   repositories::gameOrder::objects::ObjInstantiatePlayerData data;
   EXPECT_EQ(data.Position, -1);
   EXPECT_FALSE(data.ShowStars);
-  EXPECT_TRUE(data.ShowName && data.ShowPosition && data.ShowRest && data.ShowRestText && data.ShowMorale);
+  EXPECT_TRUE(data.ShowName && data.ShowPosition && data.ShowRest && data.ShowRestText &&
+              data.ShowMorale);
 }
 
 TEST_F(FeatureServicesTest, ConditionStocksReadZeroWhenMissing) {
-  core::App::ConditionItems = ParseOrThrow(R"({"morales": {"totalItems": 4}, "rests": {}, "injuries": {"totalItems": null}})");
+  core::App::ConditionItems = ParseOrThrow(
+      R"({"morales": {"totalItems": 4}, "rests": {}, "injuries": {"totalItems": null}})");
   auto& repo = repositories::conditionItems::ConditionItemsRepository::Instance();
   EXPECT_EQ(repo.GetMorale().TotalItems, 4);
   EXPECT_EQ(repo.GetRests().TotalItems, 0);
@@ -61,7 +66,8 @@ TEST_F(FeatureServicesTest, ConditionStocksReadZeroWhenMissing) {
 }
 
 TEST_F(FeatureServicesTest, FacilityCapacityReadsNumberTexts) {
-  core::App::UserLevels = ParseOrThrow(R"({"bank": {"level": 3, "remainingTime": 0, "coins": "12.000", "ingots": 5,
+  core::App::UserLevels =
+      ParseOrThrow(R"({"bank": {"level": 3, "remainingTime": 0, "coins": "12.000", "ingots": 5,
       "status": null, "capacity": "1.250.000", "time": 60}, "coach": {"level": 2}})");
   auto& repo = repositories::facilities::UserFacilitiesRepository::Instance();
   const auto bank = repo.GetFacilityStatus("bank");
@@ -75,7 +81,8 @@ TEST_F(FeatureServicesTest, FacilityCapacityReadsNumberTexts) {
 
 TEST_F(FeatureServicesTest, NextMatchOrTheEndOfTheSeason) {
   using repositories::scheduler::SchedulerRepository;
-  core::App::SchedulerNextMatch = ParseOrThrow(R"({"date": "2030-01-02 18:00:00", "game_simulations_id": 0,
+  core::App::SchedulerNextMatch =
+      ParseOrThrow(R"({"date": "2030-01-02 18:00:00", "game_simulations_id": 0,
       "scheduler_central_id": 77, "home": "A", "home_score": 0, "home_users_team_id": 1, "away": "B",
       "away_score": 0, "away_users_team_id": 2, "gameOrderConfig": {"isGameOrderSet": true},
       "home_team_Info": {"teamId": 1, "teamName": "A"}, "away_team_Info": {"teamId": 2, "teamName": "B"},
@@ -90,11 +97,13 @@ TEST_F(FeatureServicesTest, NextMatchOrTheEndOfTheSeason) {
   EXPECT_EQ(match.OpponentMatches[0].GameSimulationId, 5);
   EXPECT_TRUE(SchedulerRepository::IsLocalTeam(1, match));
   EXPECT_FALSE(SchedulerRepository::IsLocalTeam(2, match));
-  EXPECT_THROW(SchedulerRepository::IsLocalTeam(3, match), core::exceptions::TeamIdNotPlayThisGameException);
+  EXPECT_THROW(SchedulerRepository::IsLocalTeam(3, match),
+               core::exceptions::TeamIdNotPlayThisGameException);
   for (const char* over : {"{}", "[]"}) {
     SCOPED_TRACE(over);
     core::App::SchedulerNextMatch = ParseOrThrow(over);
-    EXPECT_THROW(SchedulerRepository::Instance().GetNextMatchToPlay(), core::exceptions::NotGamesToBeSimulatedException);
+    EXPECT_THROW(SchedulerRepository::Instance().GetNextMatchToPlay(),
+                 core::exceptions::NotGamesToBeSimulatedException);
   }
 }
 

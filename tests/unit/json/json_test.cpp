@@ -1,10 +1,10 @@
+#include "engine/json/json.h"
+
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
 #include <limits>
+#include <nlohmann/json.hpp>
 #include <string>
-
-#include "engine/json/json.h"
 
 namespace json = engine::json;
 using json::Kind;
@@ -14,7 +14,8 @@ namespace {
 // nlohmann's ordered tree converted into ours, to compare readers on strict JSON.
 json::Node FromNlohmann(const nlohmann::ordered_json& j) {
   switch (j.type()) {
-    case nlohmann::json::value_t::null: return nullptr;
+    case nlohmann::json::value_t::null:
+      return nullptr;
     case nlohmann::json::value_t::object: {
       json::Node o = json::NewObject();
       for (auto it = j.begin(); it != j.end(); ++it) o->Set(it.key(), FromNlohmann(it.value()));
@@ -25,16 +26,22 @@ json::Node FromNlohmann(const nlohmann::ordered_json& j) {
       for (const auto& e : j) a->Append(FromNlohmann(e));
       return a;
     }
-    case nlohmann::json::value_t::string: return json::NewText(j.get<std::string>());
-    case nlohmann::json::value_t::boolean: return json::NewBool(j.get<bool>());
-    case nlohmann::json::value_t::number_integer: return json::NewInt(j.get<std::int64_t>());
+    case nlohmann::json::value_t::string:
+      return json::NewText(j.get<std::string>());
+    case nlohmann::json::value_t::boolean:
+      return json::NewBool(j.get<bool>());
+    case nlohmann::json::value_t::number_integer:
+      return json::NewInt(j.get<std::int64_t>());
     case nlohmann::json::value_t::number_unsigned: {
       auto u = j.get<std::uint64_t>();
-      if (u <= static_cast<std::uint64_t>(INT64_MAX)) return json::NewInt(static_cast<std::int64_t>(u));
+      if (u <= static_cast<std::uint64_t>(INT64_MAX))
+        return json::NewInt(static_cast<std::int64_t>(u));
       return json::NewReal(static_cast<double>(u));
     }
-    case nlohmann::json::value_t::number_float: return json::NewReal(j.get<double>());
-    default: return nullptr;
+    case nlohmann::json::value_t::number_float:
+      return json::NewReal(j.get<double>());
+    default:
+      return nullptr;
   }
 }
 
@@ -115,7 +122,11 @@ TEST(JsonRead, AcceptsTheGamesOwnData) {
   // Escapes, UTF-8 and a byte-order mark.
   EXPECT_EQ(MustParse(R"("a\"\\\/\b\f\n\r\t\u00e9\ud83c\udfc0")")->AsText(),
             "a\"\\/\b\f\n\r\t\xC3\xA9\xF0\x9F\x8F\x80");
-  EXPECT_EQ(MustParse("\xEF\xBB\xBF\"Espa\xC3\xB1" "a\"")->AsText(), "Espa\xC3\xB1" "a");
+  EXPECT_EQ(MustParse("\xEF\xBB\xBF\"Espa\xC3\xB1"
+                      "a\"")
+                ->AsText(),
+            "Espa\xC3\xB1"
+            "a");
   // An empty or blank text is no value, and no error.
   for (const char* blank : {"", "  \n\t"}) {
     json::ParseResult r = json::Parse(blank);
@@ -186,12 +197,13 @@ TEST(JsonRead, MatchesNlohmannOnStrictJson) {
   for (const char* doc : documents) {
     json::Node ours = MustParse(doc);
     json::Node theirs = FromNlohmann(nlohmann::ordered_json::parse(doc));
-    EXPECT_TRUE(json::Equal(ours, theirs)) << doc << "\nours:   " << json::Write(ours)
-                                            << "\ntheirs: " << json::Write(theirs);
+    EXPECT_TRUE(json::Equal(ours, theirs))
+        << doc << "\nours:   " << json::Write(ours) << "\ntheirs: " << json::Write(theirs);
   }
   // Whatever nlohmann rejects (outside our two extensions) we reject too.
-  const char* rejected[] = {"[1,]", "{\"a\"}", "[01]", "[.5]", "[+1]", "\"\\u00\"", "[\"\x80\"]",
-                            "{\"a\":1}}", "[1e]", "[tRue]", "\"\x7f\x01\""};
+  const char* rejected[] = {"[1,]", "{\"a\"}",   "[01]",        "[.5]",
+                            "[+1]", "\"\\u00\"", "[\"\x80\"]",  "{\"a\":1}}",
+                            "[1e]", "[tRue]",    "\"\x7f\x01\""};
   for (const char* doc : rejected) {
     EXPECT_FALSE(nlohmann::json::accept(doc)) << doc;
     EXPECT_FALSE(json::Parse(doc).Ok()) << doc;
@@ -200,7 +212,7 @@ TEST(JsonRead, MatchesNlohmannOnStrictJson) {
 
 TEST(JsonTree, SharedTreesOutliveTheirSlot) {
   json::Node slot = MustParse(R"({"coins": 10, "roster": [{"id": 1}]})");
-  json::Node reader = slot;  // a screen took the tree
+  json::Node reader = slot;              // a screen took the tree
   slot->Set("coins", json::NewInt(25));  // an edit in place is seen by every holder
   EXPECT_EQ(reader->Get("coins")->AsInt32(), 25);
   reader->Get("coins")->SetInt(30);
@@ -222,8 +234,9 @@ TEST(JsonTree, DeepCopySharesNothing) {
   copy->Get("stats")->Get("pts")->SetAt(0, json::NewInt(99));
   copy->Set("id", json::NewInt(2));
   roster->Append(copy);  // the tutorial's roster append
-  EXPECT_EQ(json::Write(roster),
-            R"([{"id":1,"stats":{"pts":[10,12]},"note":null},{"id":2,"stats":{"pts":[99,12]},"note":null}])");
+  EXPECT_EQ(
+      json::Write(roster),
+      R"([{"id":1,"stats":{"pts":[10,12]},"note":null},{"id":2,"stats":{"pts":[99,12]},"note":null}])");
   EXPECT_EQ(json::DeepCopy(nullptr), nullptr);
   EXPECT_TRUE(std::make_shared<json::Value>("text")->IsText());
 }
@@ -272,7 +285,8 @@ TEST(JsonWrite, EscapesAndReadsBack) {
   o->Set("inf", json::NewReal(std::numeric_limits<double>::infinity()));
   o->Set("long", json::NewInt(-5000000000LL));
   const std::string out = json::Write(o);
-  EXPECT_EQ(out, R"({"text":"tab\tnl\nq\"b\\ \u0001\u001f\u007f )" "\xC3\xB1"
+  EXPECT_EQ(out, R"({"text":"tab\tnl\nq\"b\\ \u0001\u001f\u007f )"
+                 "\xC3\xB1"
                  R"(","real":3.0,"frac":0.1,"inf":null,"long":-5000000000})");
   EXPECT_TRUE(nlohmann::json::accept(out));
   json::Node back = MustParse(out);

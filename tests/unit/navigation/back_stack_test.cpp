@@ -29,10 +29,8 @@ TEST_F(BackStackTest, AddSceneRecordsOnlyScreensTheBackKeyReturnsTo) {
   };
   // The stacks hold ("team", 3) before each case; the current tab is 1.
   const Case cases[] = {
-      {"matchSettings", {"team"}, {3}},
-      {"step4", {"team"}, {3}},
-      {"challengesResult", {"team"}, {3}},
-      {"home", {"home"}, {1}},
+      {"matchSettings", {"team"}, {3}},    {"step4", {"team"}, {3}},
+      {"challengesResult", {"team"}, {3}}, {"home", {"home"}, {1}},
       {"Home", {"team", "Home"}, {3, 1}},
   };
   for (const Case& c : cases) {
@@ -157,7 +155,8 @@ TEST_F(BackStackTest, DestinationTable) {
         t->fullName != "redirects.regularSeason.GoGameOrderRegSeason" &&
         t->fullName != "redirects.GoToTab")
       ++registered;
-  EXPECT_EQ(registered, 56) << "a navigation button registered but not in this table, or the reverse";
+  EXPECT_EQ(registered, 56)
+      << "a navigation button registered but not in this table, or the reverse";
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);
     auto* go = dynamic_cast<core::GoBase*>(host->AddBehaviour(r.name));

@@ -58,7 +58,8 @@ class NavigationButtonsTest : public kit_test::KitTest {
 
   template <class T>
   T* AddButton(engine::Object* parent = nullptr) {
-    engine::Button* b = engine::CreateButton("Go", parent ? parent : core::links::ScreenCanvas(), "Go");
+    engine::Button* b =
+        engine::CreateButton("Go", parent ? parent : core::links::ScreenCanvas(), "Go");
     T* go = b->GetObject().AddBehaviour<T>();
     ui.Frames(1);  // the listener is attached when the behaviour starts
     return go;
@@ -123,7 +124,8 @@ TEST_F(NavigationButtonsTest, TutorialLockSwapsTheButtonForTheWarning) {
   core::EventDispatcher::OnRemoveButtonsTutorial();
   ui.Frames(1);
   EXPECT_FALSE(handle);
-  EXPECT_NE(ui.Find("Go")->GetBehaviour<Views::tutorial::Actions::DisplayWarningMessage>(), nullptr);
+  EXPECT_NE(ui.Find("Go")->GetBehaviour<Views::tutorial::Actions::DisplayWarningMessage>(),
+            nullptr);
 }
 
 TEST_F(NavigationButtonsTest, PlayerCardIsLaidOverTheScreenWithoutAScreenRequest) {
@@ -148,7 +150,8 @@ class LinksTest : public kit_test::KitTest {};
 
 TEST_F(LinksTest, LinksBecomeTheirNavigationBehaviour) {
   // The next match, scheduled match 77, for the bare word.
-  const char* next = R"({"date": "2030-01-02 18:00:00", "game_simulations_id": 0, "scheduler_central_id": 77,
+  const char* next =
+      R"({"date": "2030-01-02 18:00:00", "game_simulations_id": 0, "scheduler_central_id": 77,
       "home": "A", "home_score": 0, "home_users_team_id": 1, "away": "B", "away_score": 0,
       "away_users_team_id": 2, "gameOrderConfig": null, "home_team_Info": {"teamId": 1},
       "away_team_Info": {"teamId": 2}, "opponentLastSimulated": []})";
@@ -193,7 +196,8 @@ TEST_F(LinksTest, LinksBecomeTheirNavigationBehaviour) {
     EXPECT_EQ(order != nullptr, c.kind == Kind::GameOrder);
     EXPECT_EQ(agency != nullptr, c.kind == Kind::Agency);
     EXPECT_EQ(wait != nullptr, c.kind == Kind::Wait);
-    const bool navigates = c.kind == Kind::BoxScore || c.kind == Kind::PlayerCard || c.kind == Kind::Custom;
+    const bool navigates =
+        c.kind == Kind::BoxScore || c.kind == Kind::PlayerCard || c.kind == Kind::Custom;
     EXPECT_EQ(go != nullptr, navigates);
     if (box) {
       EXPECT_EQ(box->GameSimulationId, c.id);

@@ -207,8 +207,8 @@ TEST_F(HttpClientTest, SendsMethodHeadersInOrderAndBodyAsGiven) {
   EXPECT_EQ(log[0].query, "x=1");
   EXPECT_EQ(log[1].method, "POST");
   EXPECT_EQ(log[1].body, "a=1&b%5B0%5D=%C3%B1");
-  EXPECT_EQ(log[1].form, (std::vector<std::pair<std::string, std::string>>{{"a", "1"},
-                                                                          {"b[0]", "ñ"}}));
+  EXPECT_EQ(log[1].form,
+            (std::vector<std::pair<std::string, std::string>>{{"a", "1"}, {"b[0]", "ñ"}}));
   EXPECT_EQ(log[2].method, "DELETE");
   EXPECT_EQ(log[2].body, "");
   EXPECT_EQ(HeaderValue(log[2], "Content-Length"), "<absent>");
@@ -276,7 +276,8 @@ TEST_F(HttpClientTest, CompletionsRunOnlyFromPollAndOnce) {
 
 TEST_F(HttpClientTest, ThrowingCompletionKeepsTheOthers) {
   int calls = 0;
-  client_.Get("http://game.example/a", {}, [&](const HttpResponse&) { throw std::runtime_error("x"); });
+  client_.Get("http://game.example/a", {},
+              [&](const HttpResponse&) { throw std::runtime_error("x"); });
   client_.Get("http://game.example/b", {}, [&](const HttpResponse&) { ++calls; });
   EXPECT_THROW(client_.Poll(), std::runtime_error);
   EXPECT_EQ(calls, 0);
@@ -293,8 +294,8 @@ TEST_F(HttpClientTest, BlockingPostSendsFormAndDoesNotDeliverAsyncCompletions) {
   Form form;
   form.Add("team_id", "7").Add("player[0][position]", "1").Add("player[0][players_id]", "501");
   form.Add("teamName", "Peñarol");
-  const HttpResponse r = BlockingPost(Url("/v1/net/sync"), {{"Accept", "application/json"}}, form,
-                                      {1s, 2s});
+  const HttpResponse r =
+      BlockingPost(Url("/v1/net/sync"), {{"Accept", "application/json"}}, form, {1s, 2s});
   EXPECT_EQ(r.state, FinalState::Finished);
   EXPECT_EQ(r.status, 200);
   EXPECT_EQ(r.body, R"({"status":true})");
@@ -438,8 +439,8 @@ TEST(HttpReason, FallsBackToTheStandardPhrase) {
     (void)!::send(c, answer, sizeof answer - 1, 0);
     ::close(c);
   });
-  const HttpResponse r =
-      BlockingGet("http://127.0.0.1:" + std::to_string(ntohs(addr.sin_port)) + "/v1/x", {}, {1s, 2s});
+  const HttpResponse r = BlockingGet(
+      "http://127.0.0.1:" + std::to_string(ntohs(addr.sin_port)) + "/v1/x", {}, {1s, 2s});
   peer.join();
   ::close(listener);
   EXPECT_EQ(r.status, 404);

@@ -7,8 +7,12 @@
 using engine::platform::Culture;
 
 namespace {
-const Culture& En() { return Culture::EnUs(); }
-const Culture& Es() { return Culture::EsEs(); }
+const Culture& En() {
+  return Culture::EnUs();
+}
+const Culture& Es() {
+  return Culture::EsEs();
+}
 }  // namespace
 
 TEST(Culture, FormatsNumbers) {
@@ -17,9 +21,10 @@ TEST(Culture, FormatsNumbers) {
     const char* en;
     const char* es;
   };
-  for (const Case& c : {Case{0, "0", "0"}, Case{999, "999", "999"}, Case{1234, "1,234", "1.234"},
-                        Case{1234567, "1,234,567", "1.234.567"}, Case{-1234567, "-1,234,567", "-1.234.567"},
-                        Case{INT64_MIN, "-9,223,372,036,854,775,808", "-9.223.372.036.854.775.808"}}) {
+  for (const Case& c :
+       {Case{0, "0", "0"}, Case{999, "999", "999"}, Case{1234, "1,234", "1.234"},
+        Case{1234567, "1,234,567", "1.234.567"}, Case{-1234567, "-1,234,567", "-1.234.567"},
+        Case{INT64_MIN, "-9,223,372,036,854,775,808", "-9.223.372.036.854.775.808"}}) {
     EXPECT_EQ(En().FormatInteger(c.n), c.en);
     EXPECT_EQ(Es().FormatInteger(c.n), c.es);
   }
@@ -45,10 +50,11 @@ TEST(Culture, ParsesIntegersWithSignAndWhiteSpace) {
     const char* text;
     std::optional<std::int32_t> value;
   };
-  for (const Case& c : {Case{"12", 12}, Case{" 12\t", 12}, Case{"+7", 7}, Case{"-2147483648", INT32_MIN},
-                        Case{"2147483648", std::nullopt}, Case{"12.5", std::nullopt},
-                        Case{"1,234", std::nullopt}, Case{"", std::nullopt}, Case{"-", std::nullopt},
-                        Case{"1 2", std::nullopt}, Case{"- 1", std::nullopt}, Case{"0x10", std::nullopt}}) {
+  for (const Case& c :
+       {Case{"12", 12}, Case{" 12\t", 12}, Case{"+7", 7}, Case{"-2147483648", INT32_MIN},
+        Case{"2147483648", std::nullopt}, Case{"12.5", std::nullopt}, Case{"1,234", std::nullopt},
+        Case{"", std::nullopt}, Case{"-", std::nullopt}, Case{"1 2", std::nullopt},
+        Case{"- 1", std::nullopt}, Case{"0x10", std::nullopt}}) {
     EXPECT_EQ(En().ParseInt32(c.text), c.value) << c.text;
     EXPECT_EQ(Es().ParseInt32(c.text), c.value) << c.text;
   }
@@ -62,11 +68,12 @@ TEST(Culture, ParsesRealsInTheCulture) {
     std::optional<double> en;
     std::optional<double> es;
   };
-  for (const Case& c : {Case{"2.5", 2.5, 25.0}, Case{"2,5", 25.0, 2.5}, Case{" -1,234.5 ", -1234.5, std::nullopt},
-                        Case{"1.234,5", std::nullopt, 1234.5}, Case{"3", 3.0, 3.0}, Case{"1e3", 1000.0, 1000.0},
-                        Case{".5", 0.5, std::nullopt}, Case{"abc", std::nullopt, std::nullopt},
-                        Case{"", std::nullopt, std::nullopt}, Case{"1e", std::nullopt, std::nullopt},
-                        Case{",5", std::nullopt, 0.5}}) {
+  for (const Case& c :
+       {Case{"2.5", 2.5, 25.0}, Case{"2,5", 25.0, 2.5}, Case{" -1,234.5 ", -1234.5, std::nullopt},
+        Case{"1.234,5", std::nullopt, 1234.5}, Case{"3", 3.0, 3.0}, Case{"1e3", 1000.0, 1000.0},
+        Case{".5", 0.5, std::nullopt}, Case{"abc", std::nullopt, std::nullopt},
+        Case{"", std::nullopt, std::nullopt}, Case{"1e", std::nullopt, std::nullopt},
+        Case{",5", std::nullopt, 0.5}}) {
     EXPECT_EQ(En().ParseReal(c.text), c.en) << c.text;
     EXPECT_EQ(Es().ParseReal(c.text), c.es) << c.text;
   }

@@ -17,11 +17,11 @@ TEST(Device, SystemLanguageFromTheLocale) {
     const char* name;
     const char* code;
   };
-  for (const Case& c : {Case{"es_ES.UTF-8", "Spanish", "es"}, Case{"es_MX", "Spanish", "es"},
-                        Case{"de_DE.UTF-8", "German", "en"}, Case{"en_GB.UTF-8", "English", "en"},
-                        Case{"C.UTF-8", "English", "en"}, Case{"POSIX", "English", "en"},
-                        Case{"", "English", "en"}, Case{"xx_YY", "Unknown", "en"},
-                        Case{"pt_BR@euro", "Portuguese", "en"}}) {
+  for (const Case& c :
+       {Case{"es_ES.UTF-8", "Spanish", "es"}, Case{"es_MX", "Spanish", "es"},
+        Case{"de_DE.UTF-8", "German", "en"}, Case{"en_GB.UTF-8", "English", "en"},
+        Case{"C.UTF-8", "English", "en"}, Case{"POSIX", "English", "en"}, Case{"", "English", "en"},
+        Case{"xx_YY", "Unknown", "en"}, Case{"pt_BR@euro", "Portuguese", "en"}}) {
     EXPECT_EQ(platform::LanguageNameForLocale(c.locale), c.name) << c.locale;
     EXPECT_EQ(platform::UserLanguageCode(platform::LanguageNameForLocale(c.locale)), c.code);
   }
@@ -55,7 +55,9 @@ TEST(Device, DeviceIdIsMadeOnceAndKeptInThePreferences) {
 
 TEST(Device, DesktopAnswersFromTheSettingsAndTheSystem) {
   auto settings = std::make_shared<platform::Settings>();
-  settings->LoadText("[app]\nid = com.example.x\nversion = 2.1\ninstaller = store\n[device]\nreachability = none\n");
+  settings->LoadText(
+      "[app]\nid = com.example.x\nversion = 2.1\ninstaller = store\n[device]\nreachability = "
+      "none\n");
   platform::Settings::SetCurrent(settings);
   platform::DesktopDevice device;
   EXPECT_EQ(device.AppId(), "com.example.x");
@@ -78,7 +80,8 @@ TEST(Device, TestsReplaceTheDevice) {
   EXPECT_EQ(platform::UserLanguageCode(platform::Device::Current().SystemLanguage()), "es");
   EXPECT_TRUE(platform::Device::Current().OpenUrl("market://details?id=com.hoopreign.game"));
   platform::Device::Current().Quit();
-  EXPECT_EQ(fake->opened_urls, (std::vector<std::string>{"market://details?id=com.hoopreign.game"}));
+  EXPECT_EQ(fake->opened_urls,
+            (std::vector<std::string>{"market://details?id=com.hoopreign.game"}));
   EXPECT_EQ(fake->quit_calls, 1);
   platform::Device::SetCurrent(nullptr);
 

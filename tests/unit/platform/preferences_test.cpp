@@ -53,7 +53,7 @@ TEST(Preferences, ChangesPersistAcrossOpens) {
   EXPECT_FALSE(again.Has("gpgsAllowToConnect"));
   EXPECT_EQ(again.Keys(), (std::vector<std::string>{"empty", "sessionToken"}));
 
-  struct stat st{};
+  struct stat st {};
   ASSERT_EQ(::stat(file.c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 0777, 0600u);
   ASSERT_EQ(::stat(file.parent_path().c_str(), &st), 0);
@@ -128,7 +128,8 @@ TEST(Preferences, BrokenFileStartsEmptyAndValuesAreNeverLogged) {
     EXPECT_EQ(blocked.Get("sessionToken"), "secret-3");
   }
   ::chmod((dir.Path() / "blocked").c_str(), 0700);
-  for (const std::string& line : log.Lines()) EXPECT_EQ(line.find("secret"), std::string::npos) << line;
+  for (const std::string& line : log.Lines())
+    EXPECT_EQ(line.find("secret"), std::string::npos) << line;
 }
 
 TEST(Preferences, ConfigDirectoryFollowsTheEnvironment) {
@@ -169,7 +170,7 @@ TEST(Preferences, DamagedFileIsKeptBesideTheNewOne) {
     EXPECT_TRUE(prefs.Keys().empty()) << c.name;
     const auto copy = dir.Path() / FixedWall::kCopy;
     EXPECT_EQ(ReadFile(copy), c.text) << c.name;
-    struct stat st{};
+    struct stat st {};
     ASSERT_EQ(::stat(copy.c_str(), &st), 0) << c.name;
     EXPECT_EQ(st.st_mode & 0777, 0600u) << c.name;
     EXPECT_TRUE(log.Contains(std::string("kept as ") + FixedWall::kCopy)) << c.name;

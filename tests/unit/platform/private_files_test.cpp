@@ -16,7 +16,7 @@ namespace platform = engine::platform;
 namespace {
 
 unsigned Mode(const std::filesystem::path& path) {
-  struct stat st{};
+  struct stat st {};
   return ::lstat(path.c_str(), &st) == 0 ? st.st_mode & 0777 : 0;
 }
 
@@ -64,13 +64,12 @@ TEST(PrivateFiles, FoldersAreMadePrivateAndForeignOnesRefused) {
            },
        .refusal = "is not a folder"},
       {.name = "another user's",
-       .setup =
-           [](const auto& root) -> std::filesystem::path {
-             if (::geteuid() != 0) return "/";  // root's
-             std::filesystem::create_directory(root / "theirs");
-             EXPECT_EQ(::chown((root / "theirs").c_str(), 12345, 12345), 0);
-             return root / "theirs";
-           },
+       .setup = [](const auto& root) -> std::filesystem::path {
+         if (::geteuid() != 0) return "/";  // root's
+         std::filesystem::create_directory(root / "theirs");
+         EXPECT_EQ(::chown((root / "theirs").c_str(), 12345, 12345), 0);
+         return root / "theirs";
+       },
        .refusal = "belongs to another user"},
   };
   for (const Case& c : cases) {
@@ -123,8 +122,8 @@ TEST(PrivateFiles, APlantedLinkIsNeverWrittenThrough) {
     TempDir dir;
     const auto victim = dir.Path() / "victim";
     { std::ofstream(victim) << "keep"; }
-    const std::string planted = *c.planted ? std::string(c.planted)
-                                           : "preferences.json.tmp-" + std::to_string(::getpid());
+    const std::string planted =
+        *c.planted ? std::string(c.planted) : "preferences.json.tmp-" + std::to_string(::getpid());
     std::filesystem::create_symlink(victim, dir.Path() / planted);
     engine::LogCapture log;
     c.write(dir.Path());

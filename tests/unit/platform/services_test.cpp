@@ -59,18 +59,22 @@ struct Listener : platform::PurchaseListener {
 TEST(SandboxStore, AnswersAsItsFileSays) {
   TempDir dir;
   const auto file = dir.Path() / "store.ini";
-  std::ofstream(file) << "initialization = ok\n[products]\ngems_1 = success\ngems_2 = cancel\ngems_3 = fail\n";
+  std::ofstream(file)
+      << "initialization = ok\n[products]\ngems_1 = success\ngems_2 = cancel\ngems_3 = fail\n";
   platform::SandboxPurchaseService store(file);
   auto listener = std::make_shared<Listener>();
-  store.Initialize({{"gems_1_productId", "gems_1"}, {"gems_2_productId", "gems_2"},
-                    {"gems_3_productId", "gems_3"}, {"gems_9_productId", "gems_9"}},
+  store.Initialize({{"gems_1_productId", "gems_1"},
+                    {"gems_2_productId", "gems_2"},
+                    {"gems_3_productId", "gems_3"},
+                    {"gems_9_productId", "gems_9"}},
                    listener);
   ASSERT_EQ(listener->events, (std::vector<std::string>{"initialized"}));
   auto& controller = *listener->controller;
   EXPECT_TRUE(controller.CanBuy("gems_1_productId"));
   EXPECT_FALSE(controller.CanBuy("gems_9_productId"));  // registered, unknown to the store
-  EXPECT_FALSE(controller.CanBuy("gems_1"));             // the store id is not the game's id
-  for (const char* id : {"gems_1_productId", "gems_2_productId", "gems_3_productId", "gems_9_productId"}) {
+  EXPECT_FALSE(controller.CanBuy("gems_1"));            // the store id is not the game's id
+  for (const char* id :
+       {"gems_1_productId", "gems_2_productId", "gems_3_productId", "gems_9_productId"}) {
     controller.InitiatePurchase(id);
   }
   EXPECT_EQ(listener->events,
@@ -97,8 +101,10 @@ TEST(SandboxStore, InitialisationFailures) {
     const char* file;  // nullptr: no file at all
     const char* expected;
   };
-  for (const Case& c : {Case{"initialization = fail\ninitialization_failure = AppNotKnown\n", "init-failed:AppNotKnown"},
-                        Case{"initialization = ok\n[products]\nother = success\n", "init-failed:NoProductsAvailable"},
+  for (const Case& c : {Case{"initialization = fail\ninitialization_failure = AppNotKnown\n",
+                             "init-failed:AppNotKnown"},
+                        Case{"initialization = ok\n[products]\nother = success\n",
+                             "init-failed:NoProductsAvailable"},
                         Case{nullptr, "init-failed:PurchasingUnavailable"},
                         Case{"initialization = ok\n[products]\n* = success\n", "initialized"}}) {
     const auto file = dir.Path() / "store.ini";
@@ -107,7 +113,8 @@ TEST(SandboxStore, InitialisationFailures) {
     platform::SandboxPurchaseService store(file);
     auto listener = std::make_shared<Listener>();
     store.Initialize({{"gems_1_productId", "gems_1"}}, listener);
-    EXPECT_EQ(listener->events, (std::vector<std::string>{c.expected})) << (c.file ? c.file : "none");
+    EXPECT_EQ(listener->events, (std::vector<std::string>{c.expected}))
+        << (c.file ? c.file : "none");
     listener->controller.reset();
   }
 }
@@ -221,15 +228,20 @@ TEST(Analytics, FileSinkWritesOneLinePerCall) {
   int ready = 0;
   sink.Initialize([&] { ++ready; });
   EXPECT_EQ(ready, 1);
-  sink.LogEvent("Error", {{"message", std::string("a \"b\"")}, {"code", std::int64_t{500}}, {"ratio", 0.5}}, 1.0);
+  sink.LogEvent("Error",
+                {{"message", std::string("a \"b\"")}, {"code", std::int64_t{500}}, {"ratio", 0.5}},
+                1.0);
   sink.SetCurrentScreen("home", "SystemReferences");
   sink.ActivateApp();
   const std::string text = ReadFile(file);
   EXPECT_NE(text.find("app-analytics initialized\n"), std::string::npos);
-  EXPECT_NE(text.find("app-analytics event \"Error\" value=1 message=\"a \\\"b\\\"\" code=500 ratio=0.5\n"),
-            std::string::npos)
+  EXPECT_NE(
+      text.find(
+          "app-analytics event \"Error\" value=1 message=\"a \\\"b\\\"\" code=500 ratio=0.5\n"),
+      std::string::npos)
       << text;
-  EXPECT_NE(text.find("app-analytics screen \"home\" class=\"SystemReferences\"\n"), std::string::npos);
+  EXPECT_NE(text.find("app-analytics screen \"home\" class=\"SystemReferences\"\n"),
+            std::string::npos);
   EXPECT_NE(text.find("app-analytics activate\n"), std::string::npos);
 
   auto recording = std::make_shared<platform::RecordingAnalytics>();
@@ -263,7 +275,8 @@ TEST(Analytics, FileSinkEscapesEveryControlCharacter) {
   for (const Case& c : cases) sink.LogEvent("Error", {{"message", c.text}}, std::nullopt);
   const std::string text = ReadFile(file);
   for (const Case& c : cases) {
-    EXPECT_NE(text.find(std::string(" message=") + c.written + "\n"), std::string::npos) << c.written;
+    EXPECT_NE(text.find(std::string(" message=") + c.written + "\n"), std::string::npos)
+        << c.written;
   }
   int lines = 0;
   for (char ch : text) {

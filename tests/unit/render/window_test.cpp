@@ -1,12 +1,12 @@
-#include <gtest/gtest.h>
+#include "engine/render/window.h"
 
 #include <SDL.h>
+#include <gtest/gtest.h>
 
 #include <cstdlib>
 
 #include "engine/render/painter.h"
 #include "engine/render/renderer.h"
-#include "engine/render/window.h"
 #include "engine/ui/factory.h"
 #include "engine/ui/ui_system.h"
 #include "support/engine_test.h"

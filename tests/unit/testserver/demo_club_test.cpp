@@ -152,7 +152,8 @@ TEST_F(DemoClubTest, EveryLoaderAndReadIsServed) {
     EXPECT_EQ(status, 200) << c.method << " " << c.target << " " << answer.dump().substr(0, 200);
     EXPECT_EQ(answer.value("status", false), true) << c.target;
     EXPECT_TRUE(answer.contains("result")) << c.target;
-    EXPECT_EQ(answer.dump().find("{{"), std::string::npos) << c.target << ": an unfilled placeholder";
+    EXPECT_EQ(answer.dump().find("{{"), std::string::npos)
+        << c.target << ": an unfilled placeholder";
   }
 }
 
@@ -176,31 +177,37 @@ TEST_F(DemoClubTest, WritesAreReadBack) {
     const char *read_method, *read_target, *read_form, *pointer;
     json expected;
   } cases[] = {
-      {"POST", "/v1/user/storeMoraleItems", "code=2", "GET", "/v1/user/conditionItems", "", "/morales/totalItems", 8},
-      {"POST", "/v1/user/storeRestsItems", "code=1", "GET", "/v1/user/economy", "", "/bills", 350 - 20 - 5},
-      {"GET", "/v1/user/notificationsMarkOneAsRead/57", "", "POST", "/v1/user/notifications", "", "/0/id", 58},
-      {"POST", "/v1/user/notificationsMarkAllAsRead", "limit=&paginate=", "POST", "/v1/user/notifications", "", "",
-       json::array()},
-      {"POST", "/v1/user/challenge/buyAlarm", "challengeAlarmConfigId=2", "GET", "/v1/user/challenge/challengeAlarm",
-       "", "/remainingTime", 90 + 86400},
-      {"POST", "/v1/user/tutorial", "step=3&type=HOME", "GET", "/v1/user/tutorial", "", "/tutorialByType/1/step", 3},
-      {"POST", "/v1/user/level-upgrade", "upgradeLevel=coach", "GET", "/v1/user/level/refreshStatus", "",
-       "/coach/status", "IMPROVING"},
-      {"POST", "/v1/user/settings/notifications", "code=market&type=push", "GET", "/v1/user/settings/notifications",
-       "", "/2/notifActivated", true},
+      {"POST", "/v1/user/storeMoraleItems", "code=2", "GET", "/v1/user/conditionItems", "",
+       "/morales/totalItems", 8},
+      {"POST", "/v1/user/storeRestsItems", "code=1", "GET", "/v1/user/economy", "", "/bills",
+       350 - 20 - 5},
+      {"GET", "/v1/user/notificationsMarkOneAsRead/57", "", "POST", "/v1/user/notifications", "",
+       "/0/id", 58},
+      {"POST", "/v1/user/notificationsMarkAllAsRead", "limit=&paginate=", "POST",
+       "/v1/user/notifications", "", "", json::array()},
+      {"POST", "/v1/user/challenge/buyAlarm", "challengeAlarmConfigId=2", "GET",
+       "/v1/user/challenge/challengeAlarm", "", "/remainingTime", 90 + 86400},
+      {"POST", "/v1/user/tutorial", "step=3&type=HOME", "GET", "/v1/user/tutorial", "",
+       "/tutorialByType/1/step", 3},
+      {"POST", "/v1/user/level-upgrade", "upgradeLevel=coach", "GET",
+       "/v1/user/level/refreshStatus", "", "/coach/status", "IMPROVING"},
+      {"POST", "/v1/user/settings/notifications", "code=market&type=push", "GET",
+       "/v1/user/settings/notifications", "", "/2/notifActivated", true},
       {"POST", "/v1/user/sellPlayer", "players_id=1005&price=30000", "GET", "/v1/user/roster", "",
        "/4/selling/initial_coins", 30000},
       {"POST", "/v1/user/firePlayer", "players_id=1001", "GET", "/v1/user/gameOrderPositions", "",
        "/lineUp/players/0/playersId", 0},
       {"POST", "/v1/user/gameOrderForMatchPositions",
-       "scheduler_central_id=9025&team_id=101&shooter_1=1002&shooter_2=0&shooter_3=0&offensive=inside&speed=fast"
+       "scheduler_central_id=9025&team_id=101&shooter_1=1002&shooter_2=0&shooter_3=0&offensive="
+       "inside&speed=fast"
        "&trap=often&pressure=often",
        "POST", "/v1/user/getGameOrderForMatchPositions", "team_id=101&scheduler_central_id=9025",
        "/teamConfig/offensive", "inside"},
-      {"POST", "/v1/user/profile", "teamName=Renamed+Five&username=demo%40hoopreign.example&password=&language=en",
-       "GET", "/v1/user/teamInfo", "", "/teamName", "Renamed Five"},
-      {"POST", "/v1/gamification/newSession", "none=", "GET", "/v1/gamification/newSession?version=1", "",
-       "/isRewardCollectedToday", true},
+      {"POST", "/v1/user/profile",
+       "teamName=Renamed+Five&username=demo%40hoopreign.example&password=&language=en", "GET",
+       "/v1/user/teamInfo", "", "/teamName", "Renamed Five"},
+      {"POST", "/v1/gamification/newSession", "none=", "GET",
+       "/v1/gamification/newSession?version=1", "", "/isRewardCollectedToday", true},
       {"POST", "/v1/user/tasks/done", "usersTasksId=7702", "GET", "/v1/user/tasksActive", "",
        "/1/rewardToCollect/usersRewardsId", 16702},
   };
@@ -209,7 +216,8 @@ TEST_F(DemoClubTest, WritesAreReadBack) {
     json answer = Call(c.method, c.target, c.form, &status);
     ASSERT_EQ(status, 200) << c.target << " " << answer.dump();
     json read = Call(c.read_method, c.read_target, c.read_form)["result"];
-    EXPECT_EQ(read.at(json::json_pointer(c.pointer)), c.expected) << c.target << " then " << c.read_target;
+    EXPECT_EQ(read.at(json::json_pointer(c.pointer)), c.expected)
+        << c.target << " then " << c.read_target;
   }
 }
 
@@ -223,8 +231,9 @@ TEST_F(DemoClubTest, GameRulesRefuseWithTheirCodes) {
       {"POST", "/v1/user/level-upgrade", "upgradeLevel=stadium", 0},  // first one starts it
       {"POST", "/v1/user/level-upgrade", "upgradeLevel=stadium", 130003},
       {"POST", "/v1/user/level-upgrade", "upgradeLevel=coach", 0},
-      {"POST", "/v1/user/level-upgrade", "upgradeLevel=bank", 140002},  // the coins went on the first two
-      {"POST", "/v1/user/storeGemsItems", "productId=303", 0},          // 80 gems
+      {"POST", "/v1/user/level-upgrade", "upgradeLevel=bank",
+       140002},                                                 // the coins went on the first two
+      {"POST", "/v1/user/storeGemsItems", "productId=303", 0},  // 80 gems
       {"POST", "/v1/user/storeGemsItems", "productId=303", 0},
       {"POST", "/v1/user/storeGemsItems", "productId=303", 0},
       {"POST", "/v1/user/storeGemsItems", "productId=303", 0},
@@ -278,18 +287,22 @@ TEST_F(DemoClubTest, ANewAccountStartsTheSignUpTutorial) {
   HttpRequest signup;
   signup.method = "POST";
   signup.path = "/v1/signup";
-  signup.form = testserver::ParseForm("username=fresh%40x.test&password=p&password2=p&teamName=Fresh+Five");
+  signup.form =
+      testserver::ParseForm("username=fresh%40x.test&password=p&password2=p&teamName=Fresh+Five");
   ASSERT_EQ(game_.Handle(signup).status, 200);
   token_ = game_.IssueToken("fresh@x.test");
-  json tutorial = Call("POST", "/v1/user/getTutorial", "appVersion=1")["result"]["tutorialByType"][0];
+  json tutorial =
+      Call("POST", "/v1/user/getTutorial", "appVersion=1")["result"]["tutorialByType"][0];
   EXPECT_EQ(tutorial["type"], "SIGNUP");
   EXPECT_EQ(tutorial["done"], false);
   EXPECT_EQ(tutorial["step"], 1);
   EXPECT_EQ(Call("GET", "/v1/user/teamInfo")["result"]["teamName"], "Fresh Five");
   // Scene 14 records step 15: only then is the sign-up tutorial done.
-  json after13 = Call("POST", "/v1/user/tutorial", "step=14&type=SIGNUP")["result"]["tutorialByType"][0];
+  json after13 =
+      Call("POST", "/v1/user/tutorial", "step=14&type=SIGNUP")["result"]["tutorialByType"][0];
   EXPECT_EQ(after13["done"], false);
-  json after14 = Call("POST", "/v1/user/tutorial", "step=15&type=SIGNUP")["result"]["tutorialByType"][0];
+  json after14 =
+      Call("POST", "/v1/user/tutorial", "step=15&type=SIGNUP")["result"]["tutorialByType"][0];
   EXPECT_EQ(after14["done"], true);
 }
 

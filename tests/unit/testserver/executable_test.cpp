@@ -58,7 +58,8 @@ class ServerProcess {
     std::string text;
     const auto give_up = Clock::now() + limit;
     while (text.find('\n') == std::string::npos) {
-      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(give_up - Clock::now());
+      const auto left =
+          std::chrono::duration_cast<std::chrono::milliseconds>(give_up - Clock::now());
       pollfd p{out_, POLLIN, 0};
       if (left <= 0ms || ::poll(&p, 1, static_cast<int>(left.count())) <= 0) return std::nullopt;
       char buffer[256];
@@ -101,12 +102,12 @@ TEST(TestServerExecutable, ListensOnAFreePortServesAndStopsOnSigterm) {
   const std::optional<std::string> line = server.FirstLine(20s);
   ASSERT_TRUE(line) << "no \"listening on\" line";
   std::smatch match;
-  ASSERT_TRUE(std::regex_match(*line, match, std::regex(R"(listening on (http://127\.0\.0\.1:[0-9]+))")))
+  ASSERT_TRUE(
+      std::regex_match(*line, match, std::regex(R"(listening on (http://127\.0\.0\.1:[0-9]+))")))
       << *line;
 
-  const engine::net::HttpResponse r =
-      engine::net::BlockingGet(match[1].str() + "/v1/network", {{"Accept", "application/json"}},
-                               {2s, 10s});
+  const engine::net::HttpResponse r = engine::net::BlockingGet(
+      match[1].str() + "/v1/network", {{"Accept", "application/json"}}, {2s, 10s});
   ASSERT_EQ(r.state, engine::net::FinalState::Finished) << r.message;
   EXPECT_EQ(r.status, 200);
   const engine::json::Node body = engine::json::Parse(r.body).value;

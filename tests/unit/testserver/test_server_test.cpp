@@ -34,7 +34,8 @@ std::string RawExchange(int port, const std::string& request) {
   std::string answer;
   char buffer[4096];
   ssize_t n;
-  while ((n = ::recv(fd, buffer, sizeof(buffer), 0)) > 0) answer.append(buffer, static_cast<size_t>(n));
+  while ((n = ::recv(fd, buffer, sizeof(buffer), 0)) > 0)
+    answer.append(buffer, static_cast<size_t>(n));
   ::close(fd);
   return answer;
 }
@@ -49,7 +50,8 @@ class TestServerTest : public ::testing::Test {
     return client.Get(path.c_str(), headers);
   }
 
-  httplib::Result PostForm(const std::string& path, const std::string& token, const std::string& form) {
+  httplib::Result PostForm(const std::string& path, const std::string& token,
+                           const std::string& form) {
     httplib::Client client("127.0.0.1", port_);
     httplib::Headers headers{{"Authorization", "Bearer " + token}};
     return client.Post(path.c_str(), headers, form, "application/x-www-form-urlencoded");
@@ -97,10 +99,11 @@ TEST_F(TestServerTest, LogInSignUpAndSessionCheck) {
   ASSERT_TRUE(wrong);
   EXPECT_EQ(Code(wrong), 110001);
 
-  auto signup = client.Post("/v1/signup",
-                            "username=new%40x.test&password=pw&password2=pw&facebookId=&teamName=New+Five"
-                            "&language=es&bundleCode=b&version=1&market=m&deviceLang=es&deviceLocation=",
-                            "application/x-www-form-urlencoded");
+  auto signup =
+      client.Post("/v1/signup",
+                  "username=new%40x.test&password=pw&password2=pw&facebookId=&teamName=New+Five"
+                  "&language=es&bundleCode=b&version=1&market=m&deviceLang=es&deviceLocation=",
+                  "application/x-www-form-urlencoded");
   ASSERT_TRUE(signup);
   EXPECT_EQ(signup->status, 200);
   auto again = client.Post("/v1/signup", "username=new%40x.test&password=pw&password2=pw",
@@ -122,7 +125,8 @@ TEST_F(TestServerTest, LogInSignUpAndSessionCheck) {
 
 TEST_F(TestServerTest, OverridesReplaceTheAnswer) {
   const std::string token = server_.IssueToken();
-  server_.SetOverride("GET", "/v1/user/gameOrderPositions", {200, "<html>oops</html>", "text/html"});
+  server_.SetOverride("GET", "/v1/user/gameOrderPositions",
+                      {200, "<html>oops</html>", "text/html"});
   auto html = Get("/v1/user/gameOrderPositions", token);
   ASSERT_TRUE(html);
   EXPECT_EQ(html->body, "<html>oops</html>");
@@ -147,10 +151,12 @@ TEST_F(TestServerTest, OverridesReplaceTheAnswer) {
 
 TEST_F(TestServerTest, RequestLogKeepsHeadersAndFormInOrder) {
   const std::string form = "zeta=1&alpha=%C3%A9+x&player%5B0%5D%5Bposition%5D=2&empty=";
-  std::string request = "POST /v1/analytics?v=1.2 HTTP/1.1\r\nHost: 127.0.0.1\r\n"
-                        "Accept: application/json\r\napp-bundle-code: com.example\r\n"
-                        "Authorization: Bearer \r\ncontent-type: application/x-www-form-urlencoded\r\n"
-                        "Content-Length: " + std::to_string(form.size()) + "\r\nConnection: close\r\n\r\n" + form;
+  std::string request =
+      "POST /v1/analytics?v=1.2 HTTP/1.1\r\nHost: 127.0.0.1\r\n"
+      "Accept: application/json\r\napp-bundle-code: com.example\r\n"
+      "Authorization: Bearer \r\ncontent-type: application/x-www-form-urlencoded\r\n"
+      "Content-Length: " +
+      std::to_string(form.size()) + "\r\nConnection: close\r\n\r\n" + form;
   ASSERT_NE(RawExchange(port_, request).find("200 OK"), std::string::npos);
   Get("/v1/network", "t");
 
@@ -161,14 +167,17 @@ TEST_F(TestServerTest, RequestLogKeepsHeadersAndFormInOrder) {
   EXPECT_EQ(post.path, "/v1/analytics");
   EXPECT_EQ(post.query, "v=1.2");
   EXPECT_EQ(post.body, form);
-  std::vector<std::pair<std::string, std::string>> headers(post.headers.begin() + 1, post.headers.begin() + 5);
+  std::vector<std::pair<std::string, std::string>> headers(post.headers.begin() + 1,
+                                                           post.headers.begin() + 5);
   EXPECT_EQ(headers, (std::vector<std::pair<std::string, std::string>>{
                          {"Accept", "application/json"},
                          {"app-bundle-code", "com.example"},
                          {"Authorization", "Bearer "},
                          {"content-type", "application/x-www-form-urlencoded"}}));
-  EXPECT_EQ(post.form, (std::vector<std::pair<std::string, std::string>>{
-                           {"zeta", "1"}, {"alpha", "\xC3\xA9 x"}, {"player[0][position]", "2"}, {"empty", ""}}));
+  EXPECT_EQ(
+      post.form,
+      (std::vector<std::pair<std::string, std::string>>{
+          {"zeta", "1"}, {"alpha", "\xC3\xA9 x"}, {"player[0][position]", "2"}, {"empty", ""}}));
   EXPECT_EQ(log[1].path, "/v1/network");
   server_.ClearRequests();
   EXPECT_TRUE(server_.Requests().empty());
@@ -176,11 +185,12 @@ TEST_F(TestServerTest, RequestLogKeepsHeadersAndFormInOrder) {
 
 TEST_F(TestServerTest, SavedGameOrderIsReadBack) {
   const std::string token = server_.IssueToken();
-  auto saved = PostForm("/v1/user/gameOrderPositions", token,
-                        "team_id=101&shooter_1=1005&shooter_2=0&shooter_3=1001&offensive=inside&speed=fast"
-                        "&trap=often&pressure=sometimes&player%5B0%5D%5Bposition%5D=0"
-                        "&player%5B0%5D%5Bplayers_id%5D=1007&player%5B1%5D%5Bposition%5D=5"
-                        "&player%5B1%5D%5Bplayers_id%5D=1001");
+  auto saved =
+      PostForm("/v1/user/gameOrderPositions", token,
+               "team_id=101&shooter_1=1005&shooter_2=0&shooter_3=1001&offensive=inside&speed=fast"
+               "&trap=often&pressure=sometimes&player%5B0%5D%5Bposition%5D=0"
+               "&player%5B0%5D%5Bplayers_id%5D=1007&player%5B1%5D%5Bposition%5D=5"
+               "&player%5B1%5D%5Bplayers_id%5D=1001");
   ASSERT_TRUE(saved);
   EXPECT_EQ(saved->status, 200);
   json order = json::parse(Get("/v1/user/gameOrderPositions", token)->body)["result"];

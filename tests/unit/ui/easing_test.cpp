@@ -1,13 +1,15 @@
+#include "engine/tween/easing.h"
+
 #include <gtest/gtest.h>
 
-#include "engine/tween/easing.h"
 #include "engine/tween/timing.h"
 
 namespace engine {
 namespace {
 
 TEST(Easing, CurvesStartAndEndOnTheirEnds) {
-  for (auto name : {"linear", "easeInOutQuad", "easeInCubic", "easeOutElastic", "easeInOutElastic"}) {
+  for (auto name :
+       {"linear", "easeInOutQuad", "easeInCubic", "easeOutElastic", "easeInOutElastic"}) {
     auto e = EaseFromName(name);
     ASSERT_TRUE(e) << name;
     EXPECT_NEAR(Evaluate(*e, 0), 0, 1e-5) << name;

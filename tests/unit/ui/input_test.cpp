@@ -8,7 +8,9 @@ namespace {
 
 struct Counter {
   int clicks = 0;
-  void Attach(Button* b) { b->onClick.Add([this] { ++clicks; }); }
+  void Attach(Button* b) {
+    b->onClick.Add([this] { ++clicks; });
+  }
 };
 
 TEST_F(UiTest, ClickReachesTopmostReceiverOnly) {
@@ -51,7 +53,9 @@ TEST_F(UiTest, UnusableButtonIgnoresClicks) {
       {"disabled", [](Button& b) { b.SetEnabled(false); }},
       {"inactive object", [](Button& b) { b.GetObject().SetActive(false); }},
       {"group not interactable",
-       [](Button& b) { b.GetObject().Parent()->AddBehaviour<CanvasGroup>()->interactable = false; }},
+       [](Button& b) {
+         b.GetObject().Parent()->AddBehaviour<CanvasGroup>()->interactable = false;
+       }},
   };
   for (const Case& c : cases) {
     Object* holder = CreateUiObject("Holder", canvas, {1080, 1920});
@@ -74,7 +78,10 @@ TEST_F(UiTest, UnusableButtonIgnoresClicks) {
   EXPECT_EQ(n.clicks, 22);  // listeners run in order, once per click
 }
 
-class DragRecorder : public UiBehaviour, public BeginDragHandler, public PointerDragHandler, public EndDragHandler {
+class DragRecorder : public UiBehaviour,
+                     public BeginDragHandler,
+                     public PointerDragHandler,
+                     public EndDragHandler {
  public:
   std::vector<std::string>* log = nullptr;
   uint32_t Roles() const override { return 0; }
@@ -105,7 +112,8 @@ TEST_F(UiTest, DropTargetHearsTheDropBeforeTheDragEnds) {
   Image* card = CreateImage("Card", canvas, "", {150, 150});
   card->GetObject().AddBehaviour<DragRecorder>()->log = &log;
   ui.Drag("Card", "Slot");
-  EXPECT_EQ(log, (std::vector<std::string>{"begin", "drag", "drop:Card", "end"})) << UiDriver::Dump();
+  EXPECT_EQ(log, (std::vector<std::string>{"begin", "drag", "drop:Card", "end"}))
+      << UiDriver::Dump();
   EXPECT_EQ(ui.CentreOf(card->GetObject()), ui.CentreOf(slot->GetObject()));
 }
 
@@ -152,7 +160,8 @@ TEST_F(UiTest, InputFieldKeepsOnlyWholeCharactersItsTypeAllows) {
     const char* typed;
     const char* text;
   } cases[] = {
-      {T::Standard, 3, "a\xC3\xB1\xC3\xB1x", "a\xC3\xB1\xC3\xB1"},  // "añña": three characters, five bytes
+      {T::Standard, 3, "a\xC3\xB1\xC3\xB1x",
+       "a\xC3\xB1\xC3\xB1"},  // "añña": three characters, five bytes
       {T::Name, 0, "Jos\xC3\xA9 O'Neil-2", "Jos\xC3\xA9 O'Neil-"},
       {T::Alphanumeric, 0, "a-b \xC3\xB1 1", "ab1"},
       {T::IntegerNumber, 0, "-12-3.4", "-1234"},

@@ -58,9 +58,15 @@ TEST_F(UiTest, RootCanvasSizeIsASetting) {
     Vec2 size;
     bool warned;
   } cases[] = {
-      {nullptr, portrait, false},  {"720x1280", {720, 1280}, false}, {"1920X1080", {1920, 1080}, false},
-      {"wide", portrait, true},    {"720x", portrait, true},         {"720x1280px", portrait, true},
-      {"0x1920", portrait, true},  {"-720x1280", portrait, true},    {"", portrait, true},
+      {nullptr, portrait, false},
+      {"720x1280", {720, 1280}, false},
+      {"1920X1080", {1920, 1080}, false},
+      {"wide", portrait, true},
+      {"720x", portrait, true},
+      {"720x1280px", portrait, true},
+      {"0x1920", portrait, true},
+      {"-720x1280", portrait, true},
+      {"", portrait, true},
   };
   for (const auto& c : cases) {
     Canvas::DefaultPixelSize = portrait;
@@ -90,7 +96,8 @@ TEST_F(UiTest, StackedContentSizesAreRightAfterAForcedUpdate) {
     Object* row = CreateUiObject("Row" + std::to_string(i), list, {10, 10});
     row->AddBehaviour<LayoutElement>()->preferredHeight = 100;
   }
-  Label* text = CreateLabel("Text", list, "a long text that wraps over several lines of this narrow list", 40);
+  Label* text = CreateLabel("Text", list,
+                            "a long text that wraps over several lines of this narrow list", 40);
   Object* skipped = CreateUiObject("Badge", list, {50, 50});
   skipped->AddBehaviour<LayoutElement>()->ignoreLayout = true;
   Canvas::ForceUpdateCanvases();
@@ -99,7 +106,8 @@ TEST_F(UiTest, StackedContentSizesAreRightAfterAForcedUpdate) {
   EXPECT_NEAR(RectTransform::Of(*list).Size().y, 20 + 3 * 100 + 3 * 5 + textHeight + 30, 0.01);
   RectTransform row1 = RectTransform::Of(*list->Find("Row1"));
   EXPECT_NEAR(row1.Size().x, 580, 1e-3);
-  EXPECT_NEAR(RectTransform::Of(*list).WorldRect().YMax() - row1.WorldRect().YMax(), 20 + 105, 1e-3);
+  EXPECT_NEAR(RectTransform::Of(*list).WorldRect().YMax() - row1.WorldRect().YMax(), 20 + 105,
+              1e-3);
   EXPECT_EQ(RectTransform::Of(*skipped).Size(), (Vec2{50, 50}));
 }
 
@@ -121,7 +129,8 @@ TEST_F(UiTest, GridAndHorizontalGroups) {
   EXPECT_NEAR(RectTransform::Of(*grid).Size().y, 30 + 3 * 50 + 2 * 10, 1e-3);
   EXPECT_EQ(RectTransform::Of(*grid->GetChild(4)).Size(), (Vec2{100, 50}));
   EXPECT_NEAR(RectTransform::Of(*a).Size().x, 180, 1e-3);
-  EXPECT_NEAR(RectTransform::Of(*b).WorldRect().x - RectTransform::Of(*bar).WorldRect().x, 210, 1e-3);
+  EXPECT_NEAR(RectTransform::Of(*b).WorldRect().x - RectTransform::Of(*bar).WorldRect().x, 210,
+              1e-3);
 }
 
 }  // namespace

@@ -19,10 +19,8 @@ TEST(RichText, ParsesColourAndSuperscriptTags) {
 
 TEST(RichText, UnknownOrBrokenTagsShowAsWritten) {
   const std::pair<const char*, const char*> cases[] = {
-      {"<b>x</b>", "<b>x</b>"},
-      {"<color=#GG0000>x", "<color=#GG0000>x"},
-      {"1 < 2 > 0", "1 < 2 > 0"},
-      {"<color=#FF0000", "<color=#FF0000"},
+      {"<b>x</b>", "<b>x</b>"},   {"<color=#GG0000>x", "<color=#GG0000>x"},
+      {"1 < 2 > 0", "1 < 2 > 0"}, {"<color=#FF0000", "<color=#FF0000"},
       {"</color>x", "x"},
   };
   for (auto [in, shown] : cases) EXPECT_EQ(RichTextPlain(in), shown) << in;

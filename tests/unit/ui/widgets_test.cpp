@@ -87,7 +87,9 @@ TEST_F(UiTest, ListAdapterKeepsOnlyVisibleRows) {
   auto* list = scroll->GetObject().AddBehaviour<ListAdapter>();
   list->rowHeight = 100;
   list->makeRow = [](Object& parent) { return &CreateLabel("Row", &parent, "")->GetObject(); };
-  list->bind = [](Object& row, int i) { row.GetBehaviour<Label>()->text = "Row " + std::to_string(i); };
+  list->bind = [](Object& row, int i) {
+    row.GetBehaviour<Label>()->text = "Row " + std::to_string(i);
+  };
   list->ResetItems(200);
   EXPECT_EQ(list->LiveRows(), 5);
   EXPECT_EQ(ui.Read("Content/Row"), "Row 0");
@@ -172,7 +174,11 @@ TEST_F(UiTest, AlphaFadesAndALocalMovePingPongs) {
   const struct {
     int frames;  // from the start, at 60 frames a second
     float boxAlpha, groupAlpha, x;
-  } steps[] = {{15, 0.4f, 0.75f, 25}, {30, 0, 0.5f, 50}, {60, 0, 0.5f, 100}, {90, 0, 0.5f, 50}, {120, 0, 0.5f, 0}};
+  } steps[] = {{15, 0.4f, 0.75f, 25},
+               {30, 0, 0.5f, 50},
+               {60, 0, 0.5f, 100},
+               {90, 0, 0.5f, 50},
+               {120, 0, 0.5f, 0}};
   int at = 0;
   for (const auto& s : steps) {
     ui.Frames(s.frames - at);
@@ -186,7 +192,8 @@ TEST_F(UiTest, AlphaFadesAndALocalMovePingPongs) {
 TEST_F(UiTest, RichLabelShowsAnEscapedNameVerbatim) {
   Label* l = CreateLabel("Name", canvas, "");
   l->richText = true;
-  l->text = "<color=#FFD700>" + EscapeRichText("Evil<color=#FF0000>X</color>") + "</color> 3<sup>rd</sup>";
+  l->text = "<color=#FFD700>" + EscapeRichText("Evil<color=#FF0000>X</color>") +
+            "</color> 3<sup>rd</sup>";
   EXPECT_EQ(ui.Read("Name"), "Evil<color=#FF0000>X</color> 3rd");
 }
 
@@ -194,7 +201,8 @@ struct TriggerLog : Behaviour, TriggerHandler {
   std::vector<std::string>* log = nullptr;
   void OnTriggerEnter(TriggerArea& o) override { log->push_back("enter " + o.GetObject().Name()); }
   void OnTriggerStay(TriggerArea& o) override {
-    if (log->empty() || log->back() != "stay " + o.GetObject().Name()) log->push_back("stay " + o.GetObject().Name());
+    if (log->empty() || log->back() != "stay " + o.GetObject().Name())
+      log->push_back("stay " + o.GetObject().Name());
   }
   void OnTriggerExit(TriggerArea& o) override { log->push_back("exit " + o.GetObject().Name()); }
 };
@@ -217,8 +225,8 @@ TEST_F(UiTest, TriggerAreasTellEnterStayAndExit) {
   ui.Frames(1);
   cardArea->SetEnabled(false);  // ends the pair at once
   ui.Frames(2);
-  EXPECT_EQ(log, (std::vector<std::string>{"enter Card", "stay Card", "exit Card", "enter Card", "stay Card",
-                                           "exit Card"}));
+  EXPECT_EQ(log, (std::vector<std::string>{"enter Card", "stay Card", "exit Card", "enter Card",
+                                           "stay Card", "exit Card"}));
 }
 
 struct TriggerAction : Behaviour, TriggerHandler {

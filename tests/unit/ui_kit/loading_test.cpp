@@ -1,3 +1,5 @@
+#include "ui_kit/loading.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -6,7 +8,6 @@
 
 #include "app_core/app.h"
 #include "support/kit_fixture.h"
-#include "ui_kit/loading.h"
 
 using core::Loading;
 using core::LoadingOverlayPrefab;
@@ -25,11 +26,28 @@ struct StepCase {
 TEST_F(LoadingTest, StepCounting) {
   const std::vector<StepCase> cases = {
       {"completed without steps", [] { Loading::AddStepCompleted(); }, 0, false},
-      {"set adds once set", [] { Loading::SetSteps(3); Loading::SetSteps(2); }, 5, true},
+      {"set adds once set",
+       [] {
+         Loading::SetSteps(3);
+         Loading::SetSteps(2);
+       },
+       5, true},
       {"add leaves unset", [] { Loading::AddSteps(2); }, std::nullopt, true},
       {"zero steps", [] { Loading::SetSteps(0); }, 0, false},
-      {"never negative", [] { Loading::SetSteps(1); Loading::AddStepCompleted(); Loading::AddStepCompleted(); }, 0, false},
-      {"second open reuses", [] { Loading::SetSteps(1); Loading::Open(2); Loading::AddStepCompleted(); }, 0, false},
+      {"never negative",
+       [] {
+         Loading::SetSteps(1);
+         Loading::AddStepCompleted();
+         Loading::AddStepCompleted();
+       },
+       0, false},
+      {"second open reuses",
+       [] {
+         Loading::SetSteps(1);
+         Loading::Open(2);
+         Loading::AddStepCompleted();
+       },
+       0, false},
   };
   for (const StepCase& c : cases) {
     SCOPED_TRACE(c.name);

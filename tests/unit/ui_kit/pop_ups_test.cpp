@@ -1,3 +1,5 @@
+#include "ui_kit/pop_ups.h"
+
 #include <gtest/gtest.h>
 
 #include "app_core/event_dispatcher.h"
@@ -7,7 +9,9 @@
 #include "engine/ui/rect_transform.h"
 #include "support/kit_fixture.h"
 #include "ui_kit/display_warning_message.h"
-#include "ui_kit/pop_ups.h"
+#include "ui_kit/pop_ups_info.h"
+#include "ui_kit/pop_ups_shop_gems.h"
+#include "ui_kit/pop_ups_warning.h"
 #include "ui_kit/scene_helper.h"
 #include "ui_kit/ui_links.h"
 
@@ -17,7 +21,9 @@ namespace {
 
 class PopUpsTest : public kit_test::KitTest {
  protected:
-  static engine::Object* Content() { return engine::CreateUiObject("Content", nullptr, {600, 200}); }
+  static engine::Object* Content() {
+    return engine::CreateUiObject("Content", nullptr, {600, 200});
+  }
   static int OpenPopUps() {
     int n = 0;
     for (engine::Object* root : engine::Roots())
@@ -91,7 +97,8 @@ TEST_F(PopUpsTest, PopUpWithoutContentBuildsNothing) {
   EXPECT_EQ(OpenPopUps(), 0);
 
   // A scheme without the pop-up's controller: neither a root nor the content is left over.
-  popUp->SetPopUpScheme(engine::Templates::FromText("tests/NoController", R"({"name": "NoController"})"));
+  popUp->SetPopUpScheme(
+      engine::Templates::FromText("tests/NoController", R"({"name": "NoController"})"));
   engine::Handle<engine::Object> content = Content();
   popUp->Open(content.Get());
   ui.Frames(1);
@@ -104,10 +111,12 @@ TEST_F(PopUpsTest, WarningIsOpaqueFromHalfASecondToTwoAndAHalfAndGoneAfterThree)
   AddScreen("home");
   core::SceneHelper::LoadScene("home");
   ui.Frames(1);
-  engine::Handle<core::ShowWarningAndFadeout> warning =
-      core::ShowWarningAndFadeout::Create(*core::links::CurrentView()->GetObject().Parent(), "completeTheTutorial", true);
+  engine::Handle<core::ShowWarningAndFadeout> warning = core::ShowWarningAndFadeout::Create(
+      *core::links::CurrentView()->GetObject().Parent(), "completeTheTutorial", true);
   ASSERT_TRUE(warning);
-  auto alpha = [&] { return ui.Find("TutorialWarning/Background")->GetBehaviour<engine::Image>()->color.a; };
+  auto alpha = [&] {
+    return ui.Find("TutorialWarning/Background")->GetBehaviour<engine::Image>()->color.a;
+  };
   struct Sample {
     int frame;  // 60 a second
     bool opaque;
@@ -125,8 +134,10 @@ TEST_F(PopUpsTest, WarningIsOpaqueFromHalfASecondToTwoAndAHalfAndGoneAfterThree)
 }
 
 TEST_F(PopUpsTest, GemsPopUpFillsTheContentItMade) {
+  AddScreen("shopGems");  // where the button leads; an unknown name would open the error pop-up
   // Another purchase content already live in the scene must stay as it is.
-  engine::Object* other = engine::Templates::Instantiate(core::links::RegistryTemplate("PurchaseAlarmContent"));
+  engine::Object* other =
+      engine::Templates::Instantiate(core::links::RegistryTemplate("PurchaseAlarmContent"));
   other->SetName("Other");
   engine::Object* owner = engine::Object::Create("Error-140003");
   owner->AddBehaviour<core::ShopGemsPopup>()->Open();
@@ -137,6 +148,7 @@ TEST_F(PopUpsTest, GemsPopUpFillsTheContentItMade) {
   ASSERT_TRUE(ui.Click("PurchaseAlarmContent/Button"));
   ui.Frames(2);
   EXPECT_EQ(OpenPopUps(), 0);
+  EXPECT_EQ(core::SceneHelper::CurrentSceneName(), "shopGems");
 }
 
 TEST_F(PopUpsTest, TutorialTurnsButtonsIntoOneWarningAtATime) {
@@ -150,14 +162,16 @@ TEST_F(PopUpsTest, TutorialTurnsButtonsIntoOneWarningAtATime) {
   core::EventDispatcher::OnRemoveButtonsTutorial();
   ui.Frames(1);
   EXPECT_EQ(b->GetObject().GetBehaviour<kit_test::RecordAction>(), nullptr);
-  EXPECT_EQ(b->GetObject().GetBehaviours<Views::tutorial::Actions::DisplayWarningMessage>().size(), 1u);
+  EXPECT_EQ(b->GetObject().GetBehaviours<Views::tutorial::Actions::DisplayWarningMessage>().size(),
+            1u);
   ASSERT_TRUE(ui.Click("Act"));
   ui.Frames(1);
   ASSERT_TRUE(ui.Click("Act"));
   ui.Frames(1);
   EXPECT_TRUE(kit_test::RecordAction::Ran.empty());
   size_t toasts = 0;
-  for (engine::Object* root : engine::Roots()) toasts += root->GetBehavioursInChildren<core::ShowWarningAndFadeout>().size();
+  for (engine::Object* root : engine::Roots())
+    toasts += root->GetBehavioursInChildren<core::ShowWarningAndFadeout>().size();
   EXPECT_EQ(toasts, 1u);
   EXPECT_EQ(ui.Read("TutorialWarning/Message"), "Complete the tutorial to unlock this feature");
   ui.Frames(60 * 4);

@@ -1,10 +1,11 @@
+#include "ui_kit/scene_helper.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "app_core/app.h"
-#include "ui_kit/pooling.h"
 #include "app_core/system_references/system_references.h"
 #include "engine/resource/template.h"
 #include "engine/scene/scene.h"
@@ -14,7 +15,7 @@
 #include "ui_kit/canvas_helper.h"
 #include "ui_kit/go_back.h"
 #include "ui_kit/loading.h"
-#include "ui_kit/scene_helper.h"
+#include "ui_kit/pooling.h"
 #include "ui_kit/settings.h"
 #include "ui_kit/ui_helper.h"
 #include "ui_kit/ui_links.h"
@@ -80,7 +81,7 @@ TEST_F(SceneHelperTest, PoolKeepsOneScreenPerNameIgnoringCase) {
   EXPECT_EQ(CountingScreen::Fills["team"], 2);
   Open("home");
   ui.Frames(1);
-  EXPECT_FALSE(firstTeam);      // replaced when the second copy was parked
+  EXPECT_FALSE(firstTeam);       // replaced when the second copy was parked
   EXPECT_EQ(Pool().Count(), 3);  // the first "home", "settings" and the second "team"
   EXPECT_NE(Pool().GetFromPool("TEAM"), nullptr);
   Pool().CleanUp();
@@ -148,7 +149,8 @@ TEST_F(SceneHelperTest, AccessGateAddsOneBlockerAndSizesAddUp) {
   EXPECT_TRUE(b->GetObject().GetBehaviours<Blocker>().empty());
   EXPECT_TRUE(action->Enabled());
 
-  engine::Object* parent = engine::CreateUiObject("Parent", core::links::ScreenCanvas(), {400, 400});
+  engine::Object* parent =
+      engine::CreateUiObject("Parent", core::links::ScreenCanvas(), {400, 400});
   engine::Object* child = engine::CreateUiObject("Child", parent, {200, 100});
   engine::RectTransform rt = engine::RectTransform::Of(*child);
   rt.SetAnchors({0, 1}, {0, 1});
@@ -159,20 +161,24 @@ TEST_F(SceneHelperTest, AccessGateAddsOneBlockerAndSizesAddUp) {
 
 TEST_F(SceneHelperTest, SettingsScreenTitlesItsPanels) {
   const std::string label = R"({"type": "Label"})";
-  engine::TemplateRef t = engine::Templates::FromText("tests/settings", R"({"name": "settings", "rect": {"stretch": true},
+  engine::TemplateRef t = engine::Templates::FromText(
+      "tests/settings", R"({"name": "settings", "rect": {"stretch": true},
     "components": [{"type": "core.Settings"},
                    {"type": "core.LoadSettings", "fields": {"SettingsPanelTitle": {"ref": "Panel"},
                      "SettingsSectionTitle": {"ref": "Section"}, "NotificationsSection": {"ref": "Notifications"}}}],
-    "children": [{"name": "Panel", "components": [)" + label + R"(]}, {"name": "Section", "components": [)" + label +
-                                                                          R"(]},
-                 {"name": "Notifications", "components": [)" + label + "]}]}");
+    "children": [{"name": "Panel", "components": [)" +
+                            label + R"(]}, {"name": "Section", "components": [)" + label +
+                            R"(]},
+                 {"name": "Notifications", "components": [)" +
+                            label + "]}]}");
   core::links::ScreenTemplates().push_back(t);
   struct Case {
     const char* language;
     const char* settings;
     const char* notifications;
   };
-  for (const Case c : {Case{"en", "Settings", "Notifications"}, {"es", "Ajustes", "Notificaciones"}}) {
+  for (const Case c :
+       {Case{"en", "Settings", "Notifications"}, {"es", "Ajustes", "Notificaciones"}}) {
     SCOPED_TRACE(c.language);
     core::App::UserLanguage = c.language;
     SceneHelper::LoadScene("settings", /*force=*/true);

@@ -6,7 +6,8 @@ namespace {
 
 std::string RemoveAll(std::string_view name, std::string_view part) {
   std::string out(name);
-  for (size_t at = out.find(part); at != std::string::npos; at = out.find(part)) out.erase(at, part.size());
+  for (size_t at = out.find(part); at != std::string::npos; at = out.find(part))
+    out.erase(at, part.size());
   return out;
 }
 
@@ -33,12 +34,14 @@ std::string ValueText(const CollectedField& f, std::string_view bodyName) {
     case CollectedField::Kind::Other:
       break;
   }
-  throw PostDefinitionError(std::string(bodyName) + ": field " + std::string(f.name) + " cannot be a form value");
+  throw PostDefinitionError(std::string(bodyName) + ": field " + std::string(f.name) +
+                            " cannot be a form value");
 }
 
 const std::string& KeyText(const CollectedField& f, std::string_view bodyName) {
   if (f.kind != CollectedField::Kind::Text) {
-    throw PostDefinitionError(std::string(bodyName) + ": key field " + std::string(f.name) + " is not a text");
+    throw PostDefinitionError(std::string(bodyName) + ": key field " + std::string(f.name) +
+                              " is not a text");
   }
   return *static_cast<const std::string*>(f.ptr);
 }
@@ -52,7 +55,8 @@ engine::net::Form BuildForm(const std::vector<CollectedField>& fields, std::stri
     const std::string valueName = RemoveAll(f.name, "Field");
     const CollectedField* value = FindField(fields, valueName);
     if (value == nullptr) {
-      throw PostDefinitionError(std::string(bodyName) + ": key field " + std::string(f.name) + " has no " + valueName);
+      throw PostDefinitionError(std::string(bodyName) + ": key field " + std::string(f.name) +
+                                " has no " + valueName);
     }
     form.Add(KeyText(f, bodyName), ValueText(*value, bodyName));
   }
@@ -62,7 +66,8 @@ engine::net::Form BuildForm(const std::vector<CollectedField>& fields, std::stri
     const CollectedField* list = FindField(fields, RemoveAll(f.name, "Array"));
     if (list == nullptr || list->kind != CollectedField::Kind::List) continue;
     for (const ObjPostList& element : *static_cast<const std::vector<ObjPostList>*>(list->ptr)) {
-      form.Add(listKey + "[" + std::to_string(element.ArrayPosition) + "][" + element.Key + "]", element.Value);
+      form.Add(listKey + "[" + std::to_string(element.ArrayPosition) + "][" + element.Key + "]",
+               element.Value);
     }
   }
   return form;

@@ -80,7 +80,6 @@ engine::net::Form BuildForm(const std::vector<CollectedField>& fields, std::stri
 
 class ObjPostBase : public core::ObjBase {
  public:
-
   // The URL-encoded form of this body.
   virtual engine::net::Form GetWwwForm() const = 0;
 
@@ -88,14 +87,18 @@ class ObjPostBase : public core::ObjBase {
   template <class T>
   static engine::net::Form PropsToObject(const T& object) {
     std::vector<detail::CollectedField> fields;
-    object.VisitFields([&](std::string_view name, const auto& field) { fields.push_back(detail::Collect(name, field)); });
+    object.VisitFields([&](std::string_view name, const auto& field) {
+      fields.push_back(detail::Collect(name, field));
+    });
     return detail::BuildForm(fields, typeid(T).name());
   }
 };
 
 // A body's field list, its listing (secrets masked) and its form, in one declaration.
-#define HOOPREIGN_POST_FIELDS(Base, ...)                                           \
-  OBJ_FIELDS(Base, __VA_ARGS__)                                                    \
-  engine::net::Form GetWwwForm() const override { return PropsToObject(*this); }
+#define HOOPREIGN_POST_FIELDS(Base, ...)          \
+  OBJ_FIELDS(Base, __VA_ARGS__)                   \
+  engine::net::Form GetWwwForm() const override { \
+    return PropsToObject(*this);                  \
+  }
 
 }  // namespace repositories::ServerConexion::request::posts

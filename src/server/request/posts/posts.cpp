@@ -4,6 +4,8 @@
 
 namespace repositories::ServerConexion::request::posts {
 
-std::string ObjPostAnayticsEvent::DefaultUuid() { return core::DeviceHelper::AnalyticsId(); }
+std::string ObjPostAnayticsEvent::DefaultUuid() {
+  return core::DeviceHelper::AnalyticsId();
+}
 
 }  // namespace repositories::ServerConexion::request::posts

@@ -1,10 +1,11 @@
 // Tagged labels: rich-text labels one frame after the request, plain labels at once.
+#include "app_core/language/load_language.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "app_core/app.h"
-#include "app_core/language/load_language.h"
 #include "engine/core/log.h"
 #include "engine/json/json.h"
 #include "engine/ui/components.h"

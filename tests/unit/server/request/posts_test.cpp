@@ -1,6 +1,11 @@
+#include "challenges/server/posts.h"
+
 #include <gtest/gtest.h>
 
+#include "game_order/server/posts.h"
+#include "market/server/posts.h"
 #include "server/request/posts/posts.h"
+#include "training/server/posts.h"
 
 namespace posts = repositories::ServerConexion::request::posts;
 using engine::net::Form;
@@ -18,7 +23,10 @@ posts::ObjPostSaveGameOrderForMatch MatchOrder() {
   body.Speed = "fast";
   body.Trap = "no";
   body.Pressure = "high";
-  body.Player = {{0, "position", "1"}, {0, "players_id", "2001"}, {1, "position", "2"}, {1, "players_id", "2002"}};
+  body.Player = {{0, "position", "1"},
+                 {0, "players_id", "2001"},
+                 {1, "position", "2"},
+                 {1, "players_id", "2002"}};
   return body;
 }
 
@@ -40,8 +48,10 @@ TEST(RequestBodies, GameOrderForMatchSendsOwnKeyThenBaseKeysThenTheList) {
                       {"player[1][players_id]", "2002"}};
   EXPECT_EQ(MatchOrder().GetWwwForm(), expected);
   EXPECT_EQ(MatchOrder().GetWwwForm().Encode(),
-            "scheduler_central_id=9001&team_id=101&shooter_1=11&shooter_2=12&shooter_3=13&offensive=inside&"
-            "speed=fast&trap=no&pressure=high&player%5B0%5D%5Bposition%5D=1&player%5B0%5D%5Bplayers_id%5D=2001&"
+            "scheduler_central_id=9001&team_id=101&shooter_1=11&shooter_2=12&shooter_3=13&"
+            "offensive=inside&"
+            "speed=fast&trap=no&pressure=high&player%5B0%5D%5Bposition%5D=1&player%5B0%5D%"
+            "5Bplayers_id%5D=2001&"
             "player%5B1%5D%5Bposition%5D=2&player%5B1%5D%5Bplayers_id%5D=2002");
 }
 
@@ -69,13 +79,24 @@ TEST(RequestBodies, ValuesAsTheServerReadsThem) {
   simulation.WarmUp = {{0, "code", "rebSpecial"}, {0, "number", "2"}};
   simulation.Player = {{0, "position", "1"}};
   const Case cases[] = {
-      {"unset optionals go empty", posts::ObjPostNotificationsUnRead{}.GetWwwForm(), {{"limit", ""}, {"paginate", ""}}},
+      {"unset optionals go empty",
+       posts::ObjPostNotificationsUnRead{}.GetWwwForm(),
+       {{"limit", ""}, {"paginate", ""}}},
       {"type with no team", match.GetWwwForm(), {{"type", "BATTLE"}, {"teamId", ""}}},
       {"negative and zero", sell.GetWwwForm(), {{"players_id", "-5"}, {"price", "0"}}},
-      {"empty list sends only keys", posts::ObjPostSaveGameOrder{}.GetWwwForm(),
-       {{"team_id", "0"}, {"shooter_1", "0"}, {"shooter_2", "0"}, {"shooter_3", "0"}, {"offensive", ""},
-        {"speed", ""}, {"trap", ""}, {"pressure", ""}}},
-      {"subclass adds nothing", posts::ObjPostFinishImprovementLevel{}.GetWwwForm(), {{"upgradeLevel", ""}}},
+      {"empty list sends only keys",
+       posts::ObjPostSaveGameOrder{}.GetWwwForm(),
+       {{"team_id", "0"},
+        {"shooter_1", "0"},
+        {"shooter_2", "0"},
+        {"shooter_3", "0"},
+        {"offensive", ""},
+        {"speed", ""},
+        {"trap", ""},
+        {"pressure", ""}}},
+      {"subclass adds nothing",
+       posts::ObjPostFinishImprovementLevel{}.GetWwwForm(),
+       {{"upgradeLevel", ""}}},
   };
   for (const Case& c : cases) EXPECT_EQ(c.form, c.expected) << c.name;
 
@@ -94,7 +115,9 @@ TEST(RequestBodies, SecretsAreSentButNeverPrinted) {
   posts::ObjPostLogIn login;
   login.Username = "demo@hoopreign.test";
   login.Password = "hunter2";
-  EXPECT_EQ(login.GetWwwForm(), (Form{{"username", "demo@hoopreign.test"}, {"password", "hunter2"}, {"facebookId", ""}}));
+  EXPECT_EQ(
+      login.GetWwwForm(),
+      (Form{{"username", "demo@hoopreign.test"}, {"password", "hunter2"}, {"facebookId", ""}}));
   const std::string printed = login.ToString();
   EXPECT_EQ(printed.find("hunter2"), std::string::npos) << printed;
   EXPECT_NE(printed.find("|-Username:demo@hoopreign.test"), std::string::npos) << printed;

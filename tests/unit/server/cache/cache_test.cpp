@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "market/server/loaders.h"
+#include "season/server/posts.h"
 #include "server/configs/request_config.h"
 #include "server/loaders/loaders.h"
 #include "support/server_road_fixture.h"
@@ -45,7 +47,8 @@ TEST_F(CacheTest, ALiveEntryAnswersWithoutARequestAndRenewsItsLifetime) {
   EXPECT_EQ(RequestsTo("/v1/user/gameBoxScore").size(), 1u);
 
   now_ += 2min;  // 4 minutes after the first answer, 2 after the hit: still live
-  const auto hit = cache.GetItemCached(configs::Urls::GameBoxScore(), engine::net::Form{{"game_simulations_id", "5001"}});
+  const auto hit = cache.GetItemCached(configs::Urls::GameBoxScore(),
+                                       engine::net::Form{{"game_simulations_id", "5001"}});
   ASSERT_TRUE(hit.has_value());
   EXPECT_EQ(hit->ExpiredDateTime, now_ + 1min);
 
@@ -53,7 +56,8 @@ TEST_F(CacheTest, ALiveEntryAnswersWithoutARequestAndRenewsItsLifetime) {
   EXPECT_EQ(RequestsTo("/v1/user/gameBoxScore").size(), 2u);
 
   now_ += 2min;
-  EXPECT_FALSE(cache.GetItemCached(configs::Urls::GameBoxScore(), engine::net::Form{{"game_simulations_id", "5001"}}));
+  EXPECT_FALSE(cache.GetItemCached(configs::Urls::GameBoxScore(),
+                                   engine::net::Form{{"game_simulations_id", "5001"}}));
   EXPECT_EQ(cache.PostCount(), 1u);  // the look-up purged the expired entry
 }
 
@@ -66,7 +70,9 @@ TEST_F(CacheTest, AHitIsTheAnswerAsReceived) {
   ASSERT_TRUE(hit);
   EXPECT_EQ(hit->Data->Get("result")->Get("coins")->AsInt32(), 5);
   hit->Data->Get("result")->Set("coins", engine::json::NewInt(7));
-  EXPECT_EQ(cache.GetItemCached(configs::Urls::Economy())->Data->Get("result")->Get("coins")->AsInt32(), 5);
+  EXPECT_EQ(
+      cache.GetItemCached(configs::Urls::Economy())->Data->Get("result")->Get("coins")->AsInt32(),
+      5);
 }
 
 TEST_F(CacheTest, LifetimesAndExclusions) {
@@ -84,23 +90,28 @@ TEST_F(CacheTest, LifetimesAndExclusions) {
       {configs::Urls::Player(), true},
       {configs::Urls::Economy(), false},
   };
-  for (const Case& c : cases) EXPECT_EQ(CacheServerData::IsUrlExclueded(c.url), c.excluded) << c.url;
+  for (const Case& c : cases)
+    EXPECT_EQ(CacheServerData::IsUrlExclueded(c.url), c.excluded) << c.url;
 
   CacheServerData& cache = CacheServerData::Instance();
   auto answer = engine::json::ParseOrThrow(R"({"result": []})");
   cache.CacheRequest(configs::Urls::Rewards(), engine::net::Form{{"usersRewardsId", "1"}}, answer);
-  cache.CacheRequest(configs::Urls::GameSummary(), engine::net::Form{{"game_simulations_id", "1"}}, answer);
+  cache.CacheRequest(configs::Urls::GameSummary(), engine::net::Form{{"game_simulations_id", "1"}},
+                     answer);
   EXPECT_EQ(cache.PostCount(), 1u);
   now_ += std::chrono::hours(48);  // a summary two days later is still there
-  EXPECT_TRUE(cache.GetItemCached(configs::Urls::GameSummary(), engine::net::Form{{"game_simulations_id", "1"}}));
+  EXPECT_TRUE(cache.GetItemCached(configs::Urls::GameSummary(),
+                                  engine::net::Form{{"game_simulations_id", "1"}}));
 }
 
 TEST_F(CacheTest, AHitIsHandledInsideTheCallAndOnlyWhenAskedFor) {
   CacheServerData& cache = CacheServerData::Instance();
-  cache.CacheRequest(configs::Urls::Economy(), std::nullopt, engine::json::ParseOrThrow(R"({"result": {"coins": "5"}})"));
+  cache.CacheRequest(configs::Urls::Economy(), std::nullopt,
+                     engine::json::ParseOrThrow(R"({"result": {"coins": "5"}})"));
   now_ += 2min;
   int actions = 0;
-  auto loader = ServerDataRepository::Make<repositories::ServerConexion::ServerDataEconomyRepository>();
+  auto loader =
+      ServerDataRepository::Make<repositories::ServerConexion::ServerDataEconomyRepository>();
   loader->SetActionOnOk([&] { ++actions; });
   loader->GetFromServer(true);
   // Before the call returns: slot written, action run, entry renewed; nothing sent.
@@ -111,17 +122,21 @@ TEST_F(CacheTest, AHitIsHandledInsideTheCallAndOnlyWhenAskedFor) {
   EXPECT_EQ(engine::net::Http().Pending(), 0u);
 
   // Without asking for it, the live entry is passed over and the server asked.
-  ServerDataRepository::Make<repositories::ServerConexion::ServerDataEconomyRepository>()->GetFromServer(false);
+  ServerDataRepository::Make<repositories::ServerConexion::ServerDataEconomyRepository>()
+      ->GetFromServer(false);
   ASSERT_TRUE(Drain());
   EXPECT_EQ(RequestsTo("/v1/user/economy").size(), 1u);
 }
 
 TEST_F(CacheTest, AGetWithoutTheCacheStillSendsAndPurges) {
   CacheServerData& cache = CacheServerData::Instance();
-  cache.CacheRequest(configs::Urls::Economy(), std::nullopt, engine::json::ParseOrThrow(R"({"result": {}})"));
-  cache.CacheRequest(configs::Urls::RegSesStanding(), std::nullopt, engine::json::ParseOrThrow(R"({"result": []})"));
+  cache.CacheRequest(configs::Urls::Economy(), std::nullopt,
+                     engine::json::ParseOrThrow(R"({"result": {}})"));
+  cache.CacheRequest(configs::Urls::RegSesStanding(), std::nullopt,
+                     engine::json::ParseOrThrow(R"({"result": []})"));
   now_ += 5min;
-  auto loader = ServerDataRepository::Make<repositories::ServerConexion::ServerDataEconomyRepository>();
+  auto loader =
+      ServerDataRepository::Make<repositories::ServerConexion::ServerDataEconomyRepository>();
   loader->GetFromServer(false);
   EXPECT_EQ(cache.GetCount(), 0u);  // both expired entries purged by the look-up
   ASSERT_TRUE(Drain());

@@ -21,7 +21,8 @@ TEST_F(TutorialRepositoryTest, ReadsTheFirstEntryOfATypeWithDefaults) {
       {"type": "SIGNUP", "step": 4, "stepsTotal": 14, "done": false},
       {"type": "HOME", "done": true},
       {"type": "SIGNUP", "step": 9, "done": true},
-      {"type": "battles", "step": 2, "done": true}]})").value;
+      {"type": "battles", "step": 2, "done": true}]})")
+                            .value;
   const TutorialRepository& tutorial = TutorialRepository::Instance();
   struct Case {
     const char* type;
@@ -40,7 +41,9 @@ TEST_F(TutorialRepositoryTest, ReadsTheFirstEntryOfATypeWithDefaults) {
     EXPECT_THROW((void)tutorial.GetLastStepDone(missing), std::exception);
   }
   // Read afresh on every call.
-  core::App::Tutorial = engine::json::Parse(R"({"tutorialByType": [{"type": "SIGNUP", "step": 14, "done": true}]})").value;
+  core::App::Tutorial =
+      engine::json::Parse(R"({"tutorialByType": [{"type": "SIGNUP", "step": 14, "done": true}]})")
+          .value;
   EXPECT_TRUE(tutorial.IsTutorialDone("SIGNUP"));
 }
 

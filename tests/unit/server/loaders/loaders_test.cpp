@@ -1,5 +1,8 @@
+#include "challenges/server/loaders.h"
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <set>
 
@@ -8,11 +11,16 @@
 #include "engine/platform/purchases.h"
 #include "market/repositories/achievements_repository.h"
 #include "market/repositories/economy_repository.h"
+#include "market/server/loaders.h"
+#include "season/server/loaders.h"
 #include "server/configs/request_config.h"
 #include "server/loaders/loaders.h"
 #include "server/loaders/server_error_policy.h"
 #include "support/server_road_fixture.h"
 #include "team/repositories/team_repository.h"
+#include "team/server/loaders.h"
+#include "training/server/loaders.h"
+#include "tutorial/server/loaders.h"
 
 namespace {
 
@@ -24,7 +32,9 @@ using engine::json::ParseOrThrow;
 class RecordingPolicy : public ServerErrorPolicy {
  public:
   std::vector<std::string> calls;
-  void DefaultRequestKo(const ObjError& e) override { calls.push_back("default:" + std::to_string(e.Code)); }
+  void DefaultRequestKo(const ObjError& e) override {
+    calls.push_back("default:" + std::to_string(e.Code));
+  }
   bool AchievementsRequestKo(const ObjError& e) override {
     calls.push_back("achievements:" + std::to_string(e.Code));
     return LoggingErrorPolicy::AchievementsTolerates(e.Code);
@@ -100,47 +110,67 @@ TEST_F(LoadersTest, EveryAnswerEndsInOneDefinedPath) {
   testserver::BlackholeListener blackhole;
   const Case cases[] = {
       {"ordinary 200", Kind::Ordinary, std::nullopt, false, false, "fixture", "ok"},
-      {"ordinary 200 html", Kind::Ordinary, testserver::Override{200, "<html>", "text/html"}, false, false, "old", "ko", 0, 1, "default:0"},
-      {"ordinary 200 empty", Kind::Ordinary, testserver::Override{200, ""}, false, false, "old", "ko", 0, 0, "default:0"},
-      {"ordinary no result", Kind::Ordinary, testserver::Override{200, R"({"status":true})"}, false, false, "old", "ko", 0, 0, "default:0"},
-      {"ordinary null result", Kind::Ordinary, testserver::Override{200, R"({"result":null})"}, false, false, "old", "ko", 0, 0, "default:0"},
-      {"ordinary array body", Kind::Ordinary, testserver::Override{200, "[1,2]"}, false, false, "old", "ko", 0, 0, "default:0"},
-      {"ordinary 500 coded", Kind::Ordinary, testserver::Override{500, error150006}, false, false, "old", "ko", 150006, 0, "default:150006"},
-      {"ordinary 500 bare", Kind::Ordinary, testserver::Override{500, "{}"}, false, false, "old", "ko", 0, 0, "default:0"},
-      {"ordinary 401", Kind::Ordinary, testserver::Override{401, R"({"error":{"code":401}})"}, false, false, "old", "ko", 401, 0, "default:401"},
-      {"ordinary time-out", Kind::Ordinary, testserver::Override{200, "{}", "application/json", 1500}, true, false, "old", "ko",
-       configs::RequestConfig::TimeOutErrorCode, 1, "default:-1"},
-      {"ordinary refused", Kind::Ordinary, std::nullopt, false, true, "old", "ko", 0, 0, "default:0"},
-      {"ordinary connection time-out", Kind::Ordinary, std::nullopt, false, false, "old", "ko", 0, 1, "default:0", true},
-      {"ordinary error of wrong kinds", Kind::Ordinary, testserver::Override{500, R"({"status":"no","error":"boom"})"}, false,
+      {"ordinary 200 html", Kind::Ordinary, testserver::Override{200, "<html>", "text/html"}, false,
+       false, "old", "ko", 0, 1, "default:0"},
+      {"ordinary 200 empty", Kind::Ordinary, testserver::Override{200, ""}, false, false, "old",
+       "ko", 0, 0, "default:0"},
+      {"ordinary no result", Kind::Ordinary, testserver::Override{200, R"({"status":true})"}, false,
        false, "old", "ko", 0, 0, "default:0"},
+      {"ordinary null result", Kind::Ordinary, testserver::Override{200, R"({"result":null})"},
+       false, false, "old", "ko", 0, 0, "default:0"},
+      {"ordinary array body", Kind::Ordinary, testserver::Override{200, "[1,2]"}, false, false,
+       "old", "ko", 0, 0, "default:0"},
+      {"ordinary 500 coded", Kind::Ordinary, testserver::Override{500, error150006}, false, false,
+       "old", "ko", 150006, 0, "default:150006"},
+      {"ordinary 500 bare", Kind::Ordinary, testserver::Override{500, "{}"}, false, false, "old",
+       "ko", 0, 0, "default:0"},
+      {"ordinary 401", Kind::Ordinary, testserver::Override{401, R"({"error":{"code":401}})"},
+       false, false, "old", "ko", 401, 0, "default:401"},
+      {"ordinary time-out", Kind::Ordinary,
+       testserver::Override{200, "{}", "application/json", 1500}, true, false, "old", "ko",
+       configs::RequestConfig::TimeOutErrorCode, 1, "default:-1"},
+      {"ordinary refused", Kind::Ordinary, std::nullopt, false, true, "old", "ko", 0, 0,
+       "default:0"},
+      {"ordinary connection time-out", Kind::Ordinary, std::nullopt, false, false, "old", "ko", 0,
+       1, "default:0", true},
+      {"ordinary error of wrong kinds", Kind::Ordinary,
+       testserver::Override{500, R"({"status":"no","error":"boom"})"}, false, false, "old", "ko", 0,
+       0, "default:0"},
       // The loader cannot know a slot's shape: the answer goes in, and its readers raise.
-      {"ordinary result of another kind", Kind::Ordinary, testserver::Override{200, R"({"result":5})"}, false, false, "fixture",
-       "ok"},
+      {"ordinary result of another kind", Kind::Ordinary,
+       testserver::Override{200, R"({"result":5})"}, false, false, "fixture", "ok"},
       {"achievements 200", Kind::Achievements, std::nullopt, false, false, "fixture", "ok"},
-      {"achievements tolerated", Kind::Achievements, testserver::Override{400, R"({"error":{"code":2300002}})"}, false, false, "[]", "ko",
+      {"achievements tolerated", Kind::Achievements,
+       testserver::Override{400, R"({"error":{"code":2300002}})"}, false, false, "[]", "ko",
        2300002, 0, "achievements:2300002"},
-      {"achievements other", Kind::Achievements, testserver::Override{500, error150006}, false, false, "old", "ko", 150006, 0,
-       "achievements:150006"},
-      {"achievements html", Kind::Achievements, testserver::Override{200, "<p>"}, false, false, "old", "ko", 0, 1, "achievements:0"},
-      {"tasks 500", Kind::Tasks, testserver::Override{500, error150006}, false, false, "[]", "ko", 150006, 0, ""},
-      {"tasks time-out", Kind::Tasks, testserver::Override{200, "{}", "application/json", 1500}, true, false, "old", "ko",
-       configs::RequestConfig::TimeOutErrorCode, 1, ""},
+      {"achievements other", Kind::Achievements, testserver::Override{500, error150006}, false,
+       false, "old", "ko", 150006, 0, "achievements:150006"},
+      {"achievements html", Kind::Achievements, testserver::Override{200, "<p>"}, false, false,
+       "old", "ko", 0, 1, "achievements:0"},
+      {"tasks 500", Kind::Tasks, testserver::Override{500, error150006}, false, false, "[]", "ko",
+       150006, 0, ""},
+      {"tasks time-out", Kind::Tasks, testserver::Override{200, "{}", "application/json", 1500},
+       true, false, "old", "ko", configs::RequestConfig::TimeOutErrorCode, 1, ""},
       {"tasks 200", Kind::Tasks, std::nullopt, false, false, "fixture", "ok"},
       {"custom 200 empty", Kind::Custom, testserver::Override{200, ""}, false, false, "old", "ok"},
-      {"custom 500", Kind::Custom, testserver::Override{500, error150006}, false, false, "old", "ko", 150006, 0, "default:150006"},
-      {"custom silent 500", Kind::Custom, testserver::Override{500, error150006}, false, false, "old", "", 0, 0, "", false, true},
+      {"custom 500", Kind::Custom, testserver::Override{500, error150006}, false, false, "old",
+       "ko", 150006, 0, "default:150006"},
+      {"custom silent 500", Kind::Custom, testserver::Override{500, error150006}, false, false,
+       "old", "", 0, 0, "", false, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const std::string path = c.kind == Kind::Achievements ? "/v1/user/getAchievements"
-                             : c.kind == Kind::Tasks     ? "/v1/user/tasksActive"
-                                                         : "/v1/user/roster";
-    const std::string slot = c.kind == Kind::Achievements ? "Achievements" : c.kind == Kind::Tasks ? "TasksActive" : "Roster";
+                             : c.kind == Kind::Tasks      ? "/v1/user/tasksActive"
+                                                          : "/v1/user/roster";
+    const std::string slot = c.kind == Kind::Achievements ? "Achievements"
+                             : c.kind == Kind::Tasks      ? "TasksActive"
+                                                          : "Roster";
     server_.ClearOverrides();
     if (c.answer) server_.SetOverride("GET", path, *c.answer);
-    engine::net::Http().SetTimeouts({c.blackhole ? std::chrono::milliseconds(200) : std::chrono::seconds(2),
-                                     c.timeOut ? std::chrono::milliseconds(250) : std::chrono::seconds(3)});
+    engine::net::Http().SetTimeouts(
+        {c.blackhole ? std::chrono::milliseconds(200) : std::chrono::seconds(2),
+         c.timeOut ? std::chrono::milliseconds(250) : std::chrono::seconds(3)});
     core::Garbage::Clean();
     core::App::SetSlot(slot, ParseOrThrow(R"(["old"])"));
     policy_->calls.clear();
@@ -188,8 +218,9 @@ TEST_F(LoadersTest, EveryAnswerEndsInOneDefinedPath) {
     if (c.kind == Kind::Custom && error) {
       EXPECT_EQ(error->Code, c.code);
     }
-    const std::vector<std::string> expected_policy =
-        std::string(c.policy).empty() ? std::vector<std::string>{} : std::vector<std::string>{c.policy};
+    const std::vector<std::string> expected_policy = std::string(c.policy).empty()
+                                                         ? std::vector<std::string>{}
+                                                         : std::vector<std::string>{c.policy};
     EXPECT_EQ(policy_->calls, expected_policy);
     EXPECT_EQ(core::App::ErrorsToIgnore, c.counted);
   }
@@ -217,7 +248,8 @@ TEST_F(LoadersTest, SeasonStatisticsFillTheirFiveSlotsInAnyOrder) {
     loader->StatHandler(stat)(ParseOrThrow(R"({"result": [")" + std::string(stat.Code) + R"("]})"));
   }
   for (const auto& stat : ServerDataSeasonStatsRepository::Stats) {
-    EXPECT_EQ(engine::json::Write(Slot(stat.Slot)), "[\"" + std::string(stat.Code) + "\"]") << stat.Slot;
+    EXPECT_EQ(engine::json::Write(Slot(stat.Slot)), "[\"" + std::string(stat.Code) + "\"]")
+        << stat.Slot;
   }
   EXPECT_EQ(actions, 5);
 
@@ -254,7 +286,8 @@ TEST_F(LoadersTest, TheEndpointTableWalksAgainstTheServer) {
       core::Garbage::Clean();
       server_.ClearRequests();
       auto loader = info.Make();
-      if (auto* l = dynamic_cast<ServerDataMarkNotificationAsRead*>(loader.get())) l->SetNotificationId(57);
+      if (auto* l = dynamic_cast<ServerDataMarkNotificationAsRead*>(loader.get()))
+        l->SetNotificationId(57);
       if (auto* l = dynamic_cast<ServerDataNewSession*>(loader.get())) l->SetVersion();
       if (auto* l = dynamic_cast<ServerDataDiscardTasks*>(loader.get())) {
         repositories::ServerConexion::request::posts::ObjPostDiscardTask discard;
@@ -271,8 +304,11 @@ TEST_F(LoadersTest, TheEndpointTableWalksAgainstTheServer) {
       }
       ASSERT_TRUE(Drain());
       EXPECT_FALSE(failed) << (sync ? "blocking" : "asynchronous");
-      EXPECT_FALSE(RequestsTo(std::string(info.Path) + (info.Name == "ServerDataMarkNotificationAsRead" ? "57" : "")).empty());
-      for (std::string_view slot : info.Slots) EXPECT_TRUE(Slot(slot)) << slot << (sync ? " blocking" : "");
+      EXPECT_FALSE(RequestsTo(std::string(info.Path) +
+                              (info.Name == "ServerDataMarkNotificationAsRead" ? "57" : ""))
+                       .empty());
+      for (std::string_view slot : info.Slots)
+        EXPECT_TRUE(Slot(slot)) << slot << (sync ? " blocking" : "");
     }
   }
   EXPECT_EQ(policy_->calls, std::vector<std::string>{});
@@ -292,7 +328,8 @@ TEST_F(LoadersTest, SpecialLoadersSendWhatTheServerExpects) {
   EXPECT_EQ(RequestsTo("/v1/user/teamInfo").size(), 1u);
   ASSERT_TRUE(buy->Form);
   EXPECT_EQ(buy->Form->Entries().at(0).first, "teamId");
-  EXPECT_EQ(buy->Form->Entries().at(0).second, std::to_string(repositories::team::TeamRepository::Instance().GetTeamId()));
+  EXPECT_EQ(buy->Form->Entries().at(0).second,
+            std::to_string(repositories::team::TeamRepository::Instance().GetTeamId()));
 
   auto tutorial = ServerDataRepository::Make<ServerDataGetTutorial>();
   EXPECT_EQ(*tutorial->Form, (engine::net::Form{{"appVersion", "2.5.1"}}));
@@ -338,7 +375,8 @@ TEST_F(LoadersTest, RepositoriesReloadAnEmptySlotOnceThroughTheLoaders) {
   EXPECT_GT(TeamRepository::Instance().GetTeamId(), 0);
   EXPECT_FALSE(TeamRepository::Instance().GetTeamName().empty());
   EXPECT_EQ(RequestsTo("/v1/user/teamInfo").size(), 1u);
-  core::App::Economy = ParseOrThrow(R"({"coins": "5.000,00 ", "lockedCoins": 1200, "bills": null})");
+  core::App::Economy =
+      ParseOrThrow(R"({"coins": "5.000,00 ", "lockedCoins": 1200, "bills": null})");
   EXPECT_EQ(EconomyRepository::Instance().GetAvailableCoins(), 3800);
   EXPECT_EQ(EconomyRepository::Instance().GetGems(), 0);
   EXPECT_TRUE(RequestsTo("/v1/user/economy").empty());
@@ -403,7 +441,8 @@ TEST_F(LoadersTest, TeamAndEconomyReadsOfNullAndMissingMembers) {
   using core::exceptions::MissingValueException;
   using repositories::economy::EconomyRepository;
   using repositories::team::TeamRepository;
-  core::App::TeamInfo = ParseOrThrow(R"({"teamId": null, "teamName": null, "userGeneralLevel": null})");
+  core::App::TeamInfo =
+      ParseOrThrow(R"({"teamId": null, "teamName": null, "userGeneralLevel": null})");
   EXPECT_EQ(TeamRepository::Instance().GetTeamId(), 0);
   EXPECT_EQ(TeamRepository::Instance().GetTeamName(), "");
   EXPECT_EQ(TeamRepository::Instance().GetTeamLevel(), 0.0f);
@@ -418,3 +457,17 @@ TEST_F(LoadersTest, TeamAndEconomyReadsOfNullAndMissingMembers) {
 }
 
 }  // namespace
+
+TEST(LoaderTable, ListsEveryFeaturesLoadersOnceByName) {
+  const auto& loaders = ServerDataLoaders();
+  for (size_t i = 1; i < loaders.size(); ++i) EXPECT_LT(loaders[i - 1].Name, loaders[i].Name);
+  // One loader of each folder that declares some: each is listed by its own declaration.
+  for (std::string_view name :
+       {"ServerDataAnalytics", "ServerDataTeamRepository", "ServerDataGameOrderRepository",
+        "ServerDataStandingRepository", "ServerDataChallengeBuyLive",
+        "ServerDataFacilitiesRepository", "ServerDataEconomyRepository", "ServerDataTutorial"}) {
+    EXPECT_TRUE(std::any_of(loaders.begin(), loaders.end(), [&](const LoaderInfo& info) {
+      return info.Name == name;
+    })) << name;
+  }
+}

@@ -38,13 +38,14 @@ TEST(ProgressBarPercentage, RoundsUpAndIsNotCapped) {
     std::int64_t value, maximum, expected;
   };
   for (const Case& c : std::array<Case, 7>{{{1, 3, 34},
-                                             {2, 3, 67},
-                                             {3, 44, 7},
-                                             {44, 44, 100},
-                                             {50, 44, 114},
-                                             {0, 44, 0},
-                                             {-5, 44, 0}}}) {
-    EXPECT_EQ(ProgressBar::Percentage(c.value, c.maximum), c.expected) << c.value << "/" << c.maximum;
+                                            {2, 3, 67},
+                                            {3, 44, 7},
+                                            {44, 44, 100},
+                                            {50, 44, 114},
+                                            {0, 44, 0},
+                                            {-5, 44, 0}}}) {
+    EXPECT_EQ(ProgressBar::Percentage(c.value, c.maximum), c.expected)
+        << c.value << "/" << c.maximum;
   }
   // A product that overflows 32 bits still rounds right.
   EXPECT_EQ(ProgressBar::Percentage(3'000'000'000LL, 6'000'000'000LL), 50);
@@ -81,7 +82,8 @@ TEST_F(ProgressTest, ImagesColoursAndOverlay) {
   bar->SetBarColor(configs::Colors::White);
   EXPECT_EQ(bar->FilledImage()->color, engine::Color::Rgba8(255, 255, 255));
 
-  const std::array<configs::ColorThreshold, 2> gradient{{{50, {255, 0, 0, 255}}, {20, {0, 0, 255, 255}}}};
+  const std::array<configs::ColorThreshold, 2> gradient{
+      {{50, {255, 0, 0, 255}}, {20, {0, 0, 255, 255}}}};
   bar->LoadWithGradient(10, gradient, 100, true);  // both thresholds above 10: the last wins
   EXPECT_EQ(bar->FilledImage()->color, engine::Color::Rgba8(0, 0, 255));
 
@@ -128,7 +130,8 @@ class StarsTest : public ProgressTest {
   }
   static int WholeStars(engine::Object& block) {
     int n = 0;
-    for (int i = 0; i < block.ChildCount(); ++i) n += block.GetChild(i)->GetBehaviour<Views::StarRow>() ? 1 : 0;
+    for (int i = 0; i < block.ChildCount(); ++i)
+      n += block.GetChild(i)->GetBehaviour<Views::StarRow>() ? 1 : 0;
     return n;
   }
   static Views::IncompleteStar* Partial(engine::Object& block) {

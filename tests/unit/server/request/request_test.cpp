@@ -1,3 +1,5 @@
+#include "server/request/request.h"
+
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -11,7 +13,6 @@
 #include "engine/core/log.h"
 #include "engine/time/time.h"
 #include "server/configs/request_config.h"
-#include "server/request/request.h"
 #include "support/server_road_fixture.h"
 
 namespace {
@@ -65,7 +66,8 @@ TEST_F(RequestTest, SendsTheGameHeadersInOrderWithTheCurrentToken) {
   prefs_->Set("sessionToken", "tok-1");
   Get("/v1/user/teamInfo");
   prefs_->Remove("sessionToken");
-  Request::Create()->PostUrl(server_.Url() + "/v1/user/scheduler", engine::net::Form{{"date", "x"}}, {}, {});
+  Request::Create()->PostUrl(server_.Url() + "/v1/user/scheduler", engine::net::Form{{"date", "x"}},
+                             {}, {});
   ASSERT_TRUE(Drain());
 
   auto gets = RequestsTo("/v1/user/teamInfo");
@@ -79,15 +81,41 @@ TEST_F(RequestTest, SendsTheGameHeadersInOrderWithTheCurrentToken) {
   EXPECT_EQ(Header(gets[0], "app-bundle-code"), device_->app_id);
   auto posts = RequestsTo("/v1/user/scheduler");
   ASSERT_EQ(posts.size(), 1u);
-  EXPECT_EQ(Header(posts[0], "Authorization"), "<absent>");  // no stored token: no credential at all
+  EXPECT_EQ(Header(posts[0], "Authorization"), "Bearer ");  // no stored token: the empty one
   EXPECT_EQ(Header(posts[0], "content-type"), "application/x-www-form-urlencoded");
   EXPECT_EQ(engine::net::Http().MaxConnectionsPerServer(), Request::MaxConnections);
+}
+
+TEST_F(RequestTest, TheStoredTokenIsSentAsItIsUnlessItCouldBreakTheHeader) {
+  struct Case {
+    std::optional<std::string> stored;  // none: no preference at all
+    std::string header;
+  };
+  const std::array<Case, 6> cases{{{"tok-2", "Bearer tok-2"},
+                                   {std::nullopt, "Bearer "},
+                                   {"", "Bearer "},
+                                   {"logOut", "Bearer logOut"},
+                                   {"bad\r\nX-Evil: 1", "<absent>"},
+                                   {"two words", "<absent>"}}};
+  for (const Case& c : cases) {
+    if (c.stored) {
+      prefs_->Set("sessionToken", *c.stored);
+    } else {
+      prefs_->Remove("sessionToken");
+    }
+    server_.ClearRequests();
+    Get("/v1/user/teamInfo");
+    auto gets = RequestsTo("/v1/user/teamInfo");
+    ASSERT_EQ(gets.size(), 1u);
+    EXPECT_EQ(Header(gets[0], "Authorization"), c.header) << c.stored.value_or("<none>");
+  }
 }
 
 TEST_F(RequestTest, ADeleteLeavesTheConnectionLimitAlone) {
   Request::Create()->DeleteUrl(server_.Url() + "/v1/auth", {}, {});
   ASSERT_TRUE(Drain());
-  EXPECT_EQ(engine::net::Http().MaxConnectionsPerServer(), engine::net::HttpClient::kDefaultMaxConnectionsPerServer);
+  EXPECT_EQ(engine::net::Http().MaxConnectionsPerServer(),
+            engine::net::HttpClient::kDefaultMaxConnectionsPerServer);
   ASSERT_EQ(RequestsTo("/v1/auth").size(), 1u);
   EXPECT_TRUE(RequestsTo("/v1/auth")[0].body.empty());
 }
@@ -106,12 +134,16 @@ TEST_F(RequestTest, EachFinalStateEndsInOneCallback) {
       {"200 json", testserver::Override{200, R"({"status":false,"result":[1]})"}, 1, 0, 0, "", 0},
       {"200 empty", testserver::Override{200, ""}, 1, 0, 0, "", 0},
       {"304", testserver::Override{304, ""}, 1, 0, 0, "", 0},
-      {"200 html", testserver::Override{200, "<html>oops</html>", "text/html"}, 0, 1, 0, "Invalid server answer", 1},
+      {"200 html", testserver::Override{200, "<html>oops</html>", "text/html"}, 0, 1, 0,
+       "Invalid server answer", 1},
       {"302", testserver::Override{302, "{}"}, 0, 1, 0, "Possible Time Out", 0},
-      {"404 without error", testserver::Override{404, R"({"status":false})"}, 0, 1, 0, "Possible Time Out", 0},
+      {"404 without error", testserver::Override{404, R"({"status":false})"}, 0, 1, 0,
+       "Possible Time Out", 0},
       {"500 with error", testserver::Override{500, error_body}, 0, 1, 150006, "No gems", 0},
-      {"500 html", testserver::Override{500, "<b>down</b>", "text/html"}, 0, 1, 0, "Possible Time Out", 1},
-      {"quoted code", testserver::Override{400, R"({"error":{"code":"2300002"}})"}, 0, 1, 2300002, "", 0},
+      {"500 html", testserver::Override{500, "<b>down</b>", "text/html"}, 0, 1, 0,
+       "Possible Time Out", 1},
+      {"quoted code", testserver::Override{400, R"({"error":{"code":"2300002"}})"}, 0, 1, 2300002,
+       "", 0},
       {"dropped", testserver::Override{200, "", "application/json", 0, true}, 0, 1, 0, "", 0},
   };
   for (const Case& c : cases) {
@@ -136,7 +168,9 @@ TEST_F(RequestTest, EachFinalStateEndsInOneCallback) {
   engine::net::Http().SetTimeouts({std::chrono::milliseconds(200), std::chrono::milliseconds(200)});
   core::App::ErrorsToIgnore = 0;
   Got refused;
-  Request::Create()->GetUrl("http://127.0.0.1:1/v1/x", {}, [&](const Node&, const ObjError& e) { ++refused.ko, refused.error = e; });
+  Request::Create()->GetUrl("http://127.0.0.1:1/v1/x", {}, [&](const Node&, const ObjError& e) {
+    ++refused.ko, refused.error = e;
+  });
   ASSERT_TRUE(Drain());
   EXPECT_EQ(refused.ko, 1);
   EXPECT_EQ(refused.error.Code, 0);
@@ -151,7 +185,8 @@ TEST_F(RequestTest, EachFinalStateEndsInOneCallback) {
 
 TEST_F(RequestTest, ATimeOutEndsInTheTimeOutFailure) {
   engine::net::Http().SetTimeouts({std::chrono::seconds(2), std::chrono::milliseconds(250)});
-  server_.SetOverride("GET", "/v1/user/teamInfo", testserver::Override{200, "{}", "application/json", 1500});
+  server_.SetOverride("GET", "/v1/user/teamInfo",
+                      testserver::Override{200, "{}", "application/json", 1500});
   Got got = Get("/v1/user/teamInfo");
   EXPECT_EQ(got.ok, 0);
   ASSERT_EQ(got.ko, 1);
@@ -170,7 +205,8 @@ TEST_F(RequestTest, ATimeOutEndsInTheTimeOutFailure) {
 
 TEST_F(RequestTest, TheBlockingRequestIsBoundedAndAcceptsRedirectStatuses) {
   RequestSync::SetTimeouts({std::chrono::seconds(2), std::chrono::milliseconds(250)});
-  server_.SetOverride("GET", "/v1/user/teamInfo", testserver::Override{200, "{}", "application/json", 1500});
+  server_.SetOverride("GET", "/v1/user/teamInfo",
+                      testserver::Override{200, "{}", "application/json", 1500});
   Got slow = GetSync("/v1/user/teamInfo");
   ASSERT_EQ(slow.ko, 1);
   EXPECT_EQ(slow.error.Code, kTimeOut);
@@ -188,7 +224,8 @@ TEST_F(RequestTest, TheBlockingRequestIsBoundedAndAcceptsRedirectStatuses) {
 
   // A callback that raises still leaves no carrier behind.
   EXPECT_THROW(RequestSync::Create()->GetUrl(
-                   server_.Url() + "/v1/road/redirect", [](const Node&) { throw std::runtime_error("screen failed"); }, {}),
+                   server_.Url() + "/v1/road/redirect",
+                   [](const Node&) { throw std::runtime_error("screen failed"); }, {}),
                std::runtime_error);
   for (engine::Object* root : engine::Roots()) EXPECT_NE(root->Name(), RequestSync::GameObjName);
 }
@@ -260,9 +297,13 @@ TEST_F(RequestTest, BothRequestsSortByTheFinalStateAlone) {
 }
 
 TEST_F(RequestTest, CallbacksBelongToTheirRequestAndDieWithTheirOwner) {
-  server_.SetOverride("GET", "/v1/road/slow", testserver::Override{200, R"({"result":"slow"})", "application/json", 200});
+  server_.SetOverride("GET", "/v1/road/slow",
+                      testserver::Override{200, R"({"result":"slow"})", "application/json", 200});
   std::vector<std::string> seen;
-  auto record = [&](const char* tag) { return [&seen, tag](const Node& d) { seen.push_back(tag + (":" + d->Get("result")->AsText())); }; };
+  auto record = [&](const char* tag) {
+    return
+        [&seen, tag](const Node& d) { seen.push_back(tag + (":" + d->Get("result")->AsText())); };
+  };
   Request::Create()->GetUrl(server_.Url() + "/v1/road/slow", record("first"), {});
   server_.SetOverride("GET", "/v1/road/fast", testserver::Override{200, R"({"result":"fast"})"});
   Request::Create()->GetUrl(server_.Url() + "/v1/road/fast", record("second"), {});
@@ -270,10 +311,11 @@ TEST_F(RequestTest, CallbacksBelongToTheirRequestAndDieWithTheirOwner) {
   engine::Object* screen = engine::Object::Create("screen");
   auto* owner = screen->AddBehaviour<core::SceneAgentBase>();
   int called = 0;
-  Request::Create()->GetUrl(server_.Url() + "/v1/road/slow",
-                            repositories::ServerConexion::request::Guarded(owner, repositories::ServerConexion::request::OkCallback(
-                                                                                      [&](const Node&) { ++called; })),
-                            {});
+  Request::Create()->GetUrl(
+      server_.Url() + "/v1/road/slow",
+      repositories::ServerConexion::request::Guarded(
+          owner, repositories::ServerConexion::request::OkCallback([&](const Node&) { ++called; })),
+      {});
   engine::DestroyImmediate(screen);
   ASSERT_TRUE(Drain());
   std::sort(seen.begin(), seen.end());
@@ -298,13 +340,22 @@ TEST_F(RequestTest, AnalyticsFansOutWithoutCredentials) {
   EXPECT_NE(id, device_->unique_id);
   // Records may reach the server in any order.
   if (sent[0].form[2].second != "ActionBase") std::swap(sent[0], sent[1]);
-  EXPECT_EQ(sent[0].form, (Pairs{{"uuid", id}, {"usersId", "42"}, {"action", "ActionBase"}, {"label", "ShowInfo"}, {"value", "1"}}));
-  EXPECT_EQ(sent[1].form, (Pairs{{"uuid", id}, {"usersId", "42"}, {"action", "scene"}, {"label", "home"}, {"value", "1"}}));
+  EXPECT_EQ(sent[0].form, (Pairs{{"uuid", id},
+                                 {"usersId", "42"},
+                                 {"action", "ActionBase"},
+                                 {"label", "ShowInfo"},
+                                 {"value", "1"}}));
+  EXPECT_EQ(sent[1].form, (Pairs{{"uuid", id},
+                                 {"usersId", "42"},
+                                 {"action", "scene"},
+                                 {"label", "home"},
+                                 {"value", "1"}}));
   for (const auto& r : server_.Requests()) {
     EXPECT_EQ(r.body.find(device_->unique_id), std::string::npos) << r.path;
   }
 
-  // The app-analytics service: event, screen, time-out record, failure; the social one: events only.
+  // The app-analytics service: event, screen, time-out record, failure; the social one: events
+  // only.
   ASSERT_EQ(app_analytics_->records.size(), 4u);
   EXPECT_EQ(app_analytics_->records[1].call, "screen");
   EXPECT_EQ(app_analytics_->records[1].screen_class, "SystemReferences");
@@ -328,8 +379,9 @@ TEST_F(RequestTest, AnalyticsFansOutWithoutCredentials) {
                                  {"message", "Network"}, {"code", "0"}, {"url", "/v1/network"}}));
   EXPECT_FALSE(failure.value_to_sum.has_value());
   const auto& social_failure = social_->records.back();
-  EXPECT_EQ(values(social_failure), (std::vector<std::pair<std::string, Value>>{
-                                        {"message", "Network"}, {"code", std::int64_t{0}}, {"url", "/v1/network"}}));
+  EXPECT_EQ(values(social_failure),
+            (std::vector<std::pair<std::string, Value>>{
+                {"message", "Network"}, {"code", std::int64_t{0}}, {"url", "/v1/network"}}));
   EXPECT_EQ(social_failure.value_to_sum, 1.0);
   for (const auto& r : social_->records) {
     if (r.name == "ActionBase") {
@@ -372,7 +424,8 @@ TEST_F(RequestTest, TheStandAloneAnalyticsMakesItsOwnPersistentManager) {
   }
   ASSERT_NE(made, nullptr);
   EXPECT_NE(made->GetBehaviour<core::analytics::AnalyticsManager>(), nullptr);
-  EXPECT_NE(made->GetBehaviour<repositories::ServerConexion::request::DontDestroyForRequest>(), nullptr);
+  EXPECT_NE(made->GetBehaviour<repositories::ServerConexion::request::DontDestroyForRequest>(),
+            nullptr);
 }
 
 }  // namespace

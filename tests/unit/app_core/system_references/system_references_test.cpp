@@ -1,4 +1,6 @@
 // The persistent system object and the template registry it loads.
+#include "app_core/system_references/system_references.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -6,14 +8,13 @@
 #include "app_core/analytics/analytics_manager.h"
 #include "app_core/app.h"
 #include "app_core/system_references/obj_view_preload_assets.h"
-#include "ui_kit/pooling.h"
-#include "app_core/system_references/system_references.h"
 #include "engine/core/log.h"
 #include "engine/resource/template.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/components.h"
 #include "engine/ui/ui_runtime.h"
 #include "support/engine_test.h"
+#include "ui_kit/pooling.h"
 
 namespace {
 
@@ -23,7 +24,8 @@ using core::SystemReferencesLoader;
 
 int RootsNamed(std::string_view name) {
   int n = 0;
-  for (engine::Object* root : engine::Roots()) n += root->Name() == name && !root->IsDestroyQueued() ? 1 : 0;
+  for (engine::Object* root : engine::Roots())
+    n += root->Name() == name && !root->IsDestroyQueued() ? 1 : 0;
   return n;
 }
 
@@ -58,7 +60,8 @@ TEST_F(SystemReferencesTest, TheLoaderCreatesTheSystemObjectWithRegistryImagesPo
   EXPECT_FALSE(refs->Images->DefaultAchievement.empty());
   EXPECT_EQ(refs->Pooling.Get(), refs->GetObject().GetBehaviour<core::Pooling>());
   ASSERT_TRUE(refs->AnalyticsManager);
-  EXPECT_EQ(refs->AnalyticsManager.Get(), refs->GetObject().GetBehaviour<core::analytics::AnalyticsManager>());
+  EXPECT_EQ(refs->AnalyticsManager.Get(),
+            refs->GetObject().GetBehaviour<core::analytics::AnalyticsManager>());
   ASSERT_TRUE(refs->Canvas);
   EXPECT_TRUE(refs->Canvas->IsRoot());
   EXPECT_TRUE(refs->Canvas->GetObject().IsPersistent());
@@ -127,14 +130,16 @@ TEST_F(SystemReferencesTest, RegistryAndCanvasOutliveTheBootScene) {
 
 TEST_F(SystemReferencesTest, TheRegistryReportsMissingEntriesAndElements) {
   auto* assets = engine::Object::Create("Registry")->AddBehaviour<core::ObjViewPreloadAssets>();
-  assets->AreYouSureCloseApp =
-      engine::Templates::FromText("prefabs/Broken", R"({"name": "AreYouSureCloseApp", "children": [{"name": "Button"}]})");
+  assets->AreYouSureCloseApp = engine::Templates::FromText(
+      "prefabs/Broken", R"({"name": "AreYouSureCloseApp", "children": [{"name": "Button"}]})");
   engine::LogCapture log;
   const int problems = assets->CheckTemplates();
-  EXPECT_TRUE(log.Contains("template prefabs/Broken: missing element \"MessageText\"")) << log.Lines().back();
+  EXPECT_TRUE(log.Contains("template prefabs/Broken: missing element \"MessageText\""))
+      << log.Lines().back();
   EXPECT_FALSE(log.Contains("missing element \"Button\""));
   EXPECT_TRUE(log.Contains("entry GeneralPopUp is not set"));
-  EXPECT_EQ(problems, static_cast<int>(assets->Entries().size()));  // 103 unset entries and one element
+  EXPECT_EQ(problems,
+            static_cast<int>(assets->Entries().size()));  // 103 unset entries and one element
   EXPECT_EQ(RootsNamed("TemplateCheck"), 0);
 }
 

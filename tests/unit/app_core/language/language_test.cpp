@@ -1,4 +1,6 @@
 // Text look-up by key, placeholders, and the hold-outs of the built-in tables.
+#include "app_core/language/language.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -8,7 +10,6 @@
 #include "app_core/exceptions/exceptions.h"
 #include "app_core/language/hardcoded_strings.h"
 #include "app_core/language/lang_token_manager.h"
-#include "app_core/language/language.h"
 #include "engine/core/log.h"
 #include "engine/json/json.h"
 #include "engine/platform/device.h"
@@ -79,7 +80,8 @@ TEST_F(LanguageTest, GetTranslateByKeyLanguageAndFirstLetter) {
   for (const Case& c : cases) {
     App::UserLanguage = c.language;
     engine::LogCapture log;
-    EXPECT_EQ(Translate(c.key, c.upper), c.expected) << c.key << " " << c.language << " " << c.upper;
+    EXPECT_EQ(Translate(c.key, c.upper), c.expected)
+        << c.key << " " << c.language << " " << c.upper;
     const std::string line = std::string(c.key) + " ---> Is Missing, update languages";
     EXPECT_EQ(log.Count(line), c.missing ? 1 : 0) << c.key << " " << c.language << " " << c.upper;
   }
@@ -112,21 +114,23 @@ TEST_F(LanguageTest, OrdinalSuffixes) {
     int number;
     const char* expected;
   } cases[] = {
-      {"en", 1, "<sup>st</sup>"},  {"en", 2, "<sup>nd</sup>"},  {"en", 3, "<sup>rd</sup>"},
-      {"en", 4, "<sup>th</sup>"},  {"en", 11, "<sup>th</sup>"}, {"en", 12, "<sup>th</sup>"},
-      {"en", 13, "<sup>th</sup>"}, {"en", 21, "<sup>st</sup>"}, {"en", 22, "<sup>nd</sup>"},
+      {"en", 1, "<sup>st</sup>"},  {"en", 2, "<sup>nd</sup>"},   {"en", 3, "<sup>rd</sup>"},
+      {"en", 4, "<sup>th</sup>"},  {"en", 11, "<sup>th</sup>"},  {"en", 12, "<sup>th</sup>"},
+      {"en", 13, "<sup>th</sup>"}, {"en", 21, "<sup>st</sup>"},  {"en", 22, "<sup>nd</sup>"},
       {"en", 23, "<sup>rd</sup>"}, {"en", 111, "<sup>th</sup>"}, {"en", 0, "<sup>th</sup>"},
-      {"en", -1, "<sup>th</sup>"}, {"es", 1, "<sup>er</sup>"},  {"es", 2, "<sup>o</sup>"},
-      {"es", 3, "<sup>er</sup>"},  {"es", 21, "<sup>o</sup>"},  {"es", 23, "<sup>o</sup>"},
+      {"en", -1, "<sup>th</sup>"}, {"es", 1, "<sup>er</sup>"},   {"es", 2, "<sup>o</sup>"},
+      {"es", 3, "<sup>er</sup>"},  {"es", 21, "<sup>o</sup>"},   {"es", 23, "<sup>o</sup>"},
   };
   for (const Case& c : cases) {
     App::UserLanguage = c.language;
-    EXPECT_EQ(Language::Instance().GetOrderString(c.number), c.expected) << c.language << " " << c.number;
+    EXPECT_EQ(Language::Instance().GetOrderString(c.number), c.expected)
+        << c.language << " " << c.number;
   }
 }
 
 TEST_F(LanguageTest, CultureFollowsTheUserLanguage) {
-  for (const auto& [language, culture] : {std::pair{"es", "es-ES"}, {"en", "en-US"}, {"de", "en-US"}}) {
+  for (const auto& [language, culture] :
+       {std::pair{"es", "es-ES"}, {"en", "en-US"}, {"de", "en-US"}}) {
     App::UserLanguage = language;
     EXPECT_EQ(Language::Instance().GetCultureInfo().Name(), culture) << language;
   }
@@ -150,7 +154,8 @@ TEST_F(LanguageTest, ReplaceVarsWithKnownUnknownAndEmptyTokens) {
       {"{{{{teamName}}}}", "{" + lions + "}"},
       {"{{{teamName}}", "{{{teamName}}"},
   };
-  for (const Case& c : cases) EXPECT_EQ(LangTokenManager::ReplaceVars(c.text), c.expected) << c.text;
+  for (const Case& c : cases)
+    EXPECT_EQ(LangTokenManager::ReplaceVars(c.text), c.expected) << c.text;
 }
 
 TEST_F(LanguageTest, GetTokensInOrderWithRepeatsAndEmptyNames) {
@@ -159,13 +164,16 @@ TEST_F(LanguageTest, GetTokensInOrderWithRepeatsAndEmptyNames) {
 }
 
 TEST_F(LanguageTest, TeamNameTokenKeepsBothBlanksInTheSentence) {
-  EXPECT_EQ(Translate("uoTeamName", true), "You will manage  <color=#E94E1B>Lions </color>. Good luck");
+  EXPECT_EQ(Translate("uoTeamName", true),
+            "You will manage  <color=#E94E1B>Lions </color>. Good luck");
 }
 
 TEST_F(LanguageTest, TagsInAClubNameAreShownNotObeyed) {
-  App::TeamInfo = engine::json::ParseOrThrow(R"({"teamName": "<color=#00FF00>Fake</color> & <sup>x"})");
+  App::TeamInfo =
+      engine::json::ParseOrThrow(R"({"teamName": "<color=#00FF00>Fake</color> & <sup>x"})");
   const std::string text = Translate("uoTeamName", false);
-  EXPECT_EQ(engine::RichTextPlain(text), "You will manage  <color=#00FF00>Fake</color> & <sup>x . Good luck");
+  EXPECT_EQ(engine::RichTextPlain(text),
+            "You will manage  <color=#00FF00>Fake</color> & <sup>x . Good luck");
   const auto runs = engine::ParseRichText(text);
   for (const auto& run : runs) EXPECT_FALSE(run.superscript) << run.text;
 }

@@ -1,3 +1,5 @@
+#include "server/session/session.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -8,17 +10,20 @@
 #include <vector>
 
 #include "app_core/exceptions/exceptions.h"
-#include "engine/json/json.h"
+#include "app_core/system_references/system_references.h"
 #include "engine/core/log.h"
+#include "engine/json/json.h"
 #include "engine/platform/push.h"
 #include "engine/platform/social_login.h"
 #include "engine/time/time.h"
-#include "server/configs/request_config.h"
-#include "app_core/system_references/system_references.h"
 #include "engine/ui/ui_runtime.h"
+#include "server/configs/request_config.h"
 #include "server/push/push_notificator.h"
+#include "server/session/guest_account.h"
+#include "server/session/log_in.h"
+#include "server/session/log_out.h"
 #include "server/session/network_checker.h"
-#include "server/session/session.h"
+#include "server/session/sign_up.h"
 #include "support/server_road_fixture.h"
 
 namespace {
@@ -83,7 +88,8 @@ TEST_F(SessionTest, AFailedEmailLogInKeepsTheValidToken) {
   ObjPostLogIn body;
   body.Username = "demo@hoopreign.example";
   body.Password = "wrong";
-  LogInRepository::Instance().LogInUser(body, [&](const ObjLogIn&) { ++ok; }, [&] { ++ko; });
+  LogInRepository::Instance().LogInUser(
+      body, [&](const ObjLogIn&) { ++ok; }, [&] { ++ko; });
   ASSERT_TRUE(Drain());
   EXPECT_EQ(ok, 0);
   EXPECT_EQ(ko, 1);
@@ -91,7 +97,8 @@ TEST_F(SessionTest, AFailedEmailLogInKeepsTheValidToken) {
 
   body.Password = "demo-pass-1";
   ObjLogIn got;
-  LogInRepository::Instance().LogInUser(body, [&](const ObjLogIn& l) { got = l; }, [&] { ++ko; });
+  LogInRepository::Instance().LogInUser(
+      body, [&](const ObjLogIn& l) { got = l; }, [&] { ++ko; });
   ASSERT_TRUE(Drain());
   ASSERT_TRUE(LogInRepository::Instance().SaveLogIn(got));
   EXPECT_NE(prefs_->Get("sessionToken"), valid);
@@ -158,9 +165,17 @@ TEST_F(SessionTest, SignUpOutcomes) {
   };
   const std::vector<Case> cases = {
       {"created", std::nullopt, 1, 0, {}},
-      {"rejected with 401: silent", testserver::Override{401, R"({"status": false, "error": {"code": 401}})"}, 0, 0, {}},
+      {"rejected with 401: silent",
+       testserver::Override{401, R"({"status": false, "error": {"code": 401}})"},
+       0,
+       0,
+       {}},
       {"another code: pop-up, then ko",
-       testserver::Override{500, R"({"status": false, "error": {"code": 999001, "message": "Broken"}})"}, 0, 1, {999001}},
+       testserver::Override{500,
+                            R"({"status": false, "error": {"code": 999001, "message": "Broken"}})"},
+       0,
+       1,
+       {999001}},
   };
   int n = 0;
   for (const Case& c : cases) {
@@ -175,7 +190,8 @@ TEST_F(SessionTest, SignUpOutcomes) {
     body.Password = "pass-word-1";
     body.Password2 = "pass-word-1";
     int ok = 0, ko = 0;
-    SignUpRepository::Instance().SignUpUser(body, [&] { ++ok; }, [&] { ++ko; });
+    SignUpRepository::Instance().SignUpUser(
+        body, [&] { ++ok; }, [&] { ++ko; });
     EXPECT_EQ(prefs_->Get("sessionToken"), "logOut");  // until the log-in that follows
     ASSERT_TRUE(Drain());
     engine::FrameLoop::RunFrame();
@@ -188,16 +204,19 @@ TEST_F(SessionTest, SignUpOutcomes) {
 TEST_F(SessionTest, TheUserQueryTellsAGuestAccount) {
   SessionRepository& session = SessionRepository::Instance();
   EXPECT_FALSE(session.IsInvited());  // no record read yet
-  server_.SetOverride("GET", "/v1/auth",
-                      {200, R"({"status": true, "email": "dev-1.invited@hoopreign.example", "language": "es"})"});
+  server_.SetOverride(
+      "GET", "/v1/auth",
+      {200, R"({"status": true, "email": "dev-1.invited@hoopreign.example", "language": "es"})"});
   ObjUserInfo got;
-  session.GetUserSessionInfo({}, [&](const ObjUserInfo& info) { got = info; }, [] {});
+  session.GetUserSessionInfo(
+      {}, [&](const ObjUserInfo& info) { got = info; }, [] {});
   ASSERT_TRUE(Drain());
   EXPECT_EQ(got.Email, "dev-1.invited@hoopreign.example");
   EXPECT_EQ(got.Language, "es");
   EXPECT_TRUE(session.IsInvited());
   server_.ClearOverrides();  // the demo account
-  session.GetUserSessionInfo({}, [&](const ObjUserInfo& info) { got = info; }, [] {});
+  session.GetUserSessionInfo(
+      {}, [&](const ObjUserInfo& info) { got = info; }, [] {});
   ASSERT_TRUE(Drain());
   EXPECT_FALSE(session.IsInvited()) << got.Email;
 }
@@ -264,12 +283,25 @@ TEST_F(SessionTest, LogOutStoresTheLoggedOutMarkAndSendsNothing) {
   EXPECT_TRUE(server_.Requests().empty());
 }
 
+TEST_F(SessionTest, TheRepositoryReadsTheTokenTheRequestsSend) {
+  ObjLogIn login;
+  login.Token = "tok-a";
+  ASSERT_TRUE(SessionRepository::Instance().SaveUserSession(login));
+  prefs_->Set("sessionToken", "tok-b");  // written behind the repository's back
+  EXPECT_EQ(SessionRepository::Instance().GetToken(), "tok-b");
+  EXPECT_EQ(Session::BearerToken(), "tok-b");
+  SessionRepository::Instance().TruncateSession();
+  EXPECT_EQ(SessionRepository::Instance().GetToken(), "");
+  EXPECT_EQ(Session::BearerToken(), "");
+}
+
 TEST_F(SessionTest, NetworkCheckRunsTheActionsOfTheLastCall) {
   engine::Object* host = engine::Object::Create("Host");
   auto* checker = host->AddBehaviour<NetworkChecker>();
   std::vector<std::string> got;
   checker->CheckForInternet([&] { got.push_back("first ok"); }, [&] { got.push_back("first ko"); });
-  checker->CheckForInternet([&] { got.push_back("second ok"); }, [&] { got.push_back("second ko"); });
+  checker->CheckForInternet([&] { got.push_back("second ok"); },
+                            [&] { got.push_back("second ko"); });
   ASSERT_TRUE(Drain());
   EXPECT_EQ(got, (std::vector<std::string>{"second ok", "second ok"}));
 
@@ -317,9 +349,8 @@ TEST_F(SessionTest, PushRegistrationIsSentOncePerSessionByOneRegistrar) {
   ASSERT_TRUE(Drain());
   auto sent = RequestsTo("/v1/pushNotifications/saveUserData");
   ASSERT_EQ(sent.size(), 1u);
-  EXPECT_EQ(sent[0].form,
-            (std::vector<std::pair<std::string, std::string>>{{"pushlaneAppToken", "push-token-1"},
-                                                               {"pushlaneAppId", "hw-1"}}));
+  EXPECT_EQ(sent[0].form, (std::vector<std::pair<std::string, std::string>>{
+                              {"pushlaneAppToken", "push-token-1"}, {"pushlaneAppId", "hw-1"}}));
 
   launcher->Load();  // a second start-up in this process
   engine::FrameLoop::RunFrame();
@@ -328,7 +359,8 @@ TEST_F(SessionTest, PushRegistrationIsSentOncePerSessionByOneRegistrar) {
   for (engine::Object* root : engine::Roots()) registrars += root->Name() == "PushNotificator";
   EXPECT_EQ(registrars, 1);
   EXPECT_EQ(push->registrations, 1);
-  EXPECT_EQ(RequestsTo("/v1/pushNotifications/saveUserData").size(), 2u);  // once for the new session
+  EXPECT_EQ(RequestsTo("/v1/pushNotifications/saveUserData").size(),
+            2u);  // once for the new session
 }
 
 }  // namespace

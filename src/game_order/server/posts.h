@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "server/request/posts/obj_post_base.h"
+
+// The game order's request bodies, with their form keys in the order they are sent.
+namespace repositories::ServerConexion::request::posts {
+
+struct ObjPostGetGameOrderForMatch : ObjPostBase {
+  std::string TeamIdField = "team_id";
+  std::int32_t TeamId = 0;
+  std::string SchedulerCentralIdField = "scheduler_central_id";
+  std::int32_t SchedulerCentralId = 0;
+  HOOPREIGN_POST_FIELDS(ObjPostBase, TeamIdField, TeamId, SchedulerCentralIdField,
+                        SchedulerCentralId)
+};
+
+// Line-up elements carry the members "position" and "players_id".
+struct ObjPostSaveGameOrder : ObjPostBase {
+  std::string TeamIdField = "team_id";
+  std::int32_t TeamId = 0;
+  std::string Shooter1Field = "shooter_1";
+  std::int32_t Shooter1 = 0;
+  std::string Shooter2Field = "shooter_2";
+  std::int32_t Shooter2 = 0;
+  std::string Shooter3Field = "shooter_3";
+  std::int32_t Shooter3 = 0;
+  std::string OffensiveField = "offensive";
+  std::string Offensive;
+  std::string SpeedField = "speed";
+  std::string Speed;
+  std::string TrapField = "trap";
+  std::string Trap;
+  std::string PressureField = "pressure";
+  std::string Pressure;
+  std::string PlayerArray = "player";
+  std::vector<ObjPostList> Player;
+  HOOPREIGN_POST_FIELDS(ObjPostBase, TeamIdField, TeamId, Shooter1Field, Shooter1, Shooter2Field,
+                        Shooter2, Shooter3Field, Shooter3, OffensiveField, Offensive, SpeedField,
+                        Speed, TrapField, Trap, PressureField, Pressure, PlayerArray, Player)
+};
+
+struct ObjPostSaveGameOrderForMatch : ObjPostSaveGameOrder {
+  std::string SchedulerCentralIdField = "scheduler_central_id";
+  std::int32_t SchedulerCentralId = 0;
+  HOOPREIGN_POST_FIELDS(ObjPostSaveGameOrder, SchedulerCentralIdField, SchedulerCentralId)
+};
+
+}  // namespace repositories::ServerConexion::request::posts

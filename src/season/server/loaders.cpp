@@ -1,0 +1,50 @@
+#include "season/server/loaders.h"
+
+#include <exception>
+#include <memory>
+#include <string>
+
+#include "app_core/app.h"
+#include "season/server/posts.h"
+#include "server/loaders/server_error_policy.h"
+
+namespace repositories::ServerConexion {
+
+using request::Request;
+using request::posts::ObjPostSeasonStats;
+
+engine::net::Form ServerDataSeasonStatsRepository::FormOf(const Stat& stat) {
+  ObjPostSeasonStats body;
+  body.Stat = std::string(stat.Code);
+  return body.GetWwwForm();
+}
+
+request::OkCallback ServerDataSeasonStatsRepository::StatHandler(const Stat& stat) {
+  auto self = std::static_pointer_cast<ServerDataSeasonStatsRepository>(shared_from_this());
+  std::string slot(stat.Slot);
+  return [self, slot](const Node& answer) {
+    if (!HasResult(answer)) {
+      self->RequestKo(answer, ObjError{0, "Answer without result", self->Path()});
+      return;
+    }
+    try {
+      core::App::SetSlot(slot, answer->Get("result"));
+      if (self->CallBackOkAction) self->CallBackOkAction();
+    } catch (const std::exception& e) {
+      ServerErrorPolicy::Current().HandlerFailure(ObjError{0, e.what(), self->Path()}, e);
+    }
+  };
+}
+
+void ServerDataSeasonStatsRepository::PostToServerGetJson(bool) {
+  for (const Stat& stat : Stats)
+    Request::Create()->PostUrl(Url, FormOf(stat), StatHandler(stat), KoHandler());
+}
+
+void ServerDataSeasonStatsRepository::PostToServerGetJsonSync() {
+  for (const Stat& stat : Stats) {
+    request::RequestSync::Create()->PostUrl(Url, FormOf(stat), StatHandler(stat), KoHandler());
+  }
+}
+
+}  // namespace repositories::ServerConexion

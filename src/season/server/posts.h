@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "server/request/posts/obj_post_base.h"
+
+// The season's request bodies, with their form keys in the order they are sent.
+namespace repositories::ServerConexion::request::posts {
+
+struct ObjPostGameBoxScore : ObjPostBase {
+  std::string GameSimulationsIdField = "game_simulations_id";
+  std::int32_t GameSimulationsId = 0;
+  HOOPREIGN_POST_FIELDS(ObjPostBase, GameSimulationsIdField, GameSimulationsId)
+};
+
+struct ObjPostGameSumary : ObjPostBase {
+  std::string GameSimulationsIdField = "game_simulations_id";
+  std::int32_t GameSimulationsId = 0;
+  HOOPREIGN_POST_FIELDS(ObjPostBase, GameSimulationsIdField, GameSimulationsId)
+};
+
+struct ObjPostSchedulerDate : ObjPostBase {
+  std::string DateField = "date";
+  std::string Date;
+  HOOPREIGN_POST_FIELDS(ObjPostBase, DateField, Date)
+};
+
+// "ppp", "ast", "reb", "stl" or "blk".
+struct ObjPostSeasonStats : ObjPostBase {
+  std::string StatField = "stat";
+  std::string Stat;
+  HOOPREIGN_POST_FIELDS(ObjPostBase, StatField, Stat)
+};
+
+}  // namespace repositories::ServerConexion::request::posts

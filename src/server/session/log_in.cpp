@@ -1,0 +1,73 @@
+#include "server/session/log_in.h"
+
+#include "app_core/exceptions/exceptions.h"
+#include "app_core/utilities/json_helper.h"
+#include "server/configs/urls.h"
+#include "server/session/session_call.h"
+#include "server/session/session_seams.h"
+
+namespace repositories::session {
+namespace {
+
+using core::utilities::JsonHelper;
+
+}  // namespace
+
+ObjLogIn LogInRepository::FillObjectLogIn(const Node& result) {
+  const Node user = JsonHelper::GetData(result, "user");
+  if (!user) throw core::exceptions::MissingValueException("user");
+  ObjLogIn login;
+  login.UsersId = JsonHelper::GetInt(user, "id", 0);
+  login.Name = JsonHelper::GetStrings(user, "name", "");
+  login.Email = JsonHelper::GetStrings(user, "email", "");
+  login.IdentifierFb = JsonHelper::GetStrings(user, "indentifier_fb", "");
+  login.IdentifierTw = JsonHelper::GetStrings(user, "indentifier_tw", "");
+  login.Token = JsonHelper::GetStrings(result, "token", "");
+  return login;
+}
+
+bool LogInRepository::SaveLogIn(const ObjLogIn& login) {
+  return SessionRepository::Instance().SaveUserSession(login);
+}
+
+void LogInRepository::LogInUser(const ObjPostLogIn& body, std::function<void(const ObjLogIn&)> ok,
+                                Action ko) {
+  // The stored token stays until a new one arrives: a refused log-in must not end a session
+  // that is still valid.
+  CallbackLogInOk = std::move(ok);
+  CallbackLogInKo = std::move(ko);
+  auto call = NewCall(configs::Urls::Login(), true);
+  call->SetForm(body.GetWwwForm());
+  call->SetRequestOk([this](const Node& answer) {
+    ObjLogIn login = FillObjectLogIn(JsonHelper::GetData(answer, "result"));
+    if (CallbackLogInOk) CallbackLogInOk(login);
+  });
+  call->SetRequestKo(
+      [this](const Node& answer, const ObjError& error) { RequestKo(answer, error); });
+  call->PostToServerGetJson(false);
+}
+
+void LogInRepository::RequestKo(const Node&, const ObjError&) {
+  if (CallbackLogInKo) CallbackLogInKo();
+}
+
+void LogInAsInvited::LogInUser(const ObjPostLogIn& body, std::function<void(const ObjLogIn&)> ok,
+                               Action ko) {
+  CallbackLogInOk = std::move(ok);
+  CallbackLogInKo = std::move(ko);
+  auto call = NewCall(configs::Urls::Login(), false);
+  call->SetForm(body.GetWwwForm());
+  call->SetRequestOk([this](const Node& answer) {
+    ObjLogIn login = LogInRepository::FillObjectLogIn(JsonHelper::GetData(answer, "result"));
+    if (CallbackLogInOk) CallbackLogInOk(login);
+  });
+  call->SetRequestKo(
+      [this](const Node& answer, const ObjError& error) { RequestKo(answer, error); });
+  call->PostToServerGetJson(false);
+}
+
+void LogInAsInvited::RequestKo(const Node&, const ObjError& error) {
+  if (CheckLogin(error) && CallbackLogInKo) CallbackLogInKo();
+}
+
+}  // namespace repositories::session

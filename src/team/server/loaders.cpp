@@ -1,0 +1,4 @@
+#include "team/server/loaders.h"
+
+// Nothing of its own: this file puts the loaders declared in the header in the endpoint table
+// even when nothing else in the build includes it.
