@@ -1,5 +1,6 @@
 #include "ui_kit/reload_data.h"
 
+#include <array>
 #include <exception>
 #include <memory>
 
@@ -18,6 +19,23 @@ namespace {
 
 using namespace repositories::ServerConexion;
 using utilities::DateHelper;
+
+// In the order they are sent.
+constexpr std::array<std::string_view, ReloadData::ReloadSteps> kReloadLoaders{
+    "ServerDataFacilitiesRepository",
+    "ServerDataNotificationsRepository",
+    "ServerDataTeamRepository",
+    "ServerDataRosterRepository",
+    "ServerDataTasks",
+    "ServerDataRewards",
+    "ServerDataChallengeHistory"};
+
+const LoaderInfo* FindLoader(std::string_view name) {
+  for (const LoaderInfo& info : ServerDataLoaders()) {
+    if (info.Name == name) return &info;
+  }
+  return nullptr;
+}
 
 bool InList(std::string_view scene) {
   for (std::string_view name : ReloadData::_scenesToReload) {
@@ -101,22 +119,23 @@ void ReloadData::ReloadBlocks(bool rebuild) {
     }
     SceneHelper::LoadScene(scene, true);
   };
-  auto send = [&answered](std::shared_ptr<ServerDataRepository> loader, bool post) {
+  // The loaders live with their features, above the kit: they are reached through the table.
+  for (std::string_view name : kReloadLoaders) {
+    const LoaderInfo* info = FindLoader(name);
+    std::shared_ptr<ServerDataRepository> loader = info != nullptr ? info->Make() : nullptr;
+    if (loader == nullptr) {
+      engine::LogError("resume: no loader " + std::string(name));
+      answered();
+      continue;
+    }
     loader->SetActionOnOk(answered);
     loader->SetActionOnKo(answered);
-    if (post) {
+    if ((info->Sends & LoaderInfo::Post) != 0) {
       loader->PostToServerGetJson(false);
     } else {
       loader->GetFromServer(false);
     }
-  };
-  send(ServerDataRepository::Make<ServerDataFacilitiesRepository>(), false);
-  send(ServerDataRepository::Make<ServerDataNotificationsRepository>(), true);
-  send(ServerDataRepository::Make<ServerDataTeamRepository>(), false);
-  send(ServerDataRepository::Make<ServerDataRosterRepository>(), false);
-  send(ServerDataRepository::Make<ServerDataTasks>(), false);
-  send(ServerDataRepository::Make<ServerDataRewards>(), false);
-  send(ServerDataRepository::Make<ServerDataChallengeHistory>(), false);
+  }
 }
 
 }  // namespace core

@@ -11,10 +11,12 @@
 #include <vector>
 
 #include "app_core/app.h"
+#include "app_core/configs/setting_keys.h"
 #include "app_core/utilities/json_helper.h"
 #include "engine/behaviour/registry.h"
 #include "engine/net/default_client.h"
 #include "engine/platform/preferences.h"
+#include "engine/platform/settings.h"
 #include "engine/resource/template.h"
 #include "engine/time/frame_loop.h"
 #include "engine/time/time.h"
@@ -67,7 +69,10 @@ class ResumeReloadTest : public kit_test::KitTest {
   void SetUp() override {
     KitTest::SetUp();
     server_.Start();
-    configs::Urls::SetRoot(server_.Url());
+    auto settings =
+        std::make_shared<engine::platform::Settings>(engine::platform::Settings::Current());
+    settings->Set(configs::SettingKeys::ServerRoot, server_.Url());
+    engine::platform::Settings::SetCurrent(settings);
     prefsFile_ = std::filesystem::temp_directory_path() /
                  ("hoopreign-resume-" + std::to_string(::getpid()) + ".json");
     std::filesystem::remove(prefsFile_);
@@ -90,7 +95,7 @@ class ResumeReloadTest : public kit_test::KitTest {
   void TearDown() override {
     KitTest::TearDown();
     server_.Stop();
-    configs::Urls::SetRoot("");
+    engine::platform::Settings::SetCurrent(nullptr);
     repositories::ServerConexion::CacheServerData::Instance().Clear();
     engine::platform::Preferences::SetCurrent(nullptr);
     std::filesystem::remove(prefsFile_);
