@@ -30,7 +30,7 @@ cat >"$work/boot.txt" <<'STEPS'
 # blank lines and comments are skipped
 
 wait-scene home
-read Header/NumGems
+read Gems/NumGems
 expect View/Content Home
 screenshot home.png
 back
@@ -38,11 +38,11 @@ expect AreYouSureCloseApp/MessageText Do you want to close the app?
 click AreYouSureCloseApp/Button
 STEPS
 (cd "$work" && run 0 --server "$url" --config-dir "$work/guest" --script boot.txt --timeout 20)
-grep -qx "read Header/NumGems: 350" "$work/run.out" || fail "no read line"
+grep -qx "read Gems/NumGems: 350" "$work/run.out" || fail "no read line"
 [ -s "$work/home.png" ] || fail "no screenshot"
 
 # The click closed the client (within a few frames): the step after them has nothing to run on.
-printf 'wait-scene home\nback\nclick AreYouSureCloseApp/Button\nframes 60\nread Header/NumGems\n' |
+printf 'wait-scene home\nback\nclick AreYouSureCloseApp/Button\nframes 60\nread Gems/NumGems\n' |
   run 1 --server "$url" --config-dir "$work/guest" --script - --timeout 20
 grep -q "script line 5: the client quit" "$work/run.err" || fail "the click did not close the client"
 
