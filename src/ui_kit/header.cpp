@@ -17,7 +17,6 @@
 #include "engine/core/log.h"
 #include "engine/resource/template.h"
 #include "engine/time/time.h"
-#include "engine/ui/rect_transform.h"
 #include "server/loaders/loaders.h"
 #include "ui_kit/header_sources.h"
 #include "ui_kit/scene_helper.h"
@@ -154,12 +153,7 @@ void Header::SetTeam() {
     bar->Load(LevelPercent(level), 100);
     bar->SetText(links::Translate("level", true) + ": " + LevelText(level));
     // The bar made from the registry fills the slot the header gives it.
-    if (Views::ProgressBar* inner = bar->Inner()) {
-      engine::RectTransform rt = engine::RectTransform::Of(inner->GetObject());
-      rt.SetAnchors({0, 0}, {1, 1});
-      rt.SetOffsetMin({0, 0});
-      rt.SetOffsetMax({0, 0});
-    }
+    if (Views::ProgressBar* inner = bar->Inner()) StretchOverParent(inner->GetObject());
   }
   const std::string name = Sources::Read(s.TeamName, "team name");
   Write(view->TeamNameText.Get(), name);

@@ -4,7 +4,6 @@
 #include "engine/behaviour/registry.h"
 #include "engine/core/log.h"
 #include "engine/resource/template.h"
-#include "engine/ui/rect_transform.h"
 #include "engine/ui/widgets.h"
 #include "ui_kit/footer.h"
 #include "ui_kit/header.h"
@@ -23,10 +22,7 @@ engine::Object* Build(std::string_view name, engine::Object* parent) {
   engine::Object* bar = engine::Templates::Instantiate(source, parent);
   if (bar == nullptr) return nullptr;
   bar->SetName(std::string(name));
-  engine::RectTransform rt = engine::RectTransform::Of(*bar);
-  rt.SetAnchors({0, 0}, {1, 1});
-  rt.SetOffsetMin({0, 0});
-  rt.SetOffsetMax({0, 0});
+  StretchOverParent(*bar);
   return bar;
 }
 
