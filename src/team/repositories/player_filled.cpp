@@ -1,8 +1,10 @@
 #include "team/repositories/player_filled.h"
 
+#include <array>
 #include <cmath>
 #include <exception>
 
+#include "app_core/app.h"
 #include "app_core/exceptions/exceptions.h"
 #include "app_core/language/language.h"
 #include "app_core/utilities/json_helper.h"
@@ -22,9 +24,36 @@ bool IsSpanish() {
 
 // A number that the key must carry; a JSON null reads 0.
 float RequireStat(const PlayerFilled::Node& object, std::string_view key) {
+  const PlayerFilled::Node value = JsonHelper::GetData(object, key);
+  if (value) return JsonHelper::GetFloat(value, 0);
   if (!JsonHelper::JsonDataContainsKey(object, key))
     throw core::exceptions::MissingValueException("no \"" + std::string(key) + "\"");
-  return JsonHelper::GetFloat(object, key, 0);
+  return 0;
+}
+
+// The member and whether the object has it (a JSON null counts), with one look-up when it has a
+// value.
+bool Member(const PlayerFilled::Node& object, std::string_view key, PlayerFilled::Node& value) {
+  value = JsonHelper::GetData(object, key);
+  return value || JsonHelper::JsonDataContainsKey(object, key);
+}
+
+// The position texts of the user's language, translated once per table and language: every
+// player of a list asks for the same ten.
+std::string PositionText(int position) {
+  static const engine::json::Value* table = nullptr;
+  static std::string language;
+  static std::array<std::optional<std::string>, 10> texts;
+  if (table != core::App::Languages.get() || language != core::App::UserLanguage) {
+    texts = {};
+    table = core::App::Languages.get();
+    language = core::App::UserLanguage;
+  }
+  if (position < 0 || position >= static_cast<int>(texts.size()))
+    return gameOrder::GameRepository::Instance().GetPositionText(position);
+  auto& text = texts[static_cast<std::size_t>(position)];
+  if (!text) text = gameOrder::GameRepository::Instance().GetPositionText(position);
+  return *text;
 }
 
 }  // namespace
@@ -86,8 +115,8 @@ float PlayerFilled::GetStatWithAlternative(const Node& object, std::string_view 
 }
 
 std::optional<objects::ObjPlayerOwner> PlayerFilled::GetTeamInfo(const Node& player) {
-  if (!JsonHelper::JsonDataContainsKey(player, "team")) return std::nullopt;
-  const Node team = JsonHelper::GetData(player, "team");
+  Node team;
+  if (!Member(player, "team", team)) return std::nullopt;
   objects::ObjPlayerOwner owner;
   owner.TeamId = JsonHelper::GetInt(team, "teamId", 0);
   owner.TeamName = JsonHelper::GetStrings(team, "teamName", {});
@@ -141,8 +170,9 @@ objects::ObjPlayercCharacteristics PlayerFilled::GetPlayerCharacteristics(const 
 }
 
 std::optional<PlayerFilled::ObjSelling> PlayerFilled::AdapterSelling(const Node& player) {
-  if (!JsonHelper::JsonDataContainsKey(player, "selling")) return std::nullopt;
-  return GetPlayerSellingInfo(JsonHelper::GetData(player, "selling"));
+  Node selling;
+  if (!Member(player, "selling", selling)) return std::nullopt;
+  return GetPlayerSellingInfo(selling);
 }
 
 PlayerFilled::ObjSelling PlayerFilled::GetPlayerSellingInfo(const Node& selling) {
@@ -160,20 +190,23 @@ PlayerFilled::ObjSelling PlayerFilled::GetPlayerSellingInfo(const Node& selling)
 
 std::optional<PlayerFilled::ObjPlayerConditions> PlayerFilled::GetPlayerConditions(
     const Node& player) {
-  if (!JsonHelper::JsonDataContainsKey(player, "conditions")) return std::nullopt;
-  return GetConditions(JsonHelper::GetData(player, "conditions"));
+  Node conditions;
+  if (!Member(player, "conditions", conditions)) return std::nullopt;
+  return GetConditions(conditions);
 }
 
 std::optional<PlayerFilled::ObjPlayerConditions> PlayerFilled::GetConditions(
     const Node& conditions) {
   if (!conditions || !conditions->IsObject()) return std::nullopt;
-  for (std::string_view key : {"injuries", "morales", "rests"})
-    if (!conditions->Contains(key)) return std::nullopt;
+  Node injuries, morales, rests;
+  if (!Member(conditions, "injuries", injuries) || !Member(conditions, "morales", morales) ||
+      !Member(conditions, "rests", rests))
+    return std::nullopt;
   try {
     ObjPlayerConditions record;
-    record.Injuries = GetCondition(conditions->Get("injuries"));
-    record.Morales = GetCondition(conditions->Get("morales"));
-    record.Rests = GetCondition(conditions->Get("rests"));
+    record.Injuries = GetCondition(injuries);
+    record.Morales = GetCondition(morales);
+    record.Rests = GetCondition(rests);
     return record;
   } catch (const core::exceptions::ExceptionBase&) {
     return std::nullopt;
@@ -191,7 +224,7 @@ PlayerFilled::ObjCondition PlayerFilled::GetCondition(const Node& condition) {
 std::string PlayerFilled::PlayerPosition(const objects::ObjPlayerPositions& positions) {
   std::string text;
   for (std::int32_t position : positions.Positions) {
-    AddPositionToString(text, gameOrder::GameRepository::Instance().GetPositionText(position));
+    AddPositionToString(text, PositionText(position));
   }
   return text;
 }

@@ -12,6 +12,7 @@ using objects::ObjTrainingsStats;
 
 objects::ObjTrainingPlayers TrainingFiller::FillObject(const Node& player) {
   objects::ObjTrainingPlayers record;
+  if (!JsonHelper::GetData(player, "trainings")) return record;
   record.IsAvailableToTrain = FillAvailableToTrain(player);
   record.TrainingStats = FillTrainingsStats(player);
   return record;
@@ -27,30 +28,32 @@ bool TrainingFiller::FillAvailableToTrain(const Node& player) {
 }
 
 std::optional<ObjTrainingsStats> TrainingFiller::FillTrainingsStats(const Node& player) {
+  // Other clubs' players carry no training state: tested, not thrown, as it is common.
+  const Node stats = JsonHelper::GetData(JsonHelper::GetData(player, "trainings"), "trainingStats");
+  if (!stats || !stats->IsObject()) return std::nullopt;
+  ObjTrainingsStats record;
+  struct Member {
+    const char* Key;
+    ObjStatsStatus ObjTrainingsStats::*Field;
+  };
+  static constexpr Member kMembers[] = {
+      {"mins", &ObjTrainingsStats::Mins},     {"fgm", &ObjTrainingsStats::Fgm},
+      {"fga", &ObjTrainingsStats::Fga},       {"fg3pm", &ObjTrainingsStats::Fg3Pm},
+      {"fg3pa", &ObjTrainingsStats::Fg3Pa},   {"ftm", &ObjTrainingsStats::Ftm},
+      {"fta", &ObjTrainingsStats::Fta},       {"ofreb", &ObjTrainingsStats::Ofreb},
+      {"defreb", &ObjTrainingsStats::Defreb}, {"ast", &ObjTrainingsStats::Ast},
+      {"stl", &ObjTrainingsStats::Stl},       {"blk", &ObjTrainingsStats::Blk},
+      {"pf", &ObjTrainingsStats::Pf}};
   try {
-    const Node stats =
-        JsonHelper::Require(JsonHelper::Require(player, "trainings"), "trainingStats");
-    auto read = [&stats](const char* key) {
-      return FillTrainingsStatus(JsonHelper::Require(stats, key));
-    };
-    ObjTrainingsStats record;
-    record.Mins = read("mins");
-    record.Fgm = read("fgm");
-    record.Fga = read("fga");
-    record.Fg3Pm = read("fg3pm");
-    record.Fg3Pa = read("fg3pa");
-    record.Ftm = read("ftm");
-    record.Fta = read("fta");
-    record.Ofreb = read("ofreb");
-    record.Defreb = read("defreb");
-    record.Ast = read("ast");
-    record.Stl = read("stl");
-    record.Blk = read("blk");
-    record.Pf = read("pf");
-    return record;
+    for (const Member& m : kMembers) {
+      const Node stat = stats->Get(m.Key);
+      if (!stat) return std::nullopt;
+      record.*m.Field = FillTrainingsStatus(stat);
+    }
   } catch (const std::exception&) {
     return std::nullopt;
   }
+  return record;
 }
 
 ObjStatsStatus TrainingFiller::FillTrainingsStatus(const Node& stat) {

@@ -125,6 +125,8 @@ TEST_F(PlayerFilledTest, ReadsByTheRules) {
            [](const ObjPlayer& p) {
              EXPECT_EQ(p.PlayerCharacteristics.Height, "200cm");
              EXPECT_EQ(p.PlayerCharacteristics.Weight, "99kg");
+             // Right after English rows: the position texts follow the language.
+             EXPECT_EQ(p.PlayerCharacteristics.Positions, "E/B");
            }},
       {.name = "es: a height without an apostrophe is -",
        .language = "es",
