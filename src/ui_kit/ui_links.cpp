@@ -16,7 +16,9 @@
 #include "ui_kit/go_back.h"
 #include "ui_kit/loading.h"
 #include "ui_kit/pooling.h"
+#include "ui_kit/pop_up_launcher.h"
 #include "ui_kit/pop_ups.h"
+#include "ui_kit/reload_data.h"
 #include "ui_kit/scene_helper.h"
 #include "ui_kit/ui_helper.h"
 #include "ui_kit/view_base.h"
@@ -149,6 +151,8 @@ void Reset() {
   CanvasHelper::ResetState();
   LoadingOverlayPrefab::Reset();
   ShowPopUp::DontDestroyIfExists = false;
+  PopUpLauncherQueue::ResetState();
+  ReloadData::ResetState();
 }
 
 }  // namespace core::links

@@ -17,6 +17,7 @@
 #include "ui_kit/canvas_helper.h"
 #include "ui_kit/go_back.h"
 #include "ui_kit/menus/button_loaders.h"
+#include "ui_kit/reload_data.h"
 #include "ui_kit/scene_helper.h"
 #include "ui_kit/ui_links.h"
 
@@ -107,6 +108,7 @@ void ViewBase::OpenView() {
 }
 
 void ViewBase::LoadView() {
+  GetOrAddBehaviour<ReloadData>();
   PreOnEnable();
   GetFooter();
   LoadLanguages();

@@ -21,13 +21,6 @@ engine::json::Node Required(std::string_view key) {
   return JsonHelper::GetData(core::App::TeamInfo, key);
 }
 
-// Characters, not bytes: names are UTF-8.
-std::size_t CharacterCount(std::string_view text) {
-  std::size_t count = 0;
-  for (unsigned char c : text) count += (c & 0xC0) != 0x80;
-  return count;
-}
-
 // The texts' team-name token reads the club's name from here.
 [[maybe_unused]] const bool teamNameRegistered = [] {
   core::Language::LangTokenManager::SetTeamNameSource(
@@ -42,7 +35,8 @@ std::string TeamRepository::GetTeamName() {
 }
 
 std::string TeamRepository::GetShortTeamName(std::string_view name) {
-  if (CharacterCount(name) <= static_cast<std::size_t>(configs::Team::MaxNumOfCharacters))
+  if (PlayerRepository::CharacterCount(name) <=
+      static_cast<std::size_t>(configs::Team::MaxNumOfCharacters))
     return std::string(name);
   return PlayerRepository::ShortName(name);
 }

@@ -186,7 +186,7 @@ TEST_F(DemoClubTest, WritesAreReadBack) {
       {"POST", "/v1/user/notificationsMarkAllAsRead", "limit=&paginate=", "POST",
        "/v1/user/notifications", "", "", json::array()},
       {"POST", "/v1/user/challenge/buyAlarm", "challengeAlarmConfigId=2", "GET",
-       "/v1/user/challenge/challengeAlarm", "", "/remainingTime", 86400},
+       "/v1/user/challenge/challengeAlarm", "", "/remainingTime", 90 + 86400},
       {"POST", "/v1/user/tutorial", "step=3&type=HOME", "GET", "/v1/user/tutorial", "",
        "/tutorialByType/1/step", 3},
       {"POST", "/v1/user/level-upgrade", "upgradeLevel=coach", "GET",

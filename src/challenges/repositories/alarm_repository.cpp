@@ -1,0 +1,73 @@
+#include "challenges/repositories/alarm_repository.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "app_core/app.h"
+#include "app_core/exceptions/exceptions.h"
+#include "app_core/utilities/json_helper.h"
+
+namespace repositories::challenges {
+namespace {
+
+using core::utilities::JsonHelper;
+
+engine::json::Node Member(std::string_view key) {
+  if (!JsonHelper::JsonDataContainsKey(core::App::ChallengeAlarm, key)) {
+    throw core::exceptions::MissingValueException("protection state has no \"" + std::string(key) +
+                                                  "\"");
+  }
+  return JsonHelper::GetData(core::App::ChallengeAlarm, key);
+}
+
+}  // namespace
+
+std::int32_t AlarmRepository::GetSecondsToEnd() {
+  const engine::json::Node value = Member("remainingTime");
+  if (!value) return 0;
+  if (value->IsInteger()) {
+    const std::int64_t seconds = value->AsInt64();
+    if (seconds > std::numeric_limits<std::int32_t>::max())
+      return std::numeric_limits<std::int32_t>::max();
+    if (seconds < std::numeric_limits<std::int32_t>::min())
+      return std::numeric_limits<std::int32_t>::min();
+    return static_cast<std::int32_t>(seconds);
+  }
+  if (value->IsReal()) {
+    const double seconds = value->AsReal();
+    if (!std::isfinite(seconds)) return 0;
+    return static_cast<std::int32_t>(std::clamp<double>(std::trunc(seconds),
+                                                        std::numeric_limits<std::int32_t>::min(),
+                                                        std::numeric_limits<std::int32_t>::max()));
+  }
+  if (value->IsText()) {
+    try {
+      return JsonHelper::GetInt(value, 0);
+    } catch (const core::exceptions::ExceptionBase&) {
+      return 0;
+    }
+  }
+  return 0;
+}
+
+objects::ObjAlarmConfig AlarmRepository::GetActiveAlarmConfig() {
+  return FillObject(Member("lastAlarmUsed"));
+}
+
+objects::ObjAlarmConfig AlarmRepository::FillObject(const engine::json::Node& offer) {
+  objects::ObjAlarmConfig record;
+  record.ChallengeAlarmConfigId = JsonHelper::GetInt(offer, "challengeAlarmConfigId", 0);
+  record.Name = JsonHelper::GetStrings(offer, "name", "");
+  record.AlarmType = JsonHelper::GetStrings(offer, "type", "");
+  record.PaymentType = ParsePaymentType(JsonHelper::GetStrings(offer, "payment", ""));
+  record.Amount = JsonHelper::GetInt(offer, "amount", 0);
+  record.Time = JsonHelper::GetInt(offer, "time", 0);
+  return record;
+}
+
+std::string AlarmRepository::ParsePaymentType(std::string_view payment) {
+  return payment == "COINS" ? "COINS" : "GEMS";
+}
+
+}  // namespace repositories::challenges

@@ -1,0 +1,90 @@
+#include "ui_kit/pop_up_launcher.h"
+
+#include <algorithm>
+
+#include "engine/behaviour/registry.h"
+#include "engine/time/time.h"
+
+namespace core {
+
+core::ShowPopUp* PopUpLauncherBase::OpenShowPopUp() {
+  if (core::ShowPopUp* open = ShowPopUp.Get()) return open;
+  core::ShowPopUp* popUp = GetObject().AddBehaviour<core::ShowPopUp>();
+  ShowPopUp = popUp;
+  engine::Handle<PopUpLauncherBase> self(this);
+  popUp->OnDestroyAction([self] {
+    if (PopUpLauncherBase* launcher = self.Get()) launcher->DestroyCreatePopUp();
+  });
+  return popUp;
+}
+
+void PopUpLauncherBase::DestroyCreatePopUp() {
+  if (_ending) return;
+  _ending = true;
+  if (_onDestroyActions && !IsDestroying()) _onDestroyActions();
+  if (core::ShowPopUp* popUp = ShowPopUp.Get()) engine::Destroy(popUp);
+  engine::Destroy(this);
+}
+
+engine::Routine PopUpLauncherBase::Check() {
+  co_await engine::NextFrame{};
+  Load();
+}
+
+void PopUpLauncherBase::OnDestroy() {
+  PopUpLauncherQueue::PopUpReadyToLaunch = true;
+}
+
+std::vector<PopUpLauncherQueue::LauncherKind>& PopUpLauncherQueue::Launchers() {
+  static std::vector<LauncherKind> kinds;
+  return kinds;
+}
+
+void PopUpLauncherQueue::ResetPopUps() {
+  if (_coroutinesExecutedString) _coroutinesExecutedString->clear();
+}
+
+void PopUpLauncherQueue::DisablePopUpsForTime() {
+  _blockedUntil = engine::Time::GameTime() + BlockSeconds;
+}
+
+bool PopUpLauncherQueue::IsBlocked() {
+  return _blockedUntil && engine::Time::GameTime() < *_blockedUntil;
+}
+
+void PopUpLauncherQueue::ResetState() {
+  PopUpReadyToLaunch = false;
+  _coroutinesExecutedString.reset();
+  _blockedUntil.reset();
+}
+
+engine::Routine PopUpLauncherQueue::InitQueue() {
+  co_await engine::NextFrame{};
+  _coroutines.emplace();
+  if (!_coroutinesExecutedString) _coroutinesExecutedString.emplace();
+  for (const LauncherKind& kind : Launchers()) {
+    PopUpLauncherBase* launcher = kind.Add ? kind.Add(GetObject()) : nullptr;
+    if (launcher != nullptr)
+      _coroutines->push_back({kind.FullName, engine::Handle<PopUpLauncherBase>(launcher)});
+  }
+  PopUpReadyToLaunch = true;
+}
+
+void PopUpLauncherQueue::Update() {
+  if (!PopUpReadyToLaunch || IsBlocked() || !_coroutines || !_coroutinesExecutedString) return;
+  std::vector<std::string>& started = *_coroutinesExecutedString;
+  for (auto entry = _coroutines->begin(); entry != _coroutines->end(); ++entry) {
+    PopUpLauncherBase* launcher = entry->Launcher.Get();
+    if (launcher == nullptr) continue;
+    if (std::find(started.begin(), started.end(), entry->Kind) != started.end()) continue;
+    PopUpReadyToLaunch = false;
+    started.push_back(entry->Kind);
+    _coroutines->erase(entry);
+    launcher->StartRoutine(launcher->Check());
+    return;
+  }
+}
+
+}  // namespace core
+
+ENGINE_REGISTER_BEHAVIOUR(core::PopUpLauncherQueue, "core.PopUpLauncherQueue")
