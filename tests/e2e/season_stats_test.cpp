@@ -12,12 +12,15 @@
 
 #include "app_core/app.h"
 #include "app_core/configs/setting_keys.h"
+#include "app_core/configs/tables.h"
 #include "app_core/language/language.h"
+#include "engine/core/log.h"
 #include "engine/net/default_client.h"
 #include "engine/platform/preferences.h"
 #include "engine/platform/settings.h"
 #include "engine/render/ui_renderer.h"
 #include "engine/ui/components.h"
+#include "engine/ui/rect_transform.h"
 #include "season/repositories/season_stats_repository.h"
 #include "season/views/stats.h"
 #include "server/cache/cache_server_data.h"
@@ -26,6 +29,8 @@
 #include "test_server.h"
 #include "ui_kit/loading.h"
 #include "ui_kit/scene_helper.h"
+#include "ui_kit/tables/dynamic_scroll.h"
+#include "ui_kit/ui_links.h"
 
 namespace {
 
@@ -90,6 +95,18 @@ class SeasonStatsTest : public kit_test::KitTest {
     return rows;
   }
   std::string Title() const { return ui.Read("View/Body/Selector/StatText"); }
+  static core::DynamicScroll* PlayersTable() {
+    engine::Object* view = core::SceneHelper::GetCurrentSceneView();
+    engine::Object* holder = view != nullptr ? view->FindDeepChild("ScrollStats") : nullptr;
+    return holder != nullptr ? holder->GetBehaviour<core::DynamicScroll>() : nullptr;
+  }
+  // A column's texts, title first.
+  static std::vector<std::string> Column(const core::DynamicScroll& table, int column) {
+    std::vector<std::string> texts;
+    for (core::ObjViewRow* cell : table.Cells(column))
+      texts.push_back(cell->Row ? cell->Row.Get()->Text() : "<none>");
+    return texts;
+  }
   void Shot(const std::string& name) {
     const std::string shot = ::testing::TempDir() + name + ".png";
     ASSERT_TRUE(engine::TakeScreenshot(shot));
@@ -176,6 +193,52 @@ TEST_F(SeasonStatsTest, SpanishLeaders) {
   Open("stats");
   EXPECT_EQ(Title(), "Puntos");
   Shot("stats_points_es");
+  core::App::UserLanguage = "en";
+}
+
+TEST_F(SeasonStatsTest, ClubPlayersInTheBoxScoreColumns) {
+  engine::LogCapture log;
+  Open("statsPlayers");
+  ui.Frames(4);
+  core::DynamicScroll* table = PlayersTable();
+  ASSERT_NE(table, nullptr) << ui.Dump();
+  ASSERT_NE(table->Container(), nullptr);
+  const auto& columns = configs::Tables::GameBoxScore;
+  ASSERT_EQ(columns.size(), 22u);
+  // Twelve players; the fixture's thirteenth element has no "currentSeason" and is skipped.
+  EXPECT_TRUE(log.Contains("season player stats: element 12 left out"));
+  for (int c = 0; c < static_cast<int>(columns.size()); ++c) {
+    SCOPED_TRACE(columns[c].second);
+    const auto texts = Column(*table, c);
+    ASSERT_EQ(texts.size(), 13u);
+    EXPECT_EQ(texts[0], core::links::Translate(columns[c].first, true));
+  }
+  const auto names = Column(*table, 0);
+  EXPECT_EQ(names[1], "Luka Fischer");
+  EXPECT_EQ(names[2], "Felix Reyes");
+  EXPECT_EQ(names[3], "Marcus Okafor");
+  EXPECT_EQ(Column(*table, 1)[3], "PF/Sf");
+  EXPECT_EQ(Column(*table, 4)[1], "7.7");    // points
+  EXPECT_EQ(Column(*table, 19)[3], "69.9");  // free throws, per cent
+
+  ASSERT_TRUE(ui.Scroll("View/ScrollStats/DynamicScroll", {-900, 0}));
+  ui.Frames(90);
+  engine::Object& content = *table->View()->Content.Get();
+  const engine::Vec2 at = engine::RectTransform::Of(content).AnchoredPosition();
+  EXPECT_LT(at.x, -100);
+  EXPECT_EQ(engine::RectTransform::Of(*table->FixedColumn()).AnchoredPosition().x, -at.x);
+  Shot("stats_players_en");
+}
+
+TEST_F(SeasonStatsTest, SpanishClubPlayers) {
+  core::Language::Language::Instance();
+  core::App::UserLanguage = "es";
+  Open("statsPlayers");
+  ui.Frames(8);
+  core::DynamicScroll* table = PlayersTable();
+  ASSERT_NE(table, nullptr);
+  EXPECT_EQ(Column(*table, 0).front(), core::links::Translate("players", true));
+  Shot("stats_players_es");
   core::App::UserLanguage = "en";
 }
 

@@ -59,8 +59,7 @@ void LoadLanguage::TranslateLabel(Label& label) {
 
 void LoadLanguage::LoadViewLanguage() {
   std::vector<Label*> rich = SceneLabels(true);
-  if (rich.empty()) return;
-  StartRoutine(TranslateArray({rich.begin(), rich.end()}));
+  if (!rich.empty()) StartRoutine(TranslateArray({rich.begin(), rich.end()}));
   ReviewTextTypes();
 }
 

@@ -20,8 +20,8 @@ class LoadLanguage : public SceneAgentBase {
  public:
   static constexpr std::string_view LanguageTagIdentifier = "lan";
 
-  // A screen: every active rich-text label of the loaded scenes one frame later, and when
-  // there is at least one, every plain tagged label right away.
+  // A screen: every active plain tagged label of the loaded scenes right away, every active
+  // rich-text one a frame later.
   void LoadViewLanguage();
   // A template: the active rich-text labels on this behaviour's object and below it, one frame
   // later. The argument is not read; callers put this behaviour on the object to translate.

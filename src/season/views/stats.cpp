@@ -2,11 +2,14 @@
 
 #include <charconv>
 #include <stdexcept>
+#include <utility>
 
 #include "app_core/configs/menu.h"
+#include "app_core/configs/tables.h"
 #include "engine/behaviour/registry.h"
 #include "season/repositories/season_stats_repository.h"
 #include "ui_kit/loading.h"
+#include "ui_kit/tables/dynamic_scroll.h"
 #include "ui_kit/ui_links.h"
 
 namespace Views::regularSeason::stats {
@@ -94,6 +97,27 @@ void ChangeStatArrow::OnClickAction() {
   }
 }
 
+void StatsPlayers::OnCreate() {
+  SeasonMenu(*this);
+}
+
+void StatsPlayers::OnEnableView() {
+  using repositories::regularSeason::SeasonStatsRepository;
+  core::DynamicScroll::Rows rows;
+  for (const auto& player : SeasonStatsRepository::Instance().GetPlayersStats()) {
+    core::DynamicScroll::RowPairs row =
+        core::DynamicScroll::RowOf(player.PlayerCharacteristics.ToKeyString());
+    const auto stats = core::DynamicScroll::RowOf(player.PlayerStats.ToKeyString());
+    row.insert(row.end(), stats.begin(), stats.end());
+    rows.push_back(std::move(row));
+  }
+  if (engine::Object* holder = ScrollStats.Get()) {
+    holder->GetOrAddBehaviour<core::DynamicScroll>()->Load(
+        core::DynamicScroll::ColumnsOf(configs::Tables::GameBoxScore), rows);
+  }
+  LoadingStepDone();
+}
+
 void StatsSelector::OnCreate() {
   SeasonMenu(*this);
 }
@@ -117,6 +141,8 @@ ENGINE_REGISTER_BEHAVIOUR(Views::regularSeason::stats::StatsRow,
 ENGINE_REGISTER_BEHAVIOUR(Views::regularSeason::stats::Stats, "Views.regularSeason.stats.Stats")
 ENGINE_REGISTER_BEHAVIOUR(Views::regularSeason::stats::ChangeStatArrow,
                           "Views.regularSeason.stats.ChangeStatArrow")
+ENGINE_REGISTER_BEHAVIOUR(Views::regularSeason::stats::StatsPlayers,
+                          "Views.regularSeason.stats.StatsPlayers")
 ENGINE_REGISTER_BEHAVIOUR(Views::regularSeason::stats::ObjViewStatsSelector,
                           "Views.regularSeason.stats.ObjViewStatsSelector")
 ENGINE_REGISTER_BEHAVIOUR(Views::regularSeason::stats::StatsSelector,

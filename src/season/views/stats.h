@@ -10,8 +10,9 @@
 #include "ui_kit/action_base.h"
 #include "ui_kit/view_base.h"
 
-// The season statistics: the league leaders by category ("stats") and the selector that leads
-// there ("statsSelector"). Both show the season menu with its "stats" tab marked.
+// The season statistics: the league leaders by category ("stats"), the club players' season
+// figures ("statsPlayers") and the selector that leads to both ("statsSelector"). All three show
+// the season menu with its "stats" tab marked.
 namespace Views::regularSeason::stats {
 
 // One leader row's texts.
@@ -64,6 +65,18 @@ class ChangeStatArrow : public core::ActionBase {
 
  protected:
   void OnClickAction() override;
+};
+
+// One table row per club player: its characteristics, then its statistics, under the box
+// score's columns.
+class StatsPlayers : public core::ViewBase {
+ public:
+  engine::Handle<engine::Object> ScrollStats;
+  ENGINE_FIELDS_WITH_BASE(core::ViewBase, ScrollStats)
+
+ protected:
+  void OnCreate() override;
+  void OnEnableView() override;
 };
 
 class ObjViewStatsSelector : public core::ObjViewBase {

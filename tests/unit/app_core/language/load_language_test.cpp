@@ -66,11 +66,12 @@ TEST_F(LoadLanguageTest, AScreenTranslatesPlainLabelsAtOnceAndRichOnesOneFrameLa
   EXPECT_EQ(hidden->Text(), "original");
 }
 
-TEST_F(LoadLanguageTest, AScreenWithoutRichLabelsLeavesPlainOnesAlone) {
+TEST_F(LoadLanguageTest, AScreenWithOnlyPlainLabelsTranslatesThemAtOnce) {
   Label* plain = MakeLabel("Plain", "lan-coins", false);
+  Label* untagged = MakeLabel("Untagged", "Player", false);
   canvas_->AddBehaviour<LoadLanguage>()->LoadViewLanguage();
-  Step();
-  EXPECT_EQ(plain->Text(), "original");
+  EXPECT_EQ(plain->Text(), "Coins");
+  EXPECT_EQ(untagged->Text(), "original");
 }
 
 TEST_F(LoadLanguageTest, ATemplateTranslatesItsOwnRichLabelsOneFrameLater) {
