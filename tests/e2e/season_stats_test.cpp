@@ -198,7 +198,10 @@ TEST_F(SeasonStatsTest, SpanishLeaders) {
 
 TEST_F(SeasonStatsTest, ClubPlayersInTheBoxScoreColumns) {
   engine::LogCapture log;
-  Open("statsPlayers");
+  Open("statsSelector");
+  ASSERT_TRUE(ui.Click("View/Body/GoStatsPlayers"));
+  Settle();
+  ASSERT_EQ(core::SceneHelper::CurrentSceneName(), "statsPlayers");
   ui.Frames(4);
   core::DynamicScroll* table = PlayersTable();
   ASSERT_NE(table, nullptr) << ui.Dump();
