@@ -11,6 +11,7 @@ PACKAGES=(
   libcurl4-openssl-dev libssl-dev
   libcpp-httplib-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev
+  libpcre2-dev
   fonts-dejavu-core fonts-fork-awesome
 )
 

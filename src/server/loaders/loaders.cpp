@@ -47,6 +47,14 @@ const std::vector<LoaderInfo>& ServerDataLoaders() {
   return Table();
 }
 
+const LoaderInfo* FindServerDataLoader(std::string_view name) {
+  const std::vector<LoaderInfo>& loaders = Table();
+  auto at = std::lower_bound(
+      loaders.begin(), loaders.end(), name,
+      [](const LoaderInfo& l, std::string_view wanted) { return l.Name < wanted; });
+  return at != loaders.end() && at->Name == name ? &*at : nullptr;
+}
+
 bool ListLoader(LoaderInfo info) {
   std::vector<LoaderInfo>& loaders = Table();
   auto at =
