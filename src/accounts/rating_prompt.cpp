@@ -30,8 +30,9 @@ core::buttons::CustomButton* LoadLabelButton(engine::Object* host, const std::st
 // Registered in queue order: after the daily visit reward, before the offers.
 const bool kListed = [] {
   core::PopUpLauncherQueue::AddLauncher(
-      {std::string(ShowRatingPopUp::FullName),
-       [](engine::Object& o) -> core::PopUpLauncherBase* { return o.AddBehaviour<ShowRatingPopUp>(); }});
+      {std::string(ShowRatingPopUp::FullName), [](engine::Object& o) -> core::PopUpLauncherBase* {
+         return o.AddBehaviour<ShowRatingPopUp>();
+       }});
   return true;
 }();
 
@@ -69,7 +70,8 @@ void ShowRatingPopUp::OpenIt() {
   core::ShowPopUp* popUp = OpenShowPopUp();
   prefab->ShowPopUp = popUp;
   prefab->Load();
-  if (auto* view = prefab->ObjViewPopUpRating.Get(); view != nullptr && !view->PopUpBackground.empty())
+  if (auto* view = prefab->ObjViewPopUpRating.Get();
+      view != nullptr && !view->PopUpBackground.empty())
     popUp->SetBackground(view->PopUpBackground);
   popUp->RenamePopUpTitle("rateYourExperience");
   popUp->Open(content);
@@ -91,9 +93,9 @@ void RatingPopUpPrefab::SetDescription() {
 void RatingPopUpPrefab::Set5StarsButton() {
   Views::home::ObjViewPopUpRating* view = ObjViewPopUpRating.Get();
   if (view == nullptr) return;
-  if (auto* button = LoadLabelButton(view->FiveStarsButton.Get(),
-                                     "5 " + core::links::Translate("stars", true),
-                                     configs::Colors::GreenBtn)) {
+  if (auto* button =
+          LoadLabelButton(view->FiveStarsButton.Get(), "5 " + core::links::Translate("stars", true),
+                          configs::Colors::GreenBtn)) {
     button->SetAction<Actions::home::OpenMarket>()->ShowPopUp = ShowPopUp;
   }
 }
@@ -122,8 +124,8 @@ void OpenMarket::OnClickAction() {
 }
 
 void OpenMarket::OpenAppMarket() {
-  engine::platform::Device::Current().OpenUrl("market://details?id=" +
-                                              repositories::AppRepository::Instance().GetBundleCode());
+  engine::platform::Device::Current().OpenUrl(
+      "market://details?id=" + repositories::AppRepository::Instance().GetBundleCode());
 }
 
 void SendMail::OnClickAction() {
@@ -145,9 +147,9 @@ std::string SendMail::FeedbackAddress() {
                            "\n\nOS: " + core::DeviceHelper::GetOperatingSystem() + "\n\n________";
   const std::string mail(
       engine::platform::Settings::Current().Get(configs::SettingKeys::SupportMail));
-  return "mailto:" + mail + "?subject=" +
-         MyEscapeUrl(core::links::Translate("feedbackSubject", true)) + "&body=" +
-         MyEscapeUrl(body);
+  return "mailto:" + mail +
+         "?subject=" + MyEscapeUrl(core::links::Translate("feedbackSubject", true)) +
+         "&body=" + MyEscapeUrl(body);
 }
 
 void SendMail::EmailUs() {

@@ -106,9 +106,15 @@ void CreatingUser::Start() {
   _poll = InvokeRepeating([this] { CheckTeamCreated(); }, 0, PollSeconds);
 }
 
+void CreatingUser::OnDisable() {
+  CancelInvoke(_poll);
+}
+
 void CreatingUser::CheckTeamCreated() {
   auto call = repositories::session::NewCall(configs::Urls::TeamInfo(), false);
-  call->SetRequestOk(this, [](const engine::json::Node&) {
+  call->SetRequestOk(this, [this](const engine::json::Node&) {
+    // A parked screen would otherwise keep asking, and open "loadGame" again and again.
+    CancelInvoke(_poll);
     repositories::session::LoadScene(configs::Scenes::LoadGame);
   });
   call->SetRequestKo(this, [this](const engine::json::Node&,

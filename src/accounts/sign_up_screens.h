@@ -95,6 +95,8 @@ class CreatingUser : public core::PrefabBase {
 
  protected:
   void Start() override;
+  // Parked or gone, the screen asks no more.
+  void OnDisable() override;
 
  private:
   engine::TimerId _poll = 0;

@@ -87,7 +87,8 @@ void UserProfile::CreateSaveTeamNameButton() {
   engine::Object& screen = GetObject();
   save->SaveTeamNameButton = screen.FindDeepChild(configs::ViewNames::Profile::SaveTeamNameButton);
   save->TeamNameDisplay = screen.FindDeepChild(configs::ViewNames::Profile::TeamNameDisplay);
-  save->TeamNameAlert = DeepBehaviour<engine::Label>(screen, configs::ViewNames::Profile::TeamNameAlert);
+  save->TeamNameAlert =
+      DeepBehaviour<engine::Label>(screen, configs::ViewNames::Profile::TeamNameAlert);
   save->TeamName = DeepBehaviour<engine::InputField>(screen, configs::ViewNames::Profile::TeamName);
   save->UserProfile = this;
   // A name its validator refuses cannot be sent.
@@ -108,7 +109,8 @@ void UserProfile::CreateSaveMailButton() {
   auto* save = button->SetAction<Actions::userProfile::SaveMailAndPassword>();
   save->MailInputField = editor->EmailField;
   save->PassInputField = editor->PasswordField;
-  if (auto* names = view->ObjViewTeamNameEditor.Get()) save->CurrentTeamName = names->CurrentTeamName;
+  if (auto* names = view->ObjViewTeamNameEditor.Get())
+    save->CurrentTeamName = names->CurrentTeamName;
   save->UserProfile = this;
 }
 
@@ -121,8 +123,8 @@ void UserProfile::CreateDeleteAccountButton() {
   Views::userProfile::ObjViewUserProfile* view = ObjViewUserProfile.Get();
   auto* panel = view != nullptr ? view->ObjViewDeleteAccountPanel.Get() : nullptr;
   if (panel == nullptr) return;
-  if (auto* button =
-          LoadCustomButton(panel->DeleteAccountButtonContainer.Get(), "deleteAccount", Colors::Red)) {
+  if (auto* button = LoadCustomButton(panel->DeleteAccountButtonContainer.Get(), "deleteAccount",
+                                      Colors::Red)) {
     button->SetAction<Actions::userProfile::ShowDeleteAccountConfirmation>();
   }
 }
@@ -194,7 +196,8 @@ void SaveNewTeamName::OnClickAction() {
         if (p != nullptr && name != nullptr) {
           if (auto* view = p->ObjViewUserProfile.Get()) {
             if (auto* editor = view->ObjViewTeamNameEditor.Get()) {
-              if (engine::Label* shown = editor->CurrentTeamName.Get()) shown->SetText(name->Text());
+              if (engine::Label* shown = editor->CurrentTeamName.Get())
+                shown->SetText(name->Text());
             }
           }
         }
@@ -295,8 +298,10 @@ void ShowDeleteAccountConfirmation::OnClickAction() {
       label->SetText(core::links::Translate("deleteAccountQuestion", true));
     }
   }
-  if (engine::Object* host = content->FindDeepChild(configs::Prefabs::CustomButton::BtnBackground)) {
-    if (auto* button = Views::session::LoadCustomButton(host, "deleteAccount", configs::Colors::Red)) {
+  if (engine::Object* host =
+          content->FindDeepChild(configs::Prefabs::CustomButton::BtnBackground)) {
+    if (auto* button =
+            Views::session::LoadCustomButton(host, "deleteAccount", configs::Colors::Red)) {
       button->SetAction<DeleteAccount>()->ShowPopUp = popUp;
     }
   }

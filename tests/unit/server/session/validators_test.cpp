@@ -59,9 +59,9 @@ TEST(EmailFilter, RefusesWhiteSpaceAndLowerCasesTheRest) {
     char typed;
     char inserted;
   };
-  const std::vector<Case> cases = {{'A', 'a'}, {'Z', 'z'}, {'a', 'a'}, {'7', '7'}, {'@', '@'},
-                                   {'.', '.'}, {' ', 0},   {'\t', 0},  {'\n', 0},  {'\r', 0},
-                                   {'\xc3', '\xc3'}};
+  const std::vector<Case> cases = {{'A', 'a'}, {'Z', 'z'}, {'a', 'a'},      {'7', '7'},
+                                   {'@', '@'}, {'.', '.'}, {' ', 0},        {'\t', 0},
+                                   {'\n', 0},  {'\r', 0},  {'\xc3', '\xc3'}};
   for (const Case& c : cases) {
     EXPECT_EQ(EmailValidator::ValidateInput("ab", 2, c.typed), c.inserted) << int(c.typed);
   }
@@ -72,8 +72,8 @@ TEST(EmailFilter, RefusesWhiteSpaceAndLowerCasesTheRest) {
 TEST(Utf16Length, CountsCodeUnits) {
   EXPECT_EQ(ValidatorBase::Utf16Length(""), 0);
   EXPECT_EQ(ValidatorBase::Utf16Length("abc"), 3);
-  EXPECT_EQ(ValidatorBase::Utf16Length("\xc3\xb1"), 1);              // one code unit
-  EXPECT_EQ(ValidatorBase::Utf16Length("\xf0\x9f\x8f\x80"), 2);      // outside the basic plane
+  EXPECT_EQ(ValidatorBase::Utf16Length("\xc3\xb1"), 1);          // one code unit
+  EXPECT_EQ(ValidatorBase::Utf16Length("\xf0\x9f\x8f\x80"), 2);  // outside the basic plane
 }
 
 // An input inside a labelled holder, as the templates place them.
@@ -132,10 +132,12 @@ TEST_F(ValidatorTest, PasswordLengthsInCodeUnits) {
   };
   const std::string astral = "\xf0\x9f\x8f\x80";  // two code units each
   const std::vector<Case> cases = {
-      {"", ValidatorBase::InputErrorRequired},  {"12345", ValidatorBase::AlertTooShort},
-      {"123456", ""},                           {"123456789012345", ""},
+      {"", ValidatorBase::InputErrorRequired},
+      {"12345", ValidatorBase::AlertTooShort},
+      {"123456", ""},
+      {"123456789012345", ""},
       {"1234567890123456", ValidatorBase::AlertTooLong},
-      {astral + astral + "12", ""},              // 6 units in 4 characters
+      {astral + astral + "12", ""},  // 6 units in 4 characters
       {astral + "12", ValidatorBase::AlertTooShort},
       {"12345678" + astral + astral + astral + astral, ValidatorBase::AlertTooLong},
   };
