@@ -2,6 +2,7 @@
 
 #include "app_core/app.h"
 #include "app_core/exceptions/exceptions.h"
+#include "app_core/language/lang_token_manager.h"
 #include "app_core/utilities/json_helper.h"
 #include "engine/core/log.h"
 #include "server/configs/urls.h"
@@ -9,6 +10,15 @@
 #include "server/session/session_seams.h"
 
 namespace repositories::session {
+namespace {
+
+// The "gpsName" token asks the account for the player's name.
+const bool kNameSourceSet = [] {
+  core::Language::LangTokenManager::SetUserNameSource(&UserRepository::GetUserRealName);
+  return true;
+}();
+
+}  // namespace
 
 void UserRepository::PostProfile(const engine::net::Form& form, Action ok, Action ko) {
   CallbackOk = std::move(ok);

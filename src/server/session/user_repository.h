@@ -30,8 +30,8 @@ class UserRepository : public RepositoryBase<UserRepository> {
   void RequestOk(const Node& answer);
   void RequestKo(const Node& answer, const ObjError& error);
 
-  // No personal name is stored.
-  std::optional<std::string> GetUserRealName() const { return std::nullopt; }
+  // No personal name is stored. Static: it reads nothing, so it never reloads the team record.
+  static std::optional<std::string> GetUserRealName() { return std::nullopt; }
   // The team record's "lastSession" in local time; none when the record has no readable date.
   std::optional<core::utilities::DateTime> GetLastConnection();
 
