@@ -30,13 +30,6 @@ constexpr std::array<std::string_view, ReloadData::ReloadSteps> kReloadLoaders{
     "ServerDataRewards",
     "ServerDataChallengeHistory"};
 
-const LoaderInfo* FindLoader(std::string_view name) {
-  for (const LoaderInfo& info : ServerDataLoaders()) {
-    if (info.Name == name) return &info;
-  }
-  return nullptr;
-}
-
 bool InList(std::string_view scene) {
   for (std::string_view name : ReloadData::_scenesToReload) {
     if (configs::Scenes::SameName(scene, name)) return true;

@@ -14,6 +14,7 @@
 #include "engine/ui/rect_transform.h"
 #include "ui_kit/errors/errors_manager.h"
 #include "ui_kit/go_back.h"
+#include "ui_kit/header.h"
 #include "ui_kit/loading.h"
 #include "ui_kit/ui_links.h"
 #include "ui_kit/view_base.h"
@@ -36,6 +37,12 @@ void RemoveBootObject() {
       }
     }
   }
+}
+
+// The header of the screen just shown (registered when it opened) shows the menu icon or the
+// back button for the new scene name.
+void SetMenuIcon() {
+  if (auto* header = dynamic_cast<Header*>(links::CurrentHeader())) header->SetMenuIcon();
 }
 
 }  // namespace
@@ -122,6 +129,7 @@ void SceneHelper::ShowParked(const std::string& sceneName, engine::Object* view)
   _prefabSceneNodeLoaded = view;
   view->SetActive(true);
   if (engine::Object* canvas = links::ScreenCanvas()) view->SetParent(canvas, true);
+  SetMenuIcon();
   engine::LogInfo("scene loaded: " + sceneName);
 }
 
@@ -142,6 +150,7 @@ bool SceneHelper::LoadFromPrefab(const std::string& sceneName) {
   _prefabLoaded = sceneName;
   _prefabSceneNodeLoaded = view;
   view->SetName("View");
+  SetMenuIcon();
   // As the engine logs its own scenes: a log shows a run's way through the screens.
   engine::LogInfo("scene loaded: " + sceneName);
   return true;

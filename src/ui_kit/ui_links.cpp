@@ -14,6 +14,7 @@
 #include "engine/ui/components.h"
 #include "ui_kit/canvas_helper.h"
 #include "ui_kit/go_back.h"
+#include "ui_kit/header.h"
 #include "ui_kit/loading.h"
 #include "ui_kit/pooling.h"
 #include "ui_kit/pop_up_launcher.h"
@@ -153,6 +154,7 @@ void Reset() {
   ShowPopUp::DontDestroyIfExists = false;
   PopUpLauncherQueue::ResetState();
   ReloadData::ResetState();
+  Header::ResetState();
 }
 
 }  // namespace core::links

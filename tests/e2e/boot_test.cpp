@@ -177,14 +177,16 @@ TEST_F(BootTest, Scenarios) {
          server_.SetOverride("GET", "/v1/user/economy", {200, "{}", "application/json", 900});
        },
        "home",
-       {},
+       // Home's header reads the missing economy: its reload gets an answer without "result".
+       {0},
        true},
       {"an answer that is not JSON makes up the count",
        [this] {
          server_.SetOverride("GET", "/v1/user/economy", {200, "<html>busy</html>", "text/html"});
        },
        "home",
-       {0},
+       // Start-up's own, then that of the header's reload of the economy.
+       {0, 0},
        true},
       {"purchase service cannot start",
        [] { engine::platform::PurchaseService::SetCurrent(std::make_shared<FailingPurchases>()); },

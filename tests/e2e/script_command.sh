@@ -30,7 +30,7 @@ cat >"$work/boot.txt" <<'STEPS'
 # blank lines and comments are skipped
 
 wait-scene home
-read Header/Title
+read Gems/NumGems
 expect View/Content Home
 screenshot home.png
 back
@@ -38,11 +38,11 @@ expect AreYouSureCloseApp/MessageText Do you want to close the app?
 click AreYouSureCloseApp/Button
 STEPS
 (cd "$work" && run 0 --server "$url" --config-dir "$work/guest" --script boot.txt --timeout 20)
-grep -qx "read Header/Title: Hoopreign" "$work/run.out" || fail "no read line"
+grep -qx "read Gems/NumGems: 350" "$work/run.out" || fail "no read line"
 [ -s "$work/home.png" ] || fail "no screenshot"
 
 # The click closed the client (within a few frames): the step after them has nothing to run on.
-printf 'wait-scene home\nback\nclick AreYouSureCloseApp/Button\nframes 60\nread Header/Title\n' |
+printf 'wait-scene home\nback\nclick AreYouSureCloseApp/Button\nframes 60\nread Gems/NumGems\n' |
   run 1 --server "$url" --config-dir "$work/guest" --script - --timeout 20
 grep -q "script line 5: the client quit" "$work/run.err" || fail "the click did not close the client"
 
@@ -51,7 +51,7 @@ printf 'wait-scene home\nclick Footer/Nowhere\n' |
   run 1 --server "$url" --config-dir "$work/guest" --script - --timeout 1
 grep -q 'script line 2: no active element "Footer/Nowhere" within 1 s; screen open: home' "$work/run.err" ||
   fail "no message for the missing element"
-grep -q '^ *Title \[Label\] "Hoopreign"$' "$work/run.err" || fail "no tree"
+grep -q '^ *Content \[Label\] "Home"$' "$work/run.err" || fail "no tree"
 
 # A malformed script is refused before anything runs: exit 2, naming its line.
 while IFS='|' read -r step message; do

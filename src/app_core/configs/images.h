@@ -24,6 +24,9 @@ struct Images {
     static constexpr Text GemIcon = "GemIcon";
     static constexpr Text CheckIcon = "CheckIcon";
     static constexpr Text CrossIcon = "CrossChallengeIcon";
+    // The open and closed state of a folding panel's arrow.
+    static constexpr Text ArrowOpen = "ArrowOpen";
+    static constexpr Text ArrowClose = "ArrowClose";
     // First sheet.
     static constexpr Text CheckNotificationsIcon = "CheckNotificationsIcon";
     static constexpr Text AlarmSmallIcon = "AlarmSmallIcon";

@@ -275,7 +275,28 @@ struct Prefabs {
     };
     struct IntensifierWarmUp {
       static constexpr Text Name = "IntensifierWarmUp";
+      static constexpr Text WarmUpUsed = "WarmUpUsed";
+      static constexpr Text TextWarning = "NoIntensifierWarmUpText";
+      static constexpr Text ComparisonPanel = "IntensifiersWarmUpsSelector";
     };
+    struct MultiplayerSearch {
+      static constexpr Text ChallengeTeamPanel = "ChallengeTeam";
+    };
+    struct OnePlayer {
+      static constexpr Text OnePlayerTeamPanel = "OnePlayerPanel";
+    };
+    struct Revenge {
+      static constexpr Text RevengeTeamPanel = "RevengeTeam";
+    };
+  };
+
+  struct ComparisonPanels {
+    static constexpr Text TeamsComparison = "TeamsComparison";
+    static constexpr Text QuintetComparison = "QuintetComparison";
+  };
+
+  struct GoalResult {
+    static constexpr Text Name = "GoalResult";
   };
 
   struct GoalToDo {

@@ -1,9 +1,19 @@
 #include "game_order/repositories/game_repository.h"
 
+#include "app_core/configs/setting_keys.h"
 #include "app_core/exceptions/exceptions.h"
 #include "app_core/language/language.h"
+#include "engine/platform/settings.h"
 
 namespace repositories::gameOrder {
+
+std::string GameRepository::PushlaneApplicationCode() {
+  return engine::platform::Settings::Current().Get(configs::SettingKeys::PushAppCode);
+}
+
+std::string GameRepository::PushlaneGcmProjectNumber() {
+  return engine::platform::Settings::Current().Get(configs::SettingKeys::PushSenderNumber);
+}
 
 std::string GameRepository::GetPositionText(int position) {
   for (const auto& [key, slot] : LineuUpPositions)
@@ -23,6 +33,13 @@ configs::Rgba8 GameRepository::GetPositionPositionBgColor(std::span<const int> p
   if (positions.empty())
     throw core::exceptions::MissingValueException("a player without positions");
   return GetPositionPositionBgColor(positions.back());
+}
+
+std::string_view GameRepository::GetPositionLanguageKey(int position) const {
+  for (const auto& [number, key] : LineuUpPositionsLanguageKeys)
+    if (number == position) return key;
+  throw core::exceptions::MissingValueException("no name key for position " +
+                                                std::to_string(position));
 }
 
 }  // namespace repositories::gameOrder

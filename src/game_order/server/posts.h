@@ -12,10 +12,9 @@ namespace repositories::ServerConexion::request::posts {
 struct ObjPostGetGameOrderForMatch : ObjPostBase {
   std::string TeamIdField = "team_id";
   std::int32_t TeamId = 0;
-  std::string SchedulerCentralIdField = "scheduler_central_id";
-  std::int32_t SchedulerCentralId = 0;
-  HOOPREIGN_POST_FIELDS(ObjPostBase, TeamIdField, TeamId, SchedulerCentralIdField,
-                        SchedulerCentralId)
+  std::string SchedulerCentralField = "scheduler_central_id";
+  std::int32_t SchedulerCentral = 0;
+  HOOPREIGN_POST_FIELDS(ObjPostBase, TeamIdField, TeamId, SchedulerCentralField, SchedulerCentral)
 };
 
 // Line-up elements carry the members "position" and "players_id".

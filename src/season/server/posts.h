@@ -9,21 +9,21 @@
 namespace repositories::ServerConexion::request::posts {
 
 struct ObjPostGameBoxScore : ObjPostBase {
-  std::string GameSimulationsIdField = "game_simulations_id";
-  std::int32_t GameSimulationsId = 0;
-  HOOPREIGN_POST_FIELDS(ObjPostBase, GameSimulationsIdField, GameSimulationsId)
+  std::string GameSimulationIdField = "game_simulations_id";
+  std::int32_t GameSimulationId = 0;
+  HOOPREIGN_POST_FIELDS(ObjPostBase, GameSimulationIdField, GameSimulationId)
 };
 
 struct ObjPostGameSumary : ObjPostBase {
-  std::string GameSimulationsIdField = "game_simulations_id";
-  std::int32_t GameSimulationsId = 0;
-  HOOPREIGN_POST_FIELDS(ObjPostBase, GameSimulationsIdField, GameSimulationsId)
+  std::string GameSimulationIdField = "game_simulations_id";
+  std::int32_t GameSimulationId = 0;
+  HOOPREIGN_POST_FIELDS(ObjPostBase, GameSimulationIdField, GameSimulationId)
 };
 
 struct ObjPostSchedulerDate : ObjPostBase {
-  std::string DateField = "date";
-  std::string Date;
-  HOOPREIGN_POST_FIELDS(ObjPostBase, DateField, Date)
+  std::string DateToGetMatchesField = "date";
+  std::string DateToGetMatches;
+  HOOPREIGN_POST_FIELDS(ObjPostBase, DateToGetMatchesField, DateToGetMatches)
 };
 
 // "ppp", "ast", "reb", "stl" or "blk".

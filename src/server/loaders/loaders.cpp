@@ -47,11 +47,10 @@ const std::vector<LoaderInfo>& ServerDataLoaders() {
   return Table();
 }
 
-const LoaderInfo* FindServerDataLoader(std::string_view name) {
+const LoaderInfo* FindLoader(std::string_view name) {
   const std::vector<LoaderInfo>& loaders = Table();
-  auto at = std::lower_bound(
-      loaders.begin(), loaders.end(), name,
-      [](const LoaderInfo& l, std::string_view wanted) { return l.Name < wanted; });
+  auto at = std::lower_bound(loaders.begin(), loaders.end(), name,
+                             [](const LoaderInfo& l, std::string_view n) { return l.Name < n; });
   return at != loaders.end() && at->Name == name ? &*at : nullptr;
 }
 

@@ -31,8 +31,8 @@ struct LoaderInfo {
 
 // Every listed loader, by name.
 const std::vector<LoaderInfo>& ServerDataLoaders();
-// The listed loader of that name, for a caller below its feature; none when it is not listed.
-const LoaderInfo* FindServerDataLoader(std::string_view name);
+// The listed loader of that name, or none.
+const LoaderInfo* FindLoader(std::string_view name);
 
 // Puts a loader in the table; a name listed twice stops the program at start.
 bool ListLoader(LoaderInfo info);

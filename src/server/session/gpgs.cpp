@@ -103,7 +103,7 @@ void GpgsRepository::PostPlayerData() {
 void GpgsRepository::Achievements() {
   // The achievement loaders belong to a feature above this layer: reached through the table.
   for (std::string_view name : {"ServerDataAchievements", "ServerDataAchievementsDoneCollected"}) {
-    const ServerConexion::LoaderInfo* info = ServerConexion::FindServerDataLoader(name);
+    const ServerConexion::LoaderInfo* info = ServerConexion::FindLoader(name);
     if (info == nullptr) {
       engine::LogError("game services: no loader " + std::string(name));
       continue;

@@ -7,6 +7,7 @@
 
 #include "app_core/obj_base.h"
 #include "market/objects/obj_selling.h"
+#include "training/objects/obj_training_players.h"
 
 // The player record: one player object of the server, its own club's or another's. Sub-records
 // whose member the answer lacks ("team", "positions", "selling", "conditions") are none.
@@ -66,6 +67,7 @@ struct ObjPlayercCharacteristics : core::ObjBase {
 struct ObjPlayerStats : core::ObjBase {
   std::int32_t PlayersId = 0;
   float Mins = 0;
+  // Always holds a value once read (0 when the answer lacks it).
   std::optional<float> PlusMinus;
   float Ppp = 0;
   float Fga = 0;
@@ -86,16 +88,10 @@ struct ObjPlayerStats : core::ObjBase {
   float Tov = 0;
   float Pf = 0;
   std::int32_t Fatigue = 0;
+  // Not sent in the player object.
   std::int32_t Fitness = 0;
   OBJ_FIELDS(core::ObjBase, PlayersId, Mins, PlusMinus, Ppp, Fga, Fgm, Fgper, Fg3Pm, Fg3Pa, Fg3Pper,
              Ftm, Fta, Ftper, Ofreb, Defreb, Reb, Ast, Stl, Blk, Tov, Pf, Fatigue, Fitness)
-};
-
-// The training side of a player; the training feature fills it.
-struct ObjTrainingPlayers : core::ObjBase {
-  bool IsAvailableToTrain = false;
-  engine::json::Node TrainingStats;
-  OBJ_FIELDS(core::ObjBase, IsAvailableToTrain, TrainingStats)
 };
 
 class ObjPlayer : public core::ObjBase {
@@ -106,7 +102,7 @@ class ObjPlayer : public core::ObjBase {
   std::optional<ObjPlayerPositions> PlayerPositions;
   ObjPlayercCharacteristics PlayerCharacteristics;
   ObjPlayerAbilities PlayerAbilities;
-  ObjTrainingPlayers PlayerTrainings;
+  gym::objects::ObjTrainingPlayers PlayerTrainings;
   std::optional<playersMarket::objects::ObjSelling> SellingInfo;
   std::optional<playersMarket::objects::ObjPlayerConditions> Condition;
   OBJ_FIELDS(core::ObjBase, PlayersId, PlayerOwner, PlayerStats, PlayerPositions,

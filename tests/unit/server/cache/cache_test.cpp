@@ -27,7 +27,7 @@ class CacheTest : public ServerRoadTest {
     auto call = ServerDataRepository::Make<CustomServerData>();
     call->SetUrlName(configs::Urls::GameBoxScore());
     repositories::ServerConexion::request::posts::ObjPostGameBoxScore body;
-    body.GameSimulationsId = simulation;
+    body.GameSimulationId = simulation;
     call->SetForm(body.GetWwwForm());
     call->SetRequestOk([&answers](const engine::json::Node&) { ++answers; });
     call->PostToServerGetJson(true);

@@ -1,0 +1,191 @@
+// The season statistics screens against the test server: the selector, the leaders' categories
+// and arrows, the rows' texts, and the players' season figures.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app_core/app.h"
+#include "app_core/configs/setting_keys.h"
+#include "app_core/language/language.h"
+#include "engine/net/default_client.h"
+#include "engine/platform/preferences.h"
+#include "engine/platform/settings.h"
+#include "engine/render/ui_renderer.h"
+#include "engine/ui/components.h"
+#include "season/repositories/season_stats_repository.h"
+#include "season/views/stats.h"
+#include "server/cache/cache_server_data.h"
+#include "server/loaders/loaders.h"
+#include "support/kit_fixture.h"
+#include "test_server.h"
+#include "ui_kit/loading.h"
+#include "ui_kit/scene_helper.h"
+
+namespace {
+
+using Views::regularSeason::stats::StatsRow;
+
+struct Row {
+  std::string position, name, team, value;
+  bool operator==(const Row&) const = default;
+};
+
+class SeasonStatsTest : public kit_test::KitTest {
+ protected:
+  void SetUp() override {
+    KitTest::SetUp();
+    server_.Start();
+    auto settings =
+        std::make_shared<engine::platform::Settings>(engine::platform::Settings::Current());
+    settings->Set(configs::SettingKeys::ServerRoot, server_.Url());
+    engine::platform::Settings::SetCurrent(settings);
+    prefsFile_ = std::filesystem::temp_directory_path() /
+                 ("hoopreign-stats-" + std::to_string(::getpid()) + ".json");
+    std::filesystem::remove(prefsFile_);
+    prefs_ = std::make_shared<engine::platform::Preferences>(prefsFile_);
+    engine::platform::Preferences::SetCurrent(prefs_);
+    prefs_->Set("sessionToken", server_.IssueToken());
+    repositories::ServerConexion::CacheServerData::Instance().Clear();
+    repositories::ServerConexion::RegisterSlotReloaders();
+    core::App::UserLanguage = "en";
+  }
+  void TearDown() override {
+    KitTest::TearDown();
+    for (const auto& info : repositories::ServerConexion::ServerDataLoaders())
+      for (std::string_view slot : info.Slots) repositories::SlotReloaders::Unregister(slot);
+    server_.Stop();
+    engine::platform::Settings::SetCurrent(nullptr);
+    repositories::ServerConexion::CacheServerData::Instance().Clear();
+    engine::platform::Preferences::SetCurrent(nullptr);
+    std::filesystem::remove(prefsFile_);
+  }
+  void Settle() {
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(8);
+    do {
+      engine::net::Http().WaitForActivity(std::chrono::milliseconds(10));
+      ui.Frames(1);
+    } while ((engine::net::Http().Pending() != 0 || core::Loading::IsOpen()) &&
+             std::chrono::steady_clock::now() < giveUp);
+    ui.Frames(3);
+  }
+  void Open(const std::string& scene) {
+    core::SceneHelper::LoadScene(scene);
+    Settle();
+    ASSERT_EQ(core::SceneHelper::CurrentSceneName(), scene) << ui.Dump();
+  }
+  std::vector<Row> Rows() const {
+    std::vector<Row> rows;
+    engine::Object* content = ui.Find("View/Body/StatsContent");
+    if (content == nullptr) return rows;
+    for (auto* r : content->GetBehavioursInChildren<StatsRow>()) {
+      rows.push_back({r->Position.Get()->Text(), r->PlayerName.Get()->Text(),
+                      r->TeamName.Get()->Text(), r->StatValue.Get()->Text()});
+    }
+    return rows;
+  }
+  std::string Title() const { return ui.Read("View/Body/Selector/StatText"); }
+  void Shot(const std::string& name) {
+    const std::string shot = ::testing::TempDir() + name + ".png";
+    ASSERT_TRUE(engine::TakeScreenshot(shot));
+    std::printf("screenshot: %s\n", shot.c_str());
+  }
+
+  testserver::TestServer server_;
+  std::shared_ptr<engine::platform::Preferences> prefs_;
+  std::filesystem::path prefsFile_;
+};
+
+TEST_F(SeasonStatsTest, SelectorLeadsToTheLeaders) {
+  Open("statsSelector");
+  EXPECT_EQ(ui.Read("View/Body/GoStats/Text"), "Reriv Ezivaz stats");
+  EXPECT_EQ(ui.Read("View/Body/GoStatsPlayers/Text"), "Team stats");
+  Shot("stats_selector_en");
+  ASSERT_TRUE(ui.Click("View/Body/GoStats"));
+  Settle();
+  EXPECT_EQ(core::SceneHelper::CurrentSceneName(), "stats");
+  EXPECT_EQ(Title(), "Points");
+  const auto rows = Rows();
+  ASSERT_EQ(rows.size(), 10u);
+  EXPECT_EQ(rows[2].position, "#3");
+  EXPECT_FALSE(rows[0].name.empty());
+  EXPECT_FALSE(rows[0].team.empty());
+}
+
+TEST_F(SeasonStatsTest, ArrowsWrapBothWays) {
+  Open("stats");
+  EXPECT_EQ(Title(), "Points");
+  Shot("stats_points_en");
+  const auto points = Rows();
+  ASSERT_TRUE(ui.Click("View/Body/Selector/ArrowLeft"));
+  ui.Frames(2);
+  EXPECT_EQ(Title(), "Blocks");
+  Shot("stats_blocks_en");
+  EXPECT_NE(Rows(), points);
+  ASSERT_TRUE(ui.Click("View/Body/Selector/ArrowRight"));
+  ui.Frames(2);
+  EXPECT_EQ(Title(), "Points");
+  EXPECT_EQ(Rows(), points);
+  const std::vector<std::string> forward = {"Rebounds", "Assists", "Steals", "Blocks", "Points"};
+  for (const std::string& title : forward) {
+    ASSERT_TRUE(ui.Click("View/Body/Selector/ArrowRight"));
+    ui.Frames(2);
+    EXPECT_EQ(Title(), title);
+  }
+  // The five posts went out once, in order, then the players' get.
+  std::vector<std::string> sent;
+  for (const auto& r : server_.Requests()) {
+    if (r.path == "/v1/user/seasonStats") sent.push_back(r.form.empty() ? "" : r.form[0].second);
+    if (r.path == "/v1/user/seasonPlayerStats") sent.push_back("players");
+  }
+  EXPECT_EQ(sent, (std::vector<std::string>{"ppp", "ast", "reb", "stl", "blk", "players"}));
+}
+
+TEST_F(SeasonStatsTest, AveragesInTheGeneralForm) {
+  testserver::Override o;
+  o.body = R"({"status": true, "result": [
+      {"playersId": 1, "stat": "ppp", "statAvg": 12.5, "teamName": "Harbor Herons", "name": "A"},
+      {"playersId": 2, "stat": "ppp", "statAvg": 7, "teamName": "Harbor Herons", "name": "B"},
+      {"playersId": 3, "stat": "ppp", "statAvg": "7.25", "teamName": null, "name": "C"},
+      {}]})";
+  server_.SetOverride("POST", "/v1/user/seasonStats", o);
+  Open("stats");
+  EXPECT_EQ(Rows(), (std::vector<Row>{{"#1", "A", "Harbor Herons", "12.5"},
+                                      {"#2", "B", "Harbor Herons", "7"},
+                                      {"#3", "C", "", "7.25"},
+                                      {"#4", "", "", "0"}}));
+}
+
+TEST_F(SeasonStatsTest, AnEmptyRankingKeepsTheTitle) {
+  testserver::Override o;
+  o.body = R"({"status": true, "result": []})";
+  server_.SetOverride("POST", "/v1/user/seasonStats", o);
+  Open("stats");
+  EXPECT_TRUE(Rows().empty());
+  EXPECT_EQ(Title(), "Points");
+}
+
+TEST_F(SeasonStatsTest, SpanishLeaders) {
+  core::Language::Language::Instance();  // the table first: its reload sets the device's language
+  core::App::UserLanguage = "es";
+  Open("stats");
+  EXPECT_EQ(Title(), "Puntos");
+  Shot("stats_points_es");
+  core::App::UserLanguage = "en";
+}
+
+TEST_F(SeasonStatsTest, PlayersWithoutTheirSeasonAreLeftOut) {
+  auto players = repositories::regularSeason::SeasonStatsRepository::Instance().GetPlayersStats();
+  // Twelve players read; the thirteenth element carries no "currentSeason".
+  ASSERT_EQ(players.size(), 12u);
+  EXPECT_EQ(players[0].PlayersId, 1001);
+  EXPECT_EQ(players[10].PlayersId, 1011);  // sent as text
+  EXPECT_EQ(players[9].PlayerCharacteristics.Positions, "");
+}
+
+}  // namespace
