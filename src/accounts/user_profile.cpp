@@ -20,6 +20,7 @@
 #include "server/session/user_repository.h"
 #include "team/repositories/team_repository.h"
 #include "team/server/loaders.h"
+#include "ui_kit/header.h"
 #include "ui_kit/loading.h"
 #include "ui_kit/pop_ups.h"
 #include "ui_kit/ui_links.h"
@@ -96,7 +97,7 @@ void UserProfile::CreateSaveTeamNameButton() {
   control->TeamNameInput = save->TeamName;
   control->TeamNameAlert = save->TeamNameAlert;
   control->ButtonComponent = save->ButtonPressed;
-  control->ButtonActiveColor = core::utilities::ColorHelper::ToColor(Colors::GreenBtn);
+  control->ButtonActiveColor = ::core::utilities::ColorHelper::ToColor(Colors::GreenBtn);
   host->SetActive(false);
 }
 
@@ -228,8 +229,8 @@ void SaveNewTeamName::AddStep() {
   _steps = 0;
   if (UpdateHeaderTeamName) {
     UpdateHeaderTeamName();
-  } else {
-    engine::LogInfo("profile: no header to refresh the club name in");
+  } else if (auto* header = dynamic_cast<core::Header*>(core::links::CurrentHeader())) {
+    header->UpdateTeamName();
   }
 }
 

@@ -120,7 +120,7 @@ class SaveNewTeamName : public core::ActionBase {
   engine::Handle<Views::userProfile::UserProfile> UserProfile;
   int _steps = 0;
 
-  // Refreshes the header's club name; until the header offers it, a hook tests can watch.
+  // Replaces the refresh of the current header's club name (tests watch it here).
   static inline std::function<void()> UpdateHeaderTeamName;
 
   void AddStep();
