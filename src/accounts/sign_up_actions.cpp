@@ -86,6 +86,10 @@ void ActionSilentSignUp::SignUpOk() {
   ObjPostLogIn body;
   body.Username = UserName;
   body.Password = Password;
+  LogInAfterSignUp(body);
+}
+
+void ActionSilentSignUp::LogInAfterSignUp(const ObjPostLogIn& body) {
   engine::Handle<ActionSilentSignUp> self(this);
   LogInRepository::Instance().LogInUser(
       body,
@@ -151,15 +155,7 @@ void ActionFacebookSignUp::SignUpOk() {
   ObjPostLogIn body;
   body.Password = Password;
   body.FacebookId = FacebookId;
-  engine::Handle<ActionSilentSignUp> self(this);
-  LogInRepository::Instance().LogInUser(
-      body,
-      [self](const ObjLogIn& login) {
-        if (ActionSilentSignUp* a = self.Get()) a->CallbackOk(login);
-      },
-      [self] {
-        if (ActionSilentSignUp* a = self.Get()) a->CallbackKo();
-      });
+  LogInAfterSignUp(body);
 }
 
 void ActionLogIn::OnClickAction() {

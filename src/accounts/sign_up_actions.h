@@ -36,6 +36,8 @@ class ActionSilentSignUp : public core::ActionBase {
 
  protected:
   void OnClickAction() override;
+  // The log-in with the signed-up credentials, closed by CallbackOk or CallbackKo.
+  void LogInAfterSignUp(const repositories::ServerConexion::request::posts::ObjPostLogIn& body);
 };
 
 class ActionSignUp : public ActionSilentSignUp {
