@@ -20,6 +20,8 @@
 #include "server/session/validators.h"
 #include "ui_kit/errors/errors_manager.h"
 #include "ui_kit/loading.h"
+#include "ui_kit/pooling.h"
+#include "ui_kit/ui_links.h"
 
 namespace Actions::session {
 namespace {
@@ -185,7 +187,7 @@ void ActionLogIn::CallbackOk(const ObjLogIn& login) {
   if (!SessionRepository::Instance().SaveUserSession(login)) return;
   engine::platform::AnalyticsService::AppAnalytics().LogEvent("login", {});
   repositories::session::LoadScene(configs::Scenes::LoadGame);
-  repositories::session::CleanUpViewPool();
+  if (core::Pooling* pool = core::links::ViewPool()) pool->CleanUp();
 }
 
 void ActionLogIn::CallbackKo() {

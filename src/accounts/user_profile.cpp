@@ -15,14 +15,15 @@
 #include "engine/resource/template.h"
 #include "season/server/loaders.h"
 #include "server/loaders/server_data_repository.h"
-#include "server/session/log_out.h"
 #include "server/session/session_seams.h"
 #include "server/session/user_repository.h"
 #include "team/repositories/team_repository.h"
 #include "team/server/loaders.h"
 #include "ui_kit/header.h"
 #include "ui_kit/loading.h"
+#include "ui_kit/pooling.h"
 #include "ui_kit/pop_ups.h"
+#include "ui_kit/redirects/log_out.h"
 #include "ui_kit/ui_links.h"
 
 namespace Views::userProfile {
@@ -141,7 +142,6 @@ void UserProfile::CreateLogOutButton() {
   engine::Object* host = panel->LogOutButtonContainer.Get();
   auto* button = LoadCustomButton(host, "logout", Colors::Blue);
   if (button == nullptr) return;
-  host->GetOrAddBehaviour<engine::Button>();
   button->SetAction<repositories::session::LogOut>();
 }
 
@@ -315,7 +315,7 @@ void DeleteAccount::OnClickAction() {
   // The pop-up, and this action with it, is gone when the answer comes.
   const bool sent = UserRepository::Instance().DeleteAccount({}, [] {
     repositories::session::LoadScene(configs::Scenes::SignUpSelect);
-    repositories::session::CleanUpViewPool();
+    if (core::Pooling* pool = core::links::ViewPool()) pool->CleanUp();
     core::Loading::AddStepCompleted();
   });
   if (!sent) core::Loading::AddStepCompleted();
