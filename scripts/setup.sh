@@ -12,6 +12,7 @@ PACKAGES=(
   libexpat1-dev
   libcpp-httplib-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev
+  libpcre2-dev
   fonts-dejavu-core fonts-fork-awesome
 )
 
