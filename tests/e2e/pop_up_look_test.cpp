@@ -21,7 +21,6 @@
 #include "ui_kit/pop_ups_info.h"
 #include "ui_kit/pop_ups_shop_gems.h"
 #include "ui_kit/pop_ups_warning.h"
-#include "ui_kit/scene_helper.h"
 #include "ui_kit/ui_helper.h"
 #include "ui_kit/ui_links.h"
 
@@ -55,9 +54,7 @@ class PopUpLookTest : public kit_test::KitTest {
  protected:
   void SetUp() override {
     KitTest::SetUp();
-    AddScreen("home");
-    core::SceneHelper::LoadScene("home");
-    ui.Frames(1);
+    ShowScreen("home");
   }
 };
 
