@@ -7,11 +7,11 @@
 #include "engine/net/default_client.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/ui_runtime.h"
-#include "server/loaders/server_error_policy.h"
 #include "server/session/session.h"
 #include "support/kit_fixture.h"
 #include "support/server_road_fixture.h"
 #include "support/ui_driver.h"
+#include "ui_kit/errors/errors_manager.h"
 #include "ui_kit/loading.h"
 #include "ui_kit/scene_helper.h"
 
