@@ -58,9 +58,9 @@ class ObjLineUp : public core::ObjBase {
 // A team's line-up averages ("lineUpAvgStats"); a missing key reads 0.
 class ObjLineUpAvgStats : public core::ObjBase {
  public:
-  float Mins = 0, Ppp = 0, Fga = 0, Fgm = 0, Fgper = 0, Fg3Pm = 0, Fg3Pa = 0, Fg3Pper = 0,
-        Ftm = 0, Fta = 0, Ftper = 0, Ofreb = 0, Defreb = 0, Reb = 0, Ast = 0, Stl = 0, Blk = 0,
-        Tov = 0, Pf = 0;
+  float Mins = 0, Ppp = 0, Fga = 0, Fgm = 0, Fgper = 0, Fg3Pm = 0, Fg3Pa = 0, Fg3Pper = 0, Ftm = 0,
+        Fta = 0, Ftper = 0, Ofreb = 0, Defreb = 0, Reb = 0, Ast = 0, Stl = 0, Blk = 0, Tov = 0,
+        Pf = 0;
   OBJ_FIELDS(core::ObjBase, Mins, Ppp, Fga, Fgm, Fgper, Fg3Pm, Fg3Pa, Fg3Pper, Ftm, Fta, Ftper,
              Ofreb, Defreb, Reb, Ast, Stl, Blk, Tov, Pf)
 };

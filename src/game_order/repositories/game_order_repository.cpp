@@ -309,8 +309,8 @@ void GameOrderRepository::RepairGameOrder(const Node& gameOrder) {
       "bench1_c",  "bench1_pf",  "bench1_sf",  "bench1_sg",  "bench1_pg"};
   static constexpr std::array<std::string_view, 5> kSecondBench{
       "bench2_c", "bench2_pf", "bench2_sf", "bench2_sg", "bench2_pg"};
-  static constexpr std::array<std::string_view, 3> kShooters{
-      "shooter1PlayerId", "shooter2PlayerId", "shooter3PlayerId"};
+  static constexpr std::array<std::string_view, 3> kShooters{"shooter1PlayerId", "shooter2PlayerId",
+                                                             "shooter3PlayerId"};
   const Node lineUp = JsonHelper::GetData(gameOrder, "lineUp");
   const Node config = JsonHelper::GetData(gameOrder, "teamConfig");
   auto& roster = team::Roster::Instance();

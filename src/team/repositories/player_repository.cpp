@@ -31,7 +31,7 @@ const std::vector<std::int32_t>& NaturalOf(const PlayerRepository::ObjPlayer& pl
 }  // namespace
 
 std::optional<PlayerRepository::ObjPlayer> PlayerRepository::GetPlayer(std::int32_t playerId,
-                                                                        bool forceFromServer) {
+                                                                       bool forceFromServer) {
   std::optional<ObjPlayer> record;
   if (!forceFromServer) {
     const Node entry = GetPlayerData(playerId);
@@ -45,7 +45,8 @@ std::optional<PlayerRepository::ObjPlayer> PlayerRepository::GetPlayer(std::int3
   }
   if (!record) record = GetPlayerFromServer(playerId);
   if (record && record->PlayerPositions) {
-    record->PlayerCharacteristics.Positions = PlayerFilled::PlayerPosition(*record->PlayerPositions);
+    record->PlayerCharacteristics.Positions =
+        PlayerFilled::PlayerPosition(*record->PlayerPositions);
   }
   return record;
 }
@@ -87,7 +88,8 @@ void PlayerRepository::GetPlayerFromServer(const ObjPostPlayer& body) {
     try {
       RequestGetPlayerOk(answer);
     } catch (const std::exception& e) {
-      if (auto c = self.lock()) c->RequestKo(answer, ServerConexion::ObjError{0, e.what(), c->Path()});
+      if (auto c = self.lock())
+        c->RequestKo(answer, ServerConexion::ObjError{0, e.what(), c->Path()});
     }
   });
   call->PostToServerGetJsonSync();
@@ -172,7 +174,8 @@ std::vector<std::pair<std::string, std::int32_t>> PlayerRepository::GetPlayerSki
   return skills;
 }
 
-std::string PlayerRepository::PlayerPosition(const players::objects::ObjPlayerPositions& positions) {
+std::string PlayerRepository::PlayerPosition(
+    const players::objects::ObjPlayerPositions& positions) {
   return PlayerFilled::PlayerPosition(positions);
 }
 

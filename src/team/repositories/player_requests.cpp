@@ -35,7 +35,8 @@ void PostAndRead(std::string url, engine::net::Form form, Record (*read)(const N
     try {
       record = read(JsonHelper::GetData(answer, "result"));
     } catch (const std::exception& e) {
-      if (auto c = self.lock()) c->RequestKo(answer, ServerConexion::ObjError{0, e.what(), c->Path()});
+      if (auto c = self.lock())
+        c->RequestKo(answer, ServerConexion::ObjError{0, e.what(), c->Path()});
       return;
     }
     if (callback) callback(*record);
