@@ -9,6 +9,7 @@
 #include "app_core/configs/players.h"
 #include "app_core/utilities/json_helper.h"
 #include "game_order/repositories/game_order_repository.h"
+#include "season/repositories/game_simulation_repository.h"
 #include "server/configs/urls.h"
 #include "server/loaders/server_data_repository.h"
 #include "team/repositories/player_filled.h"
@@ -64,7 +65,12 @@ Node PlayerRepository::GetPlayerData(std::int32_t playerId) {
   if (!roster || !roster->IsArray()) return found;
   for (const Node& entry : roster->Elements()) {
     const Node id = JsonHelper::GetData(entry, "players_id");
-    if (id && Parse::IntParseFast(JsonHelper::GetString(id, "")) == playerId) found = entry;
+    if (!id) continue;
+    // An integer reads back as itself through its text; only texts need the parse.
+    const bool match = id->GetKind() == engine::json::Kind::Int32
+                           ? id->AsInt32() == playerId
+                           : Parse::IntParseFast(JsonHelper::GetString(id, "")) == playerId;
+    if (match) found = entry;
   }
   return found;
 }
@@ -79,18 +85,14 @@ std::optional<PlayerRepository::ObjPlayer> PlayerRepository::GetPlayerFromServer
 }
 
 void PlayerRepository::GetPlayerFromServer(const ObjPostPlayer& body) {
-  auto call = ServerConexion::ServerDataRepository::Make<ServerConexion::CustomServerData>();
+  // A record that does not read is a failure of the fetch, handled as one.
+  auto call = ServerConexion::ServerDataRepository::Make<regularSeason::GameResultServerData>();
   call->SetUrlName(configs::Urls::Player());
   call->SetForm(body.GetWwwForm());
   call->SetCallDefaultRequestKo(true);
-  std::weak_ptr<ServerConexion::CustomServerData> self = call;
-  call->SetRequestOk([this, self](const Node& answer) {
-    try {
-      RequestGetPlayerOk(answer);
-    } catch (const std::exception& e) {
-      if (auto c = self.lock())
-        c->RequestKo(answer, ServerConexion::ObjError{0, e.what(), c->Path()});
-    }
+  call->SetReader([this](const Node& answer) {
+    RequestGetPlayerOk(answer);
+    return std::function<void()>();
   });
   call->PostToServerGetJsonSync();
 }

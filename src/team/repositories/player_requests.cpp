@@ -1,14 +1,13 @@
 #include "team/repositories/player_requests.h"
 
 #include <memory>
-#include <optional>
-#include <stdexcept>
 #include <utility>
 
 #include "app_core/exceptions/exceptions.h"
 #include "app_core/utilities/json_helper.h"
 #include "game_order/server/loaders.h"
 #include "season/repositories/game_result_filler.h"
+#include "season/repositories/game_simulation_repository.h"
 #include "server/configs/urls.h"
 #include "server/loaders/server_data_repository.h"
 #include "team/repositories/player_filled.h"
@@ -21,25 +20,20 @@ using ServerConexion::CustomServerData;
 using ServerConexion::Node;
 using ServerConexion::ServerDataRepository;
 
-// The answer is read first: one that does not read is a failure (code 0), and never delivered.
+// The answer is read before delivery: one that does not read is a failure (code 0) and never
+// reaches the callback.
 template <class Record>
 void PostAndRead(std::string url, engine::net::Form form, Record (*read)(const Node&),
                  std::function<void(const Record&)> callback) {
-  auto call = ServerDataRepository::Make<CustomServerData>();
+  auto call = ServerDataRepository::Make<regularSeason::GameResultServerData>();
   call->SetUrlName(std::move(url));
   call->SetForm(std::move(form));
   call->SetCallDefaultRequestKo(true);
-  std::weak_ptr<CustomServerData> self = call;
-  call->SetRequestOk([self, read, callback = std::move(callback)](const Node& answer) {
-    std::optional<Record> record;
-    try {
-      record = read(JsonHelper::GetData(answer, "result"));
-    } catch (const std::exception& e) {
-      if (auto c = self.lock())
-        c->RequestKo(answer, ServerConexion::ObjError{0, e.what(), c->Path()});
-      return;
-    }
-    if (callback) callback(*record);
+  call->SetReader([read, callback = std::move(callback)](const Node& answer) {
+    Record record = read(JsonHelper::GetData(answer, "result"));
+    return std::function<void()>([callback, record = std::move(record)] {
+      if (callback) callback(record);
+    });
   });
   call->PostToServerGetJson(false);
 }

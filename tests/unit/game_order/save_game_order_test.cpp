@@ -11,27 +11,14 @@
 
 #include "app_core/app.h"
 #include "game_order/repositories/game_order_repository.h"
-#include "server/loaders/server_error_policy.h"
-#include "support/server_road_fixture.h"
+#include "support/policy_road_fixture.h"
 
 using repositories::gameOrder::GameOrderRepository;
 using repositories::gameOrder::objects::ObjGameOrder;
 using repositories::gameOrder::objects::ObjLineUpPlayer;
-using repositories::ServerConexion::ServerErrorPolicy;
-using repositories::ServerConexion::request::ObjError;
 using Form = std::vector<std::pair<std::string, std::string>>;
 
 namespace {
-
-class RecordingPolicy : public ServerErrorPolicy {
- public:
-  void DefaultRequestKo(const ObjError& error) override { failures.push_back(error); }
-  bool AchievementsRequestKo(const ObjError&) override { return true; }
-  void HandlerFailure(const ObjError& error, const std::exception&) override {
-    failures.push_back(error);
-  }
-  std::vector<ObjError> failures;
-};
 
 ObjLineUpPlayer Entry(int slot, int id) {
   ObjLineUpPlayer e;
@@ -54,19 +41,7 @@ ObjGameOrder Order(std::vector<int> empty = {}) {
   return order;
 }
 
-class SaveGameOrderTest : public ServerRoadTest {
- protected:
-  void SetUp() override {
-    ServerRoadTest::SetUp();
-    policy_ = std::make_shared<RecordingPolicy>();
-    ServerErrorPolicy::SetCurrent(policy_);
-  }
-  void TearDown() override {
-    ServerErrorPolicy::SetCurrent(nullptr);
-    ServerRoadTest::TearDown();
-  }
-  std::shared_ptr<RecordingPolicy> policy_;
-};
+class SaveGameOrderTest : public PolicyRoadTest {};
 
 TEST_F(SaveGameOrderTest, TheFormOfTheBody) {
   ObjGameOrder two;

@@ -8,43 +8,18 @@
 
 #include "app_core/app.h"
 #include "game_order/repositories/game_order_repository.h"
-#include "server/loaders/server_error_policy.h"
-#include "support/server_road_fixture.h"
+#include "support/policy_road_fixture.h"
 #include "team/repositories/player_repository.h"
 #include "team/repositories/team_repository.h"
 
 using repositories::players::objects::ObjPlayerCareer;
-using repositories::ServerConexion::ServerErrorPolicy;
-using repositories::ServerConexion::request::ObjError;
 using repositories::team::PlayerRepository;
 using repositories::team::TeamRepository;
 using Pair = std::pair<std::string, std::string>;
 
 namespace {
 
-class RecordingPolicy : public ServerErrorPolicy {
- public:
-  void DefaultRequestKo(const ObjError& error) override { failures.push_back(error); }
-  bool AchievementsRequestKo(const ObjError&) override { return true; }
-  void HandlerFailure(const ObjError& error, const std::exception&) override {
-    failures.push_back(error);
-  }
-  std::vector<ObjError> failures;
-};
-
-class PlayerRequestsTest : public ServerRoadTest {
- protected:
-  void SetUp() override {
-    ServerRoadTest::SetUp();
-    policy_ = std::make_shared<RecordingPolicy>();
-    ServerErrorPolicy::SetCurrent(policy_);
-  }
-  void TearDown() override {
-    ServerErrorPolicy::SetCurrent(nullptr);
-    ServerRoadTest::TearDown();
-  }
-  std::shared_ptr<RecordingPolicy> policy_;
-};
+class PlayerRequestsTest : public PolicyRoadTest {};
 
 TEST_F(PlayerRequestsTest, GetPlayerAsksTheServerOnlyWhenItMust) {
   auto& players = PlayerRepository::Instance();  // the roster's blocking load
