@@ -14,7 +14,8 @@ LAYERS = [
     ("app_core", ["app_core"]),
     ("server", ["server"]),
     ("ui_kit", ["ui_kit"]),
-    ("features", ["team", "game_order", "season", "challenges", "training", "market", "tutorial"]),
+    ("features", ["team", "game_order", "season", "challenges", "training", "market", "tutorial",
+                  "accounts"]),
     ("boot", ["boot"]),
     ("main", ["main.cpp"]),
 ]

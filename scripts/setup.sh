@@ -9,8 +9,10 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev
   libcurl4-openssl-dev libssl-dev
+  libexpat1-dev
   libcpp-httplib-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev
+  libpcre2-dev
   fonts-dejavu-core fonts-fork-awesome
 )
 

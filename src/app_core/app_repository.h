@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "app_core/repository_base.h"
@@ -13,6 +14,8 @@ class AppRepository : public RepositoryBase<AppRepository> {
   std::string GetMarket() const;      // the installer's name
   std::string GetDeviceLang() const;  // the system language's English name ("Spanish")
   std::string GetAppVersion() const;
+  // The country the device is in (Location); none when it cannot be found. Blocks.
+  std::optional<std::string> GetDeviceLocation() const;
 };
 
 }  // namespace repositories

@@ -40,6 +40,18 @@ std::vector<PopUpLauncherQueue::LauncherKind>& PopUpLauncherQueue::Launchers() {
   return kinds;
 }
 
+void PopUpLauncherQueue::AddLauncher(LauncherKind kind) {
+  auto rank = [](std::string_view name) {
+    auto at = std::find(KindOrder.begin(), KindOrder.end(), name);
+    return static_cast<std::size_t>(at - KindOrder.begin());
+  };
+  std::vector<LauncherKind>& kinds = Launchers();
+  const std::size_t mine = rank(kind.FullName);
+  auto at = std::find_if(kinds.begin(), kinds.end(),
+                         [&](const LauncherKind& k) { return rank(k.FullName) > mine; });
+  kinds.insert(at, std::move(kind));
+}
+
 void PopUpLauncherQueue::ResetPopUps() {
   if (_coroutinesExecutedString) _coroutinesExecutedString->clear();
 }

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app_core/scene_agent_base.h"
@@ -51,6 +53,12 @@ class PopUpLauncherQueue : public SceneAgentBase {
   };
   // The kinds in queue order. Each feature adds its launcher at start-up; tests put fakes in.
   static std::vector<LauncherKind>& Launchers();
+  // The queue order of the game's launchers, by full name.
+  static constexpr std::array<std::string_view, 3> KindOrder = {
+      "Views.home.LoadRecurrenceDay", "Views.home.ShowRatingPopUp", "Views.home.ShowOffersPopUp"};
+  // Puts a kind into Launchers() at its place in KindOrder (whatever order the features
+  // register in); a kind not in KindOrder goes last.
+  static void AddLauncher(LauncherKind kind);
 
   // No start-up pop-up is running.
   static inline bool PopUpReadyToLaunch = false;

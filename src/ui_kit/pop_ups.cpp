@@ -63,7 +63,18 @@ void ViewObjectsGeneralPopUpPrefab::SetAnchors() {
   StretchOverParent(GetObject());
 }
 
+void ViewObjectsGeneralPopUpPrefab::Start() {
+  engine::Button* button = GetObject().GetBehaviour<engine::Button>();
+  if (button == nullptr) return;
+  _rootButton = button;
+  engine::Handle<ViewObjectsGeneralPopUpPrefab> self(this);
+  _rootListener = button->onClick.Add([self] {
+    if (ViewObjectsGeneralPopUpPrefab* view = self.Get()) view->PopUpAppear();
+  });
+}
+
 void ViewObjectsGeneralPopUpPrefab::OnDestroy() {
+  if (engine::Button* button = _rootButton.Get()) button->onClick.Remove(_rootListener);
   if (core::ShowPopUp* owner = ShowPopUpOpener.Get()) engine::Destroy(owner);
 }
 

@@ -46,7 +46,13 @@ class ViewObjectsGeneralPopUpPrefab : public PrefabBase {
   void SetAnchors();
 
  protected:
+  // A button on the root itself places the pop-up again when pressed.
+  void Start() override;
   void OnDestroy() override;
+
+ private:
+  engine::Handle<engine::Button> _rootButton;
+  int _rootListener = 0;
 };
 
 class ShowPopUp : public SceneAgentBase {

@@ -4,9 +4,7 @@
 
 #include "ui_kit/errors/errors_manager.h"
 #include "ui_kit/loading.h"
-#include "ui_kit/pooling.h"
 #include "ui_kit/scene_helper.h"
-#include "ui_kit/ui_links.h"
 
 namespace repositories::session {
 
@@ -16,10 +14,6 @@ void LoadScene(std::string_view sceneName) {
 
 void CompleteLoadingStep() {
   core::Loading::AddStepCompleted();
-}
-
-void CleanUpViewPool() {
-  if (core::Pooling* pool = core::links::ViewPool()) pool->CleanUp();
 }
 
 bool CheckLogin(const ServerConexion::request::ObjError& error) {

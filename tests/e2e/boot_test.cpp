@@ -238,7 +238,8 @@ TEST_F(BootTest, Scenarios) {
       EXPECT_TRUE(Session::IsUsableToken(token));
     }
     if (std::string(row.name) == "both rejected") {
-      EXPECT_EQ(prefs_->Get("sessionToken"), "stale-token");
+      // The sign-up choice empties the stored token when it opens.
+      EXPECT_EQ(prefs_->Get("sessionToken"), "");
     }
   }
 }

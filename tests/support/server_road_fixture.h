@@ -67,7 +67,6 @@ class ServerRoadTest : public ::testing::Test {
     server_.Stop();
     engine::platform::Settings::SetCurrent(nullptr);
     repositories::ServerConexion::CacheServerData::Instance().Clear();
-    repositories::ServerConexion::CacheServerData::SetClock({});
     core::Garbage::Clean();
     engine::platform::Preferences::SetCurrent(nullptr);
     engine::platform::Device::SetCurrent(nullptr);

@@ -30,6 +30,11 @@ bool PlaceholderAt(std::string_view text, size_t at, std::string_view& name, siz
   return true;
 }
 
+LangTokenManager::UserNameSource& UserName() {
+  static LangTokenManager::UserNameSource source = nullptr;
+  return source;
+}
+
 LangTokenManager::TeamNameSource& TeamName() {
   static LangTokenManager::TeamNameSource source = nullptr;
   return source;
@@ -67,7 +72,14 @@ std::string LangTokenManager::ReplaceVars(std::string_view text) {
 }
 
 std::string LangTokenManager::GetUserName() {
+  if (UserName()) {
+    if (std::optional<std::string> name = UserName()(); name && !name->empty()) return *name;
+  }
   return Language::Instance().GetTranslate("boss", true);
+}
+
+void LangTokenManager::SetUserNameSource(UserNameSource source) {
+  UserName() = source;
 }
 
 std::string LangTokenManager::GetTeamName() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,8 +22,11 @@ class LangTokenManager : public SceneAgentBase {
   // The names of all placeholders, in order of appearance, repeats and empty names included.
   static std::vector<std::string> GetTokens(std::string_view text);
 
-  // The user's name; no personal name is stored, so the translation of "boss".
+  // The user's real name from the account, else the translation of "boss".
   static std::string GetUserName();
+  // The account sits above the texts: it registers its real-name reader at start-up.
+  using UserNameSource = std::optional<std::string> (*)();
+  static void SetUserNameSource(UserNameSource source);
   // The club's name, "teamName" of the team information (raises when the member is absent).
   static std::string GetTeamName();
   // The team feature sits above the texts: it registers its club-name reader at start-up. Until

@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <charconv>
+#include <chrono>
 #include <cstring>
 #include <ctime>
 
@@ -14,6 +15,7 @@
 #include "engine/platform/private_files.h"
 #include "engine/platform/service_slot.h"
 #include "engine/platform/settings.h"
+#include "engine/time/time.h"
 
 namespace engine::platform {
 namespace {
@@ -46,7 +48,7 @@ std::string Number(double d) {
 }
 
 std::string UtcNow() {
-  std::time_t t = std::time(nullptr);
+  std::time_t t = std::chrono::system_clock::to_time_t(Time::Wall().utc);
   std::tm tm{};
   gmtime_r(&t, &tm);
   char buf[32];

@@ -15,6 +15,7 @@
 #include "engine/core/log.h"
 #include "engine/json/json.h"
 #include "engine/platform/private_files.h"
+#include "engine/platform/service_slot.h"
 #include "engine/time/time.h"
 
 namespace engine::platform {
@@ -64,10 +65,11 @@ void SyncDirectory(const std::filesystem::path& dir) {
   }
 }
 
-std::shared_ptr<Preferences>& CurrentSlot() {
-  static std::shared_ptr<Preferences> current;
-  return current;
-}
+// The default: "preferences.json" in the configuration folder.
+constinit ServiceSlot<Preferences> current([] {
+  const std::filesystem::path dir = ConfigDirectory();
+  return std::make_shared<Preferences>(dir.empty() ? dir : dir / "preferences.json");
+});
 
 }  // namespace
 
@@ -84,16 +86,11 @@ std::filesystem::path StateDirectory() {
 }
 
 Preferences& Preferences::Current() {
-  std::shared_ptr<Preferences>& current = CurrentSlot();
-  if (!current) {
-    const std::filesystem::path dir = ConfigDirectory();
-    current = std::make_shared<Preferences>(dir.empty() ? dir : dir / "preferences.json");
-  }
-  return *current;
+  return current.Get();
 }
 
 void Preferences::SetCurrent(std::shared_ptr<Preferences> preferences) {
-  CurrentSlot() = std::move(preferences);
+  current.Set(std::move(preferences));
 }
 
 void Preferences::SetWriteHookForTests(std::function<void(std::string_view)> hook) {

@@ -6,6 +6,7 @@
 #include "engine/platform/device.h"
 #include "engine/platform/service_slot.h"
 #include "engine/platform/settings.h"
+#include "engine/time/time.h"
 
 namespace engine::platform {
 namespace {
@@ -75,9 +76,9 @@ class SandboxPurchaseService::Store : public PurchaseController,
     record.store_product_id = store_id_by_product[record.product_id];
     record.order_id = "SANDBOX." + std::to_string(++orders) + "-" + RandomHex(4);
     record.package_name = Device::Current().AppId();
-    record.purchase_time = std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(
-                                              std::chrono::system_clock::now().time_since_epoch())
-                                              .count());
+    record.purchase_time = std::to_string(
+        std::chrono::duration_cast<std::chrono::milliseconds>(Time::Wall().utc.time_since_epoch())
+            .count());
     record.purchase_state =
         std::string(1, '0');  // purchased (a literal here trips GCC 12's -Wrestrict)
     record.purchase_token = RandomHex(24);

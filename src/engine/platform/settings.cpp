@@ -8,6 +8,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/text.h"
+#include "engine/platform/service_slot.h"
 
 #ifndef HOOPREIGN_RESOURCE_DIR
 #define HOOPREIGN_RESOURCE_DIR "resources"
@@ -24,10 +25,14 @@ std::string_view Trim(std::string_view s) {
   return s.substr(a, b - a + 1);
 }
 
-std::shared_ptr<Settings>& CurrentSlot() {
-  static std::shared_ptr<Settings> current;
-  return current;
-}
+// The defaults: the settings file, then the environment over it.
+constinit ServiceSlot<Settings> current([] {
+  auto settings = std::make_shared<Settings>();
+  std::string error;
+  if (!settings->LoadFile(Settings::DefaultFile(), &error)) LogWarning("settings: " + error);
+  settings->ApplyEnvironment();
+  return settings;
+});
 
 }  // namespace
 
@@ -37,18 +42,11 @@ std::filesystem::path ResourceDirectory() {
 }
 
 Settings& Settings::Current() {
-  std::shared_ptr<Settings>& current = CurrentSlot();
-  if (!current) {
-    current = std::make_shared<Settings>();
-    std::string error;
-    if (!current->LoadFile(DefaultFile(), &error)) LogWarning("settings: " + error);
-    current->ApplyEnvironment();
-  }
-  return *current;
+  return current.Get();
 }
 
 void Settings::SetCurrent(std::shared_ptr<Settings> settings) {
-  CurrentSlot() = std::move(settings);
+  current.Set(std::move(settings));
 }
 
 std::filesystem::path Settings::DefaultFile() {

@@ -8,21 +8,7 @@
 #include "server/configs/request_config.h"
 
 namespace repositories::ServerConexion {
-namespace {
-
-CacheServerData::Clock& ClockSource() {
-  static CacheServerData::Clock clock;
-  return clock;
-}
-
-}  // namespace
-
-void CacheServerData::SetClock(Clock clock) {
-  ClockSource() = std::move(clock);
-}
-
 std::chrono::system_clock::time_point CacheServerData::Now() {
-  if (ClockSource()) return ClockSource()();
   return engine::Time::Wall().Local();
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <chrono>
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -32,8 +31,6 @@ struct ObjRequestPost : ObjRequestGet {
 
 class CacheServerData : public RepositoryBase<CacheServerData> {
  public:
-  using Clock = std::function<std::chrono::system_clock::time_point()>;
-
   CacheServerData() = default;
 
   // Each purges first. A hit hands out a fresh copy of the stored answer.
@@ -49,8 +46,7 @@ class CacheServerData : public RepositoryBase<CacheServerData> {
   void CleanExpiredItemsCached();
   void InitializeCache();
 
-  // The device's local time by default (the engine's wall clock); tests inject their own.
-  static void SetClock(Clock clock);
+  // The device's local time, from the engine's wall clock (which tests fix).
   static std::chrono::system_clock::time_point Now();
   // Empties both lists (tests; the game never clears the cache).
   void Clear();

@@ -10,6 +10,7 @@
 #include "app_core/repository_base.h"
 #include "engine/json/json.h"
 #include "server/request/obj_error.h"
+#include "server/request/posts/posts.h"
 
 // The player's session: the stored token and its check at start-up. Log-in, sign-up, the guest
 // account, the restore at start-up and log-out have their own headers beside this one.
@@ -52,12 +53,8 @@ struct ObjLogIn : core::ObjBase {
   OBJ_FIELDS(core::ObjBase, UsersId, Name, Email, IdentifierFb, IdentifierTw, Token)
 };
 
-// What the user query reads of the signed-in user.
-struct ObjUserInfo : core::ObjBase {
-  std::string Email;
-  std::string Language;
-  OBJ_FIELDS(core::ObjBase, Email, Language)
-};
+// The user query fills its e-mail and language.
+using ObjUserInfo = ServerConexion::request::posts::ObjUserInfo;
 
 class SessionRepository : public RepositoryBase<SessionRepository> {
  public:

@@ -340,6 +340,13 @@ void GameServer::Routes::AddPrefix(const std::string& prefix, Handler handler) {
   }
 }
 
+void GameServer::Routes::AddOpen(const std::string& key,
+                                 std::function<HttpReply(const HttpRequest&)> handler) {
+  if (!open_.emplace(key, std::move(handler)).second) {
+    throw std::logic_error("two handlers for " + key);
+  }
+}
+
 Account* GameServer::AccountByToken(const HttpRequest& request) {
   const std::string* header = FindHeader(request.headers, "Authorization");
   static const std::string kBearer = "Bearer ";
@@ -368,6 +375,8 @@ HttpReply GameServer::Handle(const HttpRequest& request) {
   if (route == "POST /v1/auth") return LogIn(request);
   if (route == "POST /v1/signup") return SignUp(request);
   if (route == "POST /v1/analytics") return Ok(Json::array());
+  if (auto open = routes_.open_.find(route); open != routes_.open_.end())
+    return open->second(request);
   if (route == "GET /v1/network") {
     auto it = fixtures_->docs.find(route);
     return it != fixtures_->docs.end() ? HttpReply{200, it->second} : Ok(Json::array());

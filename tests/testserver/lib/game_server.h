@@ -96,11 +96,14 @@ class GameServer {
     void Add(const std::string& key, Handler handler);
     // "METHOD /path/" followed by anything.
     void AddPrefix(const std::string& prefix, Handler handler);
+    // "METHOD /path" of a service that is not the game's: no session, no club.
+    void AddOpen(const std::string& key, std::function<HttpReply(const HttpRequest&)> handler);
 
    private:
     friend class GameServer;
     std::map<std::string, Handler> exact_;
     std::map<std::string, Handler> prefix_;
+    std::map<std::string, std::function<HttpReply(const HttpRequest&)>> open_;
   };
 
  private:

@@ -282,7 +282,10 @@ struct TestServer::Impl {
       std::lock_guard lock(mutex);
       if (options.keep_request_log) log.push_back(logged);
       auto it = overrides.find(req.method + " " + req.path);
-      if (it != overrides.end()) over = it->second;
+      if (it != overrides.end()) {
+        over = it->second;
+        if (it->second.times > 0 && --it->second.times == 0) overrides.erase(it);
+      }
     }
 
     int delay = latency_ms.load() + (over ? over->delay_ms : 0);

@@ -29,6 +29,8 @@ struct Override {
   // closes after the body.
   std::size_t claimed_length = 0;
   std::string location = {};  // a Location header, for redirects
+  // Above 0: answers this many requests, then is gone and the game answers again.
+  int times = 0;
 };
 
 struct LoggedRequest {

@@ -10,6 +10,7 @@
 #include "engine/platform/rewarded_video.h"
 #include "engine/platform/settings.h"
 #include "engine/platform/social_login.h"
+#include "engine/time/time.h"
 #include "temp_dir.h"
 
 namespace platform = engine::platform;
@@ -284,4 +285,27 @@ TEST(Analytics, FileSinkEscapesEveryControlCharacter) {
     EXPECT_TRUE(ch == '\n' || (static_cast<unsigned char>(ch) >= 0x20 && ch != 0x7f)) << int(ch);
   }
   EXPECT_EQ(lines, static_cast<int>(std::size(cases)));
+}
+
+// The analytics file and the sandbox store stamp their records with the engine's wall clock.
+TEST(Clock, AnalyticsAndStoreReadTheEngineWallClock) {
+  const engine::WallTime at{
+      std::chrono::system_clock::time_point{} + std::chrono::seconds(1700000000), 3600};
+  engine::Time::SetWall(at);
+  TempDir dir;
+  const auto file = dir.Path() / "analytics.log";
+  platform::FileAnalyticsService sink("app-analytics", file);
+  sink.ActivateApp();
+  EXPECT_EQ(ReadFile(file), "2023-11-14T22:13:20Z app-analytics activate\n");
+
+  const auto storeFile = dir.Path() / "store.ini";
+  std::ofstream(storeFile) << "initialization = ok\n[products]\ngems_1 = success\n";
+  platform::SandboxPurchaseService store(storeFile);
+  auto listener = std::make_shared<Listener>();
+  store.Initialize({{"gems_1_productId", "gems_1"}}, listener);
+  listener->controller->InitiatePurchase("gems_1_productId");
+  ASSERT_EQ(listener->records.size(), 1u);
+  EXPECT_EQ(listener->records[0].purchase_time, "1700000000000");
+  listener->controller.reset();
+  engine::Time::UseSystemWall();
 }

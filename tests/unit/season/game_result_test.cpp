@@ -9,6 +9,7 @@
 
 #include "app_core/exceptions/exceptions.h"
 #include "engine/json/json.h"
+#include "engine/time/time.h"
 #include "season/repositories/game_result_filler.h"
 #include "season/repositories/game_simulation_repository.h"
 #include "server/loaders/server_error_policy.h"
@@ -138,18 +139,19 @@ TEST_F(GameResultTest, TheCacheAnswersTheSecondAsk) {
   ASSERT_TRUE(Summary(5001));
   EXPECT_EQ(RequestsTo("/v1/user/gameSummary").size(), 1u);
   // 3599 minutes on, still cached (and renewed); the box score is gone after 3.
-  const auto start = repositories::ServerConexion::CacheServerData::Now();
-  repositories::ServerConexion::CacheServerData::SetClock(
-      [start] { return start + std::chrono::minutes(3599); });
+  const engine::WallTime start = engine::Time::Wall();
+  const auto at = [start](std::chrono::minutes later) {
+    engine::Time::SetWall(engine::WallTime{start.utc + later, start.utcOffsetSeconds});
+  };
+  at(std::chrono::minutes(3599));
   ASSERT_TRUE(Summary(5001));
   EXPECT_EQ(RequestsTo("/v1/user/gameSummary").size(), 1u);
 
-  repositories::ServerConexion::CacheServerData::SetClock([start] { return start; });
+  at(std::chrono::minutes(0));
   ASSERT_TRUE(BoxScore(5001));
   ASSERT_TRUE(BoxScore(5001));
   EXPECT_EQ(RequestsTo("/v1/user/gameBoxScore").size(), 1u);
-  repositories::ServerConexion::CacheServerData::SetClock(
-      [start] { return start + std::chrono::minutes(4); });
+  at(std::chrono::minutes(4));
   ASSERT_TRUE(BoxScore(5001));
   EXPECT_EQ(RequestsTo("/v1/user/gameBoxScore").size(), 2u);
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "app_core/event_dispatcher.h"
 #include "app_core/exceptions/exceptions.h"
 #include "engine/resource/template.h"
@@ -88,6 +90,32 @@ TEST_F(PopUpsTest, BackdropClosesTheTextPopUpAndItsOpener) {
   EXPECT_EQ(OpenPopUps(), 0);
   EXPECT_EQ(owner->GetBehaviour<core::ShowPopUpInfo>(), nullptr);
   EXPECT_EQ(owner->GetBehaviour<ShowPopUp>(), nullptr);
+}
+
+TEST_F(PopUpsTest, AButtonOnTheRootPlacesThePopUpAgain) {
+  std::vector<engine::Object*> built;
+  core::EventDispatcher::BuildPopUpEvent.Add(core::Delegate<engine::Object*>::Bind(
+      &built, [&](engine::Object* parent) { built.push_back(parent); }));
+  auto* popUp = engine::Object::Create("Owner")->AddBehaviour<ShowPopUp>();
+  popUp->SetPopUpScheme(engine::Templates::FromText("tests/ButtonRoot", R"({"name": "ButtonRoot",
+    "rect": {"stretch": true},
+    "components": [{"type": "ClickReceiver"}, {"type": "Image", "fields": {"color": "#00000080"}},
+                   {"type": "Button"},
+                   {"type": "core.ViewObjectsGeneralPopUpPrefab",
+                    "fields": {"PopupContent": {"ref": "PopupContent"}}}],
+    "children": [{"name": "PopupContent", "rect": {"size": [300, 200]}}]})"));
+  popUp->Open(Content());
+  ui.Frames(1);
+  ASSERT_EQ(built.size(), 1u);
+  engine::Object* root = popUp->GetPopUpInstantiated();
+  engine::RectTransform::Of(*root).SetOffsetMin({40, 40});
+  const engine::Rect r = engine::RectTransform::Of(*root).WorldRect();
+  ui.ClickAt({r.x + 20, r.y + 20});  // the root, beside its content
+  EXPECT_EQ(built.size(), 2u);
+  EXPECT_EQ(built.back(), root->Parent());
+  EXPECT_EQ(engine::RectTransform::Of(*root).OffsetMin(), engine::Vec2(0, 0));
+  EXPECT_EQ(OpenPopUps(), 1);
+  core::EventDispatcher::BuildPopUpEvent.Clear();
 }
 
 TEST_F(PopUpsTest, PopUpWithoutContentBuildsNothing) {

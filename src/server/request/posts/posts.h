@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "server/request/posts/obj_post_base.h"
 
@@ -84,6 +85,73 @@ struct ObjPostNotificationsUnRead : ObjPostBase {
   std::string PaginateField = "paginate";
   std::optional<std::int32_t> Paginate;
   HOOPREIGN_POST_FIELDS(ObjPostBase, LimitField, Limit, PaginateField, Paginate)
+};
+
+// The profile: a new club name, or a new e-mail and password, of the signed-in account.
+struct ObjSaveProfile : ObjPostBase {
+  std::string TeamNameField = "teamName";
+  std::string TeamName;
+  std::string UserNameField = "username";
+  std::string UserName;
+  std::string PasswordField = "password";
+  core::SecretText Password;
+  std::string LanguageField = "language";
+  std::string Language;
+  HOOPREIGN_POST_FIELDS(ObjPostBase, TeamNameField, TeamName, UserNameField, UserName,
+                        PasswordField, Password, LanguageField, Language)
+};
+
+// The user record: the session check's e-mail and language, and the body that updates the
+// account after an e-mail change. The level is a number written with a decimal point whatever
+// the culture (SetUserGeneralLevel), so it is held as its text.
+struct ObjUserInfo : ObjPostBase {
+  std::string TeamNameField = "teamName";
+  std::string TeamName;
+  std::string EmailField = "email";
+  std::string Email;
+  std::string LanguageField = "language";
+  std::string Language;
+  std::string UserGeneralLevelField = "userGeneralLevel";
+  std::string UserGeneralLevel = "0";
+  std::string StatusField = "status";
+  std::int32_t Status = 0;
+  void SetUserGeneralLevel(float level);
+  HOOPREIGN_POST_FIELDS(ObjPostBase, TeamNameField, TeamName, EmailField, Email, LanguageField,
+                        Language, UserGeneralLevelField, UserGeneralLevel, StatusField, Status)
+};
+
+// Never sent: the delete request carries no body.
+struct ObjPostDeleteAccount : ObjPostBase {
+  std::string NoneField = "none";
+  std::string None;
+  HOOPREIGN_POST_FIELDS(ObjPostBase, NoneField, None)
+};
+
+struct ObjSaveRate : ObjPostBase {
+  static constexpr std::string_view Five = "FIVE";
+  static constexpr std::string_view Less = "LESS";
+  std::string RatingField = "rating";
+  std::string Rating;
+  HOOPREIGN_POST_FIELDS(ObjPostBase, RatingField, Rating)
+};
+
+// The game-services account linked to the club; the token and the code are credentials.
+struct ObjPostGpgsServerAuth : ObjPostBase {
+  std::string EmailField = "email";
+  std::string Email;
+  std::string IdTokenField = "idToken";
+  core::SecretText IdToken;
+  std::string ServerAuthCodeField = "serverAuthCode";
+  core::SecretText ServerAuthCode;
+  std::string UserIdField = "userId";
+  std::string UserId;
+  std::string DisplayNameField = "displayName";
+  std::string DisplayName;
+  std::string ImageUrlField = "imageUrl";
+  std::string ImageUrl;
+  HOOPREIGN_POST_FIELDS(ObjPostBase, EmailField, Email, IdTokenField, IdToken, ServerAuthCodeField,
+                        ServerAuthCode, UserIdField, UserId, DisplayNameField, DisplayName,
+                        ImageUrlField, ImageUrl)
 };
 
 }  // namespace repositories::ServerConexion::request::posts

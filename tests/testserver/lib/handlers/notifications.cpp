@@ -1,9 +1,34 @@
-// Notifications: read one or all, the switches, the push registration.
+// Notifications: read one or all, the switches, the push registration; and the reverse-geocoding
+// service the client's country look-up asks (not the game's: open, answering XML).
 #include <algorithm>
 
 #include "handlers/handlers.h"
 
 namespace testserver::handlers {
+
+namespace {
+
+// Madrid is in a country, a point of the Atlantic is in none, any other place finds nothing.
+std::string GeocodeAnswer(const std::string& latlng) {
+  const std::string country = R"(
+  <address_component><long_name>Spain</long_name><short_name>ES</short_name>
+   <type>country</type><type>political</type></address_component>)";
+  const std::string city = R"(
+  <address_component><long_name>Madrid</long_name><short_name>Madrid</short_name>
+   <type>locality</type><type>political</type></address_component>)";
+  std::string status = "OK", components;
+  if (latlng == "40.4168,-3.7038")
+    components = city + country;
+  else if (latlng == "0.5,-30.25")
+    components = "";
+  else
+    status = "ZERO_RESULTS";
+  return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<GeocodeResponse>\n <status>" + status +
+         "</status>\n <result>\n  <type>street_address</type>" + components +
+         "\n </result>\n</GeocodeResponse>\n";
+}
+
+}  // namespace
 
 void Notifications(Routes& routes) {
   routes.AddPrefix("GET /v1/user/notificationsMarkOneAsRead/", [](Context& c) {
@@ -35,6 +60,9 @@ void Notifications(Routes& routes) {
     return Reject(0, "No such notification switch");
   });
   routes.Add("POST /v1/pushNotifications/saveUserData", [](Context&) { return Ok(Json::array()); });
+  routes.AddOpen("GET /geocode/xml", [](const HttpRequest& request) {
+    return HttpReply{200, GeocodeAnswer(FormText(request.params, "latlng")), "application/xml"};
+  });
 }
 
 }  // namespace testserver::handlers

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/time/time.h"
 #include "market/server/loaders.h"
 #include "season/server/posts.h"
 #include "server/configs/request_config.h"
@@ -19,7 +20,7 @@ class CacheTest : public ServerRoadTest {
   void SetUp() override {
     ServerRoadTest::SetUp();
     now_ = Clock::time_point{} + std::chrono::hours(24 * 365 * 50);
-    CacheServerData::SetClock([this] { return now_; });
+    engine::Time::SetWallSource([this] { return engine::WallTime{now_, 0}; });
   }
   // The box-score post of one simulated match, asking for the cache.
   int BoxScore(int simulation) {

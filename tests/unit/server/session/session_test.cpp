@@ -21,7 +21,6 @@
 #include "server/push/push_notificator.h"
 #include "server/session/guest_account.h"
 #include "server/session/log_in.h"
-#include "server/session/log_out.h"
 #include "server/session/network_checker.h"
 #include "server/session/sign_up.h"
 #include "support/server_road_fixture.h"

@@ -1,89 +1,152 @@
-// The back stack's recording rules and the navigation buttons' destinations.
+// Navigation buttons: every destination by its registered name, and clicks as a player makes them.
+#include "ui_kit/redirects/go_base.h"
+
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
-#include <vector>
 
+#include "app_core/event_dispatcher.h"
 #include "engine/behaviour/registry.h"
-#include "engine/scene/scene.h"
+#include "engine/platform/preferences.h"
 #include "engine/ui/factory.h"
 #include "support/kit_fixture.h"
-#include "ui_kit/go_back.h"
+#include "ui_kit/display_warning_message.h"
 #include "ui_kit/loading.h"
-#include "ui_kit/redirects/go_base.h"
+#include "ui_kit/pooling.h"
+#include "ui_kit/pop_ups.h"
+#include "ui_kit/redirects/log_out.h"
+#include "ui_kit/redirects/redirects.h"
 #include "ui_kit/scene_helper.h"
-#include "ui_kit/view_base.h"
+#include "ui_kit/ui_links.h"
 
-using core::GoBack;
+using core::Loading;
 using core::SceneHelper;
 
 namespace {
 
-class BackStackTest : public kit_test::KitTest {};
+class NavigationButtonsTest : public kit_test::KitTest {
+ protected:
+  void SetUp() override {
+    KitTest::SetUp();
+    for (const char* s : {"home", "team", "roster"}) AddScreen(s);
+    // The card's stand-in: a plain template, so it leaves the tab it was given alone.
+    core::links::ScreenTemplates().push_back(engine::Templates::FromText(
+        "tests/playerCard", R"({"name": "playerCard", "rect": {"stretch": true},
+          "components": [{"type": "Label", "fields": {"text": "card"}}]})"));
+    SceneHelper::LoadScene("home");
+    ui.Frames(1);
+    analytics->records.clear();
+  }
 
-TEST_F(BackStackTest, AddSceneRecordsOnlyScreensTheBackKeyReturnsTo) {
+  // A GoTeamCard in an open general pop-up.
+  core::GoBase* AddButtonInPopUp() {
+    auto* popUp = engine::Object::Create("Owner")->AddBehaviour<core::ShowPopUp>();
+    engine::Object* content = engine::CreateUiObject("Content", nullptr, {600, 300});
+    engine::Button* b = engine::CreateButton("Go", content, "Go");
+    auto* go = b->GetObject().AddBehaviour<redirects::team::GoTeamCard>();
+    go->ShowPopUp = popUp;
+    popUp->Open(content);
+    ui.Frames(1);
+    return go;
+  }
+
+  template <class T>
+  T* AddButton(engine::Object* parent = nullptr) {
+    engine::Button* b =
+        engine::CreateButton("Go", parent ? parent : core::links::ScreenCanvas(), "Go");
+    T* go = b->GetObject().AddBehaviour<T>();
+    ui.Frames(1);  // the listener is attached when the behaviour starts
+    return go;
+  }
+};
+
+TEST_F(NavigationButtonsTest, ClickOpensItsOverlayAndTheSceneOneFrameLaterWithoutAClickEvent) {
   struct Case {
+    const char* name;
     const char* scene;
-    std::vector<std::string> scenes;
-    std::vector<int> tabs;
+    const char* overlay;
   };
-  // The stacks hold ("team", 3) before each case; the current tab is 1.
-  const Case cases[] = {
-      {"matchSettings", {"team"}, {3}},    {"step4", {"team"}, {3}},
-      {"challengesResult", {"team"}, {3}}, {"home", {"home"}, {1}},
-      {"Home", {"team", "Home"}, {3, 1}},
-  };
+  const Case cases[] = {{"roster", "roster", "Loading"}, {"home", "home", "LoadingActions"}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.scene);
-    GoBack::CleanUp();
-    SceneHelper::CurrentTab = 3;
-    GoBack::AddScene("team");
-    SceneHelper::CurrentTab = 1;
-    GoBack::AddScene(c.scene);
-    EXPECT_EQ(GoBack::Scenes(), c.scenes);
-    EXPECT_EQ(GoBack::Tabs(), c.tabs);
+    SCOPED_TRACE(c.name);
+    SceneHelper::LoadScene("team");
+    ui.Frames(1);
+    if (std::string(c.name) == "roster") {
+      AddButton<redirects::team::GoRoster>();
+    } else {
+      AddButton<redirects::GoHome>();
+    }
+    ASSERT_TRUE(ui.Click("Go"));
+    EXPECT_NE(engine::FindObject(c.overlay), nullptr);
+    EXPECT_EQ(Scene(), "team");
+    ui.Frames(1);
+    EXPECT_EQ(Scene(), c.scene);
+    ui.Frames(2);
+    EXPECT_FALSE(Loading::IsOpen());
+    EXPECT_TRUE(Events("ActionBase").empty());
+    engine::DestroyImmediate(ui.Find("Go"));
   }
 }
 
-TEST_F(BackStackTest, SetLastTabOnEmptyStacksChangesNothing) {
-  GoBack::CleanUp();
-  GoBack::SetLastTab(4);
-  EXPECT_TRUE(GoBack::Tabs().empty());
-  EXPECT_TRUE(GoBack::Scenes().empty());
+TEST_F(NavigationButtonsTest, DisabledButtonSendsItsPopUpBackAndOpensNoOverlay) {
+  auto* go = AddButtonInPopUp();
+  core::ShowPopUp* popUp = go->ShowPopUp.Get();
+  go->SetEnabled(false);
+  ASSERT_TRUE(ui.Click("Go"));
+  ui.Frames(2);
+  EXPECT_FALSE(Loading::IsOpen());
+  EXPECT_EQ(Scene(), "home");
+  EXPECT_NE(popUp->GetPopUpInstantiated(), nullptr);
 }
 
-TEST_F(BackStackTest, CustomActionBeforeChangeViewKeepsTheAction) {
-  int ran = 0;
-  GoBack::StopGoAndRunAction([&] { ++ran; });
-  GoBack::CustomActionBeforeChangeView();
-  GoBack::CustomActionBeforeChangeView();
-  EXPECT_EQ(ran, 2);
-  GoBack::EnableGoAndoRemoveCustomAction();
-  GoBack::CustomActionBeforeChangeView();
-  EXPECT_EQ(ran, 2);
-}
-
-TEST_F(BackStackTest, BackRequestClearsTheLoadedFlagUntilTheTargetOpens) {
-  engine::Scenes::Register("battles", [] {});
-  AddScreen("home");
-  AddScreen("team");
-  SceneHelper::LoadScene("home");
+TEST_F(NavigationButtonsTest, ButtonInAPopUpOpensItsSceneAndThePopUpGoesOneFrameLater) {
+  auto* go = AddButtonInPopUp();
+  core::ShowPopUp* popUp = go->ShowPopUp.Get();
+  engine::Handle<core::ShowPopUp> owner(popUp);
+  ASSERT_TRUE(ui.Click("Go"));
+  EXPECT_TRUE(owner);
   ui.Frames(1);
-  SceneHelper::LoadScene("battles");
-  ui.Frames(5);
+  EXPECT_FALSE(owner);
+  EXPECT_EQ(Scene(), "team");
+  ui.Frames(1);
+  EXPECT_EQ(engine::FindObject("GeneralPopUp"), nullptr);
+}
+
+TEST_F(NavigationButtonsTest, TutorialLockSwapsTheButtonForTheWarning) {
+  auto* go = AddButton<redirects::GoHome>();
+  engine::Handle<core::GoBase> handle(go);
+  core::EventDispatcher::OnRemoveButtonsTutorial();
+  ui.Frames(1);
+  EXPECT_FALSE(handle);
+  EXPECT_NE(ui.Find("Go")->GetBehaviour<Views::tutorial::Actions::DisplayWarningMessage>(),
+            nullptr);
+}
+
+TEST_F(NavigationButtonsTest, LogOutMarksTheTokenOpensTheLogInAndEmptiesThePool) {
+  auto prefs = std::make_shared<engine::platform::Preferences>(std::filesystem::path{});
+  prefs->Set("sessionToken", "tok-1");
+  engine::platform::Preferences::SetCurrent(prefs);
+  AddScreen("login");
   SceneHelper::LoadScene("team");
   ui.Frames(1);
-  ASSERT_TRUE(core::ViewBase::SceneLoaded);
-  ASSERT_EQ(GoBack::Scenes(), (std::vector<std::string>{"home", "battles"}));
-  // The engine scene loads over several frames; until a screen stands nothing is loaded.
-  GoBack::Go();
-  EXPECT_FALSE(core::ViewBase::SceneLoaded);
-  ui.Frames(5);
-  EXPECT_EQ(Scene(), "battles");
+  ASSERT_EQ(core::links::ViewPool()->Count(), 1);  // "home" is parked
+  AddButton<repositories::session::LogOut>();
+  ASSERT_TRUE(ui.Click("Go"));
+  EXPECT_TRUE(Loading::IsOpen());
+  EXPECT_EQ(prefs->Get("sessionToken"), "tok-1");  // the task runs one frame after the click
+  ui.Frames(1);
+  EXPECT_EQ(prefs->Get("sessionToken"), "logOut");
+  EXPECT_EQ(Scene(), "login");
+  EXPECT_EQ(core::links::ViewPool()->Count(), 0);
+  ui.Frames(2);
+  EXPECT_FALSE(Loading::IsOpen());
+  EXPECT_TRUE(Events("ActionBase").empty());
+  engine::platform::Preferences::SetCurrent(nullptr);
 }
 
 // Every navigation button by its registered name: the scene it opens and its overlay.
-TEST_F(BackStackTest, DestinationTable) {
+TEST_F(NavigationButtonsTest, DestinationTable) {
   struct Row {
     const char* name;
     const char* scene;

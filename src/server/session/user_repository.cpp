@@ -1,0 +1,81 @@
+#include "server/session/user_repository.h"
+
+#include "app_core/app.h"
+#include "app_core/exceptions/exceptions.h"
+#include "app_core/language/lang_token_manager.h"
+#include "app_core/utilities/json_helper.h"
+#include "engine/core/log.h"
+#include "server/configs/urls.h"
+#include "server/session/session_call.h"
+#include "server/session/session_seams.h"
+
+namespace repositories::session {
+namespace {
+
+// The "gpsName" token asks the account for the player's name.
+const bool kNameSourceSet = [] {
+  core::Language::LangTokenManager::SetUserNameSource(&UserRepository::GetUserRealName);
+  return true;
+}();
+
+}  // namespace
+
+void UserRepository::PostProfile(const engine::net::Form& form, Action ok, Action ko) {
+  CallbackOk = std::move(ok);
+  CallbackKo = std::move(ko);
+  auto call = NewCall(configs::Urls::Profile(), false);
+  call->SetForm(form);
+  call->SetRequestOk([this](const Node& answer) { RequestOk(answer); });
+  call->SetRequestKo(
+      [this](const Node& answer, const ObjError& error) { RequestKo(answer, error); });
+  call->PostToServerGetJson(false);
+}
+
+void UserRepository::SaveTeamName(const ObjSaveProfile& body, Action ok, Action ko) {
+  PostProfile(body.GetWwwForm(), std::move(ok), std::move(ko));
+}
+
+void UserRepository::SaveNewMailAndPass(const ObjSaveProfile& body, Action ok, Action ko) {
+  PostProfile(body.GetWwwForm(), std::move(ok), std::move(ko));
+}
+
+void UserRepository::UpdateUserInfo(const ObjUserInfo& body, Action ok, Action ko) {
+  PostProfile(body.GetWwwForm(), std::move(ok), std::move(ko));
+}
+
+bool UserRepository::DeleteAccount(const ObjPostDeleteAccount&, Action ok) {
+  CallbackOk = std::move(ok);
+  CallbackKo = nullptr;
+  try {
+    auto call = NewCall(configs::Urls::DeleteAccount(), true);
+    call->SetRequestOk([this](const Node& answer) { RequestOk(answer); });
+    call->DeleteFromServer();
+  } catch (const std::exception& e) {
+    engine::LogError(std::string("delete account: the request could not be sent: ") + e.what());
+    return false;
+  }
+  return true;
+}
+
+void UserRepository::RequestOk(const Node&) {
+  if (CallbackOk) CallbackOk();
+}
+
+void UserRepository::RequestKo(const Node&, const ObjError& error) {
+  if (CheckSignUp(error)) return;  // 401: nothing shown, nothing run
+  if (CallbackKo) CallbackKo();
+}
+
+std::optional<core::utilities::DateTime> UserRepository::GetLastConnection() {
+  const std::string text =
+      core::utilities::JsonHelper::GetStrings(core::App::TeamInfo, "lastSession", "");
+  if (text.empty()) return std::nullopt;
+  try {
+    return core::utilities::DateHelper::ParseServerDateTime(text);
+  } catch (const core::exceptions::ExceptionBase&) {
+    engine::LogWarning("team record: lastSession is not a date: " + text);
+    return std::nullopt;
+  }
+}
+
+}  // namespace repositories::session

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "app_core/repository_base.h"
+#include "app_core/utilities/date_helper.h"
+#include "server/request/posts/posts.h"
+#include "server/session/session.h"
+
+// The account's profile requests, and two questions other screens ask of the account.
+namespace repositories::session {
+
+using ServerConexion::request::posts::ObjPostDeleteAccount;
+using ServerConexion::request::posts::ObjSaveProfile;
+
+class UserRepository : public RepositoryBase<UserRepository> {
+ public:
+  Action CallbackOk;
+  Action CallbackKo;
+
+  // POST /v1/user/profile; failures through the sign-up check (401: nothing at all; other
+  // codes: reported, the error pop-up, then ko).
+  void SaveTeamName(const ObjSaveProfile& body, Action ok, Action ko);
+  void SaveNewMailAndPass(const ObjSaveProfile& body, Action ok, Action ko);
+  void UpdateUserInfo(const ObjUserInfo& body, Action ok, Action ko);
+  // DELETE /v1/user/deleteAccount without a body, with the default failure handling. False when
+  // the request could not be sent.
+  bool DeleteAccount(const ObjPostDeleteAccount& unused, Action ok);
+  void RequestOk(const Node& answer);
+  void RequestKo(const Node& answer, const ObjError& error);
+
+  // No personal name is stored. Static: it reads nothing, so it never reloads the team record.
+  static std::optional<std::string> GetUserRealName() { return std::nullopt; }
+  // The team record's "lastSession" in local time; none when the record has no readable date.
+  std::optional<core::utilities::DateTime> GetLastConnection();
+
+ private:
+  friend class RepositoryBase<UserRepository>;
+  UserRepository() { DependsOn({"TeamInfo"}); }
+  void PostProfile(const engine::net::Form& form, Action ok, Action ko);
+};
+
+}  // namespace repositories::session

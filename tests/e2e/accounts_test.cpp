@@ -1,0 +1,611 @@
+// The account screens driven through the UI against the test server: sign-up, log-in, the wait
+// for the new club, the profile, the rating prompt and the game-services sign-in.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "accounts/rating_prompt.h"
+#include "accounts/user_profile.h"
+#include "app_core/app.h"
+#include "app_core/utilities/json_helper.h"
+#include "boot/boot_screens.h"
+#include "boot/init_game.h"
+#include "engine/platform/game_services.h"
+#include "engine/platform/settings.h"
+#include "engine/platform/social_login.h"
+#include "engine/render/ui_renderer.h"
+#include "engine/time/time.h"
+#include "engine/ui/ui_runtime.h"
+#include "server/loaders/server_error_policy.h"
+#include "server/session/gpgs.h"
+#include "server/session/session.h"
+#include "support/kit_fixture.h"
+#include "support/server_road_fixture.h"
+#include "support/ui_driver.h"
+#include "ui_kit/errors/errors_manager.h"
+#include "ui_kit/loading.h"
+#include "ui_kit/pooling.h"
+#include "ui_kit/pop_up_launcher.h"
+#include "ui_kit/scene_helper.h"
+#include "ui_kit/ui_links.h"
+
+namespace {
+
+using repositories::session::Session;
+
+constexpr const char* kError =
+    R"({"status": false, "error": {"code": 999001, "message": "Broken"}})";
+constexpr const char* kExpired =
+    R"({"status": false, "error": {"code": 401, "message": "Unauthorized"}})";
+
+std::vector<int> PopUps() {
+  std::vector<int> out;
+  for (engine::Object* root : engine::Roots()) {
+    if (root->Name().rfind("Error-", 0) == 0) out.push_back(std::stoi(root->Name().substr(6)));
+  }
+  return out;
+}
+
+std::string FormValue(const testserver::LoggedRequest& r, const std::string& key) {
+  for (const auto& [k, v] : r.form) {
+    if (k == key) return v;
+  }
+  return "<absent>";
+}
+
+std::vector<std::string> FormKeys(const testserver::LoggedRequest& r) {
+  std::vector<std::string> keys;
+  for (const auto& [k, v] : r.form) keys.push_back(k);
+  return keys;
+}
+
+class AccountsTest : public ServerRoadTest {
+ protected:
+  void SetUp() override {
+    ServerRoadTest::SetUp();
+    server_.ClearOverrides();
+    server_.ResetClubs();
+    engine::InstallUi();
+    core::App::IapController = nullptr;
+    core::App::IapExtensions = nullptr;
+    repositories::ServerConexion::ServerErrorPolicy::SetCurrent(
+        std::make_shared<repositories::ServerConexion::UiErrorPolicy>());
+    core::SceneHelper::Reset();
+    core::App::UserLanguage = "en";
+    settings_ = std::make_shared<engine::platform::Settings>(engine::platform::Settings::Current());
+    engine::platform::Settings::SetCurrent(settings_);
+    device_->unique_id = "testdevice";
+    prefs_->Set(Session::GuestSecretDatabase, "testdevice-guest-secret");
+    core::InitGame::RegisterBootScene();
+    core::links::EnsureSystemReferences();
+    Actions::userProfile::SaveNewTeamName::UpdateHeaderTeamName = [this] { ++headerRefreshes_; };
+  }
+  void TearDown() override {
+    Actions::userProfile::SaveNewTeamName::UpdateHeaderTeamName = nullptr;
+    engine::platform::SocialLogin::SetCurrent(nullptr);
+    engine::platform::GameServices::SetCurrent(nullptr);
+    core::SceneHelper::Reset();
+    core::App::UserLanguage = "en";
+    ServerRoadTest::TearDown();
+  }
+  bool Reaches(const std::string& scene,
+               std::chrono::milliseconds limit = std::chrono::seconds(8)) {
+    return RunUntil([&] { return core::CurrentSceneName() == scene; }, limit);
+  }
+  void Settle() {
+    Drain();
+    for (int i = 0; i < 5; ++i) engine::FrameLoop::RunFrame();
+    Drain();
+  }
+  // A fresh installation: the server knows neither the token nor a guest of this device.
+  void BootFresh() {
+    prefs_->Remove("sessionToken");
+    device_->unique_id = "fresh-device";
+    engine::Scenes::Load("loadGame");
+    ASSERT_TRUE(Reaches("signUpSelect"));
+    Settle();
+    server_.ClearRequests();
+  }
+  void Open(const std::string& scene) {
+    core::SceneHelper::LoadScene(scene);
+    ASSERT_TRUE(Reaches(scene));
+    Settle();
+  }
+  void Shot(const std::string& name) {
+    ui.Frames(3);
+    for (engine::Object* root :
+         {core::SceneHelper::GetCurrentSceneView(), ui.Find("GeneralPopUp")}) {
+      if (root != nullptr) {
+        EXPECT_EQ(kit_test::CutTexts(*root), std::vector<std::string>{}) << name;
+      }
+    }
+    const std::string shot = ::testing::TempDir() + "accounts_" + name + ".png";
+    ASSERT_TRUE(engine::TakeScreenshot(shot));
+    std::printf("screenshot: %s\n", shot.c_str());
+  }
+  bool TypeInto(const std::string& path, const std::string& text) {
+    engine::Object* o = ui.Find(path);
+    if (o == nullptr) return false;
+    auto* input = o->GetBehaviour<engine::InputField>();
+    if (input == nullptr) return false;
+    input->SetText("");
+    return ui.Type(path, text);
+  }
+
+  UiDriver ui;
+  std::shared_ptr<engine::platform::Settings> settings_;
+  int headerRefreshes_ = 0;
+};
+
+TEST_F(AccountsTest, AFreshInstallLandsOnTheRealSignUpChoiceWithItsTokenEmptied) {
+  prefs_->Set("sessionToken", "stale-token");
+  device_->unique_id = "fresh-device";
+  engine::Scenes::Load("loadGame");
+  ASSERT_TRUE(Reaches("signUpSelect"));
+  Settle();
+  EXPECT_NE(ui.Find("Card/BtnPlayNow"), nullptr);
+  EXPECT_EQ(prefs_->Get("sessionToken"), "");
+}
+
+TEST_F(AccountsTest, GuestSignUpWaitsForTheClubAndStartsTheGame) {
+  BootFresh();
+  testserver::Override failing{500, kError};
+  failing.times = 3;
+  server_.SetOverride("GET", "/v1/user/teamInfo", failing);
+  ASSERT_TRUE(ui.Click("Card/BtnPlayNow"));
+  ASSERT_TRUE(Reaches("creatingUser"));
+  const double started = engine::Time::GameTime();
+  ASSERT_TRUE(Reaches("loadGame", std::chrono::seconds(30)));
+  EXPECT_NEAR(engine::Time::GameTime() - started, 7.5, 0.25);
+  // A new club starts with the sign-up tutorial.
+  ASSERT_TRUE(Reaches("step1", std::chrono::seconds(15)));
+
+  const auto signUp = RequestsTo("/v1/signup");
+  ASSERT_EQ(signUp.size(), 1u);
+  const std::string guest = FormValue(signUp[0], "username");
+  EXPECT_NE(guest.find(".invited@"), std::string::npos);
+  EXPECT_EQ(FormValue(signUp[0], "password"), FormValue(signUp[0], "password2"));
+  std::vector<testserver::LoggedRequest> logIns;
+  for (const auto& r : RequestsTo("/v1/auth")) {
+    if (r.method == "POST") logIns.push_back(r);
+  }
+  ASSERT_EQ(logIns.size(), 1u);
+  EXPECT_EQ(FormValue(logIns[0], "username"), guest);
+  EXPECT_EQ(FormValue(logIns[0], "password"), FormValue(signUp[0], "password"));
+  EXPECT_TRUE(Session::IsUsableToken(prefs_->Get("sessionToken")));
+}
+
+TEST_F(AccountsTest, ChainsThatFailOrAreRefused) {
+  struct Row {
+    const char* name;
+    std::function<void()> act;
+    const char* scene;
+    std::vector<int> popups;
+  };
+  const std::vector<Row> rows = {
+      {"sign-up refused with 500",
+       [this] {
+         server_.SetOverride("POST", "/v1/signup", {500, kError});
+         ASSERT_TRUE(ui.Click("Card/BtnPlayNow"));
+       },
+       "signUpSelect",
+       {999001}},
+      {"the club never comes: 401 stops the wait",
+       [this] {
+         server_.SetOverride("GET", "/v1/user/teamInfo", {401, kExpired});
+         core::SceneHelper::LoadScene("creatingUser");
+         ASSERT_TRUE(Reaches("creatingUser"));
+       },
+       "signUpSelect",
+       {}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    TearDown();
+    SetUp();
+    BootFresh();
+    row.act();
+    Settle();
+    for (int i = 0; i < 400; ++i) engine::FrameLoop::RunFrame();  // > 6 s of polling
+    Settle();
+    EXPECT_EQ(core::CurrentSceneName(), row.scene);
+    EXPECT_EQ(PopUps(), row.popups);
+    EXPECT_FALSE(core::Loading::IsOpen());
+    EXPECT_LE(RequestsTo("/v1/user/teamInfo").size(), 1u);
+  }
+}
+
+TEST_F(AccountsTest, EmailLogInRefusedStaysAndAcceptedStartsTheGame) {
+  BootFresh();
+  Open("login");
+  const std::string before = prefs_->Get("sessionToken");
+  ASSERT_TRUE(TypeInto("EmailContainer/Input", "demo@hoopreign.example"));
+  ASSERT_TRUE(TypeInto("PasswordContainer/Input", "wrong-pass"));
+  ui.Frames(2);
+  ASSERT_TRUE(ui.Click("Card/BtnLogin"));
+  Settle();
+  EXPECT_EQ(core::CurrentSceneName(), "login");
+  EXPECT_EQ(PopUps(), std::vector<int>{110001});
+  EXPECT_NE(UiDriver::Dump().find("Incorrect username or password"), std::string::npos);
+  EXPECT_EQ(prefs_->Get("sessionToken"), before);
+  core::ShowPopUp::DestroyIfExists();
+  ui.Frames(2);
+
+  ASSERT_TRUE(TypeInto("PasswordContainer/Input", "demo-pass-1"));
+  ui.Frames(2);
+  ASSERT_TRUE(ui.Click("Card/BtnLogin"));
+  ASSERT_TRUE(Reaches("loadGame"));
+  core::Pooling* pool = core::links::ViewPool();
+  ASSERT_NE(pool, nullptr);
+  EXPECT_EQ(pool->Count(), 0);
+  EXPECT_TRUE(Session::IsUsableToken(prefs_->Get("sessionToken")));
+}
+
+TEST_F(AccountsTest, SocialSignUpSendsTheSocialId) {
+  settings_->Set(engine::platform::setting::kSandboxSocialUserId, "100000000000042");
+  engine::platform::SocialLogin::SetCurrent(std::make_shared<engine::platform::LocalSocialLogin>());
+  BootFresh();
+  ASSERT_TRUE(ui.Click("Card/BtnFacebook"));
+  ASSERT_TRUE(Reaches("creatingUser"));
+  const auto signUp = RequestsTo("/v1/signup");
+  ASSERT_EQ(signUp.size(), 1u);
+  EXPECT_EQ(FormValue(signUp[0], "facebookId"), "100000000000042");
+  EXPECT_EQ(FormValue(signUp[0], "username"), "");
+  std::vector<testserver::LoggedRequest> logIns;
+  for (const auto& r : RequestsTo("/v1/auth")) {
+    if (r.method == "POST") logIns.push_back(r);
+  }
+  ASSERT_EQ(logIns.size(), 1u);
+  EXPECT_EQ(FormValue(logIns[0], "facebookId"), "100000000000042");
+  EXPECT_EQ(FormValue(logIns[0], "password"), "100000000000042");
+}
+
+TEST_F(AccountsTest, TheConfirmButtonFollowsTheInputsEveryFrame) {
+  BootFresh();
+  Open("login");
+  engine::Object* host = ui.Find("Card/BtnLogin");
+  ASSERT_NE(host, nullptr);
+  auto* button = host->GetBehaviour<engine::Button>();
+  struct Row {
+    const char* mail;
+    const char* pass;
+    bool enabled;
+  };
+  const std::vector<Row> rows = {{"", "", false},
+                                 {"demo@hoopreign.example", "", false},
+                                 {"not-a-mail", "demo-pass-1", false},
+                                 {"demo@hoopreign.example", "short", false},
+                                 {"demo@hoopreign.example", "demo-pass-1", true},
+                                 {"", "demo-pass-1", false}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(std::string(row.mail) + " / " + row.pass);
+    ASSERT_TRUE(TypeInto("EmailContainer/Input", row.mail));
+    ASSERT_TRUE(TypeInto("PasswordContainer/Input", row.pass));
+    ui.Frames(1);
+    EXPECT_EQ(button->Enabled(), row.enabled);
+    auto* image = host->FindDeepChild("Button")->GetBehaviour<engine::Image>();
+    EXPECT_EQ(image->color, row.enabled ? engine::Color::Rgba8(0x7D, 0xA1, 0x2C)
+                                        : engine::Color::Rgba8(124, 124, 124));
+  }
+}
+
+TEST_F(AccountsTest, ThePasswordShowsOnlyWhileTheToggleIsOn) {
+  BootFresh();
+  Open("signUp");
+  ASSERT_TRUE(TypeInto("PasswordContainer/Input", "abc123"));
+  EXPECT_EQ(ui.Read("PasswordContainer/Input/Text"), "******");
+  ASSERT_TRUE(ui.Click("Card/ShowPass"));
+  EXPECT_EQ(ui.Read("PasswordContainer/Input/Text"), "abc123");
+  ASSERT_TRUE(ui.Click("Card/ShowPass"));
+  EXPECT_EQ(ui.Read("PasswordContainer/Input/Text"), "******");
+}
+
+TEST_F(AccountsTest, PublicScreensInBothLanguages) {
+  BootFresh();
+  for (const char* language : {"en", "es"}) {
+    core::App::UserLanguage = language;
+    for (const char* scene : {"signUpSelect", "signUpLogIn", "signUp", "login", "creatingUser"}) {
+      SCOPED_TRACE(std::string(scene) + " " + language);
+      server_.SetOverride("GET", "/v1/user/teamInfo", {500, kError});
+      core::SceneHelper::LoadScene(scene, true);
+      ASSERT_TRUE(Reaches(scene));
+      Settle();
+      Shot(std::string(scene) + "_" + language);
+    }
+  }
+  core::App::UserLanguage = "en";
+  core::SceneHelper::LoadScene("login", true);
+  ASSERT_TRUE(Reaches("login"));
+  Settle();
+  ASSERT_TRUE(TypeInto("EmailContainer/Input", "not..a@mail"));
+  ASSERT_TRUE(TypeInto("PasswordContainer/Input", "abc"));
+  ui.Frames(2);
+  EXPECT_EQ(ui.Read("EmailContainer/Alert"), "Please enter a valid email address");
+  EXPECT_EQ(ui.Read("PasswordContainer/Alert"), "This field must be longer");
+  Shot("login_messages");
+}
+
+// The profile of the demo account (or the guest), opened with its session.
+class ProfileTest : public AccountsTest {
+ protected:
+  void OpenProfile(const std::string& account = "demo@hoopreign.example") {
+    prefs_->Set("sessionToken", server_.IssueTokenFor(account));
+    server_.ClearRequests();
+    core::SceneHelper::LoadScene("userProfile");
+    ASSERT_TRUE(Reaches("userProfile"));
+    Settle();
+  }
+  std::vector<testserver::LoggedRequest> Posts(const std::string& path) const {
+    std::vector<testserver::LoggedRequest> out;
+    for (const auto& r : server_.Requests()) {
+      if (r.method == "POST" && r.path == path) out.push_back(r);
+    }
+    return out;
+  }
+  std::vector<std::string> Paths() const {
+    std::vector<std::string> out;
+    for (const auto& r : server_.Requests()) {
+      if (r.path != "/v1/analytics") out.push_back(r.method + " " + r.path);
+    }
+    return out;
+  }
+};
+
+TEST_F(ProfileTest, RenameSavesFirstThenReloadsSevenAndRefreshesTheHeaderOnce) {
+  OpenProfile();
+  EXPECT_EQ(ui.Read("CurrentTeamName"), "Reriv Hoopers");
+  ASSERT_TRUE(ui.Click("EditTeamNameButton"));
+  ui.Frames(2);
+  EXPECT_EQ(ui.Read("TeamNameAlert"), "This field must be longer");
+  ASSERT_TRUE(TypeInto("TeamNameInput/TeamName", "Reriv Kings"));
+  ui.Frames(2);
+  server_.ClearRequests();
+  ASSERT_TRUE(ui.Click("SaveNameButtonContainer"));
+  Settle();
+  const std::vector<std::string> paths = Paths();
+  ASSERT_GE(paths.size(), 8u);
+  EXPECT_EQ(paths[0], "POST /v1/user/profile");
+  const std::vector<std::string> reloads(paths.begin() + 1, paths.begin() + 8);
+  for (const char* path :
+       {"GET /v1/user/standing", "GET /v1/user/seasonPlayerStats", "GET /v1/user/schedulerInfo",
+        "GET /v1/user/myMatches", "GET /v1/user/teamInfo", "GET /v1/user/roster",
+        "GET /v1/user/transfersHistory"}) {
+    EXPECT_NE(std::find(reloads.begin(), reloads.end(), path), reloads.end()) << path;
+  }
+  const auto save = Posts("/v1/user/profile");
+  ASSERT_EQ(save.size(), 1u);
+  EXPECT_EQ(FormKeys(save[0]),
+            (std::vector<std::string>{"teamName", "username", "password", "language"}));
+  EXPECT_EQ(FormValue(save[0], "teamName"), "Reriv Kings");
+  EXPECT_EQ(FormValue(save[0], "username"), "demo@hoopreign.example");
+  EXPECT_EQ(FormValue(save[0], "password"), "");
+  EXPECT_EQ(FormValue(save[0], "language"), "en");
+  EXPECT_EQ(headerRefreshes_, 1);
+  EXPECT_FALSE(core::Loading::IsOpen());
+  EXPECT_EQ(ui.Read("CurrentTeamName"), "Reriv Kings");
+  EXPECT_EQ(core::utilities::JsonHelper::GetStrings(core::App::TeamInfo, "teamName", ""),
+            "Reriv Kings");
+}
+
+TEST_F(ProfileTest, ANameTheValidatorRefusesCannotBeSaved) {
+  OpenProfile();
+  ASSERT_TRUE(ui.Click("EditTeamNameButton"));
+  ui.Frames(2);
+  ASSERT_TRUE(TypeInto("TeamNameInput/TeamName", "Sixteen chars!!!"));
+  ui.Frames(2);
+  server_.ClearRequests();
+  ui.Click("SaveNameButtonContainer");
+  Settle();
+  EXPECT_TRUE(Posts("/v1/user/profile").empty());
+}
+
+TEST_F(ProfileTest, AnEmailChangeSendsTwoPostsInSequence) {
+  OpenProfile();
+  EXPECT_EQ(ui.Find("MailInput/Input")->GetBehaviour<engine::InputField>()->Text(),
+            "demo@hoopreign.example");
+  ASSERT_TRUE(TypeInto("MailInput/Input", "new@hoopreign.example"));
+  ASSERT_TRUE(TypeInto("MailEditor/PasswordContainer/Input", "new-pass-9"));
+  server_.ClearRequests();
+  ASSERT_TRUE(ui.Click("SaveMailButtonContainer"));
+  Settle();
+  const auto posts = Posts("/v1/user/profile");
+  ASSERT_EQ(posts.size(), 2u);
+  EXPECT_EQ(FormValue(posts[0], "username"), "new@hoopreign.example");
+  EXPECT_EQ(FormValue(posts[0], "password"), "new-pass-9");
+  EXPECT_EQ(FormKeys(posts[1]), (std::vector<std::string>{"teamName", "email", "language",
+                                                          "userGeneralLevel", "status"}));
+  EXPECT_EQ(FormValue(posts[1], "email"), "new@hoopreign.example");
+  EXPECT_EQ(FormValue(posts[1], "language"), "en");
+  EXPECT_EQ(FormValue(posts[1], "teamName"), "Reriv Hoopers");
+  EXPECT_EQ(FormValue(posts[1], "userGeneralLevel").find(','), std::string::npos);
+  EXPECT_EQ(
+      ui.Find("MailEditor/PasswordContainer/Input")->GetBehaviour<engine::InputField>()->Text(),
+      "");
+  // The second only after the first succeeded.
+  server_.SetOverride("POST", "/v1/user/profile", {500, kError});
+  server_.ClearRequests();
+  core::ShowPopUp::DestroyIfExists();
+  ASSERT_TRUE(ui.Click("SaveMailButtonContainer"));
+  Settle();
+  EXPECT_EQ(Posts("/v1/user/profile").size(), 1u);
+  EXPECT_EQ(PopUps(), std::vector<int>{999001});
+}
+
+TEST_F(ProfileTest, AnExpiredSessionOnAProfilePostChangesNothing) {
+  OpenProfile();
+  server_.SetOverride("POST", "/v1/user/profile", {401, kExpired});
+  ASSERT_TRUE(TypeInto("MailInput/Input", "new@hoopreign.example"));
+  ASSERT_TRUE(ui.Click("SaveMailButtonContainer"));
+  Settle();
+  EXPECT_EQ(core::CurrentSceneName(), "userProfile");
+  EXPECT_EQ(PopUps(), std::vector<int>{});
+  EXPECT_EQ(ui.Find("MailInput/Input")->GetBehaviour<engine::InputField>()->Text(),
+            "new@hoopreign.example");
+}
+
+TEST_F(ProfileTest, DeletingTheAccountAsksFirstThenEndsOnTheSignUpChoice) {
+  OpenProfile();
+  const std::string token = prefs_->Get("sessionToken");
+  ASSERT_TRUE(ui.Click("DeleteAccountPanel/Button"));
+  ui.Frames(3);
+  EXPECT_EQ(ui.Read("GeneralPopUp/Window/Title"), "Delete account");
+  EXPECT_EQ(ui.Read("DeleteAccountWarningContent/MessageText"),
+            "Do you want to delete your account?");
+  Shot("delete_confirmation");
+  server_.ClearRequests();
+  ASSERT_TRUE(ui.Click("DeleteAccountWarningContent/Button"));
+  ASSERT_TRUE(Reaches("signUpSelect"));
+  Settle();
+  const auto deletes = RequestsTo("/v1/user/deleteAccount");
+  ASSERT_EQ(deletes.size(), 1u);
+  EXPECT_EQ(deletes[0].method, "DELETE");
+  EXPECT_EQ(deletes[0].body, "");
+  EXPECT_EQ(core::links::ViewPool()->Count(), 0);
+  EXPECT_FALSE(core::Loading::IsOpen());
+  EXPECT_EQ(server_.IssueTokenFor("demo@hoopreign.example"), "");
+}
+
+TEST_F(ProfileTest, AGuestSeesNoMailAndNoLogOut) {
+  OpenProfile("testdevice.invited@hoopreign.example");
+  EXPECT_EQ(ui.Find("MailInput/Input")->GetBehaviour<engine::InputField>()->Text(), "");
+  EXPECT_EQ(ui.Find("LogOutPanel"), nullptr);
+}
+
+TEST_F(ProfileTest, TheProfileInBothLanguages) {
+  for (const char* language : {"en", "es"}) {
+    core::App::UserLanguage = language;
+    OpenProfile();
+    Shot(std::string("userProfile_") + language);
+    core::SceneHelper::LoadScene("signUpSelect", true);
+    ASSERT_TRUE(Reaches("signUpSelect"));
+  }
+  core::App::UserLanguage = "en";
+}
+
+class RatingTest : public ProfileTest {
+ protected:
+  void Launch(const std::string& answer) {
+    prefs_->Set("sessionToken", server_.IssueToken());
+    server_.SetOverride("GET", "/v1/user/getPopUpToShow", {200, answer});
+    core::PopUpLauncherQueue::PopUpReadyToLaunch = false;
+    engine::Object* host = engine::Object::Create("Queue", core::links::ScreenCanvas());
+    launcher_ = host->AddBehaviour<Views::home::ShowRatingPopUp>();
+    launcher_->StartRoutine(launcher_->Check());
+    Settle();
+  }
+  engine::Handle<Views::home::ShowRatingPopUp> launcher_;
+};
+
+TEST_F(RatingTest, WithoutShowPopUpTheLauncherEndsAndTheQueueMovesOn) {
+  for (const char* answer : {R"({"status": true, "result": {}})",
+                             R"({"status": true, "result": {"showPopUp": false}})"}) {
+    Launch(answer);
+    EXPECT_EQ(launcher_.Get(), nullptr) << answer;
+    EXPECT_TRUE(core::PopUpLauncherQueue::PopUpReadyToLaunch);
+  }
+}
+
+TEST_F(RatingTest, TheAnswerIsRecordedBeforeTheStoreOrTheMailOpens) {
+  struct Row {
+    const char* button;
+    const char* rating;
+    bool refused;
+    std::string url;
+  };
+  const std::string mail =
+      "mailto:" + std::string(engine::platform::Settings::Current().Get("support.mail")) +
+      "?subject=Feedback%20and%20suggestions&body=I%20would%20like%20Hoopreign%20more%20if..."
+      "%20%0A%0A%0A%0A________%0A%0APlease%2C%20do%20not%20modify%20this%0A%0AModel%3A%20"
+      "Test%20Model%2B%0A%0AOS%3A%20Test%20OS%201.0%0A%0A________";
+  const std::vector<Row> rows = {
+      {"FiveStarsButton", "FIVE", false, "market://details?id=com.hoopreign.game"},
+      {"LessStarsButton", "LESS", false, mail},
+      {"FiveStarsButton", "FIVE", true, ""},
+  };
+  device_->model = "Test Model+";
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.button);
+    server_.ClearOverrides();
+    device_->opened_urls.clear();
+    Launch(R"({"status": true, "result": {"showPopUp": true}})");
+    ASSERT_NE(launcher_.Get(), nullptr);
+    EXPECT_EQ(ui.Read("GeneralPopUp/Window/Title"), "Rate your experience");
+    if (std::string(row.button) == "FiveStarsButton" && !row.refused) Shot("rating_prompt");
+    if (row.refused) server_.SetOverride("POST", "/v1/user/postRateApp", {500, kError});
+    server_.ClearRequests();
+    ASSERT_TRUE(ui.Click(std::string("VotePopUp/") + row.button));
+    Settle();
+    const auto posts = Posts("/v1/user/postRateApp");
+    ASSERT_EQ(posts.size(), 1u);
+    EXPECT_EQ(FormValue(posts[0], "rating"), row.rating);
+    EXPECT_EQ(device_->opened_urls,
+              row.url.empty() ? std::vector<std::string>{} : std::vector<std::string>{row.url});
+    EXPECT_EQ(launcher_.Get(), nullptr);
+    core::ShowPopUp::DestroyIfExists();
+    Settle();
+  }
+}
+
+TEST_F(ProfileTest, GameServicesSignIn) {
+  prefs_->Set("sessionToken", server_.IssueToken());
+  using repositories::session::GpgsRepository;
+  struct Row {
+    const char* name;
+    std::string userId;
+    bool postFails;
+    // Expected:
+    std::string token;
+    std::string permission;
+    int posts;
+    bool achievementsReloaded;
+  };
+  const std::vector<Row> rows = {
+      {"refused", "", false, "", "denied", 0, false},
+      {"linked", "g-100000000042", false, "local-id-token", "", 1, true},
+      {"the server does not link", "g-100000000042", true, "", "", 1, false},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    server_.ClearOverrides();
+    prefs_->Remove(Session::GpgsTokenDatabase);
+    prefs_->Remove(Session::GpgsPermissionToConnect);
+    settings_->Set(engine::platform::setting::kSandboxGamesUserId, row.userId);
+    engine::platform::GameServices::SetCurrent(
+        std::make_shared<engine::platform::LocalGameServices>());
+    if (row.postFails) server_.SetOverride("POST", "/v1/google/signInUser", {500, kError});
+    server_.ClearRequests();
+    GpgsRepository::Instance().Connect();
+    Settle();
+    const auto posts = Posts("/v1/google/signInUser");
+    ASSERT_EQ(static_cast<int>(posts.size()), row.posts);
+    if (!posts.empty()) {
+      EXPECT_EQ(FormKeys(posts[0]),
+                (std::vector<std::string>{"email", "idToken", "serverAuthCode", "userId",
+                                          "displayName", "imageUrl"}));
+    }
+    EXPECT_EQ(prefs_->Get(Session::GpgsTokenDatabase), row.token);
+    EXPECT_EQ(prefs_->Get(Session::GpgsPermissionToConnect), row.permission);
+    EXPECT_EQ(GpgsRepository::HasPermissionToConnect(), row.permission != "denied");
+    EXPECT_EQ(GpgsRepository::Instance().IsGpgsIdTokenSet(), !row.token.empty());
+    // After the link's answer: the log holds the POST before either reload.
+    const std::vector<std::string> paths = Paths();
+    for (const char* path :
+         {"GET /v1/user/getAchievements", "GET /v1/user/getAchievementsDoneAndCollected"}) {
+      auto at = std::find(paths.begin(), paths.end(), path);
+      EXPECT_EQ(at != paths.end(), row.achievementsReloaded) << path;
+      if (at != paths.end()) {
+        EXPECT_LT(std::find(paths.begin(), paths.end(), "POST /v1/google/signInUser"), at);
+      }
+    }
+    EXPECT_EQ(PopUps(), std::vector<int>{});
+  }
+  prefs_->Set(Session::GpgsTokenDatabase, "logOut");
+  EXPECT_FALSE(GpgsRepository::Instance().IsGpgsIdTokenSet());
+}
+
+}  // namespace

@@ -1,0 +1,189 @@
+// The notifications and switches screens on the real client after a real start-up against the
+// test game server: what they show, marking one and all as read, and the switches.
+#include "season/views/notifications.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app_core/configs/colors.h"
+#include "app_core/utilities/color_helper.h"
+#include "app_core/utilities/date_helper.h"
+#include "boot/init_game.h"
+#include "engine/render/ui_renderer.h"
+#include "engine/resource/template.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/ui_runtime.h"
+#include "server/loaders/server_error_policy.h"
+#include "server/session/session.h"
+#include "support/server_road_fixture.h"
+#include "support/ui_driver.h"
+#include "ui_kit/errors/errors_manager.h"
+#include "ui_kit/loading.h"
+#include "ui_kit/scene_helper.h"
+#include "ui_kit/ui_links.h"
+
+namespace {
+
+using core::SceneHelper;
+namespace N = Views::notifications;
+
+// Server times are shown as sent.
+struct UtcZone : core::utilities::TimeZone {
+  std::int64_t OffsetSecondsAt(std::int64_t) const override { return 0; }
+};
+
+class NotificationsTest : public ServerRoadTest {
+ protected:
+  void SetUp() override {
+    ServerRoadTest::SetUp();
+    server_.ClearOverrides();
+    server_.ResetClubs();
+    engine::InstallUi();
+    repositories::ServerConexion::ServerErrorPolicy::SetCurrent(
+        std::make_shared<repositories::ServerConexion::UiErrorPolicy>());
+    SceneHelper::Reset();
+    core::utilities::DateHelper::SetTimeZone(std::make_shared<UtcZone>());
+    device_->unique_id = "testdevice";
+    prefs_->Set(repositories::session::Session::GuestSecretDatabase, "testdevice-guest-secret");
+    core::InitGame::RegisterBootScene();
+    engine::Scenes::Load("loadGame");
+    ASSERT_TRUE(RunUntil(
+        [] { return SceneHelper::CurrentSceneName() == "home" && !core::Loading::IsOpen(); }));
+    Settle();
+    for (const char* name : {"playerCard", "shop"})
+      core::links::ScreenTemplates().push_back(engine::Templates::FromText(
+          std::string("tests/") + name,
+          R"({"name": ")" + std::string(name) + R"(", "rect": {"stretch": true}})"));
+  }
+  void TearDown() override {
+    SceneHelper::Reset();
+    core::utilities::DateHelper::SetTimeZone(nullptr);
+    ServerRoadTest::TearDown();
+  }
+  void Settle() {
+    Drain();
+    ui.Frames(5);
+    Drain();
+  }
+  void Open(const char* scene) {
+    SceneHelper::LoadScene(scene);
+    ASSERT_TRUE(RunUntil([&] { return SceneHelper::CurrentSceneName() == scene; }));
+    Settle();
+    server_.ClearRequests();
+  }
+  // The items from the top: "message @ time".
+  static std::vector<std::string> Items() {
+    std::vector<std::string> out;
+    for (auto* item :
+         engine::FindBehaviour<N::ObjViewNotification>()
+             ->NotificationsParent->GetBehavioursInChildren<N::ObjViewNotificationPrefab>(false))
+      if (!item->GetObject().IsDestroyQueued())
+        out.push_back(item->NotificationMessage->Text() + " @ " + item->NotificationTime->Text());
+    return out;
+  }
+  static N::EnableDisableOption* Option(int index) {
+    auto options =
+        engine::FindBehaviour<N::ObjViewNotificationSetup>()
+            ->NotificationsParent->GetBehavioursInChildren<N::EnableDisableOption>(false);
+    return index < static_cast<int>(options.size()) ? options[index] : nullptr;
+  }
+  static bool ShowsTick(N::EnableDisableOption* option) {
+    using core::utilities::ColorHelper;
+    return option->CheckmarkImage->color == ColorHelper::ToColor(configs::Colors::White) &&
+           option->EmptyBoxImage->color == ColorHelper::ToColor(configs::Colors::Clear);
+  }
+  static void Shot(const std::string& name) {
+    const std::string shot = ::testing::TempDir() + name;
+    ASSERT_TRUE(engine::TakeScreenshot(shot));
+    std::printf("screenshot: %s\n", shot.c_str());
+  }
+
+  UiDriver ui;
+};
+
+TEST_F(NotificationsTest, ItemsOldestFirstAndMarkingOneRebuildsTheList) {
+  Open("notifications");
+  const std::vector<std::string> shown = Items();
+  ASSERT_EQ(shown.size(), 3u);
+  EXPECT_NE(shown[0].find("A player of yours is on fire @ "), std::string::npos);
+  EXPECT_NE(shown[0].find("9:00"), std::string::npos);
+  EXPECT_NE(shown[1].find("New offers are waiting in the shop @ "), std::string::npos);
+  EXPECT_NE(shown[1].find("10:00"), std::string::npos);
+  EXPECT_NE(shown[2].find("Your match is ready @ "), std::string::npos);
+  EXPECT_NE(shown[2].find("11:00"), std::string::npos);
+  EXPECT_FALSE(ui.Find("NoNotifications"));
+
+  // Item 57 opens the player card over the screen, which stays; the list is rebuilt.
+  ASSERT_TRUE(ui.Click("Items/Notification"));
+  Settle();
+  EXPECT_EQ(RequestsTo("/v1/user/notificationsMarkOneAsRead/57").size(), 1u);
+  EXPECT_NE(engine::FindObject("playerCard"), nullptr);
+  EXPECT_EQ(Items().size(), 2u);
+  EXPECT_NE(ui.Find("Items/NotificationTitle"), nullptr);
+  EXPECT_NE(engine::FindBehaviour<N::ObjViewNotification>()->NoNotificationsChild.Get(), nullptr);
+}
+
+TEST_F(NotificationsTest, MarkAllClearsTheListAndClosesTheOverlay) {
+  Open("notifications");
+  ASSERT_TRUE(ui.Click("NotificationTitle/MarkAll"));
+  EXPECT_TRUE(core::Loading::IsOpen());
+  Settle();
+  const auto sent = RequestsTo("/v1/user/notificationsMarkAllAsRead");
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].body, "limit=&paginate=");
+  EXPECT_TRUE(Items().empty());
+  EXPECT_NE(ui.Find("Items/NoNotifications"), nullptr);
+  EXPECT_NE(ui.Find("Items/NotificationTitle"), nullptr);
+  EXPECT_FALSE(core::Loading::IsOpen());
+}
+
+TEST_F(NotificationsTest, ASwitchFollowsItsTapsAndARefusedFlipDrawsTheBoxBack) {
+  Open("notificationsSetup");
+  N::EnableDisableOption* off = Option(2);
+  ASSERT_NE(off, nullptr);
+  EXPECT_TRUE(ShowsTick(Option(0)));
+  EXPECT_FALSE(ShowsTick(off));
+  ui.ClickAt(ui.CentreOf(off->GetObject()));
+  ui.Frames(1);
+  EXPECT_TRUE(ShowsTick(off));
+  Settle();
+  EXPECT_TRUE(ShowsTick(off));
+  ui.ClickAt(ui.CentreOf(off->GetObject()));
+  Settle();
+  EXPECT_FALSE(ShowsTick(off));
+  const auto sent = RequestsTo("/v1/user/settings/notifications");
+  ASSERT_EQ(sent.size(), 2u);
+  EXPECT_EQ(sent[0].body, "code=playerRetired&type=push");
+  EXPECT_EQ(sent[1].body, sent[0].body);
+  EXPECT_FALSE(core::Loading::IsOpen());
+
+  server_.SetOverride("POST", "/v1/user/settings/notifications",
+                      {.status = 500, .body = R"({"status": false, "error": {"code": 0}})"});
+  ui.ClickAt(ui.CentreOf(off->GetObject()));
+  ui.Frames(1);
+  EXPECT_TRUE(ShowsTick(off));
+  Settle();
+  EXPECT_FALSE(ShowsTick(off));
+}
+
+TEST_F(NotificationsTest, ScreensInBothLanguages) {
+  for (const char* language : {"en", "es"}) {
+    SCOPED_TRACE(language);
+    core::App::UserLanguage = language;
+    server_.ResetClubs();
+    SceneHelper::LoadScene("home");
+    Settle();
+    Open("notifications");
+    EXPECT_EQ(Items().size(), 3u);
+    Shot(std::string("notifications_") + language + ".png");
+    Open("notificationsSetup");
+    Shot(std::string("notifications_setup_") + language + ".png");
+  }
+  core::App::UserLanguage = "en";
+}
+
+}  // namespace
