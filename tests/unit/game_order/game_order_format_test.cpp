@@ -117,3 +117,35 @@ TEST_F(GameOrderFormatTest, RequiredMembers) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(GameOrderFormatTest, RepairOfTheOlderShape) {
+  const engine::json::Node old = engine::json::ParseOrThrow(
+      R"({"lineUp": {"starter_c": 1001, "starter_pf": 9999, "starter_sf": 1001, "starter_sg": null,
+                     "starter_pg": 1002, "bench1_c": 1003, "bench1_pf": 1002, "bench1_sf": 0,
+                     "bench1_sg": 1004, "bench1_pg": 1005, "bench2_c": 1006, "bench2_pg": 1007},
+          "teamConfig": {"shooter1PlayerId": 1001, "shooter2PlayerId": 8888,
+                         "shooter3PlayerId": 1003}})");
+  auto& repo = GameOrderRepository::Instance();
+  repo.RepairGameOrder(old);
+  EXPECT_EQ(GameOrderRepository::GameOrderConfig, old);  // made current
+  const engine::json::Node lineUp = old->Get("lineUp");
+  struct Case {
+    const char* key;
+    int id;  // 0: null
+  } cases[] = {
+      {"starter_c", 1001},  {"starter_pf", 0},   {"starter_sf", 0}, {"starter_sg", 0},
+      {"starter_pg", 1002}, {"bench1_c", 1003},  {"bench1_pf", 0},  {"bench1_sf", 0},
+      {"bench1_sg", 1004},  {"bench1_pg", 1005}, {"bench2_c", 0},   {"bench2_pg", 0},
+  };
+  for (const auto& c : cases) {
+    const engine::json::Node value = lineUp->Get(c.key);
+    EXPECT_EQ(value ? value->AsInt32() : 0, c.id) << c.key;
+    EXPECT_TRUE(lineUp->Contains(c.key)) << c.key;
+  }
+  EXPECT_EQ(old->Get("teamConfig")->Get("shooter1PlayerId")->AsInt32(), 1001);
+  EXPECT_FALSE(old->Get("teamConfig")->Get("shooter2PlayerId"));
+}
+
+}  // namespace

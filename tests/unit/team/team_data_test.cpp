@@ -243,6 +243,21 @@ TEST_F(TeamDataTest, CreationDateIsMidnightUtcInLocalTime) {
   EXPECT_EQ(date.Month(), 3);
   EXPECT_EQ(date.Day(), 4);
   EXPECT_EQ(date.Hour(), 19);
+
+  using repositories::team::TeamHistory;
+  EXPECT_EQ(TeamHistory::GetBoughtDate(
+                engine::json::ParseOrThrow(R"({"updated_at": "2020-03-05 02:00:00"})")),
+            "March 04 2020");
+  const auto transfer = TeamHistory::GetPlayersTransfers(engine::json::ParseOrThrow(
+      R"({"transfer_id": 6001, "coins": 28000, "transfer_type": "SELL",
+          "offers": {"updated_at": "2020-03-06 12:00:00"}, "player": )" +
+      PlayerJson({.id = 7, .general = 77}) + "}"));
+  EXPECT_EQ(transfer.Price, "28000");
+  EXPECT_EQ(transfer.Rating, 77);
+  EXPECT_EQ(transfer.TransferDate, "March 06 2020");
+  EXPECT_THROW(TeamHistory::GetPlayersTransfers(engine::json::ParseOrThrow(
+                   R"({"transfer_id": 1, "player": )" + PlayerJson({.id = 7}) + "}")),
+               std::exception);
 }
 
 }  // namespace
