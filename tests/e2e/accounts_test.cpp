@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <functional>
 #include <memory>
 #include <string>
@@ -14,19 +13,14 @@
 #include "app_core/app.h"
 #include "app_core/utilities/json_helper.h"
 #include "boot/boot_screens.h"
-#include "boot/init_game.h"
 #include "engine/platform/game_services.h"
 #include "engine/platform/settings.h"
 #include "engine/platform/social_login.h"
-#include "engine/render/ui_renderer.h"
 #include "engine/time/time.h"
-#include "engine/ui/ui_runtime.h"
-#include "server/loaders/server_error_policy.h"
 #include "server/session/gpgs.h"
 #include "server/session/session.h"
+#include "support/client_road_fixture.h"
 #include "support/kit_fixture.h"
-#include "support/server_road_fixture.h"
-#include "support/ui_driver.h"
 #include "ui_kit/errors/errors_manager.h"
 #include "ui_kit/loading.h"
 #include "ui_kit/pooling.h"
@@ -64,24 +58,16 @@ std::vector<std::string> FormKeys(const testserver::LoggedRequest& r) {
   return keys;
 }
 
-class AccountsTest : public ServerRoadTest {
+class AccountsTest : public ClientRoadTest {
  protected:
   void SetUp() override {
-    ServerRoadTest::SetUp();
-    server_.ClearOverrides();
-    server_.ResetClubs();
-    engine::InstallUi();
+    ClientRoadTest::SetUp();
     core::App::IapController = nullptr;
     core::App::IapExtensions = nullptr;
-    repositories::ServerConexion::ServerErrorPolicy::SetCurrent(
-        std::make_shared<repositories::ServerConexion::UiErrorPolicy>());
-    core::SceneHelper::Reset();
     core::App::UserLanguage = "en";
     settings_ = std::make_shared<engine::platform::Settings>(engine::platform::Settings::Current());
     engine::platform::Settings::SetCurrent(settings_);
-    device_->unique_id = "testdevice";
-    prefs_->Set(Session::GuestSecretDatabase, "testdevice-guest-secret");
-    core::InitGame::RegisterBootScene();
+    PrepareBoot();
     core::links::EnsureSystemReferences();
     Actions::userProfile::SaveNewTeamName::UpdateHeaderTeamName = [this] { ++headerRefreshes_; };
   }
@@ -89,18 +75,12 @@ class AccountsTest : public ServerRoadTest {
     Actions::userProfile::SaveNewTeamName::UpdateHeaderTeamName = nullptr;
     engine::platform::SocialLogin::SetCurrent(nullptr);
     engine::platform::GameServices::SetCurrent(nullptr);
-    core::SceneHelper::Reset();
     core::App::UserLanguage = "en";
-    ServerRoadTest::TearDown();
+    ClientRoadTest::TearDown();
   }
   bool Reaches(const std::string& scene,
                std::chrono::milliseconds limit = std::chrono::seconds(8)) {
     return RunUntil([&] { return core::CurrentSceneName() == scene; }, limit);
-  }
-  void Settle() {
-    Drain();
-    for (int i = 0; i < 5; ++i) engine::FrameLoop::RunFrame();
-    Drain();
   }
   // A fresh installation: the server knows neither the token nor a guest of this device.
   void BootFresh() {
@@ -124,9 +104,7 @@ class AccountsTest : public ServerRoadTest {
         EXPECT_EQ(kit_test::CutTexts(*root), std::vector<std::string>{}) << name;
       }
     }
-    const std::string shot = ::testing::TempDir() + "accounts_" + name + ".png";
-    ASSERT_TRUE(engine::TakeScreenshot(shot));
-    std::printf("screenshot: %s\n", shot.c_str());
+    ASSERT_TRUE(UiDriver::Screenshot("accounts_" + name + ".png"));
   }
   bool TypeInto(const std::string& path, const std::string& text) {
     engine::Object* o = ui.Find(path);
@@ -137,7 +115,6 @@ class AccountsTest : public ServerRoadTest {
     return ui.Type(path, text);
   }
 
-  UiDriver ui;
   std::shared_ptr<engine::platform::Settings> settings_;
   int headerRefreshes_ = 0;
 };

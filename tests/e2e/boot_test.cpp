@@ -13,13 +13,11 @@
 #include "engine/core/log.h"
 #include "engine/platform/purchases.h"
 #include "engine/scene/scene.h"
-#include "engine/ui/ui_runtime.h"
 #include "server/configs/request_config.h"
-#include "server/loaders/server_error_policy.h"
 #include "server/push/push_notificator.h"
 #include "server/request/request.h"
 #include "server/session/session.h"
-#include "support/server_road_fixture.h"
+#include "support/client_road_fixture.h"
 #include "ui_kit/errors/errors_manager.h"
 #include "ui_kit/loading.h"
 #include "ui_kit/progress/progress_bar.h"
@@ -49,28 +47,19 @@ class FailingPurchases : public engine::platform::PurchaseService {
   }
 };
 
-class BootTest : public ServerRoadTest {
+class BootTest : public ClientRoadTest {
  protected:
   void SetUp() override {
-    ServerRoadTest::SetUp();
-    server_.ClearOverrides();
-    server_.ResetClubs();
-    engine::InstallUi();
+    ClientRoadTest::SetUp();
     core::App::IapController = nullptr;
     core::App::IapExtensions = nullptr;
-    repositories::ServerConexion::ServerErrorPolicy::SetCurrent(
-        std::make_shared<repositories::ServerConexion::UiErrorPolicy>());
-    core::SceneHelper::Reset();
-    device_->unique_id = "testdevice";
-    prefs_->Set(Session::GuestSecretDatabase, "testdevice-guest-secret");
-    InitGame::RegisterBootScene();
+    PrepareBoot();
   }
   void TearDown() override {
     engine::platform::PurchaseService::SetCurrent(nullptr);
-    core::SceneHelper::Reset();
     core::App::IapController = nullptr;
     core::App::IapExtensions = nullptr;
-    ServerRoadTest::TearDown();
+    ClientRoadTest::TearDown();
   }
 
   void Boot() {
@@ -79,12 +68,6 @@ class BootTest : public ServerRoadTest {
   }
   bool Reaches(const std::string& scene) {
     return RunUntil([&] { return core::CurrentSceneName() == scene; });
-  }
-  // Frames enough for every answer to arrive and the closing frames to pass.
-  void Settle() {
-    Drain();
-    for (int i = 0; i < 5; ++i) engine::FrameLoop::RunFrame();
-    Drain();
   }
   int Count(const std::string& method, const std::string& path) const {
     int n = 0;

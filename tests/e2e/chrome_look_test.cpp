@@ -2,13 +2,11 @@
 // test's temporary folder.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <memory>
 #include <string>
 
 #include "app_core/app.h"
 #include "engine/json/json.h"
-#include "engine/render/ui_renderer.h"
 #include "engine/resource/template.h"
 #include "engine/ui/components.h"
 #include "engine/ui/factory.h"
@@ -74,9 +72,7 @@ TEST_F(ChromeLookTest, BadgesAndCountdownsInBothLanguages) {
     ui.Frames(3);
     EXPECT_EQ(mini->TimeContainer.Get()->Text(), "2m, 5s");
     EXPECT_EQ(full->DayNum.Get()->Text(), "2");
-    const std::string shot = ::testing::TempDir() + "chrome_" + language + ".png";
-    ASSERT_TRUE(engine::TakeScreenshot(shot));
-    std::printf("screenshot: %s\n", shot.c_str());
+    ASSERT_TRUE(UiDriver::Screenshot(std::string("chrome_") + language + ".png"));
     engine::DestroyImmediate(screen);
   }
   core::App::UserLanguage = "en";

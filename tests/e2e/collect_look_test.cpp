@@ -2,12 +2,10 @@
 // coin counter counts up; a screenshot per language, kept in the test's temporary folder.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
 
 #include "app_core/app.h"
 #include "engine/platform/culture.h"
-#include "engine/render/ui_renderer.h"
 #include "engine/ui/components.h"
 #include "engine/ui/factory.h"
 #include "engine/ui/rect_transform.h"
@@ -77,9 +75,7 @@ TEST_F(CollectLookTest, CoinsFlyToTheHeaderCounterInBothLanguages) {
     ui.Frames(40);  // two thirds of a second: five coins launched, the counter at 1,500
     EXPECT_EQ(counter->GetBehaviour<engine::Label>()->Text(),
               std::string(language) == "es" ? "1.500" : "1,500");
-    const std::string shot = ::testing::TempDir() + "collect_" + language + ".png";
-    ASSERT_TRUE(engine::TakeScreenshot(shot));
-    std::printf("screenshot: %s\n", shot.c_str());
+    ASSERT_TRUE(UiDriver::Screenshot(std::string("collect_") + language + ".png"));
     ui.Frames(120);
     EXPECT_EQ(counter->GetBehaviour<engine::Label>()->Text(),
               std::string(language) == "es" ? "1.700" : "1,700");

@@ -3,7 +3,6 @@
 // sticker and the economy pop-up; screenshots in English and Spanish.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <optional>
 #include <string>
 #include <utility>
@@ -12,14 +11,10 @@
 #include "app_core/app.h"
 #include "app_core/configs/colors.h"
 #include "app_core/utilities/color_helper.h"
-#include "engine/render/ui_renderer.h"
 #include "engine/resource/template.h"
 #include "engine/time/time.h"
-#include "engine/ui/ui_runtime.h"
-#include "server/loaders/server_error_policy.h"
+#include "support/client_road_fixture.h"
 #include "support/kit_fixture.h"
-#include "support/server_road_fixture.h"
-#include "support/ui_driver.h"
 #include "ui_kit/errors/errors_manager.h"
 #include "ui_kit/footer.h"
 #include "ui_kit/header.h"
@@ -73,16 +68,10 @@ std::string Bank(int capacity) {
                 std::to_string(capacity) + R"(, "time": 18000}})");
 }
 
-class HeaderFooterTest : public ServerRoadTest {
+class HeaderFooterTest : public ClientRoadTest {
  protected:
   void SetUp() override {
-    ServerRoadTest::SetUp();
-    server_.ClearOverrides();
-    server_.ResetClubs();
-    engine::InstallUi();
-    repositories::ServerConexion::ServerErrorPolicy::SetCurrent(
-        std::make_shared<repositories::ServerConexion::UiErrorPolicy>());
-    SceneHelper::Reset();
+    ClientRoadTest::SetUp();
     core::App::SystemReferences = nullptr;
     core::links::EnsureSystemReferences();
     AddFixtureScreen("clubOffice");
@@ -90,8 +79,7 @@ class HeaderFooterTest : public ServerRoadTest {
   }
   void TearDown() override {
     core::App::UserLanguage = "en";
-    SceneHelper::Reset();
-    ServerRoadTest::TearDown();
+    ClientRoadTest::TearDown();
   }
 
   // The answer the server gives from now on; by default the slot is emptied too, so that the
@@ -156,17 +144,13 @@ class HeaderFooterTest : public ServerRoadTest {
   }
   void Shot(const std::string& name) {
     ui.Frames(2);
-    const std::string shot = ::testing::TempDir() + name + ".png";
-    ASSERT_TRUE(engine::TakeScreenshot(shot));
-    std::printf("screenshot: %s\n", shot.c_str());
+    ASSERT_TRUE(UiDriver::Screenshot(name + ".png"));
   }
   void ExpectNothingCut() {
     engine::Object* view = SceneHelper::GetCurrentSceneView();
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(kit_test::CutTexts(*view), std::vector<std::string>{});
   }
-
-  UiDriver ui;
 };
 
 TEST_F(HeaderFooterTest, StoreStatesToHeaderTextsColoursAndIcons) {

@@ -3,7 +3,6 @@
 // folder; every text on them is drawn whole inside its box.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -11,7 +10,6 @@
 #include "app_core/configs/colors.h"
 #include "app_core/configs/menu.h"
 #include "app_core/utilities/color_helper.h"
-#include "engine/render/ui_renderer.h"
 #include "engine/ui/components.h"
 #include "support/kit_fixture.h"
 #include "support/tabs_fixture.h"
@@ -23,11 +21,7 @@ namespace {
 
 class MenusLookTest : public kit_test::KitTest {
  protected:
-  static void Shoot(const std::string& name) {
-    const std::string shot = ::testing::TempDir() + name + ".png";
-    ASSERT_TRUE(engine::TakeScreenshot(shot));
-    std::printf("screenshot: %s\n", shot.c_str());
-  }
+  static void Shoot(const std::string& name) { ASSERT_TRUE(UiDriver::Screenshot(name + ".png")); }
 };
 
 TEST_F(MenusLookTest, TheSideMenuOverHomeIsReadableInBothLanguages) {

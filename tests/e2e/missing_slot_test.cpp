@@ -5,7 +5,6 @@
 #include "app_core/exceptions/exceptions.h"
 #include "support/kit_fixture.h"
 #include "ui_kit/errors/errors_manager.h"
-#include "ui_kit/scene_helper.h"
 
 namespace {
 
@@ -17,9 +16,7 @@ class ReadsMissingSlot : public engine::Behaviour {
 class MissingSlotTest : public kit_test::KitTest {};
 
 TEST_F(MissingSlotTest, OpensTheErrorPopUpOnce) {
-  AddScreen("home");
-  core::SceneHelper::LoadScene("home");
-  ui.Frames(1);
+  ShowScreen("home");
   engine::Object* reader = engine::Object::Create("Reader");
   reader->AddBehaviour<ReadsMissingSlot>();
   ui.Frames(3);  // fails every frame

@@ -7,22 +7,16 @@
 
 #include "app_core/app.h"
 #include "app_core/configs/menu.h"
-#include "boot/init_game.h"
 #include "engine/behaviour/registry.h"
 #include "engine/platform/device.h"
-#include "engine/render/ui_renderer.h"
 #include "engine/resource/template.h"
 #include "engine/scene/scene.h"
 #include "engine/time/frame_loop.h"
 #include "engine/ui/factory.h"
-#include "engine/ui/ui_runtime.h"
 #include "game_order/views/match_settings.h"
 #include "season/redirects/season_redirects.h"
-#include "server/loaders/server_error_policy.h"
-#include "server/session/session.h"
-#include "support/server_road_fixture.h"
+#include "support/client_road_fixture.h"
 #include "support/tabs_fixture.h"
-#include "support/ui_driver.h"
 #include "team/redirects/go_player_card.h"
 #include "ui_kit/errors/errors_manager.h"
 #include "ui_kit/go_back.h"
@@ -53,39 +47,22 @@ ENGINE_REGISTER_BEHAVIOUR(RememberTab, "tests.RememberTab")
 
 namespace {
 
-class NavigationTest : public ServerRoadTest {
+class NavigationTest : public ClientRoadTest {
  protected:
   void SetUp() override {
-    ServerRoadTest::SetUp();
-    server_.ClearOverrides();
-    server_.ResetClubs();
-    engine::InstallUi();
-    repositories::ServerConexion::ServerErrorPolicy::SetCurrent(
-        std::make_shared<repositories::ServerConexion::UiErrorPolicy>());
-    SceneHelper::Reset();
+    ClientRoadTest::SetUp();
     GoBack::Reset();
-    device_->unique_id = "testdevice";
-    prefs_->Set(repositories::session::Session::GuestSecretDatabase, "testdevice-guest-secret");
-    core::InitGame::RegisterBootScene();
+    PrepareBoot();
   }
   void TearDown() override {
-    SceneHelper::Reset();
     GoBack::Reset();
     engine::platform::SetQuitHandler(nullptr);
-    ServerRoadTest::TearDown();
+    ClientRoadTest::TearDown();
   }
 
   void BootToHome() {
-    engine::Scenes::Load("loadGame");
-    ASSERT_TRUE(RunUntil(
-        [] { return SceneHelper::CurrentSceneName() == "home" && !core::Loading::IsOpen(); }));
-    Settle();
+    ClientRoadTest::BootToHome();
     server_.ClearRequests();
-  }
-  void Settle() {
-    Drain();
-    ui.Frames(5);
-    Drain();
   }
   // A plain stand-in screen template of that name.
   static void AddStandIn(const std::string& name) {
@@ -140,8 +117,6 @@ class NavigationTest : public ServerRoadTest {
     }
     return n;
   }
-
-  UiDriver ui;
 };
 
 TEST_F(NavigationTest, ClickRecordsTheScreenNotTheClickAndThePlayerCardRecordsNothing) {
@@ -178,7 +153,7 @@ TEST_F(NavigationTest, BackOnHomeAsksToCloseOnceAndTheButtonQuits) {
   for (engine::Object* root : engine::Roots()) roots += root->Name() == "GeneralPopUp";
   EXPECT_EQ(roots, 1);
   ui.Frames(40);  // the pop-up's entrance settles
-  ASSERT_TRUE(engine::TakeScreenshot(::testing::TempDir() + "close_app_question.png"));
+  ASSERT_TRUE(UiDriver::Screenshot("close_app_question.png"));
   EXPECT_EQ(device_->quit_calls, 0);
   ASSERT_TRUE(ui.Click("AreYouSureCloseApp/Button"));
   ui.Frames(2);

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,15 +11,8 @@
 #include "app_core/configs/colors.h"
 #include "app_core/utilities/color_helper.h"
 #include "app_core/utilities/date_helper.h"
-#include "boot/init_game.h"
-#include "engine/render/ui_renderer.h"
 #include "engine/resource/template.h"
-#include "engine/scene/scene.h"
-#include "engine/ui/ui_runtime.h"
-#include "server/loaders/server_error_policy.h"
-#include "server/session/session.h"
-#include "support/server_road_fixture.h"
-#include "support/ui_driver.h"
+#include "support/client_road_fixture.h"
 #include "ui_kit/errors/errors_manager.h"
 #include "ui_kit/loading.h"
 #include "ui_kit/scene_helper.h"
@@ -36,38 +28,21 @@ struct UtcZone : core::utilities::TimeZone {
   std::int64_t OffsetSecondsAt(std::int64_t) const override { return 0; }
 };
 
-class NotificationsTest : public ServerRoadTest {
+class NotificationsTest : public ClientRoadTest {
  protected:
   void SetUp() override {
-    ServerRoadTest::SetUp();
-    server_.ClearOverrides();
-    server_.ResetClubs();
-    engine::InstallUi();
-    repositories::ServerConexion::ServerErrorPolicy::SetCurrent(
-        std::make_shared<repositories::ServerConexion::UiErrorPolicy>());
-    SceneHelper::Reset();
+    ClientRoadTest::SetUp();
     core::utilities::DateHelper::SetTimeZone(std::make_shared<UtcZone>());
-    device_->unique_id = "testdevice";
-    prefs_->Set(repositories::session::Session::GuestSecretDatabase, "testdevice-guest-secret");
-    core::InitGame::RegisterBootScene();
-    engine::Scenes::Load("loadGame");
-    ASSERT_TRUE(RunUntil(
-        [] { return SceneHelper::CurrentSceneName() == "home" && !core::Loading::IsOpen(); }));
-    Settle();
+    PrepareBoot();
+    ASSERT_NO_FATAL_FAILURE(BootToHome());
     for (const char* name : {"playerCard", "shop"})
       core::links::ScreenTemplates().push_back(engine::Templates::FromText(
           std::string("tests/") + name,
           R"({"name": ")" + std::string(name) + R"(", "rect": {"stretch": true}})"));
   }
   void TearDown() override {
-    SceneHelper::Reset();
     core::utilities::DateHelper::SetTimeZone(nullptr);
-    ServerRoadTest::TearDown();
-  }
-  void Settle() {
-    Drain();
-    ui.Frames(5);
-    Drain();
+    ClientRoadTest::TearDown();
   }
   void Open(const char* scene) {
     SceneHelper::LoadScene(scene);
@@ -96,13 +71,7 @@ class NotificationsTest : public ServerRoadTest {
     return option->CheckmarkImage->color == ColorHelper::ToColor(configs::Colors::White) &&
            option->EmptyBoxImage->color == ColorHelper::ToColor(configs::Colors::Clear);
   }
-  static void Shot(const std::string& name) {
-    const std::string shot = ::testing::TempDir() + name;
-    ASSERT_TRUE(engine::TakeScreenshot(shot));
-    std::printf("screenshot: %s\n", shot.c_str());
-  }
-
-  UiDriver ui;
+  static void Shot(const std::string& name) { ASSERT_TRUE(UiDriver::Screenshot(name)); }
 };
 
 TEST_F(NotificationsTest, ItemsOldestFirstAndMarkingOneRebuildsTheList) {

@@ -3,13 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <cstdio>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "app_core/app.h"
-#include "engine/render/ui_renderer.h"
 #include "engine/resource/template.h"
 #include "engine/time/time.h"
 #include "engine/ui/components.h"
@@ -23,7 +21,6 @@
 #include "ui_kit/pop_ups_info.h"
 #include "ui_kit/pop_ups_shop_gems.h"
 #include "ui_kit/pop_ups_warning.h"
-#include "ui_kit/scene_helper.h"
 #include "ui_kit/ui_helper.h"
 #include "ui_kit/ui_links.h"
 
@@ -57,9 +54,7 @@ class PopUpLookTest : public kit_test::KitTest {
  protected:
   void SetUp() override {
     KitTest::SetUp();
-    AddScreen("home");
-    core::SceneHelper::LoadScene("home");
-    ui.Frames(1);
+    ShowScreen("home");
   }
 };
 
@@ -123,9 +118,7 @@ TEST_F(PopUpLookTest, EveryKindIsReadable) {
     ASSERT_NE(ui.Find(k.root), nullptr);
     EXPECT_EQ(ui.Read(k.element), k.shows);
     EXPECT_EQ(kit_test::CutTexts(*ui.Find(k.root)), std::vector<std::string>{});
-    const std::string shot = ::testing::TempDir() + "popup_" + k.name + ".png";
-    ASSERT_TRUE(engine::TakeScreenshot(shot));
-    std::printf("screenshot: %s\n", shot.c_str());
+    ASSERT_TRUE(UiDriver::Screenshot(std::string("popup_") + k.name + ".png"));
     for (const char* name : {"GeneralPopUp", "InfoBubble", "TutorialWarning"})
       if (engine::Object* o = ui.Find(name)) engine::Destroy(o);
     core::LoadingOverlayPrefab::Close();

@@ -5,25 +5,17 @@
 
 #include <algorithm>
 #include <chrono>
-#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "app_core/app.h"
-#include "app_core/configs/setting_keys.h"
 #include "app_core/utilities/json_helper.h"
 #include "engine/behaviour/registry.h"
-#include "engine/net/default_client.h"
-#include "engine/platform/preferences.h"
-#include "engine/platform/settings.h"
 #include "engine/resource/template.h"
 #include "engine/time/frame_loop.h"
 #include "engine/time/time.h"
-#include "server/cache/cache_server_data.h"
-#include "server/configs/urls.h"
-#include "server/loaders/loaders.h"
-#include "support/kit_fixture.h"
+#include "support/client_road_fixture.h"
 #include "test_server.h"
 #include "ui_kit/loading.h"
 #include "ui_kit/pop_up_launcher.h"
@@ -64,22 +56,10 @@ struct Case {
   bool rebuilt;
 };
 
-class ResumeReloadTest : public kit_test::KitTest {
+class ResumeReloadTest : public KitRoadTest {
  protected:
   void SetUp() override {
-    KitTest::SetUp();
-    server_.Start();
-    auto settings =
-        std::make_shared<engine::platform::Settings>(engine::platform::Settings::Current());
-    settings->Set(configs::SettingKeys::ServerRoot, server_.Url());
-    engine::platform::Settings::SetCurrent(settings);
-    prefsFile_ = std::filesystem::temp_directory_path() /
-                 ("hoopreign-resume-" + std::to_string(::getpid()) + ".json");
-    std::filesystem::remove(prefsFile_);
-    prefs_ = std::make_shared<engine::platform::Preferences>(prefsFile_);
-    engine::platform::Preferences::SetCurrent(prefs_);
-    prefs_->Set("sessionToken", server_.IssueToken());
-    repositories::ServerConexion::CacheServerData::Instance().Clear();
+    KitRoadTest::SetUp();
     for (const char* name : {"home", "challenges", "challengesMultiplayerSearch", "login"})
       AddResumeScreen(name);
     // Every reload answers, the team information last, with a store value the old one lacks.
@@ -92,28 +72,10 @@ class ResumeReloadTest : public kit_test::KitTest {
       server_.SetOverride(post ? "POST" : "GET", path, o);
     }
   }
-  void TearDown() override {
-    KitTest::TearDown();
-    server_.Stop();
-    engine::platform::Settings::SetCurrent(nullptr);
-    repositories::ServerConexion::CacheServerData::Instance().Clear();
-    engine::platform::Preferences::SetCurrent(nullptr);
-    std::filesystem::remove(prefsFile_);
-  }
   static void AddResumeScreen(const std::string& name) {
     core::links::ScreenTemplates().push_back(engine::Templates::FromText(
         "tests/" + name, R"({"name": ")" + name + R"(", "rect": {"stretch": true},
           "components": [{"type": "tests.ResumeScreen"}]})"));
-  }
-  // Frames until every request has answered and the overlay has gone (bounded).
-  void Settle() {
-    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(8);
-    do {
-      engine::net::Http().WaitForActivity(std::chrono::milliseconds(10));
-      ui.Frames(1);
-    } while ((engine::net::Http().Pending() != 0 || core::Loading::IsOpen()) &&
-             std::chrono::steady_clock::now() < giveUp);
-    ui.Frames(3);
   }
   static void Away(int seconds) {
     const engine::WallTime now = engine::Time::Wall();
@@ -128,9 +90,6 @@ class ResumeReloadTest : public kit_test::KitTest {
     }
     return out;
   }
-  testserver::TestServer server_;
-  std::shared_ptr<engine::platform::Preferences> prefs_;
-  std::filesystem::path prefsFile_;
 };
 
 TEST_F(ResumeReloadTest, SecondsAwayAndScreen) {

@@ -1,33 +1,22 @@
 // The season statistics screens against the test server: the selector, the leaders' categories
 // and arrows, the rows' texts, and the players' season figures.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <chrono>
-#include <cstdio>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "app_core/app.h"
-#include "app_core/configs/setting_keys.h"
 #include "app_core/configs/tables.h"
 #include "app_core/language/language.h"
 #include "engine/core/log.h"
-#include "engine/net/default_client.h"
-#include "engine/platform/preferences.h"
-#include "engine/platform/settings.h"
-#include "engine/render/ui_renderer.h"
 #include "engine/ui/components.h"
 #include "engine/ui/rect_transform.h"
 #include "season/repositories/season_stats_repository.h"
 #include "season/views/stats.h"
-#include "server/cache/cache_server_data.h"
 #include "server/loaders/loaders.h"
-#include "support/kit_fixture.h"
+#include "support/client_road_fixture.h"
 #include "test_server.h"
-#include "ui_kit/loading.h"
 #include "ui_kit/scene_helper.h"
 #include "ui_kit/tables/dynamic_scroll.h"
 #include "ui_kit/ui_links.h"
@@ -41,43 +30,16 @@ struct Row {
   bool operator==(const Row&) const = default;
 };
 
-class SeasonStatsTest : public kit_test::KitTest {
+class SeasonStatsTest : public KitRoadTest {
  protected:
   void SetUp() override {
-    KitTest::SetUp();
-    server_.Start();
-    auto settings =
-        std::make_shared<engine::platform::Settings>(engine::platform::Settings::Current());
-    settings->Set(configs::SettingKeys::ServerRoot, server_.Url());
-    engine::platform::Settings::SetCurrent(settings);
-    prefsFile_ = std::filesystem::temp_directory_path() /
-                 ("hoopreign-stats-" + std::to_string(::getpid()) + ".json");
-    std::filesystem::remove(prefsFile_);
-    prefs_ = std::make_shared<engine::platform::Preferences>(prefsFile_);
-    engine::platform::Preferences::SetCurrent(prefs_);
-    prefs_->Set("sessionToken", server_.IssueToken());
-    repositories::ServerConexion::CacheServerData::Instance().Clear();
+    KitRoadTest::SetUp();
     repositories::ServerConexion::RegisterSlotReloaders();
     core::App::UserLanguage = "en";
   }
   void TearDown() override {
-    KitTest::TearDown();
-    for (const auto& info : repositories::ServerConexion::ServerDataLoaders())
-      for (std::string_view slot : info.Slots) repositories::SlotReloaders::Unregister(slot);
-    server_.Stop();
-    engine::platform::Settings::SetCurrent(nullptr);
-    repositories::ServerConexion::CacheServerData::Instance().Clear();
-    engine::platform::Preferences::SetCurrent(nullptr);
-    std::filesystem::remove(prefsFile_);
-  }
-  void Settle() {
-    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(8);
-    do {
-      engine::net::Http().WaitForActivity(std::chrono::milliseconds(10));
-      ui.Frames(1);
-    } while ((engine::net::Http().Pending() != 0 || core::Loading::IsOpen()) &&
-             std::chrono::steady_clock::now() < giveUp);
-    ui.Frames(3);
+    KitRoadTest::TearDown();
+    UnregisterSlotReloaders();
   }
   void Open(const std::string& scene) {
     core::SceneHelper::LoadScene(scene);
@@ -107,15 +69,7 @@ class SeasonStatsTest : public kit_test::KitTest {
       texts.push_back(cell->Row ? cell->Row.Get()->Text() : "<none>");
     return texts;
   }
-  void Shot(const std::string& name) {
-    const std::string shot = ::testing::TempDir() + name + ".png";
-    ASSERT_TRUE(engine::TakeScreenshot(shot));
-    std::printf("screenshot: %s\n", shot.c_str());
-  }
-
-  testserver::TestServer server_;
-  std::shared_ptr<engine::platform::Preferences> prefs_;
-  std::filesystem::path prefsFile_;
+  void Shot(const std::string& name) { ASSERT_TRUE(UiDriver::Screenshot(name + ".png")); }
 };
 
 TEST_F(SeasonStatsTest, SelectorLeadsToTheLeaders) {

@@ -2,12 +2,10 @@
 // screenshot per language, kept in the test's temporary folder.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
 
 #include "app_core/app.h"
 #include "app_core/configs/tables.h"
-#include "engine/render/ui_renderer.h"
 #include "engine/ui/components.h"
 #include "engine/ui/factory.h"
 #include "engine/ui/rect_transform.h"
@@ -62,9 +60,7 @@ class TablesLookTest : public kit_test::KitTest {
     return rows;
   }
   void Shot(const std::string& name) {
-    const std::string shot = ::testing::TempDir() + name;
-    ASSERT_TRUE(engine::TakeScreenshot(shot));
-    std::printf("screenshot: %s\n", shot.c_str());
+    ASSERT_TRUE(UiDriver::Screenshot(name));
     engine::DestroyImmediate(screen_);
   }
   engine::Object* screen_ = nullptr;

@@ -72,6 +72,12 @@ void KitTest::AddScreen(const std::string& name, const std::string& next, bool r
   core::links::ScreenTemplates().push_back(t);
 }
 
+void KitTest::ShowScreen(const std::string& name) {
+  AddScreen(name);
+  core::SceneHelper::LoadScene(name);
+  ui.Frames(1);
+}
+
 std::vector<engine::platform::RecordingAnalytics::Record> KitTest::Events(
     std::string_view name) const {
   std::vector<engine::platform::RecordingAnalytics::Record> out;

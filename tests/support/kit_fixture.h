@@ -73,6 +73,8 @@ class KitTest : public EngineTest {
   // "Title" and a button "Next" that opens `next` (none: no button).
   static void AddScreen(const std::string& name, const std::string& next = "",
                         bool reloading = false);
+  // Adds the template screen "name" (no button) and shows it.
+  void ShowScreen(const std::string& name);
   // The analytics events of that name, in order.
   std::vector<engine::platform::RecordingAnalytics::Record> Events(std::string_view name) const;
   std::vector<std::string> Screens() const;

@@ -8,6 +8,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "app_core/app.h"
 #include "app_core/configs/setting_keys.h"
@@ -23,12 +25,11 @@
 #include "server/request/request.h"
 #include "test_server.h"
 
-// A clean engine and store against the in-process test game server: the server root points at
-// it, the demo account's token is stored, and analytics and the device are fakes.
-class ServerRoadTest : public ::testing::Test {
+// The in-process test game server as the server root, with a fresh preferences file that holds
+// the demo account's token.
+class TestServerRoad {
  protected:
-  void SetUp() override {
-    engine::ResetEngine();
+  void StartRoad() {
     server_.Start();
     // The root is a setting like any other: a copy of the process's settings with this server.
     auto settings =
@@ -42,6 +43,46 @@ class ServerRoadTest : public ::testing::Test {
     prefs_ = std::make_shared<engine::platform::Preferences>(prefs_file_);
     engine::platform::Preferences::SetCurrent(prefs_);
     prefs_->Set("sessionToken", server_.IssueToken());
+    repositories::ServerConexion::CacheServerData::Instance().Clear();
+  }
+  void StopRoad() {
+    server_.Stop();
+    engine::platform::Settings::SetCurrent(nullptr);
+    repositories::ServerConexion::CacheServerData::Instance().Clear();
+    engine::platform::Preferences::SetCurrent(nullptr);
+    std::filesystem::remove(prefs_file_);
+  }
+  // Undoes RegisterSlotReloaders.
+  static void UnregisterSlotReloaders() {
+    for (const auto& info : repositories::ServerConexion::ServerDataLoaders()) {
+      for (std::string_view slot : info.Slots) repositories::SlotReloaders::Unregister(slot);
+    }
+    repositories::SlotReloaders::Unregister("NewSession");
+    repositories::SlotReloaders::Unregister("UserLanguage");
+  }
+
+  // Requests the server saw on a path, in order.
+  std::vector<testserver::LoggedRequest> RequestsTo(const std::string& path) const {
+    std::vector<testserver::LoggedRequest> out;
+    for (auto& r : server_.Requests()) {
+      if (r.path == path) out.push_back(r);
+    }
+    return out;
+  }
+
+  testserver::TestServer server_;
+  std::shared_ptr<engine::platform::Preferences> prefs_;
+  std::filesystem::path prefs_file_;
+  static inline int counter_ = 0;
+};
+
+// A clean engine and store against the in-process test game server: the server root points at
+// it, the demo account's token is stored, and analytics and the device are fakes.
+class ServerRoadTest : public ::testing::Test, protected TestServerRoad {
+ protected:
+  void SetUp() override {
+    engine::ResetEngine();
+    StartRoad();
     device_ = std::make_shared<engine::platform::FakeDevice>();
     engine::platform::Device::SetCurrent(device_);
     app_analytics_ = std::make_shared<engine::platform::RecordingAnalytics>();
@@ -50,7 +91,6 @@ class ServerRoadTest : public ::testing::Test {
     engine::platform::AnalyticsService::SetSocialAppEvents(social_);
     core::Garbage::Clean();
     core::App::ErrorsToIgnore = 0;
-    repositories::ServerConexion::CacheServerData::Instance().Clear();
     repositories::ServerConexion::RegisterSlotReloaders();
     repositories::ServerConexion::request::RequestSync::SetTimeouts(
         {std::chrono::seconds(3), std::chrono::seconds(3)});
@@ -59,20 +99,12 @@ class ServerRoadTest : public ::testing::Test {
 
   void TearDown() override {
     engine::ResetEngine();
-    for (const auto& info : repositories::ServerConexion::ServerDataLoaders()) {
-      for (std::string_view slot : info.Slots) repositories::SlotReloaders::Unregister(slot);
-    }
-    repositories::SlotReloaders::Unregister("NewSession");
-    repositories::SlotReloaders::Unregister("UserLanguage");
-    server_.Stop();
-    engine::platform::Settings::SetCurrent(nullptr);
-    repositories::ServerConexion::CacheServerData::Instance().Clear();
+    UnregisterSlotReloaders();
+    StopRoad();
     core::Garbage::Clean();
-    engine::platform::Preferences::SetCurrent(nullptr);
     engine::platform::Device::SetCurrent(nullptr);
     engine::platform::AnalyticsService::SetAppAnalytics(nullptr);
     engine::platform::AnalyticsService::SetSocialAppEvents(nullptr);
-    std::filesystem::remove(prefs_file_);
   }
 
   // Runs frames until `done` holds (bounded: a broken road fails fast instead of hanging).
@@ -91,20 +123,7 @@ class ServerRoadTest : public ::testing::Test {
     return RunUntil([] { return engine::net::Http().Pending() == 0; });
   }
 
-  // Requests the server saw on a path, in order.
-  std::vector<testserver::LoggedRequest> RequestsTo(const std::string& path) const {
-    std::vector<testserver::LoggedRequest> out;
-    for (auto& r : server_.Requests()) {
-      if (r.path == path) out.push_back(r);
-    }
-    return out;
-  }
-
-  testserver::TestServer server_;
-  std::shared_ptr<engine::platform::Preferences> prefs_;
   std::shared_ptr<engine::platform::FakeDevice> device_;
   std::shared_ptr<engine::platform::RecordingAnalytics> app_analytics_;
   std::shared_ptr<engine::platform::RecordingAnalytics> social_;
-  std::filesystem::path prefs_file_;
-  static inline int counter_ = 0;
 };

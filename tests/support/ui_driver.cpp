@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
+#include "engine/render/ui_renderer.h"
 #include "engine/ui/ui_runtime.h"
 
 using engine::Object;
@@ -27,6 +30,13 @@ Vec2 UiDriver::CentreOf(Object& o) const {
 
 void UiDriver::Frames(int n) const {
   driver_.Frames(n);
+}
+
+bool UiDriver::Screenshot(const std::string& file) {
+  const std::string shot = ::testing::TempDir() + file;
+  if (!engine::TakeScreenshot(shot)) return false;
+  std::printf("screenshot: %s\n", shot.c_str());
+  return true;
 }
 
 bool UiDriver::Click(std::string_view path) {

@@ -18,6 +18,7 @@
 //   ui.Drag("Court/Slot0", "Court/Slot3");
 //   ui.Scroll("List", {0, 600});
 //   EXPECT_EQ(ui.Read("Header/Coins"), "1,200");
+//   ASSERT_TRUE(ui.Screenshot("team.png"));
 class UiDriver {
  public:
   UiDriver();
@@ -42,6 +43,9 @@ class UiDriver {
   std::string Read(std::string_view path) const;
 
   void Frames(int n = 1) const;
+  // Saves the screen as `file` in the test's temporary folder and prints where; false when it
+  // could not.
+  static bool Screenshot(const std::string& file);
   // Every root with its subtree, for failure messages.
   static std::string Dump();
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "support/store_test.h"
 
 namespace {
 
@@ -16,11 +17,7 @@ using engine::json::NewInt;
 using engine::json::NewObject;
 using engine::json::NewText;
 
-class AppTest : public ::testing::Test {
- protected:
-  void SetUp() override { Garbage::Clean(); }
-  void TearDown() override { Garbage::Clean(); }
-};
+class AppTest : public StoreTest {};
 
 // Fills every member the reset may touch.
 void FillEverything() {

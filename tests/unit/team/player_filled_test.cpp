@@ -9,6 +9,7 @@
 #include "app_core/app.h"
 #include "app_core/exceptions/exceptions.h"
 #include "engine/json/json.h"
+#include "support/store_test.h"
 
 using repositories::players::PlayerFilled;
 using repositories::players::objects::ObjPlayer;
@@ -64,11 +65,7 @@ struct Case {
   std::function<void(const ObjPlayer&)> check = {};
 };
 
-class PlayerFilledTest : public ::testing::Test {
- protected:
-  void SetUp() override { core::Garbage::Clean(); }
-  void TearDown() override { core::Garbage::Clean(); }
-};
+class PlayerFilledTest : public StoreTest {};
 
 TEST_F(PlayerFilledTest, ReadsByTheRules) {
   const Case cases[] = {

@@ -202,7 +202,7 @@ TEST_F(TestServerTest, SavedGameOrderIsReadBack) {
   // Another account keeps its own club.
   std::string guest = server_.IssueTokenFor("testdevice.invited@hoopreign.example");
   json other = json::parse(Get("/v1/user/gameOrderPositions", guest)->body)["result"];
-  EXPECT_EQ(other["teamConfig"]["offensive"], "balanced");
+  EXPECT_EQ(other["teamConfig"]["offensive"], "Inside");
 }
 
 // A port that another test server or any other listener holds is refused, never shared.

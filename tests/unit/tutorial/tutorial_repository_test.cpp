@@ -5,16 +5,13 @@
 #include "app_core/app.h"
 #include "app_core/exceptions/exceptions.h"
 #include "engine/json/json.h"
+#include "support/store_test.h"
 
 namespace {
 
 using repositories::tutorial::TutorialRepository;
 
-class TutorialRepositoryTest : public ::testing::Test {
- protected:
-  void SetUp() override { core::Garbage::Clean(); }
-  void TearDown() override { core::Garbage::Clean(); }
-};
+class TutorialRepositoryTest : public StoreTest {};
 
 TEST_F(TutorialRepositoryTest, ReadsTheFirstEntryOfATypeWithDefaults) {
   core::App::Tutorial = engine::json::Parse(R"({"tutorialByType": [

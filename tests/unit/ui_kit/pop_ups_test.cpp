@@ -136,9 +136,7 @@ TEST_F(PopUpsTest, PopUpWithoutContentBuildsNothing) {
 }
 
 TEST_F(PopUpsTest, WarningIsOpaqueFromHalfASecondToTwoAndAHalfAndGoneAfterThree) {
-  AddScreen("home");
-  core::SceneHelper::LoadScene("home");
-  ui.Frames(1);
+  ShowScreen("home");
   engine::Handle<core::ShowWarningAndFadeout> warning = core::ShowWarningAndFadeout::Create(
       *core::links::CurrentView()->GetObject().Parent(), "completeTheTutorial", true);
   ASSERT_TRUE(warning);

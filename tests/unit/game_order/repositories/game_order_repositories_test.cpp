@@ -10,15 +10,13 @@
 #include "game_order/objects/obj_instantiate_player_data.h"
 #include "game_order/repositories/game_order_repository.h"
 #include "game_order/repositories/game_repository.h"
+#include "support/store_test.h"
 
 namespace {
 
 using engine::json::ParseOrThrow;
 
-class GameOrderServicesTest : public ::testing::Test {
- protected:
-  void TearDown() override { core::Garbage::Clean(); }
-};
+class GameOrderServicesTest : public StoreTest {};
 
 TEST_F(GameOrderServicesTest, LineUpHoldsStartersPositionsAndBench) {
   core::App::GameOrderConfig =

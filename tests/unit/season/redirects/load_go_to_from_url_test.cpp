@@ -97,9 +97,7 @@ TEST_F(LinksTest, LinksBecomeTheirNavigationBehaviour) {
 }
 
 TEST_F(LinksTest, EmptyLinkRequestsNoScene) {
-  AddScreen("home");
-  SceneHelper::LoadScene("home");
-  ui.Frames(1);
+  ShowScreen("home");
   engine::Button* b = engine::CreateButton("Row", core::links::ScreenCanvas(), "Row");
   b->GetObject().AddBehaviour<redirectsUrl::LoadGoToFromUrl>()->AddGoTo("");
   ui.Frames(1);

@@ -6,15 +6,13 @@
 #include "app_core/app.h"
 #include "app_core/exceptions/exceptions.h"
 #include "engine/json/json.h"
+#include "support/store_test.h"
 
 namespace {
 
 using engine::json::ParseOrThrow;
 
-class SchedulerRepositoryTest : public ::testing::Test {
- protected:
-  void TearDown() override { core::Garbage::Clean(); }
-};
+class SchedulerRepositoryTest : public StoreTest {};
 
 TEST_F(SchedulerRepositoryTest, NextMatchOrTheEndOfTheSeason) {
   using repositories::scheduler::SchedulerRepository;

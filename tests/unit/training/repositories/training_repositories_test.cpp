@@ -4,6 +4,7 @@
 #include "app_core/app.h"
 #include "app_core/exceptions/exceptions.h"
 #include "engine/json/json.h"
+#include "support/store_test.h"
 #include "training/repositories/condition_items_repository.h"
 #include "training/repositories/user_facilities_repository.h"
 
@@ -11,10 +12,7 @@ namespace {
 
 using engine::json::ParseOrThrow;
 
-class TrainingServicesTest : public ::testing::Test {
- protected:
-  void TearDown() override { core::Garbage::Clean(); }
-};
+class TrainingServicesTest : public StoreTest {};
 
 TEST_F(TrainingServicesTest, ConditionStocksReadZeroWhenMissing) {
   core::App::ConditionItems = ParseOrThrow(

@@ -17,7 +17,6 @@
 #include "ui_kit/buttons/custom_border.h"
 #include "ui_kit/buttons/custom_button.h"
 #include "ui_kit/buttons/info_button.h"
-#include "ui_kit/scene_helper.h"
 #include "ui_kit/ui_helper.h"
 
 namespace {
@@ -33,9 +32,7 @@ class CustomButtonsTest : public kit_test::KitTest {
  protected:
   void SetUp() override {
     KitTest::SetUp();
-    AddScreen("home");
-    core::SceneHelper::LoadScene("home");
-    ui.Frames(1);
+    ShowScreen("home");
   }
 
   // A host of a button's size on the current screen.

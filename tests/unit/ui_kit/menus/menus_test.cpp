@@ -354,9 +354,7 @@ TEST_F(MenusTest, APanelWithoutASecondaryLoaderEndsTheTabStepAndTheScreenStillOp
 TEST_F(MenusTest, SideMenuTogglesAndListsItsEntriesInOrder) {
   int opened = 0;
   core::EventDispatcher::OpenSideMenuEvent.Add(core::Delegate<>::Bind(&opened, [&] { ++opened; }));
-  AddScreen("home");
-  core::SceneHelper::LoadScene("home");
-  ui.Frames(1);
+  ShowScreen("home");
   auto* side = View()->AddBehaviour<core::ShowSideMenu>();
   side->ToggleMenu();
   ui.Frames(1);
