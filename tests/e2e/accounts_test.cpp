@@ -37,14 +37,6 @@ constexpr const char* kError =
 constexpr const char* kExpired =
     R"({"status": false, "error": {"code": 401, "message": "Unauthorized"}})";
 
-std::vector<int> PopUps() {
-  std::vector<int> out;
-  for (engine::Object* root : engine::Roots()) {
-    if (root->Name().rfind("Error-", 0) == 0) out.push_back(std::stoi(root->Name().substr(6)));
-  }
-  return out;
-}
-
 std::string FormValue(const testserver::LoggedRequest& r, const std::string& key) {
   for (const auto& [k, v] : r.form) {
     if (k == key) return v;
@@ -191,7 +183,7 @@ TEST_F(AccountsTest, ChainsThatFailOrAreRefused) {
     for (int i = 0; i < 400; ++i) engine::FrameLoop::RunFrame();  // > 6 s of polling
     Settle();
     EXPECT_EQ(core::CurrentSceneName(), row.scene);
-    EXPECT_EQ(PopUps(), row.popups);
+    EXPECT_EQ(ErrorPopUpsOpen(), row.popups);
     EXPECT_FALSE(core::Loading::IsOpen());
     EXPECT_LE(RequestsTo("/v1/user/teamInfo").size(), 1u);
   }
@@ -207,7 +199,7 @@ TEST_F(AccountsTest, EmailLogInRefusedStaysAndAcceptedStartsTheGame) {
   ASSERT_TRUE(ui.Click("Card/BtnLogin"));
   Settle();
   EXPECT_EQ(core::CurrentSceneName(), "login");
-  EXPECT_EQ(PopUps(), std::vector<int>{110001});
+  EXPECT_EQ(ErrorPopUpsOpen(), std::vector<int>{110001});
   EXPECT_NE(UiDriver::Dump().find("Incorrect username or password"), std::string::npos);
   EXPECT_EQ(prefs_->Get("sessionToken"), before);
   core::ShowPopUp::DestroyIfExists();
@@ -410,7 +402,7 @@ TEST_F(ProfileTest, AnEmailChangeSendsTwoPostsInSequence) {
   ASSERT_TRUE(ui.Click("SaveMailButtonContainer"));
   Settle();
   EXPECT_EQ(Posts("/v1/user/profile").size(), 1u);
-  EXPECT_EQ(PopUps(), std::vector<int>{999001});
+  EXPECT_EQ(ErrorPopUpsOpen(), std::vector<int>{999001});
 }
 
 TEST_F(ProfileTest, AnExpiredSessionOnAProfilePostChangesNothing) {
@@ -420,7 +412,7 @@ TEST_F(ProfileTest, AnExpiredSessionOnAProfilePostChangesNothing) {
   ASSERT_TRUE(ui.Click("SaveMailButtonContainer"));
   Settle();
   EXPECT_EQ(core::CurrentSceneName(), "userProfile");
-  EXPECT_EQ(PopUps(), std::vector<int>{});
+  EXPECT_EQ(ErrorPopUpsOpen(), std::vector<int>{});
   EXPECT_EQ(ui.Find("MailInput/Input")->GetBehaviour<engine::InputField>()->Text(),
             "new@hoopreign.example");
 }
@@ -579,7 +571,7 @@ TEST_F(ProfileTest, GameServicesSignIn) {
         EXPECT_LT(std::find(paths.begin(), paths.end(), "POST /v1/google/signInUser"), at);
       }
     }
-    EXPECT_EQ(PopUps(), std::vector<int>{});
+    EXPECT_EQ(ErrorPopUpsOpen(), std::vector<int>{});
   }
   prefs_->Set(Session::GpgsTokenDatabase, "logOut");
   EXPECT_FALSE(GpgsRepository::Instance().IsGpgsIdTokenSet());

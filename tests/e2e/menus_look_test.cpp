@@ -11,6 +11,7 @@
 #include "app_core/configs/menu.h"
 #include "app_core/utilities/color_helper.h"
 #include "engine/ui/components.h"
+#include "support/client_road_fixture.h"
 #include "support/kit_fixture.h"
 #include "support/tabs_fixture.h"
 #include "ui_kit/menus/side_menu.h"
@@ -24,7 +25,12 @@ class MenusLookTest : public kit_test::KitTest {
   static void Shoot(const std::string& name) { ASSERT_TRUE(UiDriver::Screenshot(name + ".png")); }
 };
 
-TEST_F(MenusLookTest, TheSideMenuOverHomeIsReadableInBothLanguages) {
+// Home carries the header, which reads the club's data: the side menu is shown over a booted club.
+class SideMenuLookTest : public ClientRoadTest {};
+
+TEST_F(SideMenuLookTest, TheSideMenuOverHomeIsReadableInBothLanguages) {
+  PrepareBoot();
+  BootToHome();
   struct Case {
     const char* language;
     const char* market;
@@ -34,9 +40,10 @@ TEST_F(MenusLookTest, TheSideMenuOverHomeIsReadableInBothLanguages) {
                         Case{"es", "Mercado de jugadores", "Gimnasio"}}) {
     SCOPED_TRACE(c.language);
     core::App::UserLanguage = c.language;
-    core::SceneHelper::LoadScene("home");
-    ui.Frames(2);
-    ASSERT_EQ(Scene(), "home") << ui.Dump();
+    core::SceneHelper::LoadScene("home", true);
+    Settle();
+    ASSERT_EQ(core::SceneHelper::CurrentSceneName(), "home") << ui.Dump();
+    EXPECT_EQ(ErrorPopUpsOpen(), std::vector<int>{}) << ui.Dump();
     auto* side = core::UiHelper::GetView()->GetOrAddBehaviour<core::ShowSideMenu>();
     side->Open();
     ui.Frames(2);
@@ -46,7 +53,7 @@ TEST_F(MenusLookTest, TheSideMenuOverHomeIsReadableInBothLanguages) {
     EXPECT_EQ(ui.Read("SideMenuContent/fitnessCenter"), c.fitness);
     EXPECT_EQ(menu->FindDeepChild("SideMenuContent")->ChildCount(), 22);
     EXPECT_EQ(kit_test::CutTexts(*menu), std::vector<std::string>{});
-    Shoot(std::string("side_menu_") + c.language);
+    ASSERT_TRUE(UiDriver::Screenshot(std::string("side_menu_") + c.language + ".png"));
     side->Close();
     ui.Frames(1);
   }

@@ -2,6 +2,8 @@
 
 #include <chrono>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "boot/init_game.h"
 #include "engine/net/default_client.h"
@@ -14,6 +16,15 @@
 #include "ui_kit/errors/errors_manager.h"
 #include "ui_kit/loading.h"
 #include "ui_kit/scene_helper.h"
+
+// The codes of the error pop-ups open now (their roots are named "Error-" and the code).
+inline std::vector<int> ErrorPopUpsOpen() {
+  std::vector<int> out;
+  for (engine::Object* root : engine::Roots()) {
+    if (root->Name().rfind("Error-", 0) == 0) out.push_back(std::stoi(root->Name().substr(6)));
+  }
+  return out;
+}
 
 // The real client's UI against the test game server: the UI runtime, the error pop-ups, a clean
 // scene state, and a start-up that can log this device in as a guest.
