@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "app_core/utilities/date_helper.h"
+#include "season/next_match/apply_conditions.h"
+#include "season/next_match/preparation.h"
 #include "season/repositories/scheduler_repository.h"
 #include "support/policy_road_fixture.h"
 #include "training/repositories/condition_items_repository.h"
@@ -116,6 +118,35 @@ TEST_F(SeasonRoadTest, SpendingItemsOnAPlayer) {
 TEST_F(SeasonRoadTest, PlayersTrainedToday) {
   const auto trained = repositories::gym::TrainingRepository::Instance().GetTrainingPlayers();
   EXPECT_EQ(trained.size(), 1u);
+}
+
+// Treating the line-up: skipped slots, one request per player in need, the flag only when all
+// succeeded. The club owns two treatments and 1004 needs one, 1007 two: one of them is refused.
+TEST_F(SeasonRoadTest, TreatingTheLineUp) {
+  using repositories::conditionItems::ConditionItemsRepository;
+  using Views::regularSeason::AppliedConditions;
+  using Views::regularSeason::ApplyConditions;
+  const std::vector<std::int32_t> lineUp = {0, 1001, 424242, 1004, 1007, -1};
+  EXPECT_EQ(ApplyConditions::Needs("injuries", lineUp),
+            (std::vector<std::pair<std::int32_t, std::int32_t>>{{1004, 1}, {1007, 2}}));
+  AppliedConditions::Clear();
+  std::vector<bool> done;
+  ApplyConditions::Apply("injuries", lineUp, [&done](bool all) { done.push_back(all); });
+  ASSERT_TRUE(Drain());
+  EXPECT_EQ(done, std::vector<bool>{false});
+  EXPECT_FALSE(AppliedConditions::InjuriesApplied);
+  EXPECT_EQ(RequestsTo("/v1/user/applyConditionsToPlayer").size(), 2u);
+  // The answers may come in either order: whichever came second found the stock short.
+  auto& items = ConditionItemsRepository::Instance();
+  EXPECT_NE(items.GetInjuriesNeededForPlayer(1004) == 0,
+            items.GetInjuriesNeededForPlayer(1007) == 0);
+  EXPECT_EQ(policy_->failures.size(), 1u);
+
+  ApplyConditions::Apply("morales", {1001, 1007}, [&done](bool all) { done.push_back(all); });
+  ASSERT_TRUE(Drain());
+  EXPECT_EQ(done, (std::vector<bool>{false, true}));
+  EXPECT_TRUE(AppliedConditions::MoralesApplied);
+  AppliedConditions::Clear();
 }
 
 }  // namespace
