@@ -149,6 +149,10 @@ void StandingHistorical::OnEnableView() {
   }
   if (core::DynamicScroll* table = TableOn(ObjViewStanding.Get())) {
     table->SetEmptyText("seasonsHistoryNoData");
+    // The ordinal suffix is raised with markup.
+    table->SetCustomizeActionToText([](int, int, const std::string& key, engine::Label& text) {
+      if (key == "PositionNumber") text.richText = true;
+    });
     table->Load(core::DynamicScroll::ColumnsOf(configs::Tables::StandingHistorical), rows);
   }
   Views::regularSeason::LoadingStepDone();
