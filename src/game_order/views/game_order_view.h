@@ -55,7 +55,6 @@ class SubstitutesMenu : public engine::Behaviour {
   void OnCreate() override;
 };
 
-
 // The element holder of the game-order view.
 class ObjViewGameOrder : public core::SceneAgentBase {
  public:

@@ -221,8 +221,11 @@ void DragHandler::OnBeginDrag(engine::PointerEvent& /*e*/) {
   _dragging = true;
 }
 
-void DragHandler::OnDrag(engine::PointerEvent& /*e*/) {
-  if (!_refused) _dragging = true;
+void DragHandler::OnDrag(engine::PointerEvent& e) {
+  if (_refused) return;
+  _dragging = true;
+  // Placed at once as well, so that this frame's overlap tests see where the pointer is.
+  engine::RectTransform::Of(GetObject()).SetWorldPosition({e.position.x, e.position.y, 0});
 }
 
 void DragHandler::Update() {
