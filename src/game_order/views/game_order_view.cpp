@@ -7,6 +7,7 @@
 #include "engine/core/log.h"
 #include "game_order/repositories/game_order_repository.h"
 #include "game_order/views/line_up.h"
+#include "ui_kit/ui_links.h"
 
 namespace Views::gameOrder {
 
@@ -77,6 +78,7 @@ void GameOrderView::RequestSaveOk(Action completion) {
 }
 
 void GameOrderView::LoadLineUp() {
+  core::links::TranslateLabels(GetObject());
   auto* lineUp = AddBehaviour<Views::gameOrder::LineUp>();
   SetLineUp(lineUp);
   lineUp->SetSlotTasks(_runOverSlot);
