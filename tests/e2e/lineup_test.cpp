@@ -12,14 +12,21 @@
 #include <vector>
 
 #include "app_core/app.h"
+#include "app_core/configs/colors.h"
+#include "app_core/utilities/color_helper.h"
 #include "engine/resource/template.h"
 #include "engine/ui/components.h"
+#include "engine/ui/input_event.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_system.h"
+#include "engine/ui/widgets.h"
 #include "game_order/repositories/game_order_repository.h"
 #include "game_order/views/game_order_view.h"
 #include "game_order/views/line_up.h"
+#include "game_order/views/load_player.h"
 #include "server/loaders/loaders.h"
 #include "support/client_road_fixture.h"
+#include "team/repositories/player_repository.h"
 #include "team/repositories/team_repository.h"
 #include "test_server.h"
 #include "ui_kit/scene_helper.h"
@@ -64,7 +71,7 @@ class LineUpTest : public KitRoadTest {
   }
 
   // Stores the game order on the server (and reads it back), then builds the tab on a screen.
-  void Build(const Assignments& order) {
+  void Build(const Assignments& order, const std::function<void(GameOrderView&)>& beforeLoad = {}) {
     ObjGameOrder o;
     for (auto [slot, id] : order) {
       ObjLineUpPlayer e;
@@ -95,6 +102,7 @@ class LineUpTest : public KitRoadTest {
     ASSERT_NE(view, nullptr);
     view->UseDefaultPaths();
     view->ObjGameOrder = view->GetGameOrder();
+    if (beforeLoad) beforeLoad(*view);
     view->LoadLineUp();
     Settle();
     server_.ClearRequests();
@@ -307,6 +315,65 @@ TEST_F(LineUpTest, TheTabShowsTitleRatingAndReserve) {
   EXPECT_NE(ReserveAt(1), nullptr);
   EXPECT_TRUE(Tab().Holder()->ReserveParent->ActiveSelf());
   ASSERT_TRUE(ui.Screenshot("lineup_tab.png"));
+}
+
+TEST_F(LineUpTest, StartersColourTheirCourtShadeBySpirit) {
+  using configs::Colors;
+  using core::utilities::ColorHelper;
+  Build(Demo());
+  engine::Object* content = Tab().Holder()->LineUpContent.Get();
+  auto shade = [content](int n) {
+    return content->FindDeepChild("Shade-" + std::to_string(n))
+        ->GetBehaviour<engine::Image>()
+        ->color;
+  };
+  for (int slot = 0; slot < 5; ++slot) {
+    const auto spirit =
+        repositories::team::PlayerRepository::Instance().GetPlayerChemistryNumBase(1001 + slot);
+    ASSERT_TRUE(spirit.has_value());
+    EXPECT_EQ(shade(slot), ColorHelper::ToColor(Colors::GameOrderShadows.at(*spirit))) << slot;
+  }
+  const engine::Color before = shade(4);
+  auto* chemistry = SlotAt(4)->AddBehaviour<Views::gameOrder::Chemistry>();
+  chemistry->Load(SlotAt(4), 0, 4);
+  chemistry->Load(SlotAt(4), 1008, 7);
+  EXPECT_EQ(shade(4), before);
+}
+
+TEST_F(LineUpTest, ACardHeldOverTheFooterAreaScrollsTheList) {
+  engine::Object* footer = nullptr;
+  Build(Demo(), [&footer](GameOrderView& v) {
+    footer = engine::Templates::Instantiate("prefabs/AutoScrollAreaFooter", &v.GetObject());
+    ASSERT_NE(footer, nullptr);
+    auto* area = footer->GetBehaviour<engine::TriggerArea>();
+    area->SetEnabled(false);
+    v.ObjViewGameOrder->FooterScrollTrigger = engine::Handle<engine::TriggerArea>(area);
+  });
+  engine::ScrollView* scroll = view->LineUpScroll();
+  ASSERT_NE(scroll, nullptr);
+  auto input = [](engine::InputEvent::Kind kind, engine::Vec2 at) {
+    engine::Ui::Queue(engine::InputEvent::Of(kind, at));
+  };
+  const engine::Vec2 start = ui.CentreOf(*CardOf(SlotAt(0)));
+  const engine::Vec2 held{540, 80};
+  input(engine::InputEvent::Kind::PointerDown, start);
+  ui.Frames(1);
+  for (int i = 1; i <= 6; ++i) {
+    input(engine::InputEvent::Kind::PointerMove, start + (held - start) * (i / 6.0f));
+    ui.Frames(1);
+  }
+  EXPECT_FALSE(scroll->Enabled());
+  const float top = scroll->VerticalNormalizedPosition();
+  ui.Frames(20);
+  const float scrolled = scroll->VerticalNormalizedPosition();
+  EXPECT_LT(scrolled, top);
+  input(engine::InputEvent::Kind::PointerUp, held);
+  ui.Frames(1);
+  EXPECT_TRUE(scroll->Enabled());
+  const float dropped = scroll->VerticalNormalizedPosition();
+  ui.Frames(10);
+  EXPECT_EQ(scroll->VerticalNormalizedPosition(), dropped);
+  EXPECT_EQ(CardOf(SlotAt(0))->Parent(), SlotAt(0));
 }
 
 }  // namespace
