@@ -26,8 +26,9 @@ std::string Club(int players) {
   std::string text = "[";
   for (int i = 0; i < players; ++i) {
     text += (i ? "," : "") + std::string(R"({"players_id": )") + std::to_string(1001 + i) +
-            R"(, "name": "Marcus Reyes", "skin": "white", "tshirt": "TShirtRed", "hair": 1,
-    "eyes": 1, "beard": 1, "mouth": 1, "team_spirit": 7, "general": )" +
+            R"(, "team": {"teamId": 101, "teamName": "Reriv Hoopers"}, "name": "Marcus Reyes",
+    "skin": "white", "tshirt": "TShirtRed", "hair": 1, "eyes": 1, "beard": 1, "mouth": 1,
+    "team_spirit": 7, "fg3pm": 2, "fg3pa": 5, "fg3pper": 40, "general": )" +
             std::to_string(60 + i) + R"(, "positions": [)" + std::to_string(i % 5) + R"(],
     "conditions": {"injuries": {"quantity": 0}, "morales": {"quantity": 90},
                    "rests": {"quantity": 85}}})";

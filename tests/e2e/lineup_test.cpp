@@ -13,6 +13,7 @@
 
 #include "app_core/app.h"
 #include "app_core/configs/colors.h"
+#include "app_core/event_dispatcher.h"
 #include "app_core/utilities/color_helper.h"
 #include "engine/resource/template.h"
 #include "engine/ui/components.h"
@@ -315,6 +316,22 @@ TEST_F(LineUpTest, TheTabShowsTitleRatingAndReserve) {
   EXPECT_NE(ReserveAt(1), nullptr);
   EXPECT_TRUE(Tab().Holder()->ReserveParent->ActiveSelf());
   ASSERT_TRUE(ui.Screenshot("lineup_tab.png"));
+}
+
+TEST_F(LineUpTest, EachSaveInFlightRunsItsOwnCompletion) {
+  Build(Demo());
+  int saved = 0;
+  core::EventDispatcher::GameOrderSavedEvent.Add(
+      core::GameOrderSavedDelegate::Bind(&saved, [&saved] { ++saved; }));
+  std::vector<std::string> ran;
+  server_.SetLatency(150);
+  view->SaveGameOrder(view->GetObjToPost(), [&ran] { ran.push_back("first"); });
+  view->SaveGameOrder(view->GetObjToPost(), [&ran] { ran.push_back("second"); });
+  Settle();
+  server_.SetLatency(0);
+  EXPECT_EQ(ran, (std::vector<std::string>{"first", "second"}));
+  EXPECT_EQ(saved, 2);
+  core::EventDispatcher::GameOrderSavedEvent.Remove(core::GameOrderSavedDelegate::Bind(&saved, {}));
 }
 
 TEST_F(LineUpTest, StartersColourTheirCourtShadeBySpirit) {
