@@ -198,6 +198,12 @@ class LineUpTest : public KitRoadTest {
 };
 
 TEST_F(LineUpTest, DropsChangeTheListAndSaveIt) {
+  // The best reserve player takes slot 0's entry; 1001 goes to the reserve.
+  const auto bestReserveAtSlot0 = [](const std::vector<int>& r) {
+    auto a = Demo();
+    a[0] = r.at(0);
+    return a;
+  };
   struct Case {
     const char* name;
     std::vector<int> emptied = {};  // line-up slots without an entry at the start
@@ -229,21 +235,11 @@ TEST_F(LineUpTest, DropsChangeTheListAndSaveIt) {
        .ids = {{{.slot = 2}, 1007}, {{.slot = 6}, 0}}},
       {.name = "court player onto a reserve player",
        .drags = {{{.slot = 0}, {.reserve = 0}}},
-       .expected =
-           [](const std::vector<int>& r) {
-             auto a = Demo();
-             a[0] = r.at(0);
-             return a;
-           },
+       .expected = bestReserveAtSlot0,
        .ids = {{{.reserve = 0}, 1001}}},
       {.name = "reserve player onto a court player",
        .drags = {{{.reserve = 0}, {.slot = 0}}},
-       .expected =
-           [](const std::vector<int>& r) {
-             auto a = Demo();
-             a[0] = r.at(0);
-             return a;
-           },
+       .expected = bestReserveAtSlot0,
        .ids = {{{.reserve = 0}, 1001}}},
       {.name = "reserve player onto an empty court slot, then a starter onto that reserve slot",
        .emptied = {4},
@@ -329,9 +325,35 @@ TEST_F(LineUpTest, EachSaveInFlightRunsItsOwnCompletion) {
   view->SaveGameOrder(view->GetObjToPost(), [&ran] { ran.push_back("second"); });
   Settle();
   server_.SetLatency(0);
+  // The answers may come in either order; each runs its own completion once.
+  std::sort(ran.begin(), ran.end());
   EXPECT_EQ(ran, (std::vector<std::string>{"first", "second"}));
   EXPECT_EQ(saved, 2);
   core::EventDispatcher::GameOrderSavedEvent.Remove(core::GameOrderSavedDelegate::Bind(&saved, {}));
+}
+
+TEST_F(LineUpTest, ADragInProgressCarriesTheCardAndShowsThePositionHints) {
+  Build(Demo());
+  engine::Object* card = CardOf(SlotAt(0));
+  const engine::Vec2 start = ui.CentreOf(*card);
+  const engine::Vec2 over{700, 1200};
+  engine::Ui::Queue(engine::InputEvent::Of(engine::InputEvent::Kind::PointerDown, start));
+  ui.Frames(1);
+  for (int i = 1; i <= 6; ++i) {
+    engine::Ui::Queue(engine::InputEvent::Of(engine::InputEvent::Kind::PointerMove,
+                                             start + (over - start) * (i / 6.0f)));
+    ui.Frames(1);
+  }
+  EXPECT_EQ(card->Parent()->Name(), "Dragger");
+  EXPECT_EQ(ui.CentreOf(*card), over);
+  engine::Object* hints = Tab().Holder()->PlayerPositionsContainer->FindDeepChild("LineUpBlock");
+  ASSERT_NE(hints, nullptr);
+  EXPECT_TRUE(hints->ActiveInHierarchy());
+  ASSERT_TRUE(ui.Screenshot("lineup_drag.png"));
+  engine::Ui::Queue(engine::InputEvent::Of(engine::InputEvent::Kind::PointerUp, over));
+  ui.Frames(1);
+  EXPECT_FALSE(hints->ActiveInHierarchy());
+  EXPECT_EQ(card->Parent(), SlotAt(0));
 }
 
 TEST_F(LineUpTest, StartersColourTheirCourtShadeBySpirit) {
