@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <functional>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <utility>
@@ -305,11 +307,32 @@ TEST_F(LineUpTest, DropsChangeTheListAndSaveIt) {
   }
 }
 
+// The demo roster with ten more players (ids 2001-2010), so that twelve wait in the reserve.
+std::string Roster22() {
+  std::ifstream file(std::string(HOOPREIGN_FIXTURE_DIR) + "/GET/v1/user/roster.json");
+  nlohmann::json answer = nlohmann::json::parse(file);
+  nlohmann::json& players = answer["result"];
+  const nlohmann::json club = players;
+  for (int i = 0; i < 10; ++i) {
+    nlohmann::json extra = club.at(static_cast<size_t>(i));
+    extra["players_id"] = 2001 + i;
+    extra["name"] = "Reserve Player" + std::to_string(i + 1);
+    players.push_back(extra);
+  }
+  return answer.dump();
+}
+
 TEST_F(LineUpTest, TheTabShowsTitleRatingAndReserve) {
-  Build(Demo({4}));
+  testserver::Override roster;
+  roster.body = Roster22();
+  server_.SetOverride("GET", "/v1/user/roster", roster);
+  Build(Demo());
+  EXPECT_EQ(view->ObjGameOrder.Reserve.size(), 12u);
+  EXPECT_EQ(Tab().Holder()->ReserveParent->GetBehaviour<Views::gameOrder::ReserveMenu>()->Rows(),
+            3);
   EXPECT_FALSE(Tab().Holder()->LineUpAndRotations->Text().empty());
   EXPECT_FALSE(Tab().Holder()->Rating->Text().empty());
-  EXPECT_NE(ReserveAt(1), nullptr);
+  EXPECT_NE(ReserveAt(11), nullptr);
   EXPECT_TRUE(Tab().Holder()->ReserveParent->ActiveSelf());
   ASSERT_TRUE(ui.Screenshot("lineup_tab.png"));
 }
