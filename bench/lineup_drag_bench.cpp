@@ -1,5 +1,6 @@
 // A card dragged across the whole line-up tab of a 22-player club (ten line-up slots and twelve
-// reserve slots): the pointer moves every frame and every slot tests its overlap each frame.
+// reserve slots): the pointer moves every frame and every slot tests its overlap each frame;
+// the software variant also draws each frame into a 1080 x 1920 image.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -7,7 +8,7 @@
 #include "app_core/app.h"
 #include "app_core/language/language.h"
 #include "engine/json/json.h"
-#include "engine/render/renderer.h"
+#include "engine/render/painter.h"
 #include "engine/render/ui_renderer.h"
 #include "engine/resource/template.h"
 #include "engine/time/frame_loop.h"
@@ -52,10 +53,9 @@ void Queue(engine::InputEvent::Kind kind, engine::Vec2 at) {
   engine::Ui::Queue(engine::InputEvent::Of(kind, at));
 }
 
-void DragAcrossTheTab(benchmark::State& state, engine::RendererKind renderer) {
+void DragAcrossTheTab(benchmark::State& state, bool draw) {
   engine::ResetEngine();
   engine::InstallUi();
-  engine::Renderer::Use(renderer);
   core::Language::Language::Instance();
   core::App::UserLanguage = "en";
   core::App::SystemReferences = nullptr;
@@ -79,6 +79,7 @@ void DragAcrossTheTab(benchmark::State& state, engine::RendererKind renderer) {
   const engine::Vec2 start = engine::Driver::CentreOf(*card);
   Queue(engine::InputEvent::Kind::PointerDown, start);
   engine::FrameLoop::RunFrame();
+  engine::SoftwareCanvas image(1080, 1920);
   int frame = 0;
   for (auto _ : state) {
     // Down the tab and back, 120 frames each way.
@@ -87,6 +88,7 @@ void DragAcrossTheTab(benchmark::State& state, engine::RendererKind renderer) {
     Queue(engine::InputEvent::Kind::PointerMove,
           {120.0f + 8.0f * static_cast<float>(frame % 100), y});
     engine::FrameLoop::RunFrame();
+    if (draw) engine::DrawUi(image.painter(), engine::Ui::LastDrawList());
     ++frame;
   }
   state.counters["slots"] = static_cast<double>(view->GetLineUp()->Slots().size());
@@ -100,12 +102,12 @@ void DragAcrossTheTab(benchmark::State& state, engine::RendererKind renderer) {
 }
 
 void BM_LineUpDragFrameHeadless(benchmark::State& state) {
-  DragAcrossTheTab(state, engine::RendererKind::Headless);
+  DragAcrossTheTab(state, false);
 }
 BENCHMARK(BM_LineUpDragFrameHeadless)->Unit(benchmark::kMicrosecond);
 
 void BM_LineUpDragFrameSoftware(benchmark::State& state) {
-  DragAcrossTheTab(state, engine::RendererKind::Software);
+  DragAcrossTheTab(state, true);
 }
 BENCHMARK(BM_LineUpDragFrameSoftware)->Unit(benchmark::kMillisecond);
 
