@@ -3,11 +3,11 @@
 #include <utility>
 
 #include "app_core/event_dispatcher.h"
+#include "app_core/language/load_language.h"
 #include "engine/behaviour/registry.h"
 #include "engine/core/log.h"
 #include "game_order/repositories/game_order_repository.h"
 #include "game_order/views/line_up.h"
-#include "ui_kit/ui_links.h"
 
 namespace Views::gameOrder {
 
@@ -78,7 +78,9 @@ void GameOrderView::RequestSaveOk(Action completion) {
 }
 
 void GameOrderView::LoadLineUp() {
-  core::links::TranslateLabels(GetObject());
+  // The view may come after its screen translated the screen's labels.
+  for (engine::Label* label : GetObject().GetBehavioursInChildren<engine::Label>(false))
+    core::LoadLanguage::TranslateLabel(*label);
   auto* lineUp = AddBehaviour<Views::gameOrder::LineUp>();
   SetLineUp(lineUp);
   lineUp->SetSlotTasks(_runOverSlot);
