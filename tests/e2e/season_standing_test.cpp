@@ -19,17 +19,8 @@
 
 namespace {
 
-class SeasonStandingTest : public KitRoadTest {
+class SeasonStandingTest : public ScreensRoadTest {
  protected:
-  void SetUp() override {
-    KitRoadTest::SetUp();
-    repositories::ServerConexion::RegisterSlotReloaders();
-    core::App::UserLanguage = "en";
-  }
-  void TearDown() override {
-    KitRoadTest::TearDown();
-    UnregisterSlotReloaders();
-  }
   core::DynamicScroll* Open(const std::string& scene) {
     core::SceneHelper::LoadScene(scene);
     Settle();
