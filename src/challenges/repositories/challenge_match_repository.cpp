@@ -62,9 +62,8 @@ objects::ObjChallengeConfig ChallengeMatchConfigRepository::FillMatchConfig(cons
   c.Costs = ChallengeFiller::FillCosts(Direct(config, "costs"));
   c.UserTeam = Team(Direct(config, "userTeam"));
   c.OpponentTeam = Team(Direct(config, "opponentTeam"));
-  for (const Node& m :
-       ChallengeFiller::Elements(Direct(config, "opponentLastSimulated"), "opponentLastSimulated"))
-    c.OpponentMatches.push_back(scheduler::SchedulerRepository::FillObject(m));
+  if (const Node matches = Direct(config, "opponentLastSimulated"))
+    scheduler::SchedulerNextGame::FillOpponentMatches(matches, c.OpponentMatches);
   return c;
 }
 

@@ -9,6 +9,7 @@
 #include "engine/json/json.h"
 #include "engine/resource/template.h"
 #include "support/kit_fixture.h"
+#include "training/objects/warm_up_objects.h"
 #include "ui_kit/ui_links.h"
 
 namespace {
@@ -76,9 +77,9 @@ TEST_F(ComparisonBarsTest, WidthsAgainstTheScale) {
 TEST_F(ComparisonBarsTest, WarmUpsAddToTheUsersSide) {
   manage_->InitComparison(Team("Hoops", 40), Team("Rivals", 42));
   EXPECT_EQ(block_->FindDeepChild("UserTeamName")->GetBehaviour<engine::Label>()->Text(), "Hoops");
-  repositories::gym::objects::ObjWarmUpStats effect;
-  effect.Fgm = 2;
-  effect.Pf = -3;
+  repositories::trainings::objects::ObjWarmUp effect;
+  effect.WarmUpConfig.StatsEffect.Fgm = 2;
+  effect.WarmUpConfig.StatsEffect.Pf = -3;
   manage_->AddWarmUp(effect, 1);
   auto& fg = Row("FieldThrows");
   EXPECT_EQ(fg.LeftScore->Text(), "42");
