@@ -3,6 +3,7 @@
 // pop-ups' buttons, and two configurations in flight.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <string>
 #include <vector>
@@ -195,7 +196,9 @@ TEST_F(ChallengeButtonsTest, ShortagePopUpButtonsLeadToTheirScene) {
     ui.Frames(3);
     engine::Object* popUp = engine::FindObject("GeneralPopUp");
     ASSERT_NE(popUp, nullptr) << ui.Dump();
-    Shot(std::string("shortage_") + c.name);
+    std::string shot = std::string("shortage_") + c.name;
+    std::replace(shot.begin(), shot.end(), ' ', '_');
+    Shot(shot);
     engine::Object* button = popUp->FindDeepChild("Button");
     ASSERT_NE(button, nullptr) << ui.Dump();
     ASSERT_TRUE(ui.Click(button->Path())) << ui.Dump();

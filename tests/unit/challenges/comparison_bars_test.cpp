@@ -76,6 +76,8 @@ TEST_F(ComparisonBarsTest, WidthsAgainstTheScale) {
 
 TEST_F(ComparisonBarsTest, WarmUpsAddToTheUsersSide) {
   manage_->InitComparison(Team("Hoops", 40), Team("Rivals", 42));
+  ui.Frames(2);
+  ASSERT_TRUE(UiDriver::Screenshot("comparison_before.png"));
   EXPECT_EQ(block_->FindDeepChild("UserTeamName")->GetBehaviour<engine::Label>()->Text(), "Hoops");
   repositories::trainings::objects::ObjWarmUp effect;
   effect.WarmUpConfig.StatsEffect.Fgm = 2;
@@ -89,6 +91,8 @@ TEST_F(ComparisonBarsTest, WarmUpsAddToTheUsersSide) {
   EXPECT_EQ(pf.LeftScore->Text(), "17");
   EXPECT_EQ(pf.WarmUpEnhanceText->Text(), "-3");
   EXPECT_EQ(Row("Steals").WarmUpEnhanceText->Text(), "");
+  ui.Frames(2);
+  ASSERT_TRUE(UiDriver::Screenshot("comparison_after.png"));
   manage_->RemoveWarmUp(effect);
   for (const char* name : {"FieldThrows", "PowerFaults"}) {
     SCOPED_TRACE(name);
