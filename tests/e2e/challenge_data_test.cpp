@@ -14,7 +14,10 @@
 #include "challenges/repositories/challenge_match_repository.h"
 #include "challenges/repositories/challenge_repository.h"
 #include "challenges/views/challenges_config_base.h"
+#include "engine/json/json.h"
+#include "engine/resource/template.h"
 #include "engine/ui/factory.h"
+#include "game_order/views/comparison_panel.h"
 #include "game_order/views/match_settings.h"
 #include "server/loaders/loaders.h"
 #include "support/client_road_fixture.h"
@@ -231,6 +234,36 @@ TEST_F(ChallengeButtonsTest, TwoConfigurationsInFlightReachTheirOwnCaller) {
   ASSERT_EQ(first.size(), 1u);
   ASSERT_EQ(second.size(), 1u);
   EXPECT_NE(first[0], second[0]);
+}
+
+TEST_F(ChallengeButtonsTest, ComparisonPanelComparesWithTheOfferedOpponent) {
+  core::App::MarketConfiguration = engine::json::ParseOrThrow(R"({"maxRating": 100})");
+  Open("challenges");
+  engine::Object* block = engine::Templates::Instantiate("prefabs/TeamsComparison",
+                                                         core::SceneHelper::GetCurrentSceneView());
+  ASSERT_NE(block, nullptr);
+  const auto before = RequestsTo(kConfigPath).size();
+  auto* panel = block->AddBehaviour<Views::gameOrder::ComparisonPanel>();
+  Answered();
+  ASSERT_EQ(RequestsTo(kConfigPath).size(), before + 1);
+  EXPECT_EQ(LastConfigForm(), (Form{{"type", "MULTIPLAYER"}, {"teamId", ""}}));
+  ASSERT_NE(panel->_objChallengeConfig, nullptr);
+  const auto& config = *panel->_objChallengeConfig;
+  auto text = [block](const char* path) {
+    return block->FindDeepChild(path)->GetBehaviour<engine::Label>()->Text();
+  };
+  EXPECT_EQ(text("UserTeamName"), config.UserTeam.TeamName);
+  EXPECT_EQ(text("OpponentTeamName"), config.OpponentTeam.TeamName);
+  auto row = [block](const char* name) {
+    return block->FindDeepChild(name)->GetBehaviour<Views::challenges::ObjViewTeamComparison>();
+  };
+  EXPECT_EQ(row("Steals")->LeftScore->Text(), std::to_string(config.UserTeam.GeneralStats.Stl));
+  EXPECT_EQ(row("DefRebounds")->LeftScore->Text(), "");
+  EXPECT_EQ(row("PowerFaults")->LeftScore->Text(), "");
+  panel->SetEnabled(false);
+  panel->SetEnabled(true);
+  Answered();
+  EXPECT_EQ(RequestsTo(kConfigPath).size(), before + 2);
 }
 
 }  // namespace
