@@ -18,17 +18,6 @@ using challenges::ChallengeFiller;
 using core::utilities::JsonHelper;
 using ServerConexion::ServerDataRepository;
 
-namespace {
-
-Node Direct(const Node& object, std::string_view key) {
-  if (!JsonHelper::JsonDataContainsKey(object, key))
-    throw core::exceptions::MissingValueException("battle data has no \"" + std::string(key) +
-                                                  "\"");
-  return JsonHelper::GetData(object, key);
-}
-
-}  // namespace
-
 void BattleStatus::GetStatus(Callback callback) {
   _callback = callback;
   auto loader = ServerDataRepository::Make<ServerConexion::ServerDataBattleStatus>();
@@ -45,18 +34,18 @@ objects::ObjBattleStatus BattleStatus::GetObjBattleStatus() {
 
 objects::ObjBattleStatus BattleStatus::FillStatus(const Node& status) {
   objects::ObjBattleStatus s;
-  s.RewardToCollect = FillRewardToCollect(Direct(status, "rewardToCollect"));
+  s.RewardToCollect = FillRewardToCollect(ChallengeFiller::Direct(status, "rewardToCollect"));
   s.TimeToEnd = JsonHelper::GetInt(status, "timeToEnd", 0);
   s.Points = JsonHelper::GetInt(status, "points", 0);
   s.PointsNeeded = JsonHelper::GetInt(status, "pointsNeeded", 0);
   s.LevelPoints = JsonHelper::GetInt(status, "levelPoints", 0);
   s.BagLevel = JsonHelper::GetInt(status, "bagLevel", 0);
   s.TotalBags = JsonHelper::GetInt(status, "totalBags", 0);
-  const Node multipliers = Direct(status, "multipliers");
+  const Node multipliers = ChallengeFiller::Direct(status, "multipliers");
   if (!multipliers || !multipliers->IsArray())
     throw core::exceptions::InvalidConversionException("\"multipliers\" is not a list");
   s.Multipliers = FillMultipliers(multipliers);
-  s.BattleRewards = FillBattleRewarsdata(Direct(status, "battleRewards"));
+  s.BattleRewards = FillBattleRewarsdata(ChallengeFiller::Direct(status, "battleRewards"));
   return s;
 }
 
@@ -86,11 +75,11 @@ std::optional<objects::ObjBattleRewards> BattleStatus::FillBattleRewarsdata(cons
   if (!rewards) return std::nullopt;
   objects::ObjBattleRewards r;
   r.Level = JsonHelper::GetInt(rewards, "level", 0);
-  r.Alarms = FillRewardAlarm(Direct(rewards, "alarms"));
-  r.Coins = FillRewardBounds(Direct(rewards, "coins"));
-  r.Gems = FillRewardBounds(Direct(rewards, "gems"));
-  r.Intensifiers = FillRewardBounds(Direct(rewards, "intensifiers"));
-  r.Player = FillRewardPlayers(Direct(rewards, "player"));
+  r.Alarms = FillRewardAlarm(ChallengeFiller::Direct(rewards, "alarms"));
+  r.Coins = FillRewardBounds(ChallengeFiller::Direct(rewards, "coins"));
+  r.Gems = FillRewardBounds(ChallengeFiller::Direct(rewards, "gems"));
+  r.Intensifiers = FillRewardBounds(ChallengeFiller::Direct(rewards, "intensifiers"));
+  r.Player = FillRewardPlayers(ChallengeFiller::Direct(rewards, "player"));
   return r;
 }
 
@@ -132,7 +121,8 @@ objects::ObjBattleUserPossibleRewards BattleUserRewards::GetObjBattleStatus() {
   const Node& config = core::App::BattleUserPossibleRewards;
   objects::ObjBattleUserPossibleRewards r;
   r.PlayersOfTheWeekLevelToWin = JsonHelper::GetInt(config, "playersOfTheWeekLevelToWin", 0);
-  r.BattleRewards = BattleStatus::FillBattleRewarsdata(Direct(config, "currentBattleRewards"));
+  r.BattleRewards =
+      BattleStatus::FillBattleRewarsdata(ChallengeFiller::Direct(config, "currentBattleRewards"));
   r.PlayersOfTheWeek = GetPlayersOfTheWeek(JsonHelper::GetData(config, "playersOfTheWeek"));
   return r;
 }

@@ -20,6 +20,12 @@ const std::vector<Node>& ChallengeFiller::Elements(const Node& list, const char*
   return list->Elements();
 }
 
+Node ChallengeFiller::Direct(const Node& object, std::string_view key) {
+  if (!JsonHelper::JsonDataContainsKey(object, key))
+    throw core::exceptions::MissingValueException("no \"" + std::string(key) + "\"");
+  return JsonHelper::GetData(object, key);
+}
+
 std::vector<objects::ObjGoal> ChallengeFiller::FillGoals(const Node& goals) {
   std::vector<objects::ObjGoal> list;
   for (const Node& e : Elements(goals, "objectives")) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "challenges/objects/obj_challenge_config.h"
@@ -25,6 +26,8 @@ class ChallengeFiller {
   // App::ChallengeHistory; elements without an id are logged and left out.
   static std::vector<objects::ObjChallengeHistory> FillHistory();
 
+  // A member that may be null but must be there: MissingValueException when it is missing.
+  static Node Direct(const Node& object, std::string_view key);
   // The whole array's elements; raises InvalidConversionException when it is not an array.
   static const std::vector<Node>& Elements(const Node& list, const char* what);
 };

@@ -21,13 +21,6 @@ using ServerConexion::ReadingCall;
 
 namespace {
 
-Node Direct(const Node& object, std::string_view key) {
-  if (!JsonHelper::JsonDataContainsKey(object, key))
-    throw core::exceptions::MissingValueException("configuration has no \"" + std::string(key) +
-                                                  "\"");
-  return JsonHelper::GetData(object, key);
-}
-
 team::objects::ObjTeamInfo Team(const Node& team) {
   return team ? team::TeamInfoFiller::FillData(team) : team::objects::ObjTeamInfo{};
 }
@@ -57,12 +50,12 @@ objects::ObjChallengeConfig ChallengeMatchConfigRepository::FillMatchConfig(cons
   c.TotalGames = JsonHelper::GetInt(config, "totalGames", 0);
   c.GamesDone = JsonHelper::GetInt(config, "gamesDone", 0);
   c.OpponentOwnerCoins = JsonHelper::GetInt(config, "opponentOwnerCoins", 0);
-  c.Goals = ChallengeFiller::FillGoals(Direct(config, "objectives"));
-  c.Rewards = ChallengeFiller::FillRewards(Direct(config, "rewards"));
-  c.Costs = ChallengeFiller::FillCosts(Direct(config, "costs"));
-  c.UserTeam = Team(Direct(config, "userTeam"));
-  c.OpponentTeam = Team(Direct(config, "opponentTeam"));
-  if (const Node matches = Direct(config, "opponentLastSimulated"))
+  c.Goals = ChallengeFiller::FillGoals(ChallengeFiller::Direct(config, "objectives"));
+  c.Rewards = ChallengeFiller::FillRewards(ChallengeFiller::Direct(config, "rewards"));
+  c.Costs = ChallengeFiller::FillCosts(ChallengeFiller::Direct(config, "costs"));
+  c.UserTeam = Team(ChallengeFiller::Direct(config, "userTeam"));
+  c.OpponentTeam = Team(ChallengeFiller::Direct(config, "opponentTeam"));
+  if (const Node matches = ChallengeFiller::Direct(config, "opponentLastSimulated"))
     scheduler::SchedulerNextGame::FillOpponentMatches(matches, c.OpponentMatches);
   return c;
 }
