@@ -104,4 +104,19 @@ TEST_F(ComparisonBarsTest, WarmUpsAddToTheUsersSide) {
   EXPECT_EQ(Percent(fg, false), "25%");
 }
 
+TEST_F(ComparisonBarsTest, StartersHeaderShowsBothTeams) {
+  engine::Object* quintet =
+      engine::Templates::Instantiate("prefabs/QuintetComparison", core::links::ScreenCanvas());
+  ASSERT_NE(quintet, nullptr);
+  repositories::challenges::objects::ObjChallengeConfig config;
+  config.UserTeam = Team("Hoops", 0);
+  config.OpponentTeam = Team("Rivals", 0);
+  quintet->GetBehaviour<Views::challenges::LoadStartersComparison>()->HandleStarters(config);
+  auto text = [quintet](const char* name) {
+    return quintet->FindDeepChild(name)->GetBehaviour<engine::Label>()->Text();
+  };
+  EXPECT_EQ(text("MyTeamName"), "Hoops");
+  EXPECT_EQ(text("EnemyTeamName"), "Rivals");
+}
+
 }  // namespace
