@@ -7,7 +7,10 @@
 #include <vector>
 
 #include "app_core/app.h"
+#include "challenges/repositories/battle_repository.h"
+#include "challenges/repositories/challenge_filler.h"
 #include "challenges/repositories/challenge_match_repository.h"
+#include "challenges/repositories/challenge_repository.h"
 #include "support/policy_road_fixture.h"
 #include "test_server.h"
 
@@ -108,6 +111,24 @@ TEST_F(ChallengeCallsTest, MultiplayerKindsSendTheDefaultGameOrder) {
   for (const auto& [key, value] : sent[0].form) lineUp += key.rfind("player[", 0) == 0;
   EXPECT_GT(lineUp, 0);
   EXPECT_EQ(sent[0].form.at(2), (std::pair<std::string, std::string>{"team_id", "103"}));
+}
+
+// Every slot these readers need is fetched, blocking, on the first read of an empty store.
+TEST_F(ChallengeCallsTest, ReadersLoadTheirSlotsFromTheServer) {
+  auto& challenges = repositories::challenges::ChallengeRepository::Instance();
+  EXPECT_EQ(challenges.GetChallengeCost().Coins, 1500);
+  EXPECT_EQ(challenges.GetLives().LiveGemsCost, 10);
+  EXPECT_EQ(repositories::challenges::ChallengeFiller::FillHistory().size(), 3u);
+  EXPECT_TRUE(challenges.HasBeenChallenged());
+  std::vector<std::string> codes;
+  for (const auto& level :
+       repositories::challenges::ChallengeOnePlayerRepository::Instance().GetAllLevels())
+    codes.push_back(level.LevelCode);
+  EXPECT_EQ(codes, (std::vector<std::string>{"L1", "L3"}));
+  auto& battles = repositories::battles::BattleRepository::Instance();
+  EXPECT_EQ(battles.GetBattleMultiplier(), 3);
+  EXPECT_EQ(battles.GetRevengesAvailable(), 2);
+  EXPECT_TRUE(policy_->failures.empty());
 }
 
 }  // namespace
