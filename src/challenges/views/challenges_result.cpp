@@ -66,7 +66,8 @@ void ChallengesResult::OnEnableView() {
   auto* view = ObjViewChallengeResult.Get();
   if (view == nullptr) return;
   if (engine::Object* old = view->WarmUpsPanel.Get()) engine::Destroy(old);
-  view->WarmUpsPanel = engine::Templates::Instantiate(view->WarmUpsPanelResult, view->Content.Get());
+  view->WarmUpsPanel =
+      engine::Templates::Instantiate(view->WarmUpsPanelResult, view->Content.Get());
   Load();
   if (auto* header = dynamic_cast<::core::Header*>(::core::links::CurrentHeader()))
     header->UpdateEconomy();
@@ -182,5 +183,6 @@ void ChallengesResult::SetInfoButton() {
 
 ENGINE_REGISTER_BEHAVIOUR(Views::challenges::ObjViewChallengeResult,
                           "Views.challenges.ObjViewChallengeResult")
-ENGINE_REGISTER_BEHAVIOUR(Views::challenges::ObjViewUsedWarmUp, "Views.challenges.ObjViewUsedWarmUp")
+ENGINE_REGISTER_BEHAVIOUR(Views::challenges::ObjViewUsedWarmUp,
+                          "Views.challenges.ObjViewUsedWarmUp")
 ENGINE_REGISTER_BEHAVIOUR(Views::challenges::ChallengesResult, "Views.challenges.ChallengesResult")

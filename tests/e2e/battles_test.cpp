@@ -1,0 +1,169 @@
+// The battles hub and the list of battles received against the test server: a bag to open and a
+// bag filling, the multiplier, a countdown at 0 that must not keep asking, the revenge rows.
+#include "challenges/views/battles.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app_core/app.h"
+#include "app_core/configs/colors.h"
+#include "app_core/utilities/color_helper.h"
+#include "challenges/actions/battles_buttons.h"
+#include "challenges/redirects/challenges_redirects.h"
+#include "support/client_road_fixture.h"
+#include "test_server.h"
+#include "ui_kit/scene_helper.h"
+#include "ui_kit/tables/dynamic_scroll.h"
+#include "ui_kit/ui_links.h"
+
+namespace {
+
+using Views::battles::Battles;
+
+constexpr const char* kStatusPath = "/v1/user/challenge/battleStatus";
+
+std::string Status(const std::string& fields) {
+  return R"({"status": true, "result": {"rewardToCollect": null, "multipliers": [)"
+         R"({"type": "LAST_CHALLENGE_LOST", "timeToNext": 3600, "multiplier": 3}],)"
+         R"("battleRewards": null, "timeToEnd": 302400, "totalBags": 5, )" +
+         fields + "}}";
+}
+
+class BattlesTest : public ScreensRoadTest {
+ protected:
+  void SetUp() override {
+    ScreensRoadTest::SetUp();
+    AddScreen("matchSettings");
+  }
+  Battles& OpenHub() {
+    core::SceneHelper::LoadScene("battles");
+    Settle();
+    EXPECT_EQ(core::SceneHelper::CurrentSceneName(), "battles") << ui.Dump();
+    return *core::SceneHelper::GetCurrentSceneView()->GetBehaviour<Battles>();
+  }
+  void Shot(const std::string& name) { ASSERT_TRUE(UiDriver::Screenshot(name + ".png")); }
+};
+
+TEST_F(BattlesTest, ABagToOpenLeadsToItsOpening) {
+  Battles& hub = OpenHub();
+  auto& view = *hub.ObjViewBattles.Get();
+  ASSERT_TRUE(view.OpenBagBlock.Get()->ActiveSelf()) << ui.Dump();
+  EXPECT_FALSE(view.BattleInfoBlock.Get()->ActiveSelf());
+  auto* go = view.OpenBagBlock.Get()->GetBehaviour<redirects::battles::GoBattlesRewardsCollect>();
+  ASSERT_NE(go, nullptr);
+  EXPECT_EQ(go->BattleRewardsCollectId, 4401);
+  EXPECT_EQ(view.ObjViewOpenReward.Get()->CumulatedBagsValues.Get()->Text(),
+            "<color=#68E5FFFF>1</color>/5");
+  Shot("battles_bag_en");
+}
+
+TEST_F(BattlesTest, TheBarAndTheMultiplier) {
+  struct Case {
+    const char* name;
+    std::string status;
+    const char* bar;
+    const char* factor;
+    const char* next;
+  } cases[] = {
+      {"bag level 0: the points of the first bag",
+       Status(R"("bagLevel": 0, "points": 40, "pointsNeeded": 100, "levelPoints": 0)"), "40/100",
+       "x3", "x4"},
+      {"bag level 2: the points inside the level",
+       Status(R"("bagLevel": 2, "points": 260, "pointsNeeded": 300, "levelPoints": 200)"), "60/100",
+       "x3", "x4"},
+      {"no multiplier: x1",
+       R"({"status": true, "result": {"rewardToCollect": null, "multipliers": [],
+           "battleRewards": null, "timeToEnd": 302400, "bagLevel": 0, "points": 10,
+           "pointsNeeded": 100, "levelPoints": 0, "totalBags": 5}})",
+       "10/100", "x1", "x2"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    server_.SetOverride("GET", kStatusPath, {.body = c.status});
+    Battles& hub = OpenHub();
+    auto& review = *hub.ObjViewBattles.Get()->ObjViewBattleReview.Get();
+    EXPECT_NE(UiDriver::Dump().find(c.bar), std::string::npos) << c.bar;
+    EXPECT_EQ(review.MultipliersFactor.Get()->Text(), c.factor);
+    EXPECT_EQ(review.MultipliersNextFactor.Get()->Text(), c.next);
+    EXPECT_TRUE(hub.ObjViewBattles.Get()->BattleInfoBlock.Get()->ActiveSelf());
+    if (std::string(c.bar) == "60/100") Shot("battles_filling_en");
+    core::SceneHelper::LoadScene("matchSettings");
+    Settle();
+  }
+}
+
+// A time of 0 would end the countdown at once and refetch, and each answer would arm it again.
+TEST_F(BattlesTest, ACountdownAtZeroDoesNotKeepAsking) {
+  server_.SetOverride(
+      "GET", kStatusPath,
+      {.body = R"({"status": true, "result": {"rewardToCollect": null, "multipliers": [
+           {"type": "LAST_CHALLENGE_LOST", "timeToNext": 0, "multiplier": 2}],
+           "battleRewards": null, "timeToEnd": 0, "bagLevel": 0, "points": 5,
+           "pointsNeeded": 100, "levelPoints": 0, "totalBags": 5}})"});
+  Battles& hub = OpenHub();
+  const auto asked = RequestsTo(kStatusPath).size();
+  ui.Frames(300);
+  Settle();
+  EXPECT_EQ(RequestsTo(kStatusPath).size(), asked);
+  EXPECT_EQ(hub.StatusRequests(), 1);
+}
+
+TEST_F(BattlesTest, TheRevengeListAndABattleBack) {
+  core::SceneHelper::LoadScene("battlesRevenge");
+  Settle();
+  ui.Frames(8);
+  ASSERT_EQ(core::SceneHelper::CurrentSceneName(), "battlesRevenge") << ui.Dump();
+  engine::Object* host = core::SceneHelper::GetCurrentSceneView()->FindDeepChild("scrollTable");
+  auto* table = host->GetBehaviour<core::DynamicScroll>();
+  ASSERT_NE(table, nullptr);
+  auto column = [&](int c) {
+    auto cells = table->Cells(c);
+    if (!cells.empty()) cells.erase(cells.begin());
+    return cells;
+  };
+  const auto winners = column(2);
+  ASSERT_EQ(winners.size(), 3u) << ui.Dump();
+  using core::links::Translate;
+  EXPECT_EQ(winners[0]->Row.Get()->Text(), Translate("youWin"));
+  EXPECT_EQ(winners[1]->Row.Get()->Text(), Translate("youLose"));
+  EXPECT_EQ(column(3)[0]->Row.Get()->Text(), "70 @ 72");
+  const auto red = core::utilities::ColorHelper::ToColor(configs::Colors::Red);
+  EXPECT_NE(winners[0]->Row.Get()->color, red);
+  EXPECT_EQ(winners[1]->Row.Get()->color, red);
+  EXPECT_EQ(column(3)[1]->Row.Get()->color, red);
+  EXPECT_NE(column(0)[1]->Row.Get()->color, red);
+  const auto revenge = column(1);
+  ASSERT_EQ(revenge.size(), 3u);
+  auto actionIn = [](core::ObjViewRow* cell) {
+    auto found =
+        cell->GetObject().GetBehavioursInChildren<Actions::battles::SearchTeamToBattleRevenge>();
+    return found.empty() ? nullptr : found.front();
+  };
+  ASSERT_NE(actionIn(revenge[0]), nullptr) << ui.Dump();
+  EXPECT_EQ(actionIn(revenge[0])->TeamIdToRevenge, 102);
+  EXPECT_EQ(actionIn(revenge[2]), nullptr);
+  EXPECT_NE(UiDriver::Dump().find(Translate("protected")), std::string::npos);
+  Shot("battles_revenge_en");
+
+  server_.ClearRequests();
+  ASSERT_TRUE(ui.Click("BtnRevenge/Revenge"));
+  Settle();
+  EXPECT_EQ(core::SceneHelper::CurrentSceneName(), "matchSettings") << ui.Dump();
+  const auto sent = RequestsTo("/v1/user/v2/challenge/configuration");
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].form, (std::vector<std::pair<std::string, std::string>>{
+                              {"type", "BATTLEREVENGE"}, {"teamId", "102"}}));
+}
+
+TEST_F(BattlesTest, TheRevengeListInSpanish) {
+  core::App::UserLanguage = "es";
+  core::SceneHelper::LoadScene("battlesRevenge");
+  Settle();
+  ui.Frames(8);
+  EXPECT_NE(UiDriver::Dump().find(core::links::Translate("youWin")), std::string::npos);
+  Shot("battles_revenge_es");
+}
+
+}  // namespace
