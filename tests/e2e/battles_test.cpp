@@ -134,16 +134,12 @@ TEST_F(BattlesTest, TheRevengeListAndABattleBack) {
   EXPECT_EQ(winners[1]->Row.Get()->color, red);
   EXPECT_EQ(column(3)[1]->Row.Get()->color, red);
   EXPECT_NE(column(0)[1]->Row.Get()->color, red);
-  const auto revenge = column(1);
-  ASSERT_EQ(revenge.size(), 3u);
-  auto actionIn = [](core::ObjViewRow* cell) {
-    auto found =
-        cell->GetObject().GetBehavioursInChildren<Actions::battles::SearchTeamToBattleRevenge>();
-    return found.empty() ? nullptr : found.front();
-  };
-  ASSERT_NE(actionIn(revenge[0]), nullptr) << ui.Dump();
-  EXPECT_EQ(actionIn(revenge[0])->TeamIdToRevenge, 102);
-  EXPECT_EQ(actionIn(revenge[2]), nullptr);
+  // Battles back for the two unprotected entries only.
+  const auto actions = host->GetBehavioursInChildren<Actions::battles::SearchTeamToBattleRevenge>();
+  ASSERT_EQ(actions.size(), 2u) << ui.Dump();
+  EXPECT_EQ(actions[0]->TeamIdToRevenge, 102);
+  EXPECT_EQ(actions[1]->TeamIdToRevenge, 107);
+  EXPECT_TRUE(actions[0]->EnableLoading);
   EXPECT_NE(UiDriver::Dump().find(Translate("protected")), std::string::npos);
   Shot("battles_revenge_en");
 

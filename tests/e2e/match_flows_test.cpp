@@ -93,7 +93,8 @@ class MatchFlowsTest : public ScreensRoadTest {
   bool RunUntilScene(const std::string& scene, int maxFrames = 1500) {
     for (int i = 0; i < maxFrames; ++i) {
       if (core::SceneHelper::CurrentSceneName() == scene) return true;
-      engine::net::Http().WaitForActivity(std::chrono::milliseconds(0));
+      const bool waiting = engine::net::Http().Pending() != 0;
+      engine::net::Http().WaitForActivity(std::chrono::milliseconds(waiting ? 5 : 0));
       ui.Frames(1);
     }
     return core::SceneHelper::CurrentSceneName() == scene;
@@ -120,7 +121,7 @@ TEST_F(MatchFlowsTest, ABattleFromTheHubToItsResult) {
   EXPECT_EQ(ValueOf(form, "scheduler_central_id"), "0");
   EXPECT_EQ(ValueOf(form, "warmUp[0][code]"), "fieldGoals");
   EXPECT_EQ(ValueOf(form, "warmUp[0][number]"), "1");
-  EXPECT_NE(ValueOf(form, "player[0][playersId]"), "<none>") << ::testing::PrintToString(form);
+  EXPECT_NE(ValueOf(form, "player[0][players_id]"), "<none>") << ::testing::PrintToString(form);
 
   // One play every 0.05 s: three frames of 1/60 s each.
   auto* replay =
@@ -200,7 +201,7 @@ TEST_F(MatchFlowsTest, AMultiplayerChallengeWaitsForItsBoxScore) {
   SimulateMatchInputs::SetUpWarmUps = [] { return Items("fieldGoals", 2); };
   server_.SetOverride("POST", "/v1/user/gameBoxScore",
                       {.body = Fixture("POST/v1/user/gameBoxScore@game_simulations_id=5214.json"),
-                       .delay_ms = 1500});
+                       .delay_ms = 4000});
   AddPlay<Actions::challenge::SimulateMatchMultiplayer>();
   ASSERT_TRUE(ui.Click("Play"));
   ASSERT_TRUE(RunUntilScene("challengesGameSimulation", 300)) << ui.Dump();
@@ -243,7 +244,7 @@ TEST_F(MatchFlowsTest, ALeagueMatchSavedForTheSchedule) {
   const std::string shown = UiDriver::Dump();
   EXPECT_EQ(shown.find(core::links::Translate("warmUpNotSelectedForChallenge")), std::string::npos);
   EXPECT_NE(shown.find(core::links::Translate("youPlayAt")), std::string::npos) << shown;
-  ASSERT_TRUE(ui.Click("PurchaseBtn"));
+  ASSERT_TRUE(ui.Click("PurchaseAlarmContent/Button"));
   Settle();
   EXPECT_EQ(core::SceneHelper::CurrentSceneName(), "regularSeason") << ui.Dump();
 }
