@@ -9,6 +9,7 @@
 
 #include "app_core/app.h"
 #include "app_core/configs/colors.h"
+#include "app_core/language/language.h"
 #include "app_core/utilities/color_helper.h"
 #include "challenges/actions/battles_buttons.h"
 #include "challenges/redirects/challenges_redirects.h"
@@ -154,12 +155,14 @@ TEST_F(BattlesTest, TheRevengeListAndABattleBack) {
 }
 
 TEST_F(BattlesTest, TheRevengeListInSpanish) {
+  core::Language::Language::Instance();  // the table first: its reload sets the device's language
   core::App::UserLanguage = "es";
   core::SceneHelper::LoadScene("battlesRevenge");
   Settle();
   ui.Frames(8);
-  EXPECT_NE(UiDriver::Dump().find(core::links::Translate("youWin")), std::string::npos);
+  EXPECT_NE(UiDriver::Dump().find("Ganas"), std::string::npos) << ui.Dump();
   Shot("battles_revenge_es");
+  core::App::UserLanguage = "en";
 }
 
 }  // namespace

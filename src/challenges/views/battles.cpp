@@ -212,8 +212,9 @@ void BtnRevengeWithProtectionPrefab::Load(const ObjBattleHistory&) {
   auto* view = ObjViewBtnRevengeWithProtection.Get();
   auto* button = view != nullptr ? view->RevengeWithIcon.Get() : nullptr;
   if (button == nullptr) return;
-  button->SetIcon("sprites/Sprite03", "Alarm");
+  button->SetIcon("sprites/Sprite03", "Alarm24hIcon");
   button->Load("protected", configs::Colors::GrayBtn, true);
+  button->CenterAndReduceText();
 }
 
 bool BattlesRevenge::IsWon(const ObjBattleHistory& entry) {

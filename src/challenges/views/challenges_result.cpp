@@ -74,6 +74,9 @@ void ChallengesResult::OnEnableView() {
 }
 
 void ChallengesResult::Load() {
+  // The goal, cost and reward blocks are not filled yet: their row is not shown empty.
+  if (engine::Object* goals = ObjViewChallengeResult.Get()->ChallengeGoalRectTransform.Get())
+    goals->SetActive(false);
   SetResultPanelState();
   ShowWarmUpsUsed();
   SetupContinueButton();
@@ -165,7 +168,7 @@ void ChallengesResult::SetupContinueButton() {
     engine::LogWarning(std::string("challenge result: no search price: ") + e.what());
   }
   auto* button = host->GetOrAddBehaviour<::core::buttons::CustomButtonIcon>();
-  button->SetIcon("sprites/Sprite03", "Coins");
+  button->SetIcon("sprites/Sprite03", "CoinIcon");
   button->Load(::core::links::Translate(shown.TextKey) + ": " + price, configs::Colors::OrangeBtn,
                false);
   auto* search = button->SetAction<Actions::challenge::SearchTeamToChallenge>();
