@@ -13,6 +13,7 @@
 #include "app_core/utilities/color_helper.h"
 #include "challenges/actions/battles_buttons.h"
 #include "challenges/redirects/challenges_redirects.h"
+#include "challenges/views/battle_rewards_collect.h"
 #include "support/client_road_fixture.h"
 #include "test_server.h"
 #include "ui_kit/scene_helper.h"
@@ -163,6 +164,77 @@ TEST_F(BattlesTest, TheRevengeListInSpanish) {
   EXPECT_NE(UiDriver::Dump().find("Ganas"), std::string::npos) << ui.Dump();
   Shot("battles_revenge_es");
   core::App::UserLanguage = "en";
+}
+
+}  // namespace
+
+namespace {
+
+class BagOpeningTest : public BattlesTest {
+ protected:
+  Views::battles::BattleRewardsCollect& OpenBag() {
+    Battles& hub = OpenHub();
+    (void)hub;
+    EXPECT_TRUE(ui.Click("OpenBagBlock"));
+    Settle();
+    EXPECT_EQ(core::SceneHelper::CurrentSceneName(), "battleRewardsCollect") << ui.Dump();
+    return *core::SceneHelper::GetCurrentSceneView()
+                ->GetBehaviour<Views::battles::BattleRewardsCollect>();
+  }
+  // Game time in frames of 1/60 s.
+  void Seconds(double s) { ui.Frames(static_cast<int>(s * 60 + 0.5)); }
+};
+
+TEST_F(BagOpeningTest, WithoutAPlayerTheWayOutComesWithTheLastReveal) {
+  auto& screen = OpenBag();
+  EXPECT_EQ(Views::battles::BattleRewardsCollect::BattleRewardsCollectId, 4401);
+  ASSERT_TRUE(ui.Click("CollectBattleReward"));
+  Settle();
+  const auto sent = RequestsTo("/v1/user/challenge/battleCollectReward");
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].form,
+            (std::vector<std::pair<std::string, std::string>>{{"rewardBattleId", "4401"}}));
+  // Coins, gems and intensifiers: the last reveal starts at 3 s and lasts 3 s.
+  Seconds(3.5);
+  EXPECT_NE(ui.Find("Blocks/Intensifiers"), nullptr);
+  EXPECT_EQ(ui.Find("Blocks/Player"), nullptr);
+  EXPECT_FALSE(screen.Finished());
+  Shot("bag_opening_halfway");
+  Seconds(3);
+  EXPECT_TRUE(screen.Finished());
+  EXPECT_NE(ui.Find("NextStepCollect"), nullptr);
+  EXPECT_EQ(ui.Read("Blocks/Coins/Quantity"), "2,500");
+  EXPECT_EQ(ui.Read("Blocks/Intensifiers/Text"), core::links::Translate("rebSpecialTitle"));
+}
+
+TEST_F(BagOpeningTest, APlayerOfSevenMarketStarsIsAWeekPlayer) {
+  server_.SetOverride(
+      "POST", "/v1/user/challenge/battleCollectReward",
+      {.body = R"({"status": true, "result": {"coins": {"quantity": 1000, "product": "coins"},
+           "gems": null, "alarmTime": {"quantity": 7200, "product": "alarm"},
+           "intensifiers": null, "players": {"quantity": 1001, "product": "7"}}})"});
+  auto& screen = OpenBag();
+  ASSERT_TRUE(ui.Click("CollectBattleReward"));
+  Settle();
+  Seconds(8.5);
+  EXPECT_TRUE(screen.Finished());
+  EXPECT_NE(ui.Find("Player/ImageBlockWeekPlayer"), nullptr) << ui.Dump();
+  EXPECT_EQ(ui.Read("Player/Quantity"), "x1");
+  EXPECT_EQ(ui.Find("Blocks/Gems"), nullptr);
+}
+
+TEST_F(BagOpeningTest, AFailedOpeningCanBeTriedAgain) {
+  server_.SetOverride("POST", "/v1/user/challenge/battleCollectReward",
+                      {.status = 400,
+                       .body = R"({"status": false, "error": {"code": 0,
+                       "message": "No bag to open"}})",
+                       .times = 1});
+  auto& screen = OpenBag();
+  ASSERT_TRUE(ui.Click("CollectBattleReward"));
+  Settle();
+  auto* collect = screen.ObjViewRewardCollect.Get()->CollectBattleReward.Get();
+  ASSERT_NE(collect, nullptr);
+  EXPECT_FALSE(collect->Busy());
 }
 
 }  // namespace

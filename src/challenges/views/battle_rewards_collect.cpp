@@ -58,6 +58,15 @@ void Write(const engine::Handle<engine::Label>& label, std::string text) {
   if (engine::Label* l = label.Get()) l->SetText(std::move(text));
 }
 
+// The market stars the bag reports for its player; unreadable counts as none.
+int MarketStars(const repositories::battles::objects::ObjPlayerWon& player) {
+  try {
+    return std::stoi(player.Stars);
+  } catch (const std::exception&) {
+    return 0;
+  }
+}
+
 std::string Thousands(std::int64_t n) {
   return engine::platform::Culture::Current().FormatInteger(n);
 }
@@ -214,12 +223,8 @@ void BattleRewardsCollect::FillPlayer(const repositories::players::objects::ObjP
       engine::LogWarning(std::string("bag player: no position colour: ") + e.what());
     }
   }
-  int stars = 0;
-  if (auto* widget = block->ProgressStars2.Get()) {
-    widget->Load(rating, true);
-    stars = widget->Stars();
-  }
-  const bool weekPlayer = stars > kWeekPlayerStars;
+  if (auto* widget = block->ProgressStars2.Get()) widget->Load(rating, true);
+  const bool weekPlayer = MarketStars(*_objBattleRewardsWon.Player) > kWeekPlayerStars;
   if (engine::Object* normal = block->ImageBlock.Get()) normal->SetActive(!weekPlayer);
   if (engine::Object* week = block->ImageBlockWeekPlayer.Get()) week->SetActive(weekPlayer);
 }
