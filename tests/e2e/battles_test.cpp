@@ -13,6 +13,7 @@
 #include "app_core/utilities/color_helper.h"
 #include "challenges/actions/battles_buttons.h"
 #include "challenges/redirects/challenges_redirects.h"
+#include "challenges/views/battle_rewards.h"
 #include "challenges/views/battle_rewards_collect.h"
 #include "support/client_road_fixture.h"
 #include "test_server.h"
@@ -196,6 +197,7 @@ TEST_F(BagOpeningTest, WithoutAPlayerTheWayOutComesWithTheLastReveal) {
             (std::vector<std::pair<std::string, std::string>>{{"rewardBattleId", "4401"}}));
   // Coins, gems and intensifiers: the last reveal starts at 3 s and lasts 3 s.
   Seconds(3.5);
+  EXPECT_NE(ui.Find("Blocks/Gems"), nullptr);
   EXPECT_NE(ui.Find("Blocks/Intensifiers"), nullptr);
   EXPECT_EQ(ui.Find("Blocks/Player"), nullptr);
   EXPECT_FALSE(screen.Finished());
@@ -235,6 +237,37 @@ TEST_F(BagOpeningTest, AFailedOpeningCanBeTriedAgain) {
   auto* collect = screen.ObjViewRewardCollect.Get()->CollectBattleReward.Get();
   ASSERT_NE(collect, nullptr);
   EXPECT_FALSE(collect->Busy());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BattlesTest, ThePossibleRewardsWithTheFivePlayersOfTheWeek) {
+  core::SceneHelper::LoadScene("battleRewards");
+  Settle();
+  ASSERT_EQ(core::SceneHelper::CurrentSceneName(), "battleRewards") << ui.Dump();
+  auto* screen =
+      core::SceneHelper::GetCurrentSceneView()->GetBehaviour<Views::battles::BattleRewards>();
+  auto& view = *screen->ObjViewBattleRewards.Get();
+  EXPECT_EQ(view.CourtContainer.Get()
+                ->GetBehavioursInChildren<Views::battles::ObjViewRewardPlayerContainerPrefab>()
+                .size(),
+            5u);
+  EXPECT_EQ(view.CoinsReward.Get()->ObjViewRewardBounds.Get()->Bounds.Get()->Text(), "1.5K - 250K");
+  EXPECT_EQ(view.GemsReward.Get()->ObjViewRewardBounds.Get()->Bounds.Get()->Text(), "500");
+  EXPECT_FALSE(view.IntensifiersReward.Get()->GetObject().ActiveSelf());
+  EXPECT_FALSE(view.NoRewardsWon.Get()->GetObject().ActiveSelf());
+  Shot("battle_rewards_en");
+
+  server_.SetOverride("GET", "/v1/user/challenge/battleUserRewardsConfig",
+                      {.body = R"({"status": true, "result": {"playersOfTheWeekLevelToWin": 5,
+                       "currentBattleRewards": null, "playersOfTheWeek": []}})"});
+  core::SceneHelper::LoadScene("battles");
+  Settle();
+  core::SceneHelper::LoadScene("battleRewards");
+  Settle();
+  EXPECT_EQ(ui.Read("NoRewardsWon"), core::links::Translate("noRewardsWon")) << ui.Dump();
 }
 
 }  // namespace

@@ -250,3 +250,18 @@ TEST_F(MatchFlowsTest, ALeagueMatchSavedForTheSchedule) {
 }
 
 }  // namespace
+
+namespace {
+
+// The multiplayer countdown's end plays without anything chosen.
+TEST_F(MatchFlowsTest, TheCountdownsEndPlaysWithNothingChosen) {
+  Open("challengesMultiplayerSearch");
+  Views::challenges::ChallengesConfigBase::ObjChallengeConfig = Config(103);
+  auto* play = AddPlay<Actions::challenge::SimulateMatchMultiplayer>();
+  play->AreWarmUpsNeeded = false;
+  play->Run();
+  ASSERT_TRUE(RunUntilScene("challengesGameSimulation", 300)) << ui.Dump();
+  EXPECT_EQ(ValueOf(LastSimulationForm(), "warmUp[0][code]"), "<none>");
+}
+
+}  // namespace

@@ -6,6 +6,7 @@
 
 #include "challenges/objects/obj_battle.h"
 #include "engine/behaviour/fields.h"
+#include "engine/resource/template.h"
 #include "engine/scene/handle.h"
 #include "engine/ui/components.h"
 #include "market/objects/obj_market_config.h"
@@ -79,6 +80,53 @@ struct RewardWidgets {
   engine::Handle<RewardBoundsPrefab> Coins, Gems, Intensifiers;
   engine::Handle<RewardProtectionPrefab> Protection;
   void Load(const repositories::battles::objects::ObjBattleRewards& rewards) const;
+};
+
+class ObjViewRewardPlayerContainerPrefab : public ::core::ObjViewBase {
+ public:
+  engine::Handle<engine::Object> RectTransform, PlayerDataPrefab;
+  ENGINE_FIELDS(RectTransform, PlayerDataPrefab)
+};
+
+class ObjViewBattleRewards : public ::core::ObjViewBase {
+ public:
+  engine::Handle<engine::Label> TitlePosibleRewards, TitleStarters, TitleOtherRewards,
+      TitleGuaranteedRewards, TitleCurrentRewards, PosiblePlayersCount;
+  engine::Handle<engine::Object> StartersInfo;
+  engine::TemplateRef RewardPlayerContainerPrefab;
+  engine::Handle<engine::Object> CourtContainer, RewardBlock;
+  engine::Handle<engine::Label> NoRewardsWon;
+  engine::Handle<RewardPlayerPrefab> PlayerReward;
+  engine::Handle<RewardBoundsPrefab> CoinsReward, GemsReward, IntensifiersReward;
+  engine::Handle<RewardProtectionPrefab> ProtectionReward;
+  ENGINE_FIELDS(TitlePosibleRewards, TitleStarters, TitleOtherRewards, TitleGuaranteedRewards,
+                TitleCurrentRewards, PosiblePlayersCount, StartersInfo, RewardPlayerContainerPrefab,
+                CourtContainer, RewardBlock, NoRewardsWon, PlayerReward, CoinsReward, GemsReward,
+                IntensifiersReward, ProtectionReward)
+};
+
+// The possible rewards: this week's five players of the week on the court, shown at the star
+// level they are won at, and what the current bag can hold. A court position without its
+// player of the week is left empty.
+class BattleRewards : public ::core::ViewBase {
+ public:
+  engine::Handle<battles::ObjViewBattleRewards> ObjViewBattleRewards;
+  ENGINE_FIELDS_WITH_BASE(::core::ViewBase, ObjViewBattleRewards)
+
+  void LoadStatus(const repositories::battles::objects::ObjBattleUserPossibleRewards& rewards);
+  // MinRating + StarValue x the level the players of the week are won at.
+  static std::int32_t WeekPlayerRating(
+      std::int32_t levelToWin, const repositories::playersMarket::objects::ObjMarketConfig& m);
+
+ protected:
+  void OnEnableView() override;
+
+ private:
+  void Texts();
+  void SetPositions();
+  void LoadCurrentBagRewards();
+
+  repositories::battles::objects::ObjBattleUserPossibleRewards _objBattleUserPossibleRewards;
 };
 
 }  // namespace Views::battles

@@ -67,6 +67,16 @@ int MarketStars(const repositories::battles::objects::ObjPlayerWon& player) {
   }
 }
 
+engine::Object* BlockOf(const ObjViewRewardCollect& view, const std::string& name) {
+  ::core::ObjViewBase* block = nullptr;
+  if (name == "Coins") block = view.Coins.Get();
+  if (name == "Gems") block = view.Gems.Get();
+  if (name == "Intensifiers") block = view.Intensifiers.Get();
+  if (name == "Protections") block = view.Protections.Get();
+  if (name == "Player") block = view.Player.Get();
+  return block != nullptr ? &block->GetObject() : nullptr;
+}
+
 std::string Thousands(std::int64_t n) {
   return engine::platform::Culture::Current().FormatInteger(n);
 }
@@ -126,7 +136,7 @@ void BattleRewardsCollect::ActionOnCollect(const ObjBattleRewardsWon& won) {
   }
   const Reveal& last = reveals.back();
   for (const Reveal& reveal : reveals) {
-    engine::Object* block = view->GetObject().FindDeepChild(reveal.Block);
+    engine::Object* block = BlockOf(*view, reveal.Block);
     if (block == nullptr) continue;
     engine::Handle<engine::Object> target(block);
     const float duration = reveal.Duration * _delayBase;
