@@ -34,7 +34,7 @@ repositories::challenges::objects::ObjChallengeSimulated Game(int plays) {
 MatchSimulation* Open() {
   engine::Object* root =
       engine::Templates::Instantiate("scenesPrefab/matchSimulation", core::links::ScreenCanvas());
-  return root->GetBehaviour<MatchSimulation>();
+  return root != nullptr ? root->GetBehaviour<MatchSimulation>() : nullptr;
 }
 
 void BM_MatchReplayTick347Plays(benchmark::State& state) {
@@ -50,6 +50,10 @@ void BM_MatchReplayTick347Plays(benchmark::State& state) {
   MatchSimulation::ObjChallengeSimulated = Game(kPlays);
   MatchSimulation::ActionOnFinish = nullptr;
   MatchSimulation* screen = Open();
+  if (screen == nullptr || screen->ObjViewMatchSimulation.Get() == nullptr) {
+    state.SkipWithError("the replay's template did not build");
+    return;
+  }
   for (auto _ : state) {
     // The last play would end the replay: a fresh screen, outside the timing.
     if (screen->PlayNumber() == kPlays - 1) {
@@ -60,6 +64,7 @@ void BM_MatchReplayTick347Plays(benchmark::State& state) {
     }
     screen->RunSimulation();
   }
+  state.counters["plays"] = kPlays;
   engine::ResetEngine();
   core::App::TeamInfo = nullptr;
   core::App::SystemReferences = nullptr;
