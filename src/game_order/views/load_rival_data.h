@@ -1,0 +1,119 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "challenges/objects/obj_challenge_config.h"
+#include "engine/behaviour/fields.h"
+#include "engine/resource/template.h"
+#include "engine/scene/handle.h"
+#include "engine/ui/components.h"
+#include "game_order/views/match_settings.h"
+#include "team/objects/obj_team_info.h"
+#include "ui_kit/progress/progress_bar.h"
+
+namespace Views::matchSettings {
+
+class ObjViewBestPlayer : public core::ObjViewBase {
+ public:
+  engine::Handle<engine::Label> BestPlayerName, BestPlayerText, BestPlayerPositionText,
+      BestPlayerRating;
+  engine::Handle<engine::Object> BestPlayerCircle;
+  engine::Handle<engine::Image> BestPlayerPosition;
+  engine::Handle<::Views::ProgressStars2> BestPlayerLoaderStars2;
+  ENGINE_FIELDS(BestPlayerName, BestPlayerText, BestPlayerPositionText, BestPlayerRating,
+                BestPlayerCircle, BestPlayerPosition, BestPlayerLoaderStars2)
+};
+
+class ObjViewRivalCharacteristics : public core::ObjViewBase {
+ public:
+  engine::Handle<engine::Label> Characteristic1, Characteristic2, Characteristic3;
+  ENGINE_FIELDS(Characteristic1, Characteristic2, Characteristic3)
+};
+
+class ObjViewMatchSettingsRival : public core::ObjViewBase {
+ public:
+  engine::Handle<engine::Label> Reward, RewardExplanation, RewardsValue, NextRival,
+      RivalStrenghText, RivalWeaknessText, TeamRating, PlayerRating;
+  engine::Handle<engine::Object> RewardTitle;
+  engine::Handle<engine::Object> RewardContent;
+  // The team-versus block; its "DaysResultContent" is the recent-results strip.
+  engine::Handle<engine::Object> NextRivalSummary;
+  engine::Handle<Views::matchSettings::ObjViewBestPlayer> ObjViewBestPlayer;
+  engine::Handle<Views::matchSettings::ObjViewRivalCharacteristics> RivalStrengths;
+  engine::Handle<Views::matchSettings::ObjViewRivalCharacteristics> RivalWeakness;
+  engine::Handle<engine::Object> ObjViewConditionsRival;
+  ENGINE_FIELDS(Reward, RewardExplanation, RewardsValue, NextRival, RivalStrenghText,
+                RivalWeaknessText, TeamRating, PlayerRating, RewardTitle, RewardContent,
+                NextRivalSummary, ObjViewBestPlayer, RivalStrengths, RivalWeakness,
+                ObjViewConditionsRival)
+};
+
+// The rival step: the opponent, its best player, the reward and its strongest and weakest
+// statistics, redrawn on every showing.
+class LoadRivalData : public LoadMatchBase {
+ public:
+  engine::Handle<Views::matchSettings::ObjViewMatchSettingsRival> ObjViewMatchSettingsRival;
+  ENGINE_FIELDS_WITH_BASE(LoadMatchBase, ObjViewMatchSettingsRival)
+
+  struct Statistic {
+    std::string_view Key;
+    std::int32_t Value;
+  };
+  // The ten statistics in table order.
+  static std::vector<Statistic> Statistics(
+      const repositories::gameOrder::objects::ObjLineUpGeneralStats& stats);
+  // The three largest (strengths) or smallest; equal values keep table order.
+  static std::array<std::string_view, 3> Strongest(std::vector<Statistic> stats);
+  static std::array<std::string_view, 3> Weakest(std::vector<Statistic> stats);
+
+  LoadTabMatchSettingsBase* LoadTab() override;
+  void Run(std::shared_ptr<repositories::challenges::objects::ObjChallengeConfig> config);
+  engine::Object* RecentResultsStrip() const;
+
+ private:
+  void LoadBestPlayerInfo();
+  void Rewards();
+  void Strengths();
+  void Weaknesses();
+  void Texts();
+
+  std::shared_ptr<repositories::challenges::objects::ObjChallengeConfig> _objChallengeConfig;
+};
+
+class ObjViewLineUpRival : public core::ObjViewBase {
+ public:
+  engine::TemplateRef SlotLineUp;
+  engine::Handle<engine::Object> CourtContainer;
+  engine::Handle<engine::Object> BenchContainer;
+  engine::Handle<engine::Label> LineUpRivalText, ShowLineUpRivalText, ShowLineUpText;
+  ENGINE_FIELDS(SlotLineUp, CourtContainer, BenchContainer, LineUpRivalText, ShowLineUpRivalText,
+                ShowLineUpText)
+};
+
+class ObjViewSlotLineUpRival : public core::ObjViewBase {
+ public:
+  engine::Handle<engine::Object> PlayerDataPrefab;
+  ENGINE_FIELDS(PlayerDataPrefab)
+};
+
+// The opponent's line-up on a court, filled once.
+class LoadMatchLineUpRival : public core::SceneAgentBase {
+ public:
+  engine::Handle<Views::matchSettings::ObjViewLineUpRival> ObjViewLineUpRival;
+  repositories::team::objects::ObjTeamInfo OpponentTeam;
+  ENGINE_FIELDS(ObjViewLineUpRival)
+
+  void Load();
+  // The opponent's player id of a slot: starters first, then bench; 0 for none.
+  static std::int32_t GetPlayer(const repositories::gameOrder::objects::ObjGameOrder& order,
+                                int slot);
+
+ private:
+  bool _isLoaded = false;
+};
+
+}  // namespace Views::matchSettings
