@@ -55,8 +55,9 @@ void ChallengesOnePlayerCountry::OnEnableView() {
 void ChallengesOnePlayerCountry::FillViewData() {
   repositories::challenges::objects::ObjChallengeLevel level;
   try {
-    level = repositories::challenges::ChallengeOnePlayerRepository::Instance()
-                .GetChallengeLevelByCode(LevelCode);
+    level =
+        repositories::challenges::ChallengeOnePlayerRepository::Instance().GetChallengeLevelByCode(
+            LevelCode);
   } catch (const std::exception& e) {
     engine::LogError("one-player country: no level " + LevelCode + ": " + e.what());
     return;
@@ -79,7 +80,8 @@ void ChallengesOnePlayerCountry::FillCities(
   if (!view.CityPrefab || !view.CitiesContainer) return;
   const auto& teams = level.Challenges.TeamsToChallenge;
   for (int p = 0; p < static_cast<int>(teams.size()); ++p) {
-    engine::Object* city = engine::Templates::Instantiate(view.CityPrefab, view.CitiesContainer.Get());
+    engine::Object* city =
+        engine::Templates::Instantiate(view.CityPrefab, view.CitiesContainer.Get());
     if (city == nullptr) continue;
     if (auto* prefab = city->GetBehaviour<CityPrefab>()) {
       prefab->SetMatchOrder(p);

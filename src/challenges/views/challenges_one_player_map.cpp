@@ -81,8 +81,8 @@ void ChallengesOnePlayerMap::FillAvailableChallenges() {
 
 void ChallengesOnePlayerMap::SetInfoButton() {
   if (!ObjViewMap || !ObjViewMap->InfoContainer) return;
-  ObjViewMap->InfoContainer->GetOrAddBehaviour<::core::InfoButton>()->Load(
-      "challengeOnePlayerInfo", std::nullopt, 0);
+  ObjViewMap->InfoContainer->GetOrAddBehaviour<::core::InfoButton>()->Load("challengeOnePlayerInfo",
+                                                                           std::nullopt, 0);
 }
 
 void ScrollChallengesOnePlayerMap::UpdateItems() {
@@ -102,7 +102,8 @@ engine::Routine ScrollChallengesOnePlayerMap::FetchItemModelsFromServer() {
   OnReceivedNewModels(levels);
 }
 
-void ScrollChallengesOnePlayerMap::OnReceivedNewModels(const std::vector<ObjChallengeLevel>& levels) {
+void ScrollChallengesOnePlayerMap::OnReceivedNewModels(
+    const std::vector<ObjChallengeLevel>& levels) {
   for (int i = 0; i < static_cast<int>(levels.size()); ++i)
     FillCountryPrefab(i % 2 == 0 ? PrefabLeftCountry : PrefabRightCountry, levels[i], i);
 }
@@ -129,8 +130,8 @@ void CountryPrefab::FillCountryPrefab(const ObjChallengeLevel& level, int i) {
     if (label) label->SetText(text);
   };
   write(view.CircleNumber, std::to_string(i));
-  write(view.CountryName, engine::platform::Culture::Current().ToUpper(
-                              ::core::links::Translate(level.CountryCode)));
+  write(view.CountryName,
+        engine::platform::Culture::Current().ToUpper(::core::links::Translate(level.CountryCode)));
   write(view.LevelValue, std::to_string(level.MinUserLevel));
   write(view.RatingValue, std::to_string(level.MinTeamRating));
   write(view.MatchesValue, std::to_string(level.Challenges.ChallengesDone) + "/" +
@@ -222,9 +223,8 @@ engine::Object* ShowCountryLockedInfo::LoadInfo() {
 namespace Views::core::PopUps {
 
 std::vector<CountryLocked::Row> CountryLocked::MissingRows(
-    const repositories::challenges::objects::ObjChallengeLevel& level,
-                                                           float teamLevel,
-                                                           std::int32_t teamRating) {
+    const repositories::challenges::objects::ObjChallengeLevel& level, float teamLevel,
+    std::int32_t teamRating) {
   std::vector<Row> rows;
   if (teamLevel < static_cast<float>(level.MinUserLevel))
     rows.push_back({"RequiredLevel", "requiredLevel", "currentLevel",

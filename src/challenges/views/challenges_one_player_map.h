@@ -65,7 +65,8 @@ class ScrollChallengesOnePlayerMap : public ::core::SceneAgentBase {
   ENGINE_FIELDS(ScrollView, Content, PrefabLeftCountry, PrefabRightCountry)
 
   void UpdateItems();
-  void OnReceivedNewModels(const std::vector<repositories::challenges::objects::ObjChallengeLevel>& levels);
+  void OnReceivedNewModels(
+      const std::vector<repositories::challenges::objects::ObjChallengeLevel>& levels);
   void FillCountryPrefab(const engine::TemplateRef& source,
                          const repositories::challenges::objects::ObjChallengeLevel& level, int i);
 

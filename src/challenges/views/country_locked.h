@@ -23,8 +23,9 @@ class CountryLocked : public ::core::PrefabBase {
     float Current;
   };
   // The rows the club misses: the level first, then the rating.
-  static std::vector<Row> MissingRows(const repositories::challenges::objects::ObjChallengeLevel& level,
-                                      float teamLevel, std::int32_t teamRating);
+  static std::vector<Row> MissingRows(
+      const repositories::challenges::objects::ObjChallengeLevel& level, float teamLevel,
+      std::int32_t teamRating);
 
   void Load();
   void LoadTeam();
