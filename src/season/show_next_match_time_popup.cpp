@@ -11,6 +11,7 @@
 #include "season/repositories/scheduler_repository.h"
 #include "ui_kit/buttons/custom_button.h"
 #include "ui_kit/obj_view_alarm_content_pop_up.h"
+#include "ui_kit/pop_ups_shop_gems.h"
 #include "ui_kit/redirects/redirects.h"
 #include "ui_kit/scene_helper.h"
 #include "ui_kit/ui_links.h"
@@ -25,20 +26,8 @@ void ShowNextMatchTimePopup::Open() {
     engine::LogWarning(std::string("line-up saved: no next match: ") + e.what());
     return;
   }
-  engine::TemplateRef source = links::RegistryTemplate("PurchaseAlarmContent");
-  if (!source) {
-    engine::LogError("pop-up: no purchase content template");
-    return;
-  }
-  engine::Object* content = engine::Templates::Instantiate(source, nullptr);
-  if (content == nullptr) return;
-  content->SetName(std::string(configs::Prefabs::PurchaseAlarmContent::Name));
-  auto* holder = content->GetBehaviour<Views::challenges::ObjViewAlarmContentPopUp>();
-  if (holder == nullptr) {
-    engine::LogError("pop-up: " + source->Path() + " has no ObjViewAlarmContentPopUp");
-    engine::DestroyImmediate(content);
-    return;
-  }
+  auto* holder = NewPurchaseAlarmContent();
+  if (holder == nullptr) return;
   core::ShowPopUp* popUp = GetObject().AddBehaviour<core::ShowPopUp>();
   _showPopUp = popUp;
   popUp->RenamePopUpTitle("lineUpSavedTitle");

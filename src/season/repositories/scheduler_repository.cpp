@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <memory>
+#include <optional>
 #include <utility>
 
 #include "app_core/app.h"
@@ -274,10 +275,12 @@ void SchedulerRepository::GetDateMatches(
   Scheduler::Instance().GetDateMatches(body, std::move(callback));
 }
 
-std::vector<ObjWarmUpForMatch> SchedulerRepository::GetMyPendingMatchesWarmUps() {
+std::vector<ObjWarmUpForMatch> SchedulerRepository::PendingWarmUps(
+    std::optional<std::int32_t> schedulerCentralId) {
   std::vector<ObjWarmUpForMatch> warmUps;
   try {
     for (const ObjDateGame& m : GetMyPendingMatches()) {
+      if (schedulerCentralId && m.SchedulerCenterId != *schedulerCentralId) continue;
       const auto& own = m.MatchGameOrderConfig.WarmUpsForMatch;
       warmUps.insert(warmUps.end(), own.begin(), own.end());
     }
@@ -288,20 +291,13 @@ std::vector<ObjWarmUpForMatch> SchedulerRepository::GetMyPendingMatchesWarmUps()
   return warmUps;
 }
 
+std::vector<ObjWarmUpForMatch> SchedulerRepository::GetMyPendingMatchesWarmUps() {
+  return PendingWarmUps(std::nullopt);
+}
+
 std::vector<ObjWarmUpForMatch> SchedulerRepository::GetMyPendingMatchWarmUps(
     std::int32_t schedulerCentralId) {
-  std::vector<ObjWarmUpForMatch> warmUps;
-  try {
-    for (const ObjDateGame& m : GetMyPendingMatches()) {
-      if (m.SchedulerCenterId != schedulerCentralId) continue;
-      const auto& own = m.MatchGameOrderConfig.WarmUpsForMatch;
-      warmUps.insert(warmUps.end(), own.begin(), own.end());
-    }
-  } catch (const std::exception& e) {
-    engine::LogWarning(std::string("pending warm-ups: ") + e.what());
-    warmUps.clear();
-  }
-  return warmUps;
+  return PendingWarmUps(schedulerCentralId);
 }
 
 void SchedulerRepository::SetMatchGameOrderFlag(std::int32_t schedulerCentralId) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -127,6 +128,10 @@ class SchedulerRepository : public RepositoryBase<SchedulerRepository> {
   static ObjDateGame FillObject(const engine::json::Node& match) {
     return SchedulerFilled::FillObject(match);
   }
+
+ private:
+  // Of every pending match, or of the one with that calendar id; empty when the read fails.
+  std::vector<ObjWarmUpForMatch> PendingWarmUps(std::optional<std::int32_t> schedulerCentralId);
 };
 
 }  // namespace repositories::scheduler
