@@ -1,11 +1,11 @@
 #include "challenges/views/challenges_one_player_country.h"
 
-#include <array>
 #include <exception>
 #include <string>
 #include <utility>
 
 #include "app_core/configs/colors.h"
+#include "app_core/configs/images.h"
 #include "app_core/exceptions/exceptions.h"
 #include "app_core/utilities/color_helper.h"
 #include "challenges/repositories/challenge_repository.h"
@@ -19,20 +19,6 @@ namespace Views::challenges {
 
 namespace {
 
-constexpr std::array<std::pair<std::string_view, std::string_view>, 11> kCountries{{
-    {"country-IT", "italy"},
-    {"country-AR", "argentina"},
-    {"country-LI", "lithuania"},
-    {"country-RU", "russia"},
-    {"country-BZ", "brazil"},
-    {"country-UK", "unitedkingdom"},
-    {"country-DE", "germany"},
-    {"country-CA", "canada"},
-    {"country-CH", "neutral"},
-    {"country-SP", "spain"},
-    {"country-EU", "usa"},
-}};
-
 void Write(const engine::Handle<engine::Label>& label, const std::string& text) {
   if (label) label->SetText(text);
 }
@@ -40,9 +26,7 @@ void Write(const engine::Handle<engine::Label>& label, const std::string& text) 
 }  // namespace
 
 std::string_view ChallengesOnePlayerCountry::CountrySprite(std::string_view countryCode) {
-  for (const auto& [code, sprite] : kCountries)
-    if (code == countryCode) return sprite;
-  return {};
+  return configs::Images::Challenges::CountryImage(countryCode);
 }
 
 void ChallengesOnePlayerCountry::OnEnableView() {
@@ -105,15 +89,15 @@ void CityPrefab::SetCityStatus(const ObjLevelChallengesTeam& city) {
   if (_locked) {
     if (view.CityButton)
       view.CityButton->SetSprite(
-          OnePlayerSprites::ByName(view.AvailableButtons, OnePlayerSprites::GreyButton));
+          OnePlayerSprites::ByName(view.AvailableButtons, configs::Images::Challenges::GreyButton));
     // A locked city asks for nothing: its action would name no team.
     if (view.GetConfigChallengeOnePlayer) view.GetConfigChallengeOnePlayer->SetEnabled(false);
     return;
   }
   if (view.CityButton)
     view.CityButton->SetSprite(OnePlayerSprites::ByName(
-        view.AvailableButtons,
-        city.IsWon ? OnePlayerSprites::GreenButton : OnePlayerSprites::OrangeButton));
+        view.AvailableButtons, city.IsWon ? configs::Images::Challenges::GreenButton
+                                          : configs::Images::Challenges::OrangeButton));
   if (!city.IsWon && view.ChallengeNumber)
     view.ChallengeNumber->color = ::core::utilities::ColorHelper::ToColor(configs::Colors::White);
   SetCityAction(city);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app_core/configs/colors.h"
+#include "app_core/configs/images.h"
 #include "app_core/exceptions/exceptions.h"
 #include "app_core/utilities/color_helper.h"
 #include "challenges/actions/challenge_buttons.h"
@@ -172,7 +173,8 @@ void CountryPrefab::SetLockedAccess(const ObjChallengeLevel& level) {
   if (view.GoCountry) view.GoCountry->SetEnabled(false);
   if (engine::Image* button = view.ButtonImage.Get()) {
     button->GetObject().GetOrAddBehaviour<ShowCountryLockedInfo>()->ObjChallengeLevel = level;
-    button->SetSprite(OnePlayerSprites::ByName(view.AvailableImages, OnePlayerSprites::GreyButton));
+    button->SetSprite(
+        OnePlayerSprites::ByName(view.AvailableImages, configs::Images::Challenges::GreyButton));
   }
 }
 
@@ -180,7 +182,7 @@ void CountryPrefab::SetUnlockedNotCompletedActions(const ObjChallengeLevel&) {
   auto& view = *ObjViewCountry;
   if (view.ButtonImage)
     view.ButtonImage->SetSprite(
-        OnePlayerSprites::ByName(view.AvailableImages, OnePlayerSprites::OrangeButton));
+        OnePlayerSprites::ByName(view.AvailableImages, configs::Images::Challenges::OrangeButton));
   if (view.CountryName)
     view.CountryName->color = ::core::utilities::ColorHelper::ToColor(configs::Colors::White);
 }
@@ -189,7 +191,7 @@ void CountryPrefab::SetLevelCompletedActions(const ObjChallengeLevel&) {
   auto& view = *ObjViewCountry;
   if (view.ButtonImage)
     view.ButtonImage->SetSprite(
-        OnePlayerSprites::ByName(view.AvailableImages, OnePlayerSprites::GreenButton));
+        OnePlayerSprites::ByName(view.AvailableImages, configs::Images::Challenges::GreenButton));
   if (view.GreenCheck) view.GreenCheck->SetActive(true);
 }
 

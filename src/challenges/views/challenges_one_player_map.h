@@ -19,11 +19,8 @@
 // The one-player campaign: the map of countries and the locked-country pop-up.
 namespace Views::challenges {
 
-// Button sprites of the campaign, looked up by name in a holder's sprite list.
+// The campaign's button sprites (configs::Images::Challenges), by name in a holder's sprite list.
 struct OnePlayerSprites {
-  static constexpr std::string_view GreyButton = "ButtonGrayBlock";
-  static constexpr std::string_view OrangeButton = "ButtonOrange";
-  static constexpr std::string_view GreenButton = "GreenButton-04";
   // The first reference ("sheet#name") of that name; empty for none.
   static std::string ByName(const std::vector<std::string>& sprites, std::string_view name);
 };

@@ -52,8 +52,8 @@ TEST(OnePlayerCountry, PicturesByCodeAndSpritesByName) {
                                          "sprites/Challenges#GreenButton-04",
                                          "sprites/Other#ButtonOrange"};
   using Views::challenges::OnePlayerSprites;
-  EXPECT_EQ(OnePlayerSprites::ByName(sprites, OnePlayerSprites::OrangeButton), sprites[0]);
-  EXPECT_EQ(OnePlayerSprites::ByName(sprites, OnePlayerSprites::GreyButton), "");
+  EXPECT_EQ(OnePlayerSprites::ByName(sprites, "ButtonOrange"), sprites[0]);
+  EXPECT_EQ(OnePlayerSprites::ByName(sprites, "ButtonGrayBlock"), "");
 }
 
 }  // namespace
