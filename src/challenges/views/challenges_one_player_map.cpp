@@ -54,7 +54,7 @@ bool OnePlayerAccess::WarmupsOk() {
 
 bool OnePlayerAccess::LivesOk() {
   try {
-    return repositories::challenges::ChallengeRepository::HasLives();
+    return repositories::challenges::ChallengeRepository::Instance().GetLives().Lives > 0;
   } catch (const std::exception& e) {
     engine::LogWarning(std::string("one-player access: no lives read: ") + e.what());
     return false;
@@ -172,7 +172,13 @@ void CountryPrefab::SetLockedAccess(const ObjChallengeLevel& level) {
   auto& view = *ObjViewCountry;
   if (view.GoCountry) view.GoCountry->SetEnabled(false);
   if (engine::Image* button = view.ButtonImage.Get()) {
-    button->GetObject().GetOrAddBehaviour<ShowCountryLockedInfo>()->ObjChallengeLevel = level;
+    // A missing warm-up or life is offered first; the requirements come once it is there.
+    engine::Object& o = button->GetObject();
+    const bool blocked = o.GetBehaviour<Actions::challenge::OpenPopUpBuyWarmUps>() != nullptr ||
+                         o.GetBehaviour<Actions::challenge::OpenPopUpBuyLives>() != nullptr;
+    if (auto* info = o.GetBehaviour<ShowCountryLockedInfo>(); info != nullptr && blocked)
+      engine::DestroyImmediate(info);
+    if (!blocked) o.GetOrAddBehaviour<ShowCountryLockedInfo>()->ObjChallengeLevel = level;
     button->SetSprite(
         OnePlayerSprites::ByName(view.AvailableImages, configs::Images::Challenges::GreyButton));
   }
