@@ -9,6 +9,7 @@
 #include "game_order/repositories/game_order_repository.h"
 #include "game_order/views/line_up.h"
 #include "game_order/views/tactics.h"
+#include "ui_kit/ui_links.h"
 
 namespace Views::gameOrder {
 
@@ -109,6 +110,8 @@ Views::gameOrder::ObjViewScrollViewTactics* GameOrderView::TacticsTab() const {
 }
 
 void GameOrderView::LoadTabTactics() {
+  // The tab was hidden when the line-up translated the view's labels.
+  if (engine::Object* tab = TabTactics.Get()) ::core::links::TranslateLabels(*tab);
   LoadShooters();
   LoadTactics();
 }
