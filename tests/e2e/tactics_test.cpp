@@ -67,7 +67,6 @@ class TacticsTest : public ClientRoadTest {
     screen = dynamic_cast<GameOrder*>(core::links::CurrentView());
     ASSERT_NE(screen, nullptr);
     ASSERT_NE(screen->GameOrderView.Get(), nullptr);
-    server_.ClearRequests();
   }
   ObjViewScrollViewTactics& Tab() const { return *screen->GameOrderView->TacticsTab(); }
   void ShowTactics() {
@@ -156,6 +155,7 @@ TEST_F(TacticsTest, TheFooterOpensTheScreenWithSixLoadingSteps) {
   EXPECT_NE(holder->FooterAutoScrollScript.Get(), nullptr);
   EXPECT_NE(engine::FindObject("HeaderAutoScrollArea"), nullptr);
   EXPECT_FALSE(holder->TeamsComparison->ActiveSelf());
+  EXPECT_TRUE(RequestsTo("/v1/user/v2/challenge/configuration").empty());
   EXPECT_FALSE(holder->Rating->Text().empty());
   EXPECT_NE(holder->ChemistryInfoProgressBar->PercentLabel()->Text(), "");
   ASSERT_TRUE(ui.Screenshot("game_order_lineup.png"));

@@ -41,19 +41,6 @@ void SetLabel(const engine::Handle<engine::Label>& label, const std::string& tex
   if (engine::Label* l = label.Get()) l->SetText(text);
 }
 
-int* ShooterField(repositories::gameOrder::objects::ObjTactics& t, int key) {
-  switch (key) {
-    case 1:
-      return &t.Shooter1PlayersId;
-    case 2:
-      return &t.Shooter2PlayersId;
-    case 3:
-      return &t.Shooter3PlayersId;
-    default:
-      return nullptr;
-  }
-}
-
 void SaveView(GameOrderView* view) {
   if (view != nullptr) view->SaveGameOrder(view->GetObjToPost(), nullptr);
 }

@@ -57,6 +57,19 @@ std::string* TacticField(repositories::gameOrder::objects::ObjTactics& tactics,
   return nullptr;
 }
 
+int* ShooterField(repositories::gameOrder::objects::ObjTactics& tactics, int key) {
+  switch (key) {
+    case 1:
+      return &tactics.Shooter1PlayersId;
+    case 2:
+      return &tactics.Shooter2PlayersId;
+    case 3:
+      return &tactics.Shooter3PlayersId;
+    default:
+      return nullptr;
+  }
+}
+
 ObjLoadTacticsConfig DescriptionOf(const TacticConfigRow& row) {
   ObjLoadTacticsConfig d;
   d.Title = row.Title;
@@ -332,19 +345,9 @@ void Shooters::SetShooterInfo(engine::Object* panel, int key) {
 }
 
 int Shooters::ShooterId(int key) const {
-  const GameOrderView* view = _gameOrderView.Get();
-  if (view == nullptr) return 0;
-  const auto& t = view->ObjGameOrder.Tactics;
-  switch (key) {
-    case 1:
-      return t.Shooter1PlayersId;
-    case 2:
-      return t.Shooter2PlayersId;
-    case 3:
-      return t.Shooter3PlayersId;
-    default:
-      return 0;
-  }
+  GameOrderView* view = _gameOrderView.Get();
+  const int* id = view ? ShooterField(view->ObjGameOrder.Tactics, key) : nullptr;
+  return id ? *id : 0;
 }
 
 }  // namespace Views::gameOrder

@@ -103,6 +103,9 @@ TacticStats TacticEffectOf(std::string_view tactic, std::string_view value);
 std::string* TacticField(repositories::gameOrder::objects::ObjTactics& tactics,
                          std::string_view code);
 
+// The shooter field of a key (1 to 3), or none for another key.
+int* ShooterField(repositories::gameOrder::objects::ObjTactics& tactics, int key);
+
 // Holders
 
 class ObjViewTeamTacticsBar : public ::core::SceneAgentBase {
