@@ -301,3 +301,65 @@ TEST_F(TacticsTest, TheTacticsTabInSpanish) {
 }
 
 }  // namespace
+
+namespace {
+
+class GameOrderForMatchTest : public TacticsTest {
+ protected:
+  void TearDown() override {
+    Views::gameOrder::GameOrderForMatch::SchedulerCentralId = 0;
+    Views::gameOrder::GameOrderForMatch::IsGameOrderSet = false;
+    TacticsTest::TearDown();
+  }
+  void Open(bool set) {
+    BootToHome();
+    Views::gameOrder::GameOrderForMatch::SchedulerCentralId = 9001;
+    Views::gameOrder::GameOrderForMatch::IsGameOrderSet = set;
+    server_.ClearRequests();
+    core::SceneHelper::LoadScene("gameOrderRegSeason");
+    Settle();
+    screen = dynamic_cast<GameOrder*>(core::links::CurrentView());
+    ASSERT_NE(screen, nullptr);
+    ASSERT_FALSE(core::Loading::IsOpen());
+  }
+  engine::Object* Box() const {
+    return screen->ObjViewGameOrder->LineUpContent->Find("SaveDefaultLineUp");
+  }
+};
+
+TEST_F(GameOrderForMatchTest, TheMatchsOrderWithItsBoxAndNoPrimaryMenus) {
+  Open(false);
+  const auto fetched = RequestsTo("/v1/user/getGameOrderForMatchPositions");
+  ASSERT_EQ(fetched.size(), 1u);
+  EXPECT_EQ(FormValue(fetched[0], "scheduler_central_id"), "9001");
+  ASSERT_NE(Box(), nullptr);
+  EXPECT_EQ(Box()->SiblingIndex(), 2);
+  auto* box = Box()->GetBehaviour<Views::gameOrder::ObjViewSaveDefaultButton>();
+  EXPECT_TRUE(box->SaveDefaultMessage->ActiveSelf());
+  EXPECT_TRUE(box->SaveActionButton->ActiveSelf());
+  EXPECT_FALSE(screen->ObjViewGameOrder->MenuPrimaryTab1->ActiveSelf());
+  EXPECT_FALSE(screen->ObjViewGameOrder->MenuPrimaryTab2->ActiveSelf());
+  ASSERT_TRUE(ui.Screenshot("game_order_for_match.png"));
+
+  // A tactic choice saves along the match's path, and the match's order is fetched again.
+  server_.ClearRequests();
+  ShowTactics();
+  ASSERT_TRUE(ui.Click("Trap/TeamTacticsConfig/Boxes/Box1"));
+  Settle();
+  const auto saved = RequestsTo("/v1/user/gameOrderForMatchPositions");
+  ASSERT_EQ(saved.size(), 1u);
+  EXPECT_EQ(FormValue(saved[0], "scheduler_central_id"), "9001");
+  EXPECT_EQ(FormValue(saved[0], "trap"), "often");
+  EXPECT_EQ(RequestsTo("/v1/user/getGameOrderForMatchPositions").size(), 1u);
+  EXPECT_TRUE(Saves().empty());
+}
+
+TEST_F(GameOrderForMatchTest, AMatchWithItsOwnOrderShowsTheSavedState) {
+  Open(true);
+  auto* box = Box()->GetBehaviour<Views::gameOrder::ObjViewSaveDefaultButton>();
+  EXPECT_FALSE(box->SaveDefaultMessage->ActiveSelf());
+  EXPECT_TRUE(box->LineupSavedMessage->ActiveSelf());
+  EXPECT_FALSE(box->SaveActionButton->ActiveSelf());
+}
+
+}  // namespace
