@@ -1,25 +1,27 @@
 #include "season/repositories/scheduler_repository.h"
 #include "training/repositories/warm_ups_repository.h"
 
+namespace core {
 namespace {
 
+using repositories::scheduler::SchedulerRepository;
 using repositories::trainings::WarmUpReservations;
 using repositories::trainings::objects::ObjWarmUpReserved;
 
-// The warm-ups that the season's pending matches hold are not available to spend elsewhere.
+// The units that the club's pending league matches already hold, out of what it owns.
 [[maybe_unused]] const bool reservationsSet = [] {
   WarmUpReservations::SetSource([] {
-    std::vector<ObjWarmUpReserved> held;
-    for (const auto& w :
-         repositories::scheduler::SchedulerRepository::Instance().GetMyPendingMatchesWarmUps()) {
+    std::vector<ObjWarmUpReserved> reserved;
+    for (const auto& held : SchedulerRepository::Instance().GetMyPendingMatchesWarmUps()) {
       ObjWarmUpReserved r;
-      r.Code = w.Code;
-      r.Number = w.Number;
-      held.push_back(std::move(r));
+      r.Code = held.Code;
+      r.Number = held.Number;
+      reserved.push_back(std::move(r));
     }
-    return held;
+    return reserved;
   });
   return true;
 }();
 
 }  // namespace
+}  // namespace core
