@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app_core/app.h"
+#include "challenges/repositories/challenge_repository.h"
 #include "challenges/views/challenges_config_base.h"
 #include "challenges/views/challenges_one_player_country.h"
 #include "challenges/views/challenges_one_player_map.h"
@@ -53,6 +54,8 @@ class OnePlayerMapTest : public ScreensRoadTest {
     AddScreen("matchSettings");
   }
   void Open(const std::string& scene) {
+    // Start-up has loaded the lives by the time a campaign screen opens.
+    repositories::challenges::ChallengeRepository::Instance().GetLives();
     core::SceneHelper::LoadScene(scene);
     Settle();
     ASSERT_EQ(core::SceneHelper::CurrentSceneName(), scene) << ui.Dump();

@@ -9,6 +9,7 @@
 #include "app_core/exceptions/exceptions.h"
 #include "app_core/utilities/color_helper.h"
 #include "challenges/repositories/challenge_repository.h"
+#include "challenges/views/challenges_lives.h"
 #include "challenges/views/challenges_one_player_map.h"
 #include "engine/behaviour/registry.h"
 #include "engine/core/log.h"
@@ -116,9 +117,9 @@ void CityPrefab::SetCountryAccess() {
   action.EnableLoading = true;
   try {
     ::core::UiHelper::ConfigButtonAccess<Actions::challenge::OpenPopUpBuyWarmUps>(
-        action, OnePlayerAccess::WarmupsOk(), true);
+        action, ChallengesHelper::WarmupsOk(), true);
     ::core::UiHelper::ConfigButtonAccess<Actions::challenge::OpenPopUpBuyLives>(
-        action, OnePlayerAccess::LivesOk(), true);
+        action, ChallengesHelper::LivesOk(), true);
   } catch (const ::core::exceptions::NoButtonAccessException&) {
   }
   if (_locked) action.SetEnabled(false);

@@ -11,6 +11,7 @@
 #include "challenges/actions/challenge_buttons.h"
 #include "challenges/repositories/challenge_repository.h"
 #include "challenges/show_pop_up_required_actual_values.h"
+#include "challenges/views/challenges_lives.h"
 #include "engine/behaviour/registry.h"
 #include "engine/core/log.h"
 #include "engine/platform/culture.h"
@@ -40,44 +41,18 @@ std::string OnePlayerSprites::ByName(const std::vector<std::string>& sprites,
   return {};
 }
 
-bool OnePlayerAccess::WarmupsOk() {
-  try {
-    return repositories::trainings::WarmUpsRepository::Instance().WarmUpsAcumulated() +
-               repositories::trainings::IntensifiersRepository::Instance()
-                   .TotalIntensifiersCount() >
-           0;
-  } catch (const std::exception& e) {
-    engine::LogWarning(std::string("one-player access: no warm-ups read: ") + e.what());
-    return false;
-  }
-}
-
-bool OnePlayerAccess::LivesOk() {
-  try {
-    return repositories::challenges::ChallengeRepository::Instance().GetLives().Lives > 0;
-  } catch (const std::exception& e) {
-    engine::LogWarning(std::string("one-player access: no lives read: ") + e.what());
-    return false;
-  }
-}
-
 void ChallengesOnePlayerMap::OnEnableView() {
   FillAvailableChallenges();
   SetInfoButton();
 }
 
-// The lives widget comes with the challenge screens; until then the holder shows the number.
 void ChallengesOnePlayerMap::FillAvailableChallenges() {
   if (!ObjViewMap) return;
   engine::Object* holder = ObjViewMap->AvailableChallengesNumber.Get();
   if (holder == nullptr) return;
-  try {
-    const auto lives = repositories::challenges::ChallengeRepository::Instance().GetLives();
-    if (engine::Label* number = ::core::LabelOf(holder->FindDeepChild("Number")))
-      number->SetText(std::to_string(lives.Lives));
-  } catch (const std::exception& e) {
-    engine::LogWarning(std::string("one-player map: no lives: ") + e.what());
-  }
+  auto* lives = GetObject().GetOrAddBehaviour<LoadChallengesLives>();
+  lives->ObjViewLives = engine::Handle<ObjViewLives>(holder->GetBehaviour<ObjViewLives>());
+  lives->SetCircle();
 }
 
 void ChallengesOnePlayerMap::SetInfoButton() {
@@ -146,10 +121,10 @@ void CountryPrefab::SetCountryAccess() {
   auto& go = *ObjViewCountry->GoCountry;
   try {
     ::core::UiHelper::ConfigButtonAccess<Actions::challenge::OpenPopUpBuyWarmUps>(
-        go, OnePlayerAccess::WarmupsOk(), false);
+        go, ChallengesHelper::WarmupsOk(), false);
     if (!go.Enabled()) throw ::core::exceptions::ButtonDontHaveAccessException();
     ::core::UiHelper::ConfigButtonAccess<Actions::challenge::OpenPopUpBuyLives>(
-        go, OnePlayerAccess::LivesOk(), false);
+        go, ChallengesHelper::LivesOk(), false);
     if (!go.Enabled()) throw ::core::exceptions::ButtonDontHaveAccessException();
   } catch (const ::core::exceptions::ButtonDontHaveAccessException&) {
   }

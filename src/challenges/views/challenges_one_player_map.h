@@ -25,12 +25,6 @@ struct OnePlayerSprites {
   static std::string ByName(const std::vector<std::string>& sprites, std::string_view name);
 };
 
-// The access tests of the campaign's buttons: warm-ups or intensifiers held, lives left.
-struct OnePlayerAccess {
-  static bool WarmupsOk();
-  static bool LivesOk();
-};
-
 class ScrollChallengesOnePlayerMap;
 
 class ObjViewMap : public ::core::ObjViewBase {

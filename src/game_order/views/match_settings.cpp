@@ -5,12 +5,14 @@
 
 #include "app_core/configs/colors.h"
 #include "challenges/actions/challenge_buttons.h"
+#include "challenges/views/challenges_lives.h"
 #include "challenges/views/comparison_bars.h"
 #include "engine/behaviour/registry.h"
 #include "engine/core/log.h"
 #include "game_order/views/game_order_actions.h"
 #include "game_order/views/load_match_line_up.h"
 #include "game_order/views/load_rival_data.h"
+#include "season/repositories/scheduler_repository.h"
 #include "training/repositories/warm_ups_repository.h"
 #include "ui_kit/ui_links.h"
 
@@ -242,44 +244,118 @@ void LoadMatchConfig::Load(std::shared_ptr<ObjChallengeConfig> config) {
     if (bar->StepText) bar->StepText->SetText(core::links::Translate("configureWarmups"));
   TakeButton();
   _objChallengeConfig = std::move(config);
+  for (auto* selector : {LoadWarmUps.Get(), LoadIntensifiers.Get()})
+    if (selector != nullptr) selector->CleanItems();
+  engine::Handle<LoadMatchConfig> self(this);
+  Actions::challenge::SelectedIntensifierWarmUp::WizardCountChanged = [self](std::int32_t count) {
+    if (self) self->UpdateCountStatus(count);
+  };
   SetComparisonBars();
 }
 
 void LoadMatchConfig::SetComparisonBars() {
   if (!ObjViewMatchSettingsWarmups || !_objChallengeConfig) return;
-  engine::Object* block = ObjViewMatchSettingsWarmups->TeamsComparison.Get();
-  if (block == nullptr) return;
-  auto* bars = ObjViewMatchSettingsWarmups->GetObject()
-                   .GetOrAddBehaviour<::Views::challenges::ManageComparisonBars>();
-  bars->ObjViewTeamComparisonPrefab =
-      engine::Handle<::Views::challenges::ObjViewTeamComparisonPrefab>(
-          block->GetBehaviour<::Views::challenges::ObjViewTeamComparisonPrefab>());
+  ::Views::challenges::ManageComparisonBars* bars =
+      ObjViewMatchSettingsWarmups->TeamsComparison.Get();
+  if (bars == nullptr) return;
   for (auto* row :
-       block->GetBehavioursInChildren<::Views::challenges::ObjViewTeamComparison>(true)) {
+       bars->GetObject().GetBehavioursInChildren<::Views::challenges::ObjViewTeamComparison>(
+           true)) {
     row->WarmUpEnhance = 0;
     if (row->WarmUpEnhanceText) row->WarmUpEnhanceText->SetText("");
   }
   bars->InitComparison(_objChallengeConfig->UserTeam, _objChallengeConfig->OpponentTeam);
 }
 
-// The selectors come with the warm-up selection screens; until then nothing is committed here.
-void LoadMatchConfig::SetWarmUpsAsSelected(std::int32_t) {}
+void LoadMatchConfig::SetWarmUpsAsSelected(std::int32_t schedulerCentralId) {
+  using Views::challenges::LoadIntensifiersWarmUps;
+  std::vector<repositories::scheduler::objects::ObjWarmUpForMatch> committed;
+  try {
+    committed = repositories::scheduler::SchedulerRepository::Instance().GetMyPendingMatchWarmUps(
+        schedulerCentralId);
+  } catch (const std::exception& e) {
+    engine::LogWarning(std::string("match settings: no committed warm-ups: ") + e.what());
+  }
+  std::array<LoadIntensifiersWarmUps*, 2> selectors{LoadWarmUps.Get(), LoadIntensifiers.Get()};
+  for (LoadIntensifiersWarmUps* selector : selectors)
+    if (selector != nullptr) selector->Run();
+  std::array<std::int32_t, 2> totals{0, 0};
+  for (size_t k = 0; k < selectors.size(); ++k) {
+    LoadIntensifiersWarmUps* selector = selectors[k];
+    if (selector == nullptr) continue;
+    for (auto& handle : selector->GetAddSelectedIntensifierWarmUpObj()) {
+      auto* item = handle.Get();
+      auto* add = item != nullptr ? item->AddIntensifierWarmUpButton.Get() : nullptr;
+      if (add == nullptr) continue;
+      for (const auto& entry : committed) {
+        if (add->GetObjWarmUp().Code != entry.Code) continue;
+        auto record = add->GetObjWarmUp();
+        record.WarmUpCumulative.Total += entry.Number;
+        add->SetObjWarmUp(record);
+        add->UpdateAmount(record.WarmUpCumulative.Total);
+        selector->LoadButton(*item, record);
+        for (std::int32_t n = 0; n < entry.Number; ++n) add->OnClickAction();
+      }
+      totals[k] += add->GetObjWarmUp().WarmUpCumulative.Total;
+    }
+  }
+  for (size_t k = 0; k < selectors.size(); ++k)
+    if (selectors[k] != nullptr) selectors[k]->SetButtonActions(totals[k]);
+}
 
-// The panels come with the warm-up selection screens.
-void LoadMatchConfig::ConfigureWarmUpsTab() {}
+LoadMatchConfig::Panel LoadMatchConfig::ChoosePanel(std::int32_t warmUpsHeld,
+                                                    std::int32_t intensifiersHeld) {
+  if (warmUpsHeld > 0) return Panel::WarmUps;
+  return intensifiersHeld > 0 ? Panel::Intensifiers : Panel::WarmUps;
+}
+
+void LoadMatchConfig::ConfigureWarmUpsTab() {
+  std::int32_t warmUps = 0;
+  std::int32_t intensifiers = 0;
+  try {
+    auto& warmUpsRepository = repositories::trainings::WarmUpsRepository::Instance();
+    auto& intensifiersRepository = repositories::trainings::IntensifiersRepository::Instance();
+    warmUps = warmUpsRepository.WarmUpsAcumulated();
+    intensifiers = intensifiersRepository.TotalIntensifiersCount();
+    for (const auto& entry :
+         repositories::scheduler::SchedulerRepository::Instance().GetMyPendingMatchesWarmUps()) {
+      if (warmUpsRepository.IsCodeWarmUp(entry.Code)) {
+        warmUps -= entry.Number;
+      } else if (intensifiersRepository.IsCodeIntensifier(entry.Code)) {
+        intensifiers -= entry.Number;
+      }
+    }
+  } catch (const std::exception& e) {
+    engine::LogWarning(std::string("match settings: no holdings: ") + e.what());
+  }
+  auto* selector = LoadWarmUps.Get();
+  auto* container = selector != nullptr ? selector->ObjViewWarmUpsContainer.Get() : nullptr;
+  if (container == nullptr) return;
+  auto* button =
+      (ChoosePanel(warmUps, intensifiers) == Panel::Intensifiers ? container->ShowIntensifierPanel
+                                                                 : container->ShowWarmUpPanel)
+          .Get();
+  if (button == nullptr) return;
+  if (auto* show =
+          button->GetObject().GetBehaviour<Actions::challenge::ShowIntensifierWarmUpPanel>())
+    show->OnClickAction();
+}
+
+std::int32_t LoadMatchConfig::GetCount(const Views::challenges::LoadIntensifiersWarmUps* selector) {
+  if (selector == nullptr) return 0;
+  const auto selected = selector->GetAndCheckWarmUpsSelected();
+  return selected ? static_cast<std::int32_t>(selected->size()) : 0;
+}
 
 void LoadMatchConfig::SetButtonStatus() {
-  UpdateCountStatus(0);
+  UpdateCountStatus(GetCount(LoadWarmUps.Get()) + GetCount(LoadIntensifiers.Get()));
 }
 
 void LoadMatchConfig::UpdateCountStatus(std::int32_t count) {
   core::buttons::CustomButton* button = TakeButton();
   if (button == nullptr) return;
-  const bool holdsAny =
-      repositories::trainings::WarmUpsRepository::Instance().WarmUpsAcumulated() +
-          repositories::trainings::IntensifiersRepository::Instance().TotalIntensifiersCount() >
-      0;
-  const FinalButton look = GetFinalButton(count, MatchSettings::SimulateType, holdsAny);
+  const FinalButton look = GetFinalButton(count, MatchSettings::SimulateType,
+                                          Views::challenges::ChallengesHelper::WarmupsOk());
   button->Load(look.Text, look.Colour, true);
   ClearActions(*button);
   switch (look.Action) {
@@ -348,10 +424,6 @@ HOOPREIGN_REGISTER_WIZARD(Views::matchSettings::ObjViewMatchSettings,
 HOOPREIGN_REGISTER_WIZARD(Views::matchSettings::ObjViewStepSelector,
                           "Views.matchSettings.ObjViewStepSelector")
 HOOPREIGN_REGISTER_WIZARD(Views::matchSettings::ObjViewTab, "Views.matchSettings.ObjViewTab")
-HOOPREIGN_REGISTER_WIZARD(Views::matchSettings::ObjViewMatchSettingsWarmups,
-                          "Views.matchSettings.ObjViewMatchSettingsWarmups")
-HOOPREIGN_REGISTER_WIZARD(Views::matchSettings::ObjViewNoWarmUps,
-                          "Views.matchSettings.ObjViewNoWarmUps")
 HOOPREIGN_REGISTER_WIZARD(Views::matchSettings::LoadMatchConfig,
                           "Views.matchSettings.LoadMatchConfig")
 HOOPREIGN_REGISTER_WIZARD(Actions::matchSettings::LoadTabMatchRival,

@@ -9,6 +9,7 @@
 
 #include "app_core/configs/config_types.h"
 #include "challenges/objects/obj_challenge_config.h"
+#include "challenges/views/intensifiers_warm_ups.h"
 #include "engine/behaviour/fields.h"
 #include "engine/scene/handle.h"
 #include "engine/scene/object.h"
@@ -33,31 +34,6 @@ using Actions::matchSettings::LoadTabMatchSettingsBase;
 class LoadMatchConfig;
 class LoadRivalData;
 class LoadMatchLineUp;
-
-class ObjViewNoWarmUps : public core::ObjViewBase {
- public:
-  engine::Handle<engine::Label> Message;
-  engine::Handle<engine::Object> ButtonContainer;
-  engine::Handle<engine::Object> MessageBox;
-  ENGINE_FIELDS(Message, ButtonContainer, MessageBox)
-};
-
-class ObjViewMatchSettingsWarmups : public core::ObjViewBase {
- public:
-  engine::Handle<engine::Label> Title, WarmupsTitle, WarmupsSelected, WarmupsSelectedValue,
-      IntensifiersTitle, IntensifiersSelected, IntensifiersSelectedValue, TeamsComparisonTitle,
-      TeamsComparisonInfo;
-  engine::Handle<engine::Object> Warmups;
-  engine::Handle<engine::Object> Intensifiers;
-  engine::Handle<engine::Object> TeamsComparison;
-  engine::Handle<engine::Behaviour> WarmUpsLoader;
-  engine::Handle<engine::Behaviour> IntensifiersLoader;
-  engine::Handle<Views::matchSettings::ObjViewNoWarmUps> ObjViewNoWarmUps;
-  ENGINE_FIELDS(Title, WarmupsTitle, WarmupsSelected, WarmupsSelectedValue, IntensifiersTitle,
-                IntensifiersSelected, IntensifiersSelectedValue, TeamsComparisonTitle,
-                TeamsComparisonInfo, Warmups, Intensifiers, TeamsComparison, WarmUpsLoader,
-                IntensifiersLoader, ObjViewNoWarmUps)
-};
 
 class ObjViewMatchSettings : public core::ObjViewBase {
  public:
@@ -232,8 +208,8 @@ namespace Views::matchSettings {
 // The match step: warm-ups and intensifiers to spend, the comparison and the final button.
 class LoadMatchConfig : public LoadMatchBase {
  public:
-  engine::Handle<engine::Behaviour> LoadWarmUps;
-  engine::Handle<engine::Behaviour> LoadIntensifiers;
+  engine::Handle<Views::challenges::LoadIntensifiersWarmUps> LoadWarmUps;
+  engine::Handle<Views::challenges::LoadIntensifiersWarmUps> LoadIntensifiers;
   engine::Handle<Views::matchSettings::ObjViewMatchSettingsWarmups> ObjViewMatchSettingsWarmups;
   ENGINE_FIELDS_WITH_BASE(LoadMatchBase, LoadWarmUps, LoadIntensifiers, ObjViewMatchSettingsWarmups)
 
@@ -259,6 +235,10 @@ class LoadMatchConfig : public LoadMatchBase {
   void ConfigureWarmUpsTab();
   void SetButtonStatus();
   void UpdateCountStatus(std::int32_t count);
+  static std::int32_t GetCount(const Views::challenges::LoadIntensifiersWarmUps* selector);
+  enum class Panel { WarmUps, Intensifiers };
+  // The panel the match step opens on, given what is held beyond the pending matches' share.
+  static Panel ChoosePanel(std::int32_t warmUpsHeld, std::int32_t intensifiersHeld);
   void SetPlayAction(std::function<void(core::buttons::CustomButton&)> playAction) {
     _playAction = std::move(playAction);
   }

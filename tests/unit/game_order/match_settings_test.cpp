@@ -115,6 +115,22 @@ TEST(MatchSettingsFinalButton, PlayOnlyForTheThreeImmediateKinds) {
     EXPECT_EQ(LoadMatchConfig::GetButtonText(type), text) << type;
 }
 
+TEST(MatchSettingsPanels, WarmUpsFirstThenIntensifiersThenWarmUps) {
+  using Panel = LoadMatchConfig::Panel;
+  struct Case {
+    std::int32_t WarmUps, Intensifiers;
+    Panel Opens;
+  };
+  // Held minus what pending matches hold: 3 held with 3 committed leaves 0.
+  const Case cases[] = {{.WarmUps = 3 - 3, .Intensifiers = 1, .Opens = Panel::Intensifiers},
+                        {.WarmUps = 2, .Intensifiers = 1, .Opens = Panel::WarmUps},
+                        {.WarmUps = 0, .Intensifiers = 0, .Opens = Panel::WarmUps},
+                        {.WarmUps = -1, .Intensifiers = -2, .Opens = Panel::WarmUps}};
+  for (const Case& c : cases)
+    EXPECT_EQ(LoadMatchConfig::ChoosePanel(c.WarmUps, c.Intensifiers), c.Opens)
+        << c.WarmUps << " " << c.Intensifiers;
+}
+
 class PlayActionTest : public EngineTest {
  protected:
   void SetUp() override {
