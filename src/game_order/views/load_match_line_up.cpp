@@ -201,7 +201,8 @@ LoadTabMatchSettingsBase* LoadMatchTactics::LoadTab() {
 }
 
 void LoadMatchTactics::LoadTabTactics() {
-  if (Views::gameOrder::GameOrderView* view = GameOrderView.Get()) view->LoadTabTactics();
+  Views::gameOrder::GameOrderView* view = GameOrderView.Get();
+  if (view != nullptr && view->TacticsTab() != nullptr) view->LoadTabTactics();
 }
 
 }  // namespace Views::matchSettings
