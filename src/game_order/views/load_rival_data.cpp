@@ -4,18 +4,24 @@
 #include <exception>
 #include <string>
 
+#include "app_core/configs/colors.h"
+#include "app_core/configs/images.h"
 #include "app_core/utilities/color_helper.h"
 #include "app_core/utilities/var_helper.h"
 #include "challenges/repositories/battle_repository.h"
 #include "engine/behaviour/registry.h"
 #include "engine/core/log.h"
 #include "engine/ui/rect_transform.h"
+#include "game_order/repositories/game_order_repository.h"
 #include "game_order/repositories/game_repository.h"
 #include "game_order/views/line_up.h"
 #include "game_order/views/load_player.h"
+#include "season/next_match/apply_conditions.h"
 #include "team/repositories/player_repository.h"
 #include "team/repositories/team_repository.h"
 #include "team/views/player_data_prefab.h"
+#include "training/repositories/condition_items_repository.h"
+#include "ui_kit/buttons/custom_button.h"
 #include "ui_kit/ui_links.h"
 
 namespace Views::matchSettings {
@@ -73,11 +79,140 @@ void LoadRivalData::Run(
     std::shared_ptr<repositories::challenges::objects::ObjChallengeConfig> config) {
   _objChallengeConfig = std::move(config);
   if (!_objChallengeConfig || !ObjViewMatchSettingsRival) return;
+  LoadTeamStatus();
   LoadBestPlayerInfo();
   Rewards();
   Strengths();
   Weaknesses();
   Texts();
+}
+
+void LoadRivalData::LoadTeamStatus() {
+  auto* block = ObjViewMatchSettingsRival->ObjViewConditionsRival.Get();
+  if (block == nullptr) return;
+  GetObject().GetOrAddBehaviour<LoadRivalDataConditions>()->Run(_objChallengeConfig, block);
+}
+
+namespace {
+
+using repositories::conditionItems::ConditionItemsRepository;
+
+struct ConditionRow {
+  engine::Handle<ObjViewCondition> ObjViewConditionsRival::*Row;
+  std::string_view Kind;
+  std::string_view Name, BottomText, Status;
+  std::string_view Icon;
+};
+
+const std::array<ConditionRow, 3> kConditionRows{{
+    {&ObjViewConditionsRival::Injuries, ConditionItemsRepository::TypeInjuries, "treatments",
+     "fullRecover", "injuredPlayers", configs::Images::Sprites::WarmUps::InjuriesIcon},
+    {&ObjViewConditionsRival::Morales, ConditionItemsRepository::TypeMorales, "morale",
+     "fullReinforcement", "teamState", configs::Images::Sprites::WarmUps::MoralesIcon},
+    {&ObjViewConditionsRival::Rests, ConditionItemsRepository::TypeRests, "rests", "fullRest",
+     "teamCondition", configs::Images::Sprites::WarmUps::RestsIcon},
+}};
+
+void SetPerfect(ObjViewCondition& row, bool perfect) {
+  if (row.ButtonContainer) row.ButtonContainer->SetActive(!perfect);
+  if (row.ButtonBottomText) row.ButtonBottomText->GetObject().SetActive(!perfect);
+  if (row.Check) row.Check->SetActive(perfect);
+}
+
+}  // namespace
+
+void LoadRivalDataConditions::Run(
+    std::shared_ptr<repositories::challenges::objects::ObjChallengeConfig> config,
+    ObjViewConditionsRival* block) {
+  _objChallengeConfig = std::move(config);
+  _objViewConditionsRival = engine::Handle<ObjViewConditionsRival>(block);
+  if (block == nullptr) return;
+  Write(block->TeamStatusTitle, core::links::Translate("teamStatus"));
+  GetLineUpPlayersIds();
+  LoadConditions();
+}
+
+void LoadRivalDataConditions::OnEnable() {
+  if (!_viewLoaded) return;
+  _viewLoaded = false;
+  Run(_objChallengeConfig, _objViewConditionsRival.Get());
+}
+
+void LoadRivalDataConditions::GetLineUpPlayersIds() {
+  _lineUpPlayersIdsList.clear();
+  auto* view = _objViewConditionsRival->GameOrderView.Get();
+  if (auto* lineUp = view != nullptr ? view->GetLineUp() : nullptr) {
+    for (const auto& entry : lineUp->SlotLineUList)
+      if (entry.Position >= 0) _lineUpPlayersIdsList.push_back(entry.PlayerId);
+    return;
+  }
+  if (!_objChallengeConfig) return;
+  for (const auto& entry : repositories::gameOrder::GameOrderRepository::GetLineUpPlayers(
+           _objChallengeConfig->UserTeam.ObjGameOrder))
+    _lineUpPlayersIdsList.push_back(entry.PlayerId);
+}
+
+void LoadRivalDataConditions::LoadConditions() {
+  auto* block = _objViewConditionsRival.Get();
+  if (block == nullptr) return;
+  try {
+    auto& items = ConditionItemsRepository::Instance();
+    const auto& ids = _lineUpPlayersIdsList;
+    for (const ConditionRow& spec : kConditionRows) {
+      ObjViewCondition* row = (block->*spec.Row).Get();
+      if (row == nullptr) continue;
+      Write(row->ConditionName, core::links::Translate(spec.Name));
+      Write(row->ButtonBottomText, core::links::Translate(spec.BottomText));
+      Write(row->ConditionStatus, core::links::Translate(spec.Status));
+      std::int32_t needed = 0;
+      std::int32_t held = 0;
+      std::string shown;
+      if (spec.Kind == ConditionItemsRepository::TypeInjuries) {
+        shown = std::to_string(items.GetInjuriedPlayersCount(ids));
+        needed = items.GetInjuriesNeededForPlayers(ids);
+        held = items.GetInjuries().TotalItems;
+      } else if (spec.Kind == ConditionItemsRepository::TypeMorales) {
+        shown = std::to_string(items.GetMoralesPlayersStatus(ids)) + "%";
+        needed = items.GetMoralesNeededForPlayers(ids);
+        held = items.GetMorale().TotalItems;
+      } else {
+        shown = std::to_string(items.GetRestsPlayersStatus(ids)) + "%";
+        needed = items.GetRestsNeededForPlayers(ids);
+        held = items.GetRests().TotalItems;
+      }
+      Write(row->ConditionNumber, shown);
+      SetPerfect(*row, needed == 0);
+      engine::Object* container = row->ButtonContainer.Get();
+      if (needed == 0 || container == nullptr) continue;
+      auto* button = container->GetOrAddBehaviour<core::buttons::CustomButtonIcon>();
+      button->SetIcon(configs::Images::Sprites::WarmUps::WarmUpsSprites, spec.Icon);
+      button->Load(std::to_string(needed), configs::Colors::GreenBtn, false);
+      // The too-few pop-ups come with the season's preparation screens; until then a row
+      // without enough items offers nothing.
+      if (held < needed) {
+        button->RemoveAction<Actions::matchSettings::ApplyRivalConditions>();
+        continue;
+      }
+      auto* apply = button->SetAction<Actions::matchSettings::ApplyRivalConditions>();
+      apply->Kind = std::string(spec.Kind);
+      apply->Conditions = engine::Handle<LoadRivalDataConditions>(this);
+    }
+  } catch (const std::exception& e) {
+    engine::LogWarning(std::string("rival: the condition rows could not be read: ") + e.what());
+  }
+}
+
+void LoadRivalDataConditions::ApplyRow(std::string_view kind) {
+  engine::Handle<LoadRivalDataConditions> self(this);
+  Views::regularSeason::ApplyConditions::Apply(kind, _lineUpPlayersIdsList, [self](bool) {
+    auto* conditions = self.Get();
+    if (conditions == nullptr) return;
+    auto* block = conditions->_objViewConditionsRival.Get();
+    if (auto* view = block != nullptr ? block->GameOrderView.Get() : nullptr)
+      if (auto* lineUp = view->GetLineUp()) lineUp->ReloadPlayers();
+    // Rows redrawn from the store: a refused treatment keeps its row and its button.
+    conditions->LoadConditions();
+  });
 }
 
 engine::Object* LoadRivalData::RecentResultsStrip() const {
@@ -231,6 +366,14 @@ ENGINE_REGISTER_BEHAVIOUR(Views::matchSettings::ObjViewBestPlayer,
                           "Views.matchSettings.ObjViewBestPlayer")
 ENGINE_REGISTER_BEHAVIOUR(Views::matchSettings::ObjViewRivalCharacteristics,
                           "Views.matchSettings.ObjViewRivalCharacteristics")
+ENGINE_REGISTER_BEHAVIOUR(Views::matchSettings::ObjViewCondition,
+                          "Views.matchSettings.ObjViewCondition")
+ENGINE_REGISTER_BEHAVIOUR(Views::matchSettings::ObjViewConditionsRival,
+                          "Views.matchSettings.ObjViewConditionsRival")
+ENGINE_REGISTER_BEHAVIOUR(Views::matchSettings::LoadRivalDataConditions,
+                          "Views.matchSettings.LoadRivalDataConditions")
+ENGINE_REGISTER_BEHAVIOUR(Actions::matchSettings::ApplyRivalConditions,
+                          "Actions.matchSettings.ApplyRivalConditions")
 ENGINE_REGISTER_BEHAVIOUR(Views::matchSettings::LoadMatchLineUpRival,
                           "Views.matchSettings.LoadMatchLineUpRival")
 ENGINE_REGISTER_BEHAVIOUR(Views::matchSettings::ObjViewLineUpRival,

@@ -11,6 +11,7 @@
 #include "engine/resource/template.h"
 #include "engine/scene/handle.h"
 #include "engine/ui/components.h"
+#include "game_order/views/game_order_view.h"
 #include "game_order/views/match_settings.h"
 #include "team/objects/obj_team_info.h"
 #include "ui_kit/progress/progress_bar.h"
@@ -34,6 +35,46 @@ class ObjViewRivalCharacteristics : public core::ObjViewBase {
   ENGINE_FIELDS(Characteristic1, Characteristic2, Characteristic3)
 };
 
+// One condition row: the number shown, the treat-all button or the all-fine mark.
+class ObjViewCondition : public core::ObjViewBase {
+ public:
+  engine::Handle<engine::Object> ButtonContainer;
+  engine::Handle<engine::Object> Check;
+  engine::Handle<engine::Label> ConditionName, ConditionStatus, ConditionNumber, ButtonBottomText;
+  ENGINE_FIELDS(ButtonContainer, Check, ConditionName, ConditionStatus, ConditionNumber,
+                ButtonBottomText)
+};
+
+class ObjViewConditionsRival : public core::ObjViewBase {
+ public:
+  engine::Handle<Views::gameOrder::GameOrderView> GameOrderView;
+  engine::Handle<engine::Label> TeamStatusTitle;
+  engine::Handle<Views::matchSettings::ObjViewCondition> Injuries, Morales, Rests;
+  ENGINE_FIELDS(GameOrderView, TeamStatusTitle, Injuries, Morales, Rests)
+};
+
+// The user's own line-up condition on the rival step, with a treat-all button per row.
+class LoadRivalDataConditions : public core::SceneAgentBase {
+ public:
+  void Run(std::shared_ptr<repositories::challenges::objects::ObjChallengeConfig> config,
+           ObjViewConditionsRival* block);
+  void LoadConditions();
+  const std::vector<std::int32_t>& LineUpPlayersIds() const { return _lineUpPlayersIdsList; }
+  // Spends the row's kind on the line-up; the row turns perfect only once every answer is in.
+  void ApplyRow(std::string_view kind);
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override { _viewLoaded = true; }
+
+ private:
+  void GetLineUpPlayersIds();
+  std::shared_ptr<repositories::challenges::objects::ObjChallengeConfig> _objChallengeConfig;
+  engine::Handle<Views::matchSettings::ObjViewConditionsRival> _objViewConditionsRival;
+  std::vector<std::int32_t> _lineUpPlayersIdsList;
+  bool _viewLoaded = false;
+};
+
 class ObjViewMatchSettingsRival : public core::ObjViewBase {
  public:
   engine::Handle<engine::Label> Reward, RewardExplanation, RewardsValue, NextRival,
@@ -45,7 +86,7 @@ class ObjViewMatchSettingsRival : public core::ObjViewBase {
   engine::Handle<Views::matchSettings::ObjViewBestPlayer> ObjViewBestPlayer;
   engine::Handle<Views::matchSettings::ObjViewRivalCharacteristics> RivalStrengths;
   engine::Handle<Views::matchSettings::ObjViewRivalCharacteristics> RivalWeakness;
-  engine::Handle<engine::Object> ObjViewConditionsRival;
+  engine::Handle<Views::matchSettings::ObjViewConditionsRival> ObjViewConditionsRival;
   ENGINE_FIELDS(Reward, RewardExplanation, RewardsValue, NextRival, RivalStrenghText,
                 RivalWeaknessText, TeamRating, PlayerRating, RewardTitle, RewardContent,
                 NextRivalSummary, ObjViewBestPlayer, RivalStrengths, RivalWeakness,
@@ -75,6 +116,7 @@ class LoadRivalData : public LoadMatchBase {
   engine::Object* RecentResultsStrip() const;
 
  private:
+  void LoadTeamStatus();
   void LoadBestPlayerInfo();
   void Rewards();
   void Strengths();
@@ -117,3 +159,20 @@ class LoadMatchLineUpRival : public core::SceneAgentBase {
 };
 
 }  // namespace Views::matchSettings
+
+namespace Actions::matchSettings {
+
+// A condition row's treat-all button.
+class ApplyRivalConditions : public core::ActionBase {
+ public:
+  std::string Kind;
+  engine::Handle<Views::matchSettings::LoadRivalDataConditions> Conditions;
+  ENGINE_FIELDS_WITH_BASE(core::ActionBase, Kind, Conditions)
+
+ protected:
+  void OnClickAction() override {
+    if (auto* c = Conditions.Get()) c->ApplyRow(Kind);
+  }
+};
+
+}  // namespace Actions::matchSettings
