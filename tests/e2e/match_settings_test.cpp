@@ -11,9 +11,12 @@
 
 #include "app_core/app.h"
 #include "engine/resource/template.h"
+#include "engine/ui/factory.h"
 #include "game_order/views/game_order_view.h"
 #include "game_order/views/line_up.h"
 #include "game_order/views/load_match_line_up.h"
+#include "game_order/views/load_rival_data.h"
+#include "server/cache/cache_server_data.h"
 #include "server/loaders/loaders.h"
 #include "support/client_road_fixture.h"
 #include "test_server.h"
@@ -109,6 +112,68 @@ TEST_F(MatchLineUpStepTest, TheReserveIsCompletedOnceAndADropOnlyReplacesTheKept
   EXPECT_EQ(std::find(after.begin(), after.end(), 1001), after.end());
   EXPECT_EQ(Saves(), 0u);
   ASSERT_TRUE(UiDriver::Screenshot("match_settings_line_up.png"));
+}
+
+// The rival step's condition block on the demo club, whose line-up has two injured players
+// needing three treatments in all.
+class RivalConditionsTest : public MatchLineUpStepTest {
+ protected:
+  Views::matchSettings::ObjViewCondition* Row(engine::Object* parent, const std::string& name) {
+    engine::Object* o = engine::CreateUiObject(name, parent, {900, 160});
+    auto* row = o->AddBehaviour<Views::matchSettings::ObjViewCondition>();
+    row->ButtonContainer = engine::CreateUiObject("ButtonContainer", o, {300, 120})->GetHandle();
+    row->Check = engine::CreateUiObject("Check", o, {80, 80})->GetHandle();
+    row->ConditionNumber = engine::Handle<engine::Label>(engine::CreateLabel("Number", o, ""));
+    row->ButtonBottomText = engine::Handle<engine::Label>(engine::CreateLabel("Bottom", o, ""));
+    return row;
+  }
+  void Build() {
+    engine::Object* root =
+        engine::CreateUiObject("Conditions", core::SceneHelper::GetCurrentSceneView(), {900, 600});
+    block = root->AddBehaviour<Views::matchSettings::ObjViewConditionsRival>();
+    block->Injuries = engine::Handle<Views::matchSettings::ObjViewCondition>(Row(root, "Injuries"));
+    block->Morales = engine::Handle<Views::matchSettings::ObjViewCondition>(Row(root, "Morales"));
+    block->Rests = engine::Handle<Views::matchSettings::ObjViewCondition>(Row(root, "Rests"));
+    conditions = root->AddBehaviour<Views::matchSettings::LoadRivalDataConditions>();
+    conditions->Run(config, block);
+    Settle();
+  }
+  Views::matchSettings::ObjViewConditionsRival* block = nullptr;
+  Views::matchSettings::LoadRivalDataConditions* conditions = nullptr;
+};
+
+TEST_F(RivalConditionsTest, TooFewItemsOfferNothingAndARefusedTreatmentKeepsTheRow) {
+  Build();
+  auto& injuries = *block->Injuries;
+  EXPECT_EQ(injuries.ConditionNumber->Text(), "2");
+  EXPECT_TRUE(injuries.ButtonContainer->ActiveSelf());
+  EXPECT_FALSE(injuries.Check->ActiveSelf());
+  EXPECT_EQ(injuries.ButtonContainer->GetBehaviour<Actions::matchSettings::ApplyRivalConditions>(),
+            nullptr);
+
+  // The client is told of three treatments; the server still holds two.
+  server_.SetOverride("GET", "/v1/user/conditionItems",
+                      {.body = R"({"status": true, "result": {"rests": {"totalItems": 50},
+                                   "morales": {"totalItems": 50}, "injuries": {"totalItems": 3}}})"});
+  repositories::ServerConexion::CacheServerData::Instance().Clear();
+  core::App::ConditionItems = {};
+  conditions->Run(config, block);
+  auto* apply =
+      injuries.ButtonContainer->GetBehaviour<Actions::matchSettings::ApplyRivalConditions>();
+  ASSERT_NE(apply, nullptr) << ui.Dump();
+  server_.ClearRequests();
+  conditions->ApplyRow(apply->Kind);
+  Settle();
+  std::vector<std::string> players;
+  for (const auto& r : RequestsTo("/v1/user/applyConditionsToPlayer"))
+    for (const auto& [k, v] : r.form)
+      if (k.find("layer") != std::string::npos) players.push_back(v);
+  EXPECT_EQ(players.size(), 2u) << ::testing::PrintToString(players);
+  // The server holds two treatments: the first player is healed, the second refused; the row
+  // is redrawn from the reloaded roster and keeps its button.
+  EXPECT_EQ(injuries.ConditionNumber->Text(), "1");
+  EXPECT_FALSE(injuries.Check->ActiveSelf());
+  EXPECT_TRUE(injuries.ButtonContainer->ActiveSelf());
 }
 
 }  // namespace
