@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "app_core/configs/colors.h"
 #include "app_core/utilities/color_helper.h"
@@ -79,6 +80,33 @@ TEST_F(ChallengesHubTest, TwentyFourHoursOfProtection) {
   EXPECT_TRUE(hub.ChallengeCostTimeBlock->ActiveSelf());
   EXPECT_EQ(hub.ChallengeCostTimeNumber->Text(), "24h");
   EXPECT_NE(hub.MultiplayerInfoContainer->GetBehaviour<core::InfoButton>(), nullptr);
+}
+
+TEST_F(ChallengesHubTest, ALifeBoughtWithGemsRedrawsTheWidget) {
+  Answer("/v1/user/challenge/lives",
+         R"({"lives": 0, "maxLives": 3, "liveIngots": 5, "timeRemainingNextLive": 600})");
+  auto& hub = Open();
+  auto& lives = *hub.LoadChallengesLives->ObjViewLives;
+  ASSERT_EQ(lives.LivesNumber->Text(), "0");
+  server_.ClearOverrides();
+  testserver::Override two;
+  two.body = R"({"status": true, "result": {"lives": 2, "maxLives": 3, "liveIngots": 5,
+      "timeRemainingNextLive": 300}})";
+  server_.SetOverride("POST", "/v1/user/challenge/lives", two);
+  server_.SetOverride("GET", "/v1/user/challenge/lives", two);
+  ASSERT_TRUE(ui.Click("Lives/Buy")) << ui.Dump();
+  Settle();
+  std::vector<std::string> methods;
+  for (const auto& r : RequestsTo("/v1/user/challenge/lives")) methods.push_back(r.method);
+  ASSERT_GE(methods.size(), 2u);
+  EXPECT_EQ(std::vector<std::string>(methods.end() - 2, methods.end()),
+            (std::vector<std::string>{"POST", "GET"}));
+  EXPECT_EQ(lives.LivesNumber->Text(), "2");
+  EXPECT_EQ(lives.Circle->color, Colour(Colors::OrangeBtn));
+  engine::Object& play = *hub.SinglePlayerPlayButtonContainer;
+  EXPECT_EQ(play.GetBehaviour<Actions::challenge::OpenPopUpBuyLives>(), nullptr);
+  EXPECT_EQ(ButtonColour(play), Colour(Colors::OrangeBtn));
+  EXPECT_FALSE(core::Loading::IsOpen());
 }
 
 struct GateCase {
