@@ -223,7 +223,6 @@ void Morales::DrawArrow(std::string_view name) {
     engine::Image* source = sprite.Get();
     if (source != nullptr && source->GetObject().Name() == name) {
       arrow->sprite = source->sprite;
-      arrow->GetObject().SetName(std::string(name));
       return;
     }
   }
@@ -312,8 +311,8 @@ void LoadTreatmentBlock::Load(const Cond& condition) {
   if (view == nullptr) return;
   if (engine::Object* host = view->ApplyBtnContainer.Get()) {
     auto* apply = host->GetOrAddBehaviour<core::buttons::CustomButtonIcon>();
-    apply->Load(GetHireButtonText(), configs::Colors::GreenBtn, false);
     apply->SetIcon("sprites/SpriteWarmups", ApplyIcon);
+    apply->Load(GetHireButtonText(), configs::Colors::GreenBtn, false);
     _applyTrButtonIcon = apply;
     SetApplyAction();
   }
@@ -394,8 +393,7 @@ bool LoadTreatmentBlock::HasEnoughTreatments() const {
 void LoadTreatmentBlock::SetApplyAction() {
   auto* apply = _applyTrButtonIcon.Get();
   if (apply == nullptr) return;
-  engine::Object& host = apply->GetObject();
-  for (auto* action : host.GetBehaviours<core::ActionBase>()) engine::DestroyImmediate(action);
+  apply->RemoveAction<Actions::playerCard::ApplyHiredConditionsToPlayer>();
   if (!HasEnoughTreatments()) return;
   auto* action = apply->SetAction<Actions::playerCard::ApplyHiredConditionsToPlayer>();
   action->ObjPlayerConditions = _objPlayerConditions;
@@ -407,11 +405,9 @@ void LoadTreatmentBlock::SetApplyAction() {
 }
 
 void LoadTreatmentBlock::ApplyTrainingOk(const ObjPlayerConditions& conditions) {
-  if (_objPlayerConditions.ObjPlayer != nullptr) {
-    auto updated = std::make_shared<ObjPlayer>(*_objPlayerConditions.ObjPlayer);
-    updated->Condition = conditions;
-    _objPlayerConditions.ObjPlayer = updated;
-  }
+  // The record the sides were loaded with: redrawing them below reads the new conditions.
+  if (_objPlayerConditions.ObjPlayer != nullptr)
+    _objPlayerConditions.ObjPlayer->Condition = conditions;
   repositories::ServerConexion::ServerDataRepository::Make<
       repositories::ServerConexion::ServerDataRosterRepository>()
       ->GetFromServer(false);

@@ -69,9 +69,9 @@ void PlayerCardInfoLoader::Load(const ObjPlayer& player) {
   const auto& c = player.PlayerCharacteristics;
   Write(view->PlayerName, c.Name);
   Write(view->PlayerPosition, c.Positions);
-  if (auto* image = view->PlayerPositionImage.Get()) {
-    const std::vector<std::int32_t> positions =
-        player.PlayerPositions ? player.PlayerPositions->Positions : std::vector<std::int32_t>{};
+  const std::vector<std::int32_t> positions =
+      player.PlayerPositions ? player.PlayerPositions->Positions : std::vector<std::int32_t>{};
+  if (auto* image = view->PlayerPositionImage.Get(); image != nullptr && !positions.empty()) {
     image->color = ColorHelper::ToColor(
         repositories::gameOrder::GameRepository::Instance().GetPositionPositionBgColor(
             std::span<const int>(positions.data(), positions.size())));

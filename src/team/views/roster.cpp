@@ -20,8 +20,14 @@
 namespace Views::roster::ViewObjects {
 
 void ObjViewPlayerRosterCard::OnCreate() {
-  if (engine::Object* holder = GetObject().FindDeepChild("Badge"))
-    engine::Templates::Instantiate(core::links::RegistryTemplate("PlayerDataPrefab"), holder);
+  // Only the badge's morale and rest row shows on the card, over the card's own background.
+  engine::Object* holder = GetObject().FindDeepChild("Badge");
+  engine::Object* badge = holder != nullptr
+                              ? engine::Templates::Instantiate(
+                                    core::links::RegistryTemplate("PlayerDataPrefab"), holder)
+                              : nullptr;
+  if (auto* background = badge != nullptr ? badge->GetBehaviour<engine::Image>() : nullptr)
+    background->color = engine::Color{0, 0, 0, 0};
   engine::BindElements(*this);
 }
 
@@ -64,9 +70,10 @@ void LoadRosterPlayers::FillPlayer(const ObjPlayer& player, ObjViewPlayerRosterC
   Write(card.HandleValue, std::to_string(a.Handle));
   Write(card.DefenseValue, std::to_string(a.Defense));
   Write(card.ReboundsValue, std::to_string(a.Rebound));
-  if (auto* tag = card.CurrentPositionLabel.Get())
-    tag->SelectColorByPlayerPositions(
-        player.PlayerPositions.value_or(repositories::players::objects::ObjPlayerPositions{}));
+  // A player without positions has no colour; his tag keeps the template's.
+  auto* tag = card.CurrentPositionLabel.Get();
+  if (tag != nullptr && player.PlayerPositions && !player.PlayerPositions->Positions.empty())
+    tag->SelectColorByPlayerPositions(*player.PlayerPositions);
   Write(card.CurrentPosition, c.Positions);
   if (auto* go = card.GoPlayerCardAction.Get()) {
     go->PlayersId = player.PlayersId;
