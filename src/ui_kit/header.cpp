@@ -324,5 +324,6 @@ void ShowEconomyPopUp::OnClickAction() {
 ENGINE_REGISTER_BEHAVIOUR(core::ObjViewHeader, "core.ObjViewHeader")
 ENGINE_REGISTER_BEHAVIOUR(core::Header, "core.Header")
 ENGINE_REGISTER_BEHAVIOUR(core::ShowMenuPanel, "core.ShowMenuPanel")
+ENGINE_REGISTER_BEHAVIOUR(core::ObjViewLivesNeededBuy, "core.ObjViewLivesNeededBuy")
 ENGINE_REGISTER_BEHAVIOUR(core::ViewObjectEconomyInfoContent, "core.ViewObjectEconomyInfoContent")
 ENGINE_REGISTER_BEHAVIOUR(core::ShowEconomyPopUp, "core.ShowEconomyPopUp")

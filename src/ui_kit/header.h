@@ -120,6 +120,14 @@ class ViewObjectEconomyInfoContent : public PrefabBase {
   ENGINE_FIELDS(AvailableCoinsAmount, LockedCoinsAmount, TotalCoinsAmount)
 };
 
+// The no-lives pop-up's content: its message and the host of its one button.
+class ObjViewLivesNeededBuy : public PrefabBase {
+ public:
+  engine::Handle<engine::Label> MessageText;
+  engine::Handle<engine::Object> ButtonContainer;
+  ENGINE_FIELDS(MessageText, ButtonContainer)
+};
+
 // The coins explained: available, locked and total, in a general pop-up.
 class ShowEconomyPopUp : public ActionBase {
  protected:

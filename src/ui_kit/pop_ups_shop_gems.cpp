@@ -12,25 +12,30 @@
 
 namespace core {
 
-void ShopGemsPopup::Open() {
+Views::challenges::ObjViewAlarmContentPopUp* NewPurchaseAlarmContent() {
   engine::TemplateRef source = links::RegistryTemplate("PurchaseAlarmContent");
   if (!source) {
     engine::LogError("pop-up: no purchase content template");
-    return;
+    return nullptr;
   }
-  core::ShowPopUp* popUp = GetObject().AddBehaviour<core::ShowPopUp>();
-  _showPopUp = popUp;
   engine::Object* content = engine::Templates::Instantiate(source, nullptr);
-  if (content == nullptr) return;
+  if (content == nullptr) return nullptr;
   content->SetName(std::string(configs::Prefabs::PurchaseAlarmContent::Name));
-  popUp->RenamePopUpTitle("popupIngotsTitle");
   // The holder of the content just made, not the first one found in the scene.
   auto* holder = content->GetBehaviour<Views::challenges::ObjViewAlarmContentPopUp>();
   if (holder == nullptr) {
     engine::LogError("pop-up: " + source->Path() + " has no ObjViewAlarmContentPopUp");
     engine::DestroyImmediate(content);
-    return;
   }
+  return holder;
+}
+
+void ShopGemsPopup::Open() {
+  auto* holder = NewPurchaseAlarmContent();
+  if (holder == nullptr) return;
+  core::ShowPopUp* popUp = GetObject().AddBehaviour<core::ShowPopUp>();
+  _showPopUp = popUp;
+  popUp->RenamePopUpTitle("popupIngotsTitle");
   if (engine::Label* message = holder->MessageText.Get())
     message->SetText(links::Translate("popupIngotsContent", true));
   if (engine::Object* button = holder->PurchaseBtn.Get()) {

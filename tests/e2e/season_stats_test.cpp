@@ -30,17 +30,8 @@ struct Row {
   bool operator==(const Row&) const = default;
 };
 
-class SeasonStatsTest : public KitRoadTest {
+class SeasonStatsTest : public ScreensRoadTest {
  protected:
-  void SetUp() override {
-    KitRoadTest::SetUp();
-    repositories::ServerConexion::RegisterSlotReloaders();
-    core::App::UserLanguage = "en";
-  }
-  void TearDown() override {
-    KitRoadTest::TearDown();
-    UnregisterSlotReloaders();
-  }
   void Open(const std::string& scene) {
     core::SceneHelper::LoadScene(scene);
     Settle();

@@ -95,3 +95,17 @@ class KitRoadTest : public kit_test::KitTest, protected TestServerRoad {
     ui.Frames(3);
   }
 };
+
+// KitRoadTest whose repositories reload missing slots from the test server, in English.
+class ScreensRoadTest : public KitRoadTest {
+ protected:
+  void SetUp() override {
+    KitRoadTest::SetUp();
+    repositories::ServerConexion::RegisterSlotReloaders();
+    core::App::UserLanguage = "en";
+  }
+  void TearDown() override {
+    KitRoadTest::TearDown();
+    UnregisterSlotReloaders();
+  }
+};

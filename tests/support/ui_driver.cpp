@@ -60,6 +60,14 @@ bool UiDriver::Drag(std::string_view from, std::string_view to, int steps) {
   return Require(to) && found && driver_.Drag(from, to, steps);
 }
 
+void UiDriver::Drag(engine::Object& from, engine::Object& to, int steps) {
+  driver_.DragPoints(CentreOf(from), CentreOf(to), steps);
+}
+
+void UiDriver::DragTo(engine::Object& from, engine::Vec2 to, int steps) {
+  driver_.DragPoints(CentreOf(from), to, steps);
+}
+
 bool UiDriver::Scroll(std::string_view path, Vec2 delta, int steps) {
   return Require(path) && driver_.Scroll(path, delta, steps);
 }

@@ -37,6 +37,9 @@ class UiDriver {
   void PressBack();
   // Press on `from`, move over `steps` frames to `to`, release there.
   bool Drag(std::string_view from, std::string_view to, int steps = 6);
+  // The same between two objects (from centre to centre), or to a point on screen.
+  void Drag(engine::Object& from, engine::Object& to, int steps = 6);
+  void DragTo(engine::Object& from, engine::Vec2 to, int steps = 6);
   // A drag on the view by `delta` (positive y moves the content up).
   bool Scroll(std::string_view path, engine::Vec2 delta, int steps = 6);
   // What the label on the element (or the first label under it) shows.

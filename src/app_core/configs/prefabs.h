@@ -248,6 +248,10 @@ struct Prefabs {
     static constexpr Text Name = "PlayerPrefab";
   };
 
+  struct PlayerDataPrefab {
+    static constexpr Text Name = "PlayerDataPrefab";
+  };
+
   struct Tactics {
     struct Shooter {
       // The three shooter blocks are "Shooter1", "Shooter2" and "Shooter3".

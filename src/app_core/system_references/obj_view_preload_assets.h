@@ -39,7 +39,7 @@ class ObjViewPreloadAssets : public SceneAgentBase {
       MatchToPlay, SummaryTableOt3, SummaryTableOt2, SummaryTableOt1, SummaryTableNoOt, Award,
       MatchPlayed, Notification, NotificationSetupOption, RecurrenceContainer, DayReward,
       FacilitiesInfoBlock, InfluenceEvolutionBar, FacilitiesPrincipal, WaitForMarketingReport,
-      FacilitiesUpgradeBlock, UnLocksBlock, TrainingCard;
+      FacilitiesUpgradeBlock, UnLocksBlock, TrainingCard, ResultDayPrefab;
   // The press animation's controller: a name, not a template.
   std::string ButtonPresserAnimation;
   TemplateRef CoinsAnimated, GemsAnimated;
@@ -68,7 +68,7 @@ class ObjViewPreloadAssets : public SceneAgentBase {
                 MatchPlayed, Notification, NotificationSetupOption, RecurrenceContainer, DayReward,
                 FacilitiesInfoBlock, InfluenceEvolutionBar, FacilitiesPrincipal,
                 WaitForMarketingReport, FacilitiesUpgradeBlock, UnLocksBlock, TrainingCard,
-                ButtonPresserAnimation, CoinsAnimated, GemsAnimated)
+                ResultDayPrefab, ButtonPresserAnimation, CoinsAnimated, GemsAnimated)
 
   // The entry of that field name (exact), or none.
   TemplateRef Entry(std::string_view name) const;

@@ -9,10 +9,10 @@ namespace repositories::ServerConexion {
 HOOPREIGN_SLOT_LOADER(ServerDataAlarmConfigRepository, ChallengeAlarmConfig, LoaderInfo::Gets,
                       "ChallengeAlarmConfig")
 HOOPREIGN_SLOT_LOADER(ServerDataAlarmRepository, ChallengeAlarm, LoaderInfo::Gets, "ChallengeAlarm")
-HOOPREIGN_SLOT_LOADER(ServerDataBattleHistory, BattlesHistory, LoaderInfo::Get, "BattleHistory")
-HOOPREIGN_SLOT_LOADER(ServerDataBattleStatus, BattleStatus, LoaderInfo::Get, "BattleStatus")
+HOOPREIGN_SLOT_LOADER(ServerDataBattleHistory, BattlesHistory, LoaderInfo::Gets, "BattleHistory")
+HOOPREIGN_SLOT_LOADER(ServerDataBattleStatus, BattleStatus, LoaderInfo::Gets, "BattleStatus")
 HOOPREIGN_SLOT_LOADER(ServerDataBattleUserPossibleRewards, BattleUserPossibleRewards,
-                      LoaderInfo::Get, "BattleUserPossibleRewards")
+                      LoaderInfo::Gets, "BattleUserPossibleRewards")
 HOOPREIGN_SLOT_LOADER(ServerDataChallengeCosts, GetChallengeCosts, LoaderInfo::Gets,
                       "ChallengeCosts")
 HOOPREIGN_SLOT_LOADER(ServerDataChallengeHistory, ChallengeHistory, LoaderInfo::Gets,

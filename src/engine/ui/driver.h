@@ -40,6 +40,8 @@ class Driver {
   bool Drag(std::string_view from, std::string_view to, int steps = 6);
   // A drag on the view by `delta` (positive y moves the content up).
   bool Scroll(std::string_view path, Vec2 delta, int steps = 6);
+  // Press at `start`, move over `steps` frames to `end` (one frame after each move), release.
+  void DragPoints(Vec2 start, Vec2 end, int steps = 6) { Move(start, end, steps); }
 
   void Frames(int n = 1) const;
 

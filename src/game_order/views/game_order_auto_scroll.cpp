@@ -8,11 +8,7 @@ namespace {
 const bool kRegistered = [] {
   core::AutoScrollArea::SetPreferredScrollView([]() -> engine::ScrollView* {
     auto* view = engine::FindBehaviour<Views::gameOrder::GameOrderView>();
-    engine::Object* tab = view ? view->TabLineUp.Get() : nullptr;
-    if (tab == nullptr) return nullptr;
-    if (auto* scroll = tab->GetBehaviour<engine::ScrollView>()) return scroll;
-    auto inside = tab->GetBehavioursInChildren<engine::ScrollView>(false);
-    return inside.empty() ? nullptr : inside.front();
+    return view ? view->LineUpScroll() : nullptr;
   });
   return true;
 }();

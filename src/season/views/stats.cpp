@@ -8,6 +8,7 @@
 #include "app_core/configs/tables.h"
 #include "engine/behaviour/registry.h"
 #include "season/repositories/season_stats_repository.h"
+#include "season/views/loading_step.h"
 #include "ui_kit/loading.h"
 #include "ui_kit/tables/dynamic_scroll.h"
 #include "ui_kit/ui_links.h"
@@ -21,13 +22,6 @@ constexpr int kStatsTab = 4;
 void SeasonMenu(core::ViewBase& view) {
   view.MenuTabPrimary = configs::Menu::BoxScorePrimary();
   view.MenuPrimarySelected = kStatsTab;
-}
-
-// The screen's own loading step, so an overlay opened for it closes.
-void LoadingStepDone() {
-  if (!core::Loading::IsOpen()) return;
-  core::Loading::SetSteps(1);
-  core::Loading::AddStepCompleted();
 }
 
 }  // namespace

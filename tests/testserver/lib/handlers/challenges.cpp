@@ -1,9 +1,39 @@
-// Challenges: protective alarms, lives and battle bags.
+// Challenges: match configurations and simulations, protective alarms, lives and battle bags.
+#include <set>
+#include <string>
+
 #include "handlers/handlers.h"
 
 namespace testserver::handlers {
+namespace {
+
+const std::set<std::string> kWithTeam = {"REVENGE", "ONEPLAYER", "BATTLEREVENGE"};
+const std::set<std::string> kWithoutTeam = {"MULTIPLAYER", "BATTLE"};
+
+}  // namespace
 
 void Challenges(Routes& routes) {
+  // The kinds that answer another club need its team; the opponent offered is that team.
+  routes.Add("POST /v1/user/v2/challenge/configuration", [](Context& c) {
+    const std::string type = FormText(c.request.form, "type");
+    const auto team = FormInt(c.request.form, "teamId");
+    if (!kWithTeam.count(type) && !kWithoutTeam.count(type))
+      return Reject(0, "Unknown challenge type");
+    if (kWithTeam.count(type) && !team) return Reject(0, "A team to challenge is needed");
+    Json config = c.Result("POST /v1/user/v2/challenge/configuration");
+    if (team && config.contains("opponentTeam") && config["opponentTeam"].is_object())
+      config["opponentTeam"]["teamId"] = *team;
+    return Ok(config);
+  });
+  // The result echoes the kind played.
+  routes.Add("POST /v1/user/v1/challenge/simulation", [](Context& c) {
+    const std::string type = FormText(c.request.form, "type");
+    if (!kWithTeam.count(type) && !kWithoutTeam.count(type) && type != "REGULARSEASON")
+      return Reject(0, "Unknown challenge type");
+    Json result = c.Result("POST /v1/user/v1/challenge/simulation");
+    if (result.is_object()) result["type"] = type;
+    return Ok(result);
+  });
   routes.Add("POST /v1/user/challenge/buyAlarm", [](Context& c) {
     auto id = FormInt(c.request.form, "challengeAlarmConfigId");
     Json* offer = id ? FindBy(c.Result("GET /v1/user/challenge/getAlarmsConfig"),

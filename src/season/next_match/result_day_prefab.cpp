@@ -1,0 +1,76 @@
+#include "season/next_match/result_day_prefab.h"
+
+#include <exception>
+
+#include "app_core/configs/colors.h"
+#include "app_core/utilities/color_helper.h"
+#include "engine/behaviour/registry.h"
+#include "engine/core/log.h"
+#include "season/repositories/scheduler_repository.h"
+#include "ui_kit/ui_links.h"
+
+namespace Views::regularSeason {
+
+void ResultDayPrefab::Load(const repositories::scheduler::objects::ObjDateGame& match,
+                           std::int32_t teamId) {
+  _objDateGame = match;
+  _teamIdToCheck = teamId;
+  SetImage();
+}
+
+void ResultDayPrefab::SetImage() {
+  auto* view = ObjViewResultDay.Get();
+  if (view == nullptr) return;
+  bool won = false;
+  try {
+    won = repositories::scheduler::SchedulerRepository::IsGameWon(_teamIdToCheck, _objDateGame);
+  } catch (const std::exception& e) {
+    engine::LogWarning(std::string("result badge: ") + e.what());
+  }
+  if (won) {
+    Show("victoryLetter", view->DayVictoryImage);
+  } else if (_objDateGame.HomeScore == _objDateGame.AwayScore) {
+    Show("drawLetter", view->DayTie);
+  } else {
+    Show("lostLetter", view->DayLostImage);
+  }
+}
+
+void ResultDayPrefab::Show(std::string_view letterKey, const std::string& sprite) {
+  auto* view = ObjViewResultDay.Get();
+  if (auto* letter = view->Letter.Get()) letter->SetText(core::links::Translate(letterKey, false));
+  if (auto* background = view->Background.Get()) background->SetSprite(sprite);
+}
+
+void ResultDayPrefab::SetNotPlayed() {
+  auto* view = ObjViewResultDay.Get();
+  if (view == nullptr) return;
+  if (auto* letter = view->Letter.Get()) letter->SetText("-");
+  if (auto* background = view->Background.Get()) {
+    background->SetSprite(view->NotPlayed);
+    background->color = core::utilities::ColorHelper::ToColor(configs::Colors::White);
+  }
+}
+
+void ResultDayPrefab::SetSize(int size) {
+  auto* view = ObjViewResultDay.Get();
+  if (auto* layout = view != nullptr ? view->LayoutElement.Get() : nullptr) {
+    layout->preferredHeight = static_cast<float>(size);
+    layout->preferredWidth = static_cast<float>(size);
+  }
+}
+
+void ResultDayPrefab::SetOpacity(int position) {
+  static constexpr float kAlphas[] = {0.5f, 0.4f, 0.3f, 0.2f};
+  const float alpha = position >= 1 && position <= 4 ? kAlphas[position - 1] : 1.0f;
+  auto* view = ObjViewResultDay.Get();
+  if (view == nullptr) return;
+  if (auto* background = view->Background.Get()) background->color.a = alpha;
+  if (auto* letter = view->Letter.Get()) letter->color.a = alpha;
+}
+
+}  // namespace Views::regularSeason
+
+ENGINE_REGISTER_BEHAVIOUR(Views::regularSeason::ObjViewResultDay,
+                          "Views.regularSeason.ObjViewResultDay")
+ENGINE_REGISTER_BEHAVIOUR(Views::regularSeason::ResultDayPrefab, "ResultDayPrefab")
