@@ -12,6 +12,7 @@
 #include "app_core/language/language.h"
 #include "engine/json/json.h"
 #include "engine/ui/components.h"
+#include "market/server/loaders.h"
 #include "server/loaders/loaders.h"
 #include "support/client_road_fixture.h"
 #include "team/repositories/player_filled.h"
@@ -35,10 +36,17 @@ class TeamPlayerCardTest : public KitRoadTest {
   void SetUp() override {
     KitRoadTest::SetUp();
     repositories::ServerConexion::RegisterSlotReloaders();
-    repositories::SlotReloaders::Reload("MarketConfiguration");
     core::App::UserLanguage = "en";
     core::SceneHelper::LoadScene("roster");
     Settle();
+    LoadMarketConfiguration();
+  }
+  // Filled once at start-up, which these tests skip; it has no blocking reload.
+  void LoadMarketConfiguration() {
+    using namespace repositories::ServerConexion;
+    ServerDataRepository::Make<ServerDataMarketConfiguration>()->GetFromServer(false);
+    Settle();
+    ASSERT_TRUE(core::App::MarketConfiguration);
   }
   void TearDown() override {
     PlayerCard::SetOpening(0, nullptr, nullptr, nullptr);
@@ -115,7 +123,8 @@ TEST_F(TeamPlayerCardTest, OwnPlayerWithARecordSendsNoRequestAndShowsTheGeneralT
   EXPECT_EQ(ui.Read("playerCard/ScrollView_Skills/PlayerInfo/RatingValue"), "86");
   EXPECT_EQ(ui.Read("playerCard/ScrollView_Skills/InsideValueText"), "90");
   EXPECT_EQ(ui.Read("playerCard/ScrollView_Skills/PlayerChemistry"), "Team chemistry");
-  EXPECT_FALSE(ui.Read("playerCard/ScrollView_Skills/InsideProgressBar/PercentText").empty());
+  // 90 x 100 / (99 / 14): the market scale of the test server.
+  EXPECT_EQ(ui.Read("playerCard/ScrollView_Skills/InsideProgressBar/PercentText"), "1285%");
   EXPECT_FALSE(core::Loading::IsOpen());
 }
 

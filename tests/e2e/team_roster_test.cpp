@@ -11,6 +11,7 @@
 #include "app_core/language/language.h"
 #include "app_core/utilities/color_helper.h"
 #include "engine/ui/components.h"
+#include "market/server/loaders.h"
 #include "server/loaders/loaders.h"
 #include "support/client_road_fixture.h"
 #include "team/redirects/go_player_card.h"
@@ -31,8 +32,15 @@ class TeamRosterTest : public KitRoadTest {
   void SetUp() override {
     KitRoadTest::SetUp();
     repositories::ServerConexion::RegisterSlotReloaders();
-    repositories::SlotReloaders::Reload("MarketConfiguration");
+    LoadMarketConfiguration();
     core::App::UserLanguage = "en";
+  }
+  // Filled once at start-up, which these tests skip; it has no blocking reload.
+  void LoadMarketConfiguration() {
+    using namespace repositories::ServerConexion;
+    ServerDataRepository::Make<ServerDataMarketConfiguration>()->GetFromServer(false);
+    Settle();
+    ASSERT_TRUE(core::App::MarketConfiguration);
   }
   void TearDown() override {
     KitRoadTest::TearDown();
@@ -134,6 +142,8 @@ TEST_F(TeamRosterTest, PotentialAmongTheBestLeavesOneSkillHighlighted) {
     EXPECT_EQ(label->color, white);
   EXPECT_EQ(card->CurrentRating.Get()->Text(), "86");
   EXPECT_EQ(card->AgeValue.Get()->Text(), "22");
+  EXPECT_EQ(card->InsideText.Get()->ShownText(), "Inside");
+  EXPECT_EQ(card->PlayerAge.Get()->ShownText(), "Age");
 }
 
 TEST_F(TeamRosterTest, SpanishSortedByAge) {

@@ -4,13 +4,10 @@
 
 #include "app_core/configs/colors.h"
 #include "app_core/utilities/color_helper.h"
-#include "app_core/utilities/json_helper.h"
 #include "engine/behaviour/registry.h"
 #include "engine/core/log.h"
 #include "market/repositories/video_reward_repository.h"
-#include "server/configs/urls.h"
 #include "server/loaders/server_data_repository.h"
-#include "team/repositories/player_filled.h"
 #include "team/server/loaders.h"
 #include "team/views/morale_arrow.h"
 #include "training/repositories/condition_items_repository.h"
@@ -98,6 +95,7 @@ void ConditionBase::LoadApplyButtons() {
   };
   block->UpdateHiredConditions = UpdateHiredConditions;
   block->ReloadPlayer = ObjLoadConditions->ReloadPlayer;
+  block->Player = ObjLoadConditions->ObjPlayer;
   block->ApplyIcon = std::string(GetApplyIcon());
   block->Load(ObjCondition);
 }
@@ -168,9 +166,9 @@ std::string Injuries::GetConditionNotNeededString() {
 }
 
 void Injuries::AddCondition() {
-  auto player = ObjLoadConditions->ObjPlayer;
-  UpdateHiredConditions = [player](ObjConditionsToHire& order) {
-    order.ObjPlayer = player;
+  const std::int32_t id = ObjLoadConditions->ObjPlayer->PlayersId;
+  UpdateHiredConditions = [id](ObjConditionsToHire& order) {
+    order.PlayersId = id;
     order.Injuries += 5;
   };
 }
@@ -207,9 +205,9 @@ std::string Morales::GetConditionNotNeededString() {
 }
 
 void Morales::AddCondition() {
-  auto player = ObjLoadConditions->ObjPlayer;
-  UpdateHiredConditions = [player](ObjConditionsToHire& order) {
-    order.ObjPlayer = player;
+  const std::int32_t id = ObjLoadConditions->ObjPlayer->PlayersId;
+  UpdateHiredConditions = [id](ObjConditionsToHire& order) {
+    order.PlayersId = id;
     order.Morales += 1;
   };
 }
@@ -255,9 +253,9 @@ std::string Rests::GetConditionNotNeededString() {
 }
 
 void Rests::AddCondition() {
-  auto player = ObjLoadConditions->ObjPlayer;
-  UpdateHiredConditions = [player](ObjConditionsToHire& order) {
-    order.ObjPlayer = player;
+  const std::int32_t id = ObjLoadConditions->ObjPlayer->PlayersId;
+  UpdateHiredConditions = [id](ObjConditionsToHire& order) {
+    order.PlayersId = id;
     order.Rests += 1;
   };
 }
@@ -406,14 +404,13 @@ void LoadTreatmentBlock::SetApplyAction() {
 
 void LoadTreatmentBlock::ApplyTrainingOk(const ObjPlayerConditions& conditions) {
   // The record the sides were loaded with: redrawing them below reads the new conditions.
-  if (_objPlayerConditions.ObjPlayer != nullptr)
-    _objPlayerConditions.ObjPlayer->Condition = conditions;
+  if (Player != nullptr) Player->Condition = conditions;
   repositories::ServerConexion::ServerDataRepository::Make<
       repositories::ServerConexion::ServerDataRosterRepository>()
       ->GetFromServer(false);
   if (auto* header = dynamic_cast<core::ReloadableHeader*>(core::links::CurrentHeader()))
     header->UpdateHeader();
-  const auto player = _objPlayerConditions.ObjPlayer;
+  const auto player = Player;
   if (CloseHireBlockAction) CloseHireBlockAction();
   ResetTreatments();
   if (ReloadPlayer && player != nullptr) ReloadPlayer(player);
@@ -464,31 +461,18 @@ void ApplyHiredConditionsToPlayer::OnClickAction() {
 }
 
 void ApplyHiredConditionsToPlayer::Apply() {
-  using namespace repositories::ServerConexion;
-  const auto& order = ObjPlayerConditions;
-  engine::net::Form form;
-  form.Add("playersId", std::to_string(order.ObjPlayer ? order.ObjPlayer->PlayersId : 0));
-  form.Add("numMorales", std::to_string(order.Morales));
-  form.Add("numRests", std::to_string(order.Rests));
-  form.Add("numInjuries", std::to_string(order.Injuries));
-  auto call = ServerDataRepository::Make<CustomServerData>();
-  call->SetUrlName(configs::Urls::ApplyConditionsToPlayer());
-  call->SetForm(std::move(form));
-  call->SetCallDefaultRequestKo(true);
   auto ok = CallbackOk;
-  call->SetRequestOk([ok](const engine::json::Node& answer) {
-    const auto conditions = repositories::players::PlayerFilled::GetConditions(
-        core::utilities::JsonHelper::GetData(answer, "result"));
-    if (!conditions) {
-      engine::LogError("condition items: the answer is not a condition triple");
-      core::LoadingOverlayPrefab::Close();
-      return;
-    }
-    if (ok) ok(*conditions);
-  });
-  if (CallbackKo)
-    call->SetRequestKo([ko = CallbackKo](const engine::json::Node&, const auto&) { ko(); });
-  call->PostToServerGetJson(false);
+  repositories::conditionItems::ConditionItemsRepository::Instance().ApplyItemsToPlayer(
+      ObjPlayerConditions,
+      [ok](const std::optional<Conditions>& conditions) {
+        if (!conditions) {
+          engine::LogError("condition items: the answer is not a condition triple");
+          core::LoadingOverlayPrefab::Close();
+          return;
+        }
+        if (ok) ok(*conditions);
+      },
+      CallbackKo);
 }
 
 }  // namespace Actions::playerCard

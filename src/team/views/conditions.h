@@ -15,6 +15,7 @@
 #include "engine/ui/components.h"
 #include "market/objects/obj_selling.h"
 #include "team/objects/obj_player.h"
+#include "training/repositories/condition_items_repository.h"
 #include "ui_kit/action_base.h"
 #include "ui_kit/progress/progress_bar.h"
 #include "ui_kit/view_base.h"
@@ -23,20 +24,6 @@ namespace core::buttons {
 class CustomButton;
 class CustomButtonIcon;
 }  // namespace core::buttons
-
-namespace repositories::conditionItems::objects {
-
-// The order being built on one hire block.
-class ObjConditionsToHire : public core::ObjBase {
- public:
-  std::shared_ptr<players::objects::ObjPlayer> ObjPlayer;
-  std::int32_t Injuries = 0;
-  std::int32_t Morales = 0;
-  std::int32_t Rests = 0;
-  OBJ_FIELDS(core::ObjBase, Injuries, Morales, Rests)
-};
-
-}  // namespace repositories::conditionItems::objects
 
 // The condition panel of the player card: injuries, morale and rests, each with its hire block
 // where taps add items to an order, a preview shows the effect and the order is applied.
@@ -212,6 +199,8 @@ class LoadTreatmentBlock : public ::core::SceneAgentBase {
   std::string ConditionType;
   std::string ApplyIcon;
   std::function<void(ObjPlayerPtr)> ReloadPlayer;
+  // The record the sides are drawn from; an application writes its new conditions into it.
+  ObjPlayerPtr Player;
 
   void Load(const repositories::playersMarket::objects::ObjCondition& condition);
   // The preview of n items: Quantity + (int)(n x ItemEffect), strike - n.

@@ -7,6 +7,7 @@
 #include "app_core/configs/colors.h"
 #include "app_core/configs/menu.h"
 #include "app_core/configs/players.h"
+#include "app_core/configs/prefabs.h"
 #include "app_core/configs/tables.h"
 #include "app_core/utilities/color_helper.h"
 #include "engine/behaviour/registry.h"
@@ -14,6 +15,7 @@
 #include "engine/platform/culture.h"
 #include "engine/resource/template.h"
 #include "game_order/repositories/game_repository.h"
+#include "game_order/views/load_player.h"
 #include "market/repositories/players_market_repository.h"
 #include "server/loaders/server_data_repository.h"
 #include "team/repositories/player_repository.h"
@@ -89,6 +91,19 @@ void PlayerCardInfoLoader::Load(const ObjPlayer& player) {
   const std::int32_t rating = PlayerRepository::GetPlayerGeneralRating(player);
   Write(view->RatingValue, std::to_string(rating));
   if (auto* stars = view->ProgressStarsScript.Get()) stars->Load(rating, true);
+  engine::Object* container = view->PlayerContainer.Get();
+  if (container == nullptr) return;
+  auto* loader = GetObject().GetOrAddBehaviour<Views::gameOrder::LoadPlayer>();
+  engine::Object* figure = container->FindDeepChild(configs::Prefabs::PlayerPrefab::Name);
+  if (figure == nullptr) {
+    Views::gameOrder::LoadPlayer::ObjInstantiatePlayer parameters;
+    parameters.PlayerContent = container;
+    parameters.ObjPlayer = std::make_shared<ObjPlayer>(player);
+    parameters.WithParent = true;
+    loader->InstantiatePlayer(parameters);
+  } else {
+    loader->Load(figure, player, -1, false);
+  }
 }
 
 void StatsEvolution::Load(const ObjPlayer& player, ObjViewStatsEvolution& view) {

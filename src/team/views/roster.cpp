@@ -7,9 +7,11 @@
 
 #include "app_core/configs/colors.h"
 #include "app_core/configs/menu.h"
+#include "app_core/configs/prefabs.h"
 #include "app_core/utilities/color_helper.h"
 #include "engine/behaviour/registry.h"
 #include "engine/resource/template.h"
+#include "game_order/views/load_player.h"
 #include "team/redirects/go_player_card.h"
 #include "team/repositories/player_repository.h"
 #include "team/repositories/team_repository.h"
@@ -28,6 +30,9 @@ void ObjViewPlayerRosterCard::OnCreate() {
                               : nullptr;
   if (auto* background = badge != nullptr ? badge->GetBehaviour<engine::Image>() : nullptr)
     background->color = engine::Color{0, 0, 0, 0};
+  if (engine::Object* tag =
+          badge != nullptr ? badge->FindDeepChild("PlayersPositionColor") : nullptr)
+    tag->SetActive(false);
   engine::BindElements(*this);
 }
 
@@ -114,6 +119,21 @@ void LoadRosterPlayers::SetupPlayerRating(const ObjPlayer& player, ObjViewPlayer
 }
 
 void LoadRosterPlayers::InsertPlayerCopy(const ObjPlayer& player, ObjViewPlayerRosterCard& card) {
+  using Views::gameOrder::LoadPlayer;
+  engine::Object* container = card.PlayerContainer.Get();
+  if (container != nullptr) {
+    auto* loader = container->GetOrAddBehaviour<LoadPlayer>();
+    engine::Object* figure = container->FindDeepChild(configs::Prefabs::PlayerPrefab::Name);
+    if (figure == nullptr) {
+      LoadPlayer::ObjInstantiatePlayer parameters;
+      parameters.PlayerContent = container;
+      parameters.ObjPlayer = std::make_shared<ObjPlayer>(player);
+      parameters.WithParent = true;
+      loader->InstantiatePlayer(parameters);
+    } else {
+      loader->Load(figure, player, -1, false);
+    }
+  }
   SetPlayerConditions(player, card);
   auto* go = card.GoPlayerCardAction.Get();
   if (go == nullptr) return;
@@ -121,6 +141,11 @@ void LoadRosterPlayers::InsertPlayerCopy(const ObjPlayer& player, ObjViewPlayerR
   go->ReloadPlayer = [handle](std::shared_ptr<ObjPlayer> fresh) {
     ObjViewPlayerRosterCard* row = handle.Get();
     if (row == nullptr || fresh == nullptr) return;
+    engine::Object* box = row->PlayerContainer.Get();
+    auto* loader = box != nullptr ? box->GetBehaviour<LoadPlayer>() : nullptr;
+    engine::Object* figure =
+        box != nullptr ? box->FindDeepChild(configs::Prefabs::PlayerPrefab::Name) : nullptr;
+    if (loader != nullptr && figure != nullptr) loader->Load(figure, *fresh, -1, false);
     SetPlayerConditions(*fresh, *row);
   };
 }
