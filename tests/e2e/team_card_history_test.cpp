@@ -10,13 +10,13 @@
 #include <vector>
 
 #include "app_core/app.h"
+#include "app_core/utilities/json_helper.h"
 #include "engine/json/json.h"
 #include "engine/platform/culture.h"
 #include "engine/ui/components.h"
 #include "server/loaders/loaders.h"
 #include "server/session/gpgs.h"
 #include "support/client_road_fixture.h"
-#include "app_core/utilities/json_helper.h"
 #include "team/redirects/go_player_card.h"
 #include "team/views/player_card.h"
 #include "team/views/roster.h"
@@ -81,8 +81,8 @@ class TeamCardHistoryTest : public KitRoadTest {
     RosterScroll* list = view->GetBehavioursInChildren<RosterScroll>().front();
     engine::Object* row = list->Adapter()->RowFor(index);
     ASSERT_NE(row, nullptr);
-    auto* card = row->GetBehavioursInChildren<Views::roster::ViewObjects::ObjViewPlayerRosterCard>()
-                     .front();
+    auto* card =
+        row->GetBehavioursInChildren<Views::roster::ViewObjects::ObjViewPlayerRosterCard>().front();
     ui.ClickAt(ui.CentreOf(card->GoPlayerCardAction.Get()->GetObject()));
     Settle();
     ASSERT_NE(PlayerCard::Open(), nullptr);
@@ -90,7 +90,8 @@ class TeamCardHistoryTest : public KitRoadTest {
   void Fire() {
     ASSERT_TRUE(ui.Click("playerCard/ScrollView_Skills/MenusSecundary/contracts"));
     Settle();
-    engine::Object* host = ui.Find("playerCard/ScrollView_Contracts/FirePlayer/FireButtonContainer");
+    engine::Object* host =
+        ui.Find("playerCard/ScrollView_Contracts/FirePlayer/FireButtonContainer");
     ASSERT_NE(host, nullptr) << ui.Dump();
     ui.ClickAt(ui.CentreOf(*host));
     Settle();
@@ -117,8 +118,8 @@ TEST_F(TeamCardHistoryTest, FiringTheSecondOfFiveAsksReloadsClosesAndKeepsTheOth
   Settle();
   const auto fired = RequestsTo("/v1/user/firePlayer");
   ASSERT_EQ(fired.size(), 1u);
-  EXPECT_EQ(fired[0].form, (std::vector<std::pair<std::string, std::string>>{
-                               {"players_id", "1008"}}));
+  EXPECT_EQ(fired[0].form,
+            (std::vector<std::pair<std::string, std::string>>{{"players_id", "1008"}}));
   EXPECT_EQ(RequestsTo("/v1/user/transfersHistory").size(), 1u);
   EXPECT_EQ(RequestsTo("/v1/user/teamInfo").size(), 1u);
   EXPECT_EQ(RequestsTo("/v1/user/roster").size(), 1u);
