@@ -30,18 +30,12 @@ namespace {
 using Views::playerCard::PlayerCard;
 using Views::team::RosterScroll;
 
-class TeamCardHistoryTest : public KitRoadTest {
+class TeamCardHistoryTest : public ScreensRoadTest {
  protected:
-  void SetUp() override {
-    KitRoadTest::SetUp();
-    repositories::ServerConexion::RegisterSlotReloaders();
-    core::App::UserLanguage = "en";
-  }
   void TearDown() override {
     engine::platform::Culture::SetCurrent(engine::platform::Culture::EnUs());
     PlayerCard::SetOpening(0, nullptr, nullptr, nullptr);
-    KitRoadTest::TearDown();
-    UnregisterSlotReloaders();
+    ScreensRoadTest::TearDown();
   }
   void Open(const std::string& scene) {
     core::SceneHelper::LoadScene(scene);

@@ -31,12 +31,10 @@ using repositories::players::objects::ObjPlayer;
 using Views::playerCard::PlayerCard;
 using PlayerPtr = std::shared_ptr<ObjPlayer>;
 
-class TeamPlayerCardTest : public KitRoadTest {
+class TeamPlayerCardTest : public ScreensRoadTest {
  protected:
   void SetUp() override {
-    KitRoadTest::SetUp();
-    repositories::ServerConexion::RegisterSlotReloaders();
-    core::App::UserLanguage = "en";
+    ScreensRoadTest::SetUp();
     core::SceneHelper::LoadScene("roster");
     Settle();
     LoadMarketConfiguration();
@@ -50,8 +48,7 @@ class TeamPlayerCardTest : public KitRoadTest {
   }
   void TearDown() override {
     PlayerCard::SetOpening(0, nullptr, nullptr, nullptr);
-    KitRoadTest::TearDown();
-    UnregisterSlotReloaders();
+    ScreensRoadTest::TearDown();
   }
   // The card as a list opens it.
   void OpenCard(std::int32_t id, PlayerPtr player, int tab = 0,

@@ -11,7 +11,6 @@
 #include "app_core/language/language.h"
 #include "app_core/utilities/color_helper.h"
 #include "engine/ui/components.h"
-#include "market/server/loaders.h"
 #include "server/loaders/loaders.h"
 #include "support/client_road_fixture.h"
 #include "team/redirects/go_player_card.h"
@@ -27,25 +26,8 @@ namespace {
 using Views::roster::ViewObjects::ObjViewPlayerRosterCard;
 using Views::team::RosterScroll;
 
-class TeamRosterTest : public KitRoadTest {
+class TeamRosterTest : public ScreensRoadTest {
  protected:
-  void SetUp() override {
-    KitRoadTest::SetUp();
-    repositories::ServerConexion::RegisterSlotReloaders();
-    LoadMarketConfiguration();
-    core::App::UserLanguage = "en";
-  }
-  // Filled once at start-up, which these tests skip; it has no blocking reload.
-  void LoadMarketConfiguration() {
-    using namespace repositories::ServerConexion;
-    ServerDataRepository::Make<ServerDataMarketConfiguration>()->GetFromServer(false);
-    Settle();
-    ASSERT_TRUE(core::App::MarketConfiguration);
-  }
-  void TearDown() override {
-    KitRoadTest::TearDown();
-    UnregisterSlotReloaders();
-  }
   void Open(const std::string& scene) {
     core::SceneHelper::LoadScene(scene);
     Settle();
@@ -82,7 +64,6 @@ class TeamRosterTest : public KitRoadTest {
 };
 
 TEST_F(TeamRosterTest, ListsByRatingWithOneRequestAndSorts) {
-  repositories::ServerConexion::RegisterSlotReloaders();
   repositories::SlotReloaders::Reload("Roster");
   server_.ClearRequests();
   Open("roster");

@@ -8,6 +8,7 @@
 #include "engine/ui/components.h"
 #include "ui_kit/action_base.h"
 #include "ui_kit/buttons/custom_border.h"
+#include "ui_kit/buttons/info_button.h"
 #include "ui_kit/view_base.h"
 
 // The team card ("team") with its dashboard and daily-task tabs, and the transfer history
@@ -103,12 +104,8 @@ class ShowAllAchievements : public TeamTabBase {
   void Run(Views::team::TeamCard* card) override;
 };
 
-class ShowInfoBubble : public core::ActionBase {
- public:
-  std::string Title;
-  std::string Text;
-  ENGINE_FIELDS_WITH_BASE(core::ActionBase, Title, Text)
-
+// The same fields as ShowInfo; opens the in-place bubble instead of the pop-up.
+class ShowInfoBubble : public ShowInfo {
  protected:
   void OnClickAction() override;
 };
