@@ -52,6 +52,11 @@ std::optional<std::string_view> ScaleKey(const configs::Players::Scale& scale, i
   return std::nullopt;
 }
 
+// A tab hidden when the screen translated its labels is translated when it is first shown.
+void TranslateTab(engine::Handle<engine::Object>& tab) {
+  if (engine::Object* o = tab.Get()) core::links::TranslateLabels(*o);
+}
+
 void LoadingStepDone() {
   if (!core::Loading::IsOpen()) return;
   core::Loading::SetSteps(1);
@@ -355,6 +360,7 @@ void PlayerCard::OnDestroy() {
 }
 
 void PlayerCard::LoadTabSkills() {
+  TranslateTab(TabSkills);
   auto* tab =
       TabSkills.Get() != nullptr ? TabSkills.Get()->GetBehaviour<PlayerCardSkills>() : nullptr;
   if (tab != nullptr && ObjPlayer != nullptr) tab->Load(*ObjPlayer);
@@ -362,6 +368,7 @@ void PlayerCard::LoadTabSkills() {
 }
 
 void PlayerCard::LoadTabStats() {
+  TranslateTab(TabStats);
   core::Loading::Open(2);
   core::Loading::SetSteps(1);
   if (ObjPlayerCareer != nullptr) {
@@ -383,6 +390,7 @@ void PlayerCard::LoadPlayerCareer(const repositories::players::objects::ObjPlaye
 }
 
 void PlayerCard::LoadTabContracts() {
+  TranslateTab(TabContracts);
   auto* tab = TabContracts.Get() != nullptr
                   ? TabContracts.Get()->GetBehaviour<PlayerCardContracts>()
                   : nullptr;
@@ -391,6 +399,7 @@ void PlayerCard::LoadTabContracts() {
 }
 
 void PlayerCard::LoadTabOffers() {
+  TranslateTab(TabOffers);
   auto* tab =
       TabOffers.Get() != nullptr ? TabOffers.Get()->GetBehaviour<PlayerCardOffers>() : nullptr;
   if (tab != nullptr && ObjPlayer != nullptr) tab->Load(*ObjPlayer);
