@@ -9,6 +9,7 @@
 #include "market/repositories/video_reward_repository.h"
 #include "server/loaders/server_data_repository.h"
 #include "team/server/loaders.h"
+#include "team/views/label_text.h"
 #include "team/views/morale_arrow.h"
 #include "training/repositories/condition_items_repository.h"
 #include "ui_kit/buttons/custom_button.h"
@@ -23,10 +24,6 @@ using core::links::Translate;
 using Cond = repositories::playersMarket::objects::ObjCondition;
 
 namespace {
-
-void SetText(engine::Handle<engine::Label>& label, std::string text) {
-  if (auto* l = label.Get()) l->SetText(std::move(text));
-}
 
 void Show(engine::Handle<engine::Object>& object, bool shown) {
   if (auto* o = object.Get()) o->SetActive(shown);
@@ -51,11 +48,12 @@ void ConditionBase::DescribeHire(std::string_view key) {
   ObjViewConditionBase* view = View();
   auto* block = view != nullptr ? view->LoadTreatmentBlock.Get() : nullptr;
   auto* blockView = block != nullptr ? block->ObjViewTreatmentBlock.Get() : nullptr;
-  if (blockView != nullptr) SetText(blockView->TreatmentText, Translate(key));
+  if (blockView != nullptr) Views::team::WriteLabel(blockView->TreatmentText, Translate(key));
 }
 
 void ConditionBase::ExplainNeeded(std::string_view key) {
-  if (ObjViewConditionBase* view = View()) SetText(view->TreatmentText, Translate(key));
+  if (ObjViewConditionBase* view = View())
+    Views::team::WriteLabel(view->TreatmentText, Translate(key));
 }
 
 void ConditionBase::CheckCondition(const Cond& condition) {
@@ -68,7 +66,7 @@ void ConditionBase::CheckCondition(const Cond& condition) {
 void ConditionBase::TreatmentNotNeeded(const Cond& c) {
   ObjViewConditionBase* view = View();
   if (view == nullptr) return;
-  SetText(view->ActionText, GetConditionNotNeededString());
+  Views::team::WriteLabel(view->ActionText, GetConditionNotNeededString());
   TreatmentNotNeededActions(c);
   Show(view->Disabled, true);
 }
@@ -77,7 +75,7 @@ void ConditionBase::TreatmentNeeded(const Cond& c) {
   ObjViewConditionBase* view = View();
   if (view == nullptr) return;
   TreatmentNeededActions(c);
-  SetText(view->ActionText, GetConditionNeededString(c));
+  Views::team::WriteLabel(view->ActionText, GetConditionNeededString(c));
   Show(view->Disabled, false);
 }
 

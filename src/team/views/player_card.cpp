@@ -20,6 +20,7 @@
 #include "server/loaders/server_data_repository.h"
 #include "team/repositories/player_repository.h"
 #include "team/server/loaders.h"
+#include "team/views/label_text.h"
 #include "training/repositories/training_repository.h"
 #include "ui_kit/buttons/custom_button.h"
 #include "ui_kit/go_back.h"
@@ -40,10 +41,6 @@ using repositories::playersMarket::PlayersMarketRepository;
 using repositories::team::PlayerRepository;
 
 namespace {
-
-void Write(engine::Handle<engine::Label>& label, std::string text) {
-  if (auto* l = label.Get()) l->SetText(std::move(text));
-}
 
 // The text key of a personality value, or none outside the table.
 std::optional<std::string_view> ScaleKey(const configs::Players::Scale& scale, int value) {
@@ -74,8 +71,8 @@ void PlayerCardInfoLoader::Load(const ObjPlayer& player) {
   auto* view = GetBehaviour<ObjViewPlayerInfo>();
   if (view == nullptr) return;
   const auto& c = player.PlayerCharacteristics;
-  Write(view->PlayerName, c.Name);
-  Write(view->PlayerPosition, c.Positions);
+  Views::team::WriteLabel(view->PlayerName, c.Name);
+  Views::team::WriteLabel(view->PlayerPosition, c.Positions);
   const std::vector<std::int32_t> positions =
       player.PlayerPositions ? player.PlayerPositions->Positions : std::vector<std::int32_t>{};
   if (auto* image = view->PlayerPositionImage.Get(); image != nullptr && !positions.empty()) {
@@ -83,18 +80,19 @@ void PlayerCardInfoLoader::Load(const ObjPlayer& player) {
         repositories::gameOrder::GameRepository::Instance().GetPositionPositionBgColor(
             std::span<const int>(positions.data(), positions.size())));
   }
-  Write(view->AgeText, Translate("age"));
-  Write(view->HeightText, Translate("height"));
-  Write(view->WeightText, Translate("weight"));
-  Write(view->RatingText, Translate("rating"));
-  Write(view->OwnerText, Translate("owner"));
-  Write(view->AgeValue, std::to_string(c.Age));
-  Write(view->HeightValue, c.Height);
-  Write(view->WeightValue, c.Weight);
+  Views::team::WriteLabel(view->AgeText, Translate("age"));
+  Views::team::WriteLabel(view->HeightText, Translate("height"));
+  Views::team::WriteLabel(view->WeightText, Translate("weight"));
+  Views::team::WriteLabel(view->RatingText, Translate("rating"));
+  Views::team::WriteLabel(view->OwnerText, Translate("owner"));
+  Views::team::WriteLabel(view->AgeValue, std::to_string(c.Age));
+  Views::team::WriteLabel(view->HeightValue, c.Height);
+  Views::team::WriteLabel(view->WeightValue, c.Weight);
   const bool owned = player.PlayerOwner && !player.PlayerOwner->TeamName.empty();
-  Write(view->OwnerTeam, owned ? player.PlayerOwner->TeamName : Translate("freeAgent"));
+  Views::team::WriteLabel(view->OwnerTeam,
+                          owned ? player.PlayerOwner->TeamName : Translate("freeAgent"));
   const std::int32_t rating = PlayerRepository::GetPlayerGeneralRating(player);
-  Write(view->RatingValue, std::to_string(rating));
+  Views::team::WriteLabel(view->RatingValue, std::to_string(rating));
   if (auto* stars = view->ProgressStarsScript.Get()) stars->Load(rating, true);
   engine::Object* container = view->PlayerContainer.Get();
   if (container == nullptr) return;
@@ -177,11 +175,11 @@ void PlayerCardSkills::LoadGeneralSkills(const ObjPlayer& player,
 void PlayerCardSkills::SetSkillsValues(const ObjPlayer& player,
                                        playerCard::ObjViewPlayerCardSkills& view) {
   const auto& a = player.PlayerAbilities;
-  Write(view.InsideValueText, std::to_string(a.Inside));
-  Write(view.OutsideValueText, std::to_string(a.Outside));
-  Write(view.HandleValueText, std::to_string(a.Handle));
-  Write(view.DefenseValueText, std::to_string(a.Defense));
-  Write(view.ReboundValueText, std::to_string(a.Rebound));
+  Views::team::WriteLabel(view.InsideValueText, std::to_string(a.Inside));
+  Views::team::WriteLabel(view.OutsideValueText, std::to_string(a.Outside));
+  Views::team::WriteLabel(view.HandleValueText, std::to_string(a.Handle));
+  Views::team::WriteLabel(view.DefenseValueText, std::to_string(a.Defense));
+  Views::team::WriteLabel(view.ReboundValueText, std::to_string(a.Rebound));
 }
 
 void PlayerCardSkills::Load(const ObjPlayer& player) {
@@ -195,8 +193,8 @@ void PlayerCardSkills::Load(const ObjPlayer& player) {
   if (engine::Object* info = view->InfoButton.Get())
     info->GetOrAddBehaviour<core::InfoButton>()->Load("generalSkillsInfo", "generalSkills",
                                                       core::InfoButton::TypePopup);
-  Write(view->PlayerDescription, LoadPlayerText(player.PlayerCharacteristics));
-  Write(view->PlayerChemistry, Translate("teamChemistry"));
+  Views::team::WriteLabel(view->PlayerDescription, LoadPlayerText(player.PlayerCharacteristics));
+  Views::team::WriteLabel(view->PlayerChemistry, Translate("teamChemistry"));
   LoadGeneralSkills(player, *view);
   SetSkillsValues(player, *view);
   helpers::ObjLoadConditions conditions;
@@ -211,7 +209,7 @@ void PlayerCardSkills::Load(const ObjPlayer& player) {
     if (v != nullptr) LoadHeaderOf(v->PlayerCardLoader, *fresh);
   };
   if (auto* panel = view->Conditions.Get()) panel->Load(conditions);
-  Write(view->PlayerCondition, Translate("playerCondition"));
+  Views::team::WriteLabel(view->PlayerCondition, Translate("playerCondition"));
 }
 
 std::string PlayerCardStats::GameText(
@@ -258,7 +256,8 @@ void PlayerCardStats::Load(const ObjPlayer& player,
   for (const auto& season : career.Career) seasons.push_back(seasonRow(season));
   table(view->CareerStatsTableContainer, DynamicScroll::ColumnsOf(configs::Tables::CareerGames),
         seasons);
-  Write(view->LastMatchesValuationValue, FormatPer(career.PlayerEfficiencyRating));
+  Views::team::WriteLabel(view->LastMatchesValuationValue,
+                          FormatPer(career.PlayerEfficiencyRating));
 }
 
 void PlayerCardContracts::Load(const ObjPlayer& player,
@@ -300,8 +299,8 @@ void PlayerCardOffers::Load(const ObjPlayer& player) {
   if (auto* notListed = view->PlayerNotInTransferListBlock.Get())
     notListed->GetObject().SetActive(blocks == "notInTransferList");
   if (auto* skills = ObjViewPlayerCardSkills.Get()) {
-    Write(skills->PlayerDescription,
-          PlayerCardSkills::LoadPlayerText(player.PlayerCharacteristics));
+    Views::team::WriteLabel(skills->PlayerDescription,
+                            PlayerCardSkills::LoadPlayerText(player.PlayerCharacteristics));
     PlayerCardSkills::LoadGeneralSkills(player, *skills);
     PlayerCardSkills::SetSkillsValues(player, *skills);
   }
@@ -333,7 +332,7 @@ void PlayerCard::SetMenus() {
 void PlayerCard::OnCreate() {
   _viewBelow = core::links::CurrentView();
   SetMenus();
-  Write(Title, Translate("playerCard"));
+  Views::team::WriteLabel(Title, Translate("playerCard"));
   if (engine::Object* close = ClosePlayerCard.Get())
     close->GetOrAddBehaviour<Actions::playerCard::ClosePlayerCard>();
 }

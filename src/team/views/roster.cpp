@@ -15,6 +15,7 @@
 #include "team/redirects/go_player_card.h"
 #include "team/repositories/player_repository.h"
 #include "team/repositories/team_repository.h"
+#include "team/views/label_text.h"
 #include "team/views/sort_players.h"
 #include "ui_kit/loading.h"
 #include "ui_kit/ui_links.h"
@@ -45,10 +46,6 @@ using repositories::team::PlayerRepository;
 
 namespace {
 
-void Write(engine::Handle<engine::Label>& label, std::string text) {
-  if (auto* l = label.Get()) l->SetText(std::move(text));
-}
-
 void Tint(engine::Handle<engine::Label>& label, configs::Rgba8 color) {
   if (auto* l = label.Get()) l->color = ColorHelper::ToColor(color);
 }
@@ -65,21 +62,21 @@ void LoadRosterPlayers::SetPlayerInfo(const ObjPlayer& player, ObjViewPlayerRost
 void LoadRosterPlayers::FillPlayer(const ObjPlayer& player, ObjViewPlayerRosterCard& card) {
   const auto& c = player.PlayerCharacteristics;
   const auto& a = player.PlayerAbilities;
-  Write(card.PlayerName, c.Name);
-  Write(card.LevelValue, std::to_string(a.General));
-  Write(card.HeightValue, c.Height);
-  Write(card.WeightValue, c.Weight);
-  Write(card.AgeValue, std::to_string(c.Age));
-  Write(card.InsideValue, std::to_string(a.Inside));
-  Write(card.OutsideValue, std::to_string(a.Outside));
-  Write(card.HandleValue, std::to_string(a.Handle));
-  Write(card.DefenseValue, std::to_string(a.Defense));
-  Write(card.ReboundsValue, std::to_string(a.Rebound));
+  Views::team::WriteLabel(card.PlayerName, c.Name);
+  Views::team::WriteLabel(card.LevelValue, std::to_string(a.General));
+  Views::team::WriteLabel(card.HeightValue, c.Height);
+  Views::team::WriteLabel(card.WeightValue, c.Weight);
+  Views::team::WriteLabel(card.AgeValue, std::to_string(c.Age));
+  Views::team::WriteLabel(card.InsideValue, std::to_string(a.Inside));
+  Views::team::WriteLabel(card.OutsideValue, std::to_string(a.Outside));
+  Views::team::WriteLabel(card.HandleValue, std::to_string(a.Handle));
+  Views::team::WriteLabel(card.DefenseValue, std::to_string(a.Defense));
+  Views::team::WriteLabel(card.ReboundsValue, std::to_string(a.Rebound));
   // A player without positions has no colour; his tag keeps the template's.
   auto* tag = card.CurrentPositionLabel.Get();
   if (tag != nullptr && player.PlayerPositions && !player.PlayerPositions->Positions.empty())
     tag->SelectColorByPlayerPositions(*player.PlayerPositions);
-  Write(card.CurrentPosition, c.Positions);
+  Views::team::WriteLabel(card.CurrentPosition, c.Positions);
   if (auto* go = card.GoPlayerCardAction.Get()) {
     go->PlayersId = player.PlayersId;
     go->ObjPlayer = std::make_shared<ObjPlayer>(player);
@@ -115,7 +112,7 @@ void LoadRosterPlayers::HighlightSkills(const ObjPlayer& player, ObjViewPlayerRo
 void LoadRosterPlayers::SetupPlayerRating(const ObjPlayer& player, ObjViewPlayerRosterCard& card) {
   if (auto* stars = card.ProgressStarsScript.Get())
     stars->Load(player.PlayerAbilities.General, true);
-  Write(card.CurrentRating, std::to_string(player.PlayerAbilities.General));
+  Views::team::WriteLabel(card.CurrentRating, std::to_string(player.PlayerAbilities.General));
 }
 
 void LoadRosterPlayers::InsertPlayerCopy(const ObjPlayer& player, ObjViewPlayerRosterCard& card) {

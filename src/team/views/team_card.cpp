@@ -14,6 +14,7 @@
 #include "server/session/user_repository.h"
 #include "team/repositories/team_repository.h"
 #include "team/views/connect_gpgs.h"
+#include "team/views/label_text.h"
 #include "ui_kit/buttons/custom_button.h"
 #include "ui_kit/buttons/info_button.h"
 #include "ui_kit/go_back.h"
@@ -26,10 +27,6 @@
 namespace Views::team::tabs {
 
 namespace {
-
-void Write(engine::Handle<engine::Label>& label, std::string text) {
-  if (auto* l = label.Get()) l->SetText(std::move(text));
-}
 
 // The general form with the culture's decimal separator: 12.5 reads "12,5" in Spanish.
 std::string InCulture(float value) {
@@ -62,14 +59,16 @@ void ShowTabTeamCard::SetupFields() {
   if (view == nullptr) return;
   using core::utilities::DateHelper;
   auto& team = repositories::team::TeamRepository::Instance();
-  Write(view->Name, team.GetTeamName());
-  Write(view->Rating, std::to_string(team.GetTeamRatingAverage()));
-  Write(view->RatingText, core::links::Translate("rating"));
-  Write(view->Level, InCulture(team.GetTeamLevel()));
-  Write(view->Category, std::to_string(team.GetTeamCategory()));
-  Write(view->DateCreated, DateHelper::ParseDateToMonthFirst(team.GetTeamCreationDate()));
+  Views::team::WriteLabel(view->Name, team.GetTeamName());
+  Views::team::WriteLabel(view->Rating, std::to_string(team.GetTeamRatingAverage()));
+  Views::team::WriteLabel(view->RatingText, core::links::Translate("rating"));
+  Views::team::WriteLabel(view->Level, InCulture(team.GetTeamLevel()));
+  Views::team::WriteLabel(view->Category, std::to_string(team.GetTeamCategory()));
+  Views::team::WriteLabel(view->DateCreated,
+                          DateHelper::ParseDateToMonthFirst(team.GetTeamCreationDate()));
   const auto last = repositories::session::UserRepository::Instance().GetLastConnection();
-  Write(view->DateConnected, last ? DateHelper::ParseDateToMonthFirst(*last) : std::string("-"));
+  Views::team::WriteLabel(view->DateConnected,
+                          last ? DateHelper::ParseDateToMonthFirst(*last) : std::string("-"));
   if (auto* border = view->Border.Get()) border->Load(configs::Colors::YellowAwayTeam);
 }
 
