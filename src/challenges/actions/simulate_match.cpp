@@ -3,6 +3,7 @@
 #include <exception>
 #include <utility>
 
+#include "app_core/configs/view_names.h"
 #include "app_core/event_dispatcher.h"
 #include "app_core/exceptions/exceptions.h"
 #include "challenges/repositories/challenge_match_repository.h"
@@ -12,10 +13,12 @@
 #include "challenges/views/challenges_config_base.h"
 #include "challenges/views/challenges_game_simulation.h"
 #include "challenges/views/challenges_result.h"
+#include "challenges/views/intensifiers_warm_ups.h"
 #include "challenges/views/match_simulation.h"
 #include "engine/behaviour/registry.h"
 #include "engine/core/log.h"
 #include "game_order/repositories/game_order_repository.h"
+#include "game_order/views/load_match_line_up.h"
 #include "market/server/loaders.h"
 #include "season/repositories/game_simulation_repository.h"
 #include "season/repositories/scheduler_repository.h"
@@ -39,12 +42,40 @@ namespace {
 
 constexpr int kSteps = 3;
 
-Selected Join(const std::function<Selected()>& intensifiers,
-              const std::function<Selected()>& warmUps) {
-  Selected out = intensifiers ? intensifiers() : Selected{};
-  Selected more = warmUps ? warmUps() : Selected{};
-  out.insert(out.end(), more.begin(), more.end());
+Selected Items(const Views::challenges::LoadIntensifiersWarmUps* loader) {
+  Selected out;
+  if (loader == nullptr) return out;
+  if (auto chosen = loader->GetAndCheckWarmUpsSelected()) {
+    for (const auto& item : *chosen) {
+      repositories::challenges::objects::ObjViewWarmUpsSelected entry;
+      entry.Code = item.Code;
+      entry.Amount = item.Amount;
+      out.push_back(entry);
+    }
+  }
   return out;
+}
+
+// The selector under the current screen's object of that name.
+const Views::challenges::LoadIntensifiersWarmUps* SetUpSelector(std::string_view panel) {
+  engine::Object* view = core::SceneHelper::GetCurrentSceneView();
+  engine::Object* found = view != nullptr ? view->FindDeepChild(panel) : nullptr;
+  if (found == nullptr) return nullptr;
+  auto loaders = found->GetBehavioursInChildren<Views::challenges::LoadIntensifiersWarmUps>();
+  return loaders.empty() ? nullptr : loaders.front();
+}
+
+const Views::matchSettings::ObjViewMatchSettingsWarmups* WizardSelectors() {
+  engine::Object* view = core::SceneHelper::GetCurrentSceneView();
+  if (view == nullptr) return nullptr;
+  auto holders = view->GetBehavioursInChildren<Views::matchSettings::ObjViewMatchSettingsWarmups>();
+  return holders.empty() ? nullptr : holders.front();
+}
+
+// A screen's own reader when one is set, else the selector it names.
+Selected Read(const std::function<Selected()>& reader,
+              const Views::challenges::LoadIntensifiersWarmUps* selector) {
+  return reader ? reader() : Items(selector);
 }
 
 void StartWarmUpReloads() {
@@ -55,7 +86,12 @@ void StartWarmUpReloads() {
 }  // namespace
 
 Selected SimulateMatchBase::GetFullWarmUpsAndIntensifiersList() {
-  return Join(SimulateMatchInputs::SetUpIntensifiers, SimulateMatchInputs::SetUpWarmUps);
+  using Names = configs::ViewNames::ChallengesMultiplayerSearch;
+  Selected out =
+      Read(SimulateMatchInputs::SetUpIntensifiers, SetUpSelector(Names::IntensifiersPanel));
+  Selected more = Read(SimulateMatchInputs::SetUpWarmUps, SetUpSelector(Names::WarmUpsPanel));
+  out.insert(out.end(), more.begin(), more.end());
+  return out;
 }
 
 ObjSimulationTeamInfo SimulateMatchBase::GetObjToSimulate() {
@@ -113,7 +149,13 @@ void SimulateMatchBase::Simulate(const ObjSimulationTeamInfo& info) {
 }
 
 Selected SimulateMatchBattle::GetFullWarmUpsAndIntensifiersList() {
-  return Join(SimulateMatchInputs::WizardIntensifiers, SimulateMatchInputs::WizardWarmUps);
+  const auto* wizard = WizardSelectors();
+  Selected out = Read(SimulateMatchInputs::WizardIntensifiers,
+                      wizard != nullptr ? wizard->IntensifiersLoader.Get() : nullptr);
+  Selected more = Read(SimulateMatchInputs::WizardWarmUps,
+                       wizard != nullptr ? wizard->WarmUpsLoader.Get() : nullptr);
+  out.insert(out.end(), more.begin(), more.end());
+  return out;
 }
 
 ObjSimulationTeamInfo SimulateMatchBattle::GetObjToSimulate() {
@@ -122,7 +164,11 @@ ObjSimulationTeamInfo SimulateMatchBattle::GetObjToSimulate() {
   info.ChallengeType = Type;
   info.AllSelectedWarmUps = GetFullWarmUpsAndIntensifiersList();
   std::optional<request::posts::ObjPostSaveGameOrderForMatch> order;
-  if (SimulateMatchInputs::WizardGameOrder) order = SimulateMatchInputs::WizardGameOrder();
+  if (SimulateMatchInputs::WizardGameOrder) {
+    order = SimulateMatchInputs::WizardGameOrder();
+  } else if (WizardSelectors() != nullptr) {
+    order = Views::matchSettings::LoadMatchLineUp::ObjPostGameOrder;
+  }
   if (!order) {
     order = repositories::gameOrder::GameOrderRepository::GetObjToPost(
         repositories::gameOrder::GameOrderRepository::Instance().GetGameOrder());

@@ -20,8 +20,9 @@ namespace Actions::challenge {
 
 using Selected = std::vector<repositories::challenges::objects::ObjViewWarmUpsSelected>;
 
-// Where the buttons read what the screens chose. The set-ups and the wizard fill these when
-// they are shown; unset, nothing is chosen and the default game order is sent.
+// Readers that replace the screens' own selectors (screens that carry no selector of their own);
+// unset, the set-up's selectors under its two panels, or the wizard's match step and its
+// per-match game order, are read; without a wizard the default game order is sent.
 struct SimulateMatchInputs {
   // The set-up's intensifiers and warm-ups selectors (multiplayer and revenge).
   static inline std::function<Selected()> SetUpIntensifiers, SetUpWarmUps;
@@ -38,7 +39,8 @@ class SimulateMatchBase : public core::ActionBase {
   bool AreWarmUpsNeeded = true;
   std::shared_ptr<repositories::challenges::objects::ObjChallengeConfig> ObjChallengeConfig;
   std::int32_t SchedulerCentralId = 0;
-  ENGINE_FIELDS_WITH_BASE(core::ActionBase, Type, AreWarmUpsNeeded, SchedulerCentralId)
+  ENGINE_FIELDS_WITH_BASE(core::ActionBase, Type, AreWarmUpsNeeded, ObjChallengeConfig,
+                          SchedulerCentralId)
 
   virtual repositories::challenges::objects::ObjSimulationTeamInfo GetObjToSimulate();
   virtual void CallbackOk(const repositories::challenges::objects::ObjChallengeSimulated& r) = 0;
