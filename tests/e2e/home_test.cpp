@@ -1,0 +1,149 @@
+// The home screen against the test server: the readiness check of the season card (ready, not
+// ready, a refused request), the badge, the cards, and the marketing income's report.
+#include "season/home/home.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <ctime>
+#include <string>
+#include <variant>
+
+#include "app_core/app.h"
+#include "engine/json/json.h"
+#include "season/marketing/collect_coins.h"
+#include "support/client_road_fixture.h"
+#include "test_server.h"
+#include "ui_kit/action_base.h"
+#include "ui_kit/pop_ups_warning.h"
+#include "ui_kit/redirects/redirects.h"
+#include "ui_kit/scene_helper.h"
+
+namespace {
+
+constexpr const char* kMyMatches = "/v1/user/myMatches";
+
+// A club whose match of two days ago is still pending: not ready.
+std::string PendingOldMatchAnswer() {
+  const std::time_t at = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now() -
+                                                              std::chrono::hours(48));
+  char date[32];
+  std::strftime(date, sizeof date, "%Y-%m-%d %H:%M:%S", std::gmtime(&at));
+  return std::string(R"({"status": true, "result": [{"date": ")") + date +
+         R"(", "game_simulations_id": 7001, "scheduler_central_id": 9901, "home": "Reriv Hoopers",
+         "home_score": 0, "home_users_team_id": 101, "away": "Metro Meteors", "away_score": 0,
+         "away_users_team_id": 108, "gameOrderConfig": {"isGameOrderSet": false, "warmUps": []}}]})";
+}
+
+class HomeTest : public ClientRoadTest {
+ protected:
+  void SetUp() override {
+    ClientRoadTest::SetUp();
+    Actions::home::CollectCoins::ResetCounter();
+    PrepareBoot();
+  }
+  void NotReadyUntilCleared() {
+    testserver::Override old;
+    old.body = PendingOldMatchAnswer();
+    server_.SetOverride("GET", kMyMatches, old);
+  }
+  engine::Object* Card() const { return ui.Find("RegularSeasonCard"); }
+  bool CardOpen() const {
+    engine::Object* card = Card();
+    return card != nullptr &&
+           card->GetBehaviour<redirects::regularSeason::GoRegularSeason>() != nullptr &&
+           card->GetBehaviour<Actions::warnings::DisplayWarningMessage>() == nullptr;
+  }
+  bool CardWaiting() const {
+    engine::Object* card = Card();
+    auto* waiting =
+        card != nullptr
+            ? card->GetBehaviour<Actions::warnings::DisplayWarningRegularSeasonNotReady>()
+            : nullptr;
+    return waiting != nullptr && waiting->TextToDisplay == "seasonNotReady" &&
+           card->GetBehaviour<redirects::regularSeason::GoRegularSeason>() == nullptr;
+  }
+  Views::home::Home* Screen() const { return engine::FindBehaviour<Views::home::Home>(); }
+  std::size_t Requests(const std::string& path) const { return RequestsTo(path).size(); }
+  // A second of game time, with the answers that arrive meanwhile.
+  void Seconds(int n) {
+    for (int i = 0; i < n * 60; ++i) {
+      engine::net::Http().WaitForActivity(std::chrono::milliseconds(1));
+      ui.Frames(1);
+    }
+  }
+};
+
+TEST_F(HomeTest, AReadyClubOpensTheCardAtTheFirstCheckAndNeverAsksAgain) {
+  BootToHome();
+  ASSERT_TRUE(CardOpen()) << ui.Dump();
+  server_.ClearRequests();
+  Seconds(3);
+  EXPECT_TRUE(CardOpen());
+  EXPECT_EQ(Requests(kMyMatches), 0u);
+  EXPECT_EQ(Requests("/v1/user/standing"), 0u);
+  EXPECT_FALSE(Screen()->WaitingForReload());
+  EXPECT_EQ(ui.Read("RegularSeasonCard/RoundValue"), "6/14");
+  ASSERT_TRUE(UiDriver::Screenshot("home_card_open.png"));
+}
+
+TEST_F(HomeTest, ANotReadyClubWaitsAsksOncePerAnswerThenOpensAndReloads) {
+  NotReadyUntilCleared();
+  BootToHome();
+  ASSERT_TRUE(CardWaiting()) << ui.Dump();
+  app_analytics_->records.clear();
+  ASSERT_TRUE(ui.Click("RegularSeasonCard"));
+  ui.Frames(3);
+  bool recorded = false;
+  for (const auto& r : app_analytics_->records) {
+    for (const auto& p : r.parameters) {
+      const auto* text = std::get_if<std::string>(&p.value);
+      recorded = recorded || (r.name == "RegularSeasonAccess" && text && *text == "forbiden");
+    }
+  }
+  EXPECT_TRUE(recorded);
+  EXPECT_NE(engine::FindBehaviour<core::ShowWarningAndFadeout>(), nullptr) << ui.Dump();
+  ASSERT_TRUE(UiDriver::Screenshot("home_card_waiting.png"));
+
+  server_.ClearRequests();
+  server_.SetLatency(300);
+  Seconds(4);
+  // One request per answer: at most one out at a time, each taking 0.3 s, one tick apart.
+  const std::size_t asked = Requests(kMyMatches);
+  EXPECT_GE(asked, 2u);
+  EXPECT_LE(asked, 4u);
+  EXPECT_TRUE(CardWaiting());
+
+  server_.SetLatency(0);
+  server_.ClearOverride("GET", kMyMatches);
+  server_.ClearRequests();
+  ASSERT_TRUE(RunUntil([&] { return CardOpen(); })) << ui.Dump();
+  Settle();
+  EXPECT_TRUE(Screen()->WaitingForReload());
+  EXPECT_GE(Requests("/v1/user/standing"), 1u);
+  EXPECT_GE(Requests("/v1/user/schedulerInfo"), 1u);
+}
+
+TEST_F(HomeTest, ARefusedRequestDoesNotStopTheCheck) {
+  NotReadyUntilCleared();
+  BootToHome();
+  ASSERT_TRUE(CardWaiting());
+  testserver::Override refused;
+  refused.status = 500;
+  refused.body = R"({"status": false, "code": 0})";
+  refused.times = 1;
+  server_.SetOverride("GET", kMyMatches, refused);
+  server_.ClearRequests();
+  // After the refusal the next answer is the club's real list: the check must ask again.
+  ASSERT_TRUE(RunUntil([&] { return CardOpen(); })) << ui.Dump();
+  EXPECT_GE(Requests(kMyMatches), 2u);
+}
+
+TEST_F(HomeTest, TheBackKeyAsksWhetherToCloseTheApp) {
+  BootToHome();
+  ui.PressBack();
+  ui.Frames(5);
+  EXPECT_NE(ui.Find("AreYouSureCloseApp"), nullptr) << ui.Dump();
+}
+
+}  // namespace
