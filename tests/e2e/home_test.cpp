@@ -11,13 +11,18 @@
 
 #include "app_core/app.h"
 #include "engine/json/json.h"
+#include "engine/resource/template.h"
+#include "engine/time/time.h"
+#include "market/repositories/economy_repository.h"
 #include "season/marketing/collect_coins.h"
 #include "support/client_road_fixture.h"
 #include "test_server.h"
 #include "ui_kit/action_base.h"
+#include "ui_kit/animations/collect_item.h"
 #include "ui_kit/pop_ups_warning.h"
 #include "ui_kit/redirects/redirects.h"
 #include "ui_kit/scene_helper.h"
+#include "ui_kit/ui_links.h"
 
 namespace {
 
@@ -40,6 +45,8 @@ class HomeTest : public ClientRoadTest {
   void SetUp() override {
     ClientRoadTest::SetUp();
     Actions::home::CollectCoins::ResetCounter();
+    // The server's dates are relative to its start on the real clock.
+    engine::Time::SetWall(engine::WallTime{std::chrono::system_clock::now(), 0});
     PrepareBoot();
   }
   void NotReadyUntilCleared() {
@@ -144,6 +151,72 @@ TEST_F(HomeTest, TheBackKeyAsksWhetherToCloseTheApp) {
   ui.PressBack();
   ui.Frames(5);
   EXPECT_NE(ui.Find("AreYouSureCloseApp"), nullptr) << ui.Dump();
+}
+
+class MarketingIncomeTest : public HomeTest {
+ protected:
+  // A collect button on the home screen with its own waiting block, as the assistant places it.
+  Actions::home::CollectCoins* PlaceButton() {
+    engine::Object* view = core::SceneHelper::GetCurrentSceneView();
+    engine::Object* block = engine::Templates::Instantiate(
+        core::links::RegistryTemplate("WaitForMarketingReport"), view);
+    block->SetActive(false);
+    engine::Object* host = engine::Object::Create("CollectHost", view);
+    auto* collect = host->AddBehaviour<Actions::home::CollectCoins>();
+    auto* waiting = block->GetBehaviour<Views::home::ObjViewGeneratingIncome>();
+    waiting->CollectMarketingBlock = host->GetHandle();
+    collect->WaitToCollectBlock = waiting;
+    return collect;
+  }
+  void AnswerCollect(int gain) {
+    const int before = repositories::economy::EconomyRepository::Instance().GetCoins();
+    testserver::Override answer;
+    answer.body = R"({"status": true, "result": {"coins": )" + std::to_string(before + gain) +
+                  R"(, "lockedCoins": 0, "bills": 40}})";
+    answer.times = 1;
+    server_.SetOverride("GET", "/v1/user/economy-collect", answer);
+  }
+  static int FlyingCoins() {
+    int n = 0;
+    for (engine::Object* root : engine::Roots())
+      for (auto* item : root->GetBehavioursInChildren<core::ItemCollected>()) n += item != nullptr;
+    return n;
+  }
+};
+
+TEST_F(MarketingIncomeTest, TheReportShowsTheGainFliesTheCoinsAndStartsTheWait) {
+  BootToHome();
+  const int before = repositories::economy::EconomyRepository::Instance().GetCoins();
+  AnswerCollect(700);
+  auto* collect = PlaceButton();
+  collect->OnClick();
+  Settle();
+  ASSERT_NE(ui.Find("MarketingReport"), nullptr) << ui.Dump();
+  EXPECT_EQ(ui.Read("MarketingReport/Window/Amount/MoneyAmount"), "700");
+  EXPECT_FALSE(collect->GetObject().ActiveSelf());
+  EXPECT_EQ(Actions::home::CollectCoins::GetSecondsToFinishCounter(), 120);
+  ASSERT_TRUE(ui.Click("MarketingReport/Window/ExitButton")) << ui.Dump();
+  ui.Frames(20);
+  EXPECT_GT(FlyingCoins(), 0) << ui.Dump();
+  ASSERT_TRUE(UiDriver::Screenshot("marketing_report_flying.png"));
+  EXPECT_EQ(repositories::economy::EconomyRepository::Instance().GetCoins(), before + 700);
+  server_.ClearRequests();
+  Seconds(1);
+  EXPECT_NE(ui.Find("MarketingReport"), nullptr);
+  Seconds(2);
+  Settle();
+  EXPECT_EQ(ui.Find("MarketingReport"), nullptr) << ui.Dump();
+  EXPECT_GE(Requests("/v1/user/economy"), 1u);
+}
+
+TEST_F(MarketingIncomeTest, AGainOfZeroStillStartsTheWait) {
+  BootToHome();
+  AnswerCollect(0);
+  auto* collect = PlaceButton();
+  collect->OnClick();
+  Settle();
+  EXPECT_EQ(ui.Read("MarketingReport/Window/Amount/MoneyAmount"), "0") << ui.Dump();
+  EXPECT_EQ(Actions::home::CollectCoins::GetSecondsToFinishCounter(), 120);
 }
 
 }  // namespace

@@ -178,9 +178,10 @@ void Home::SetPreparationBar() {
     Views::regularSeason::AppliedConditions::Clear();
     const int percent =
         Views::regularSeason::PreparationPercent(Views::regularSeason::ReadPreparation(next, ids));
-    auto* bar = holder->GetOrAddBehaviour<Views::ProgressBar>();
     holder->SetActive(true);
-    bar->Load(percent, 100, true);
+    auto* bar = holder->GetOrAddBehaviour<Views::ProgressBarV2>();
+    bar->Load(percent, 100);
+    bar->SetText(::core::links::Translate("preparationLevel", true));
   } catch (const std::exception& e) {
     Warn("preparation bar", e);
     holder->SetActive(false);

@@ -57,6 +57,7 @@ void ObjViewCollectCoins::Start() {
 
 void ViewObjectsMarketingReportPrefab::Open(const std::string& money, int oldItems) {
   _oldItems = oldItems;
+  ::core::links::TranslateLabels(GetObject());
   engine::Behaviour* action = nullptr;
   if (engine::Object* exit = ExitButtonContainer.Get()) {
     auto* button = exit->GetOrAddBehaviour<::core::buttons::CustomButton>();
