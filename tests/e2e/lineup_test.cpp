@@ -359,7 +359,8 @@ TEST_F(LineUpTest, ADragInProgressCarriesTheCardAndShowsThePositionHints) {
   Build(Demo());
   engine::Object* card = CardOf(SlotAt(0));
   const engine::Vec2 start = ui.CentreOf(*card);
-  const engine::Vec2 over{700, 1200};
+  // Over the court, clear of every slot.
+  const engine::Vec2 over{1000, 700};
   engine::Ui::Queue(engine::InputEvent::Of(engine::InputEvent::Kind::PointerDown, start));
   ui.Frames(1);
   for (int i = 1; i <= 6; ++i) {

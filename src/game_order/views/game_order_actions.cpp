@@ -217,11 +217,11 @@ ENGINE_REGISTER_BEHAVIOUR(Views::gameOrder::ObjViewSaveDefaultButton,
 ENGINE_REGISTER_BEHAVIOUR(Views::gameOrder::SaveDefaultLineUp, "Views.gameOrder.SaveDefaultLineUp")
 ENGINE_REGISTER_BEHAVIOUR(Views::gameOrder::SwapPlayers, "Views.gameOrder.SwapPlayers")
 ENGINE_REGISTER_BEHAVIOUR(Views::gameOrder::ShowGameOrder_LineUp,
-                          "Views.gameOrder.ShowGameOrder_LineUp")
+                          "Actions.gameOrder.ShowGameOrder_LineUp")
 ENGINE_REGISTER_BEHAVIOUR(Views::gameOrder::ShowGameOrder_Tactics,
-                          "Views.gameOrder.ShowGameOrder_Tactics")
+                          "Actions.gameOrder.ShowGameOrder_Tactics")
 ENGINE_REGISTER_BEHAVIOUR(Views::gameOrder::ShowGameOrder_WarmUps,
-                          "Views.gameOrder.ShowGameOrder_WarmUps")
+                          "Actions.gameOrder.ShowGameOrder_WarmUps")
 ENGINE_REGISTER_BEHAVIOUR(Views::gameOrder::ShowRoster, "Views.gameOrder.ShowRoster")
 ENGINE_REGISTER_BEHAVIOUR(Views::gameOrder::SetGameOrderForMatchInfo,
                           "Views.gameOrder.SetGameOrderForMatchInfo")

@@ -1,16 +1,4 @@
 #pragma once
 
-#include <cstdint>
-
-#include "ui_kit/view_base.h"
-
-namespace Views::gameOrder {
-
-// The game order kept for one scheduled league match.
-class GameOrderForMatch : public core::ViewBase {
- public:
-  static inline std::int32_t SchedulerCentralId = 0;
-  static inline bool IsGameOrderSet = false;
-};
-
-}  // namespace Views::gameOrder
+// The per-match screen lives with the default one.
+#include "game_order/views/game_order.h"

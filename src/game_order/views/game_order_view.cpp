@@ -8,6 +8,8 @@
 #include "engine/core/log.h"
 #include "game_order/repositories/game_order_repository.h"
 #include "game_order/views/line_up.h"
+#include "game_order/views/tactics.h"
+#include "ui_kit/ui_links.h"
 
 namespace Views::gameOrder {
 
@@ -32,23 +34,38 @@ void GameOrderView::UseDefaultPaths() {
   engine::Handle<GameOrderView> self(this);
   SetGetObjPost([self]() -> ObjPost {
     if (!self) return {};
-    GameOrderRecord order;
-    order.Tactics = self->ObjGameOrder.Tactics;
-    if (Views::gameOrder::LineUp* lineUp = self->GetLineUp()) {
-      const int starters = GameOrderRepository::Instance().GetStruct().StartersPositions;
-      for (const auto& entry : lineUp->SlotLineUList) {
-        // A slot number below 0 is no line-up slot and is never sent.
-        if (entry.Position < 0) continue;
-        (entry.Position < starters ? order.Starters : order.Bench1).push_back(entry);
-      }
-    }
-    return GameOrderRepository::GetObjToPost(order);
+    return GameOrderRepository::GetObjToPost(self->WorkingOrder());
   });
   SetGetGameOrder([] {
     GameOrderRepository& repository = GameOrderRepository::Instance();
     repository.SetGameOrderVar();
     return repository.GetGameOrder();
   });
+}
+
+GameOrderView::GameOrderRecord GameOrderView::WorkingOrder() const {
+  GameOrderRepository& repository = GameOrderRepository::Instance();
+  const std::vector<ObjLineUpPlayer> none;
+  Views::gameOrder::LineUp* lineUp = GetLineUp();
+  GameOrderRecord order =
+      SplitLineUp(lineUp ? lineUp->SlotLineUList : none, repository.GetStruct().StartersNum,
+                  repository.GetLineUpPositionsNumber());
+  order.Tactics = ObjGameOrder.Tactics;
+  return order;
+}
+
+GameOrderView::GameOrderRecord GameOrderView::SplitLineUp(const std::vector<ObjLineUpPlayer>& list,
+                                                          int startersNum, int lineUpPositions) {
+  GameOrderRecord order;
+  for (const auto& entry : list) {
+    // A slot number below 0 is no line-up slot and is never sent.
+    if (entry.Position < 0) continue;
+    if (entry.Position < startersNum)
+      order.Starters.push_back(entry);
+    else if (entry.Position < lineUpPositions)
+      order.Bench1.push_back(entry);
+  }
+  return order;
 }
 
 GameOrderView::GameOrderRecord GameOrderView::GetGameOrder() {
@@ -85,6 +102,34 @@ void GameOrderView::LoadLineUp() {
   SetLineUp(lineUp);
   lineUp->SetSlotTasks(_runOverSlot);
   lineUp->Load(this, ObjViewGameOrder.Get());
+}
+
+Views::gameOrder::ObjViewScrollViewTactics* GameOrderView::TacticsTab() const {
+  engine::Object* tab = TabTactics.Get();
+  return tab ? tab->GetBehaviour<ObjViewScrollViewTactics>() : nullptr;
+}
+
+void GameOrderView::LoadTabTactics() {
+  // The tab was hidden when the line-up translated the view's labels.
+  if (engine::Object* tab = TabTactics.Get()) ::core::links::TranslateLabels(*tab);
+  LoadShooters();
+  LoadTactics();
+}
+
+void GameOrderView::LoadShooters() {
+  ObjViewScrollViewTactics* tab = TacticsTab();
+  if (Views::gameOrder::Shooters* shooters = tab ? tab->Shooters.Get() : nullptr)
+    shooters->Load(this);
+  else
+    engine::LogError("game order: the tactics tab has no shooters");
+}
+
+void GameOrderView::LoadTactics() {
+  ObjViewScrollViewTactics* tab = TacticsTab();
+  if (Views::gameOrder::Tactics* tactics = tab ? tab->Tactics.Get() : nullptr)
+    tactics->Load(this);
+  else
+    engine::LogError("game order: the tactics tab has no tactics block");
 }
 
 engine::ScrollView* GameOrderView::LineUpScroll() const {

@@ -19,6 +19,7 @@
 namespace Views::gameOrder {
 
 class LineUp;
+class ObjViewScrollViewTactics;
 
 class ObjViewCourt : public core::SceneAgentBase {
  public:
@@ -123,6 +124,11 @@ class GameOrderView : public core::PrefabBase {
   // The default game order: saved by its own path, the body from the tab's working list, read
   // back from the store.
   void UseDefaultPaths();
+  // The tab's working list split into starters (below `startersNum`) and bench (up to the
+  // line-up's last slot), with this view's tactics; slots outside both are left out.
+  GameOrderRecord WorkingOrder() const;
+  static GameOrderRecord SplitLineUp(const std::vector<ObjLineUpPlayer>& list, int startersNum,
+                                     int lineUpPositions);
 
   GameOrderRecord GetGameOrder();
   ObjPost GetObjToPost();
@@ -130,11 +136,14 @@ class GameOrderView : public core::PrefabBase {
   void SaveGameOrder(const ObjPost& body, Action completion);
   void RequestSaveOk(Action completion);
   virtual void LoadLineUp();
-  // The tactics tab comes with the tactics screen; until then nothing to load.
-  void LoadTabTactics() {}
+  // The shooter panels, then the tactic rows and bars, of the tactics tab.
+  void LoadTabTactics();
+  void LoadShooters();
+  void LoadTactics();
 
   // The line-up tab's scroll view, if any.
   engine::ScrollView* LineUpScroll() const;
+  Views::gameOrder::ObjViewScrollViewTactics* TacticsTab() const;
 
   // Names only the latest save's completion; each answer runs its own.
   static inline Action _callbackSave;

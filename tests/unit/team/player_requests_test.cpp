@@ -129,7 +129,7 @@ TEST_F(PlayerRequestsTest, TheDemoClubsGameOrderAndTransfers) {
   ASSERT_EQ(order.Bench1.size(), 5u);
   EXPECT_EQ(order.Bench1[1].PlayerId, 1007);  // sent as text
   EXPECT_EQ(order.Tactics.Offensive, "inside");
-  EXPECT_EQ(order.Tactics.Shooter2PlayersId, 0);
+  EXPECT_EQ(order.Tactics.Shooter2PlayersId, 1002);
   EXPECT_EQ(order.Reserve, (std::vector<std::int32_t>{1012}));  // 1011 stands at slot 12
   EXPECT_EQ(orders.GetBestGameOrder().Starters[0].PlayerId, 1002);
   EXPECT_EQ(orders.GetStruct().StartersNum, 5);
