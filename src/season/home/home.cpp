@@ -14,7 +14,6 @@
 #include "season/repositories/scheduler_repository.h"
 #include "season/repositories/standing_repository.h"
 #include "season/server/loaders.h"
-#include "season/views/loading_step.h"
 #include "server/session/gpgs.h"
 #include "team/repositories/team_repository.h"
 #include "training/repositories/training_repository.h"
@@ -37,16 +36,6 @@ void Write(const engine::Handle<engine::Label>& label, const std::string& text) 
 
 void Warn(const char* what, const std::exception& e) {
   engine::LogWarning(std::string("home: ") + what + ": " + e.what());
-}
-
-std::vector<std::int32_t> LineUpIds(const repositories::scheduler::objects::ObjDateGame& match) {
-  const auto& info =
-      SchedulerRepository::GetObjTeamInfo(match, TeamRepository::Instance().GetTeamId());
-  std::vector<std::int32_t> ids;
-  for (const auto& player :
-       repositories::gameOrder::GameOrderRepository::GetLineUpPlayers(info.ObjGameOrder))
-    ids.push_back(player.PlayerId);
-  return ids;
 }
 
 }  // namespace
@@ -147,25 +136,23 @@ void Home::Borders() {
 void Home::RegularSeason() {
   auto* view = ObjViewHome.Get();
   auto* card = view != nullptr ? view->ObjViewRegularSeason.Get() : nullptr;
-  if (card != nullptr) {
-    try {
-      auto& team = TeamRepository::Instance();
-      const std::int32_t teamId = team.GetTeamId();
-      Write(
-          card->PositionValue,
-          std::to_string(
-              repositories::standings::StandingRepository::Instance().GetTeamPositionById(teamId)));
-      Write(card->RatingValue,
-            std::to_string(team.GetTeamRating(
-                repositories::gameOrder::GameOrderRepository::Instance().GetGameOrder())));
-      Write(card->PlayedValue,
-            std::to_string(SchedulerRepository::Instance().GetMyPlayedMatches().size()));
-    } catch (const std::exception& e) {
-      Warn("team block", e);
-    }
+  Views::regularSeason::ObjLoadTeamVsInfo info;
+  try {
+    auto& team = TeamRepository::Instance();
+    info.TeamId = team.GetTeamId();
+    info.TeamName = team.GetTeamName();
+    info.StandingPosition =
+        repositories::standings::StandingRepository::Instance().GetTeamPositionById(info.TeamId);
+    info.TeamRating =
+        team.GetTeamRating(repositories::gameOrder::GameOrderRepository::Instance().GetGameOrder());
+    info.TeamMatches = SchedulerRepository::Instance().GetMyPlayedMatches();
+  } catch (const std::exception& e) {
+    Warn("team block", e);
   }
+  // The block reports the screen's one loading step.
+  GetObject().GetOrAddBehaviour<Views::regularSeason::LoadTeamVsInfo>()->Load(
+      card != nullptr ? card->ObjViewTeamVsInfo.Get() : nullptr, info);
   SetPreparationBar();
-  Views::regularSeason::LoadingStepDone();
 }
 
 void Home::SetPreparationBar() {
@@ -174,7 +161,7 @@ void Home::SetPreparationBar() {
   if (holder == nullptr) return;
   try {
     const auto next = SchedulerRepository::Instance().GetNextMatchToPlay();
-    const auto ids = LineUpIds(next);
+    const auto ids = Views::regularSeason::DateGameMyTeamPlayers::GetTeamLineUpIds(next);
     Views::regularSeason::AppliedConditions::Clear();
     const int percent =
         Views::regularSeason::PreparationPercent(Views::regularSeason::ReadPreparation(next, ids));

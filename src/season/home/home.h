@@ -7,6 +7,7 @@
 #include "engine/time/timers.h"
 #include "engine/ui/components.h"
 #include "season/home/achievements_badges.h"
+#include "season/next_match/team_vs_info.h"
 #include "ui_kit/action_base.h"
 #include "ui_kit/buttons/custom_border.h"
 #include "ui_kit/view_base.h"
@@ -19,9 +20,8 @@ namespace Views::home {
 class ObjViewRegularSeason : public ::core::ObjViewBase {
  public:
   engine::Handle<engine::Label> Title, ClasifiedText, RoundText, RoundValue, RatingText;
-  engine::Handle<engine::Label> PositionValue, RatingValue, PlayedValue;
-  ENGINE_FIELDS(Title, ClasifiedText, RoundText, RoundValue, RatingText, PositionValue, RatingValue,
-                PlayedValue)
+  engine::Handle<Views::regularSeason::ObjViewTeamVsInfo> ObjViewTeamVsInfo;
+  ENGINE_FIELDS(Title, ClasifiedText, RoundText, RoundValue, RatingText, ObjViewTeamVsInfo)
 };
 
 class ObjViewHome : public ::core::ObjViewBase {
