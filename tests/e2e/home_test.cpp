@@ -91,6 +91,10 @@ TEST_F(HomeTest, AReadyClubOpensTheCardAtTheFirstCheckAndNeverAsksAgain) {
   EXPECT_EQ(Requests("/v1/user/standing"), 0u);
   EXPECT_FALSE(Screen()->WaitingForReload());
   EXPECT_EQ(ui.Read("RegularSeasonCard/RoundValue"), "6/14");
+  EXPECT_EQ(ui.Read("BattlesCard/ChallengerTeam"), "Coastal Comets");
+  EXPECT_EQ(ui.Read("GymCard/TotalPlayers"), "12");
+  EXPECT_NE(ui.Find("BattlesCard")->GetBehaviour<redirects::challenges::GoChallenges>(), nullptr);
+  EXPECT_NE(ui.Find("GymCard")->GetBehaviour<redirects::regularSeason::GoGym>(), nullptr);
   ASSERT_TRUE(UiDriver::Screenshot("home_card_open.png"));
 }
 

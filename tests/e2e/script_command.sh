@@ -31,7 +31,7 @@ cat >"$work/boot.txt" <<'STEPS'
 
 wait-scene home
 read Gems/NumGems
-expect View/Content Home
+expect GymCard/TitleGym Fitness center
 screenshot home.png
 back
 expect AreYouSureCloseApp/MessageText Do you want to close the app?

@@ -211,6 +211,7 @@ void Home::SetPopUps() {
 
 void HomeChallengesInfoLoad::OnEnable() {
   AssignLastChallengerName();
+  Load();
 }
 
 void HomeChallengesInfoLoad::AssignLastChallengerName() {
@@ -234,6 +235,7 @@ void HomeChallengesInfoLoad::Load() {
 
 void HomeGymInfoLoad::OnEnable() {
   LoadGymInfo();
+  Load();
 }
 
 void HomeGymInfoLoad::LoadGymInfo() {
