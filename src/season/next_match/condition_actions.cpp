@@ -7,8 +7,8 @@
 #include "app_core/configs/prefabs.h"
 #include "engine/behaviour/registry.h"
 #include "engine/core/log.h"
-#include "season/views/loading_step.h"
 #include "ui_kit/buttons/custom_button.h"
+#include "ui_kit/loading.h"
 #include "ui_kit/pop_ups.h"
 #include "ui_kit/redirects/redirects.h"
 #include "ui_kit/ui_links.h"
@@ -36,7 +36,7 @@ void OpenTooFew(engine::Object& owner, const TooFewText& text) {
     engine::LogError("too few items: the " + std::string(kTemplate) + " template is unusable");
     if (content != nullptr) engine::DestroyImmediate(content);
     engine::Destroy(popUp);
-    Views::regularSeason::LoadingStepDone();
+    ::core::Loading::AddStepCompleted();
     return;
   }
   content->SetName(std::string(kTemplate));
@@ -46,7 +46,8 @@ void OpenTooFew(engine::Object& owner, const TooFewText& text) {
   custom->SetAction<GoShop>()->ShowPopUp = popUp;
   popUp->RenamePopUpTitle(std::string(text.Title));
   popUp->Open(content);
-  Views::regularSeason::LoadingStepDone();
+  // The step the button's overlay opened with.
+  ::core::Loading::AddStepCompleted();
 }
 
 }  // namespace
