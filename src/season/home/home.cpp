@@ -159,19 +159,25 @@ void Home::SetPreparationBar() {
   auto* view = ObjViewHome.Get();
   engine::Object* holder = view != nullptr ? view->PreparationBar.Get() : nullptr;
   if (holder == nullptr) return;
+  auto* loader = GetObject().GetOrAddBehaviour<LoadHomeNextGame>();
+  loader->HomeBar = holder->GetOrAddBehaviour<Views::ProgressBarV2>();
   try {
-    const auto next = SchedulerRepository::Instance().GetNextMatchToPlay();
-    const auto ids = Views::regularSeason::DateGameMyTeamPlayers::GetTeamLineUpIds(next);
-    Views::regularSeason::AppliedConditions::Clear();
-    const int percent =
-        Views::regularSeason::PreparationPercent(Views::regularSeason::ReadPreparation(next, ids));
     holder->SetActive(true);
-    auto* bar = holder->GetOrAddBehaviour<Views::ProgressBarV2>();
-    bar->Load(percent, 100);
-    bar->SetText(::core::links::Translate("preparationLevel", true));
+    loader->Load();
   } catch (const std::exception& e) {
     Warn("preparation bar", e);
     holder->SetActive(false);
+  }
+}
+
+void LoadHomeNextGame::Load() {
+  SetNextGame();
+  SetLineUpList();
+  Views::regularSeason::AppliedConditions::Clear();
+  const int percent = ProgressStatus();
+  if (Views::ProgressBarV2* bar = HomeBar.Get()) {
+    bar->Load(percent, 100);
+    bar->SetText(::core::links::Translate("preparationLevel", true));
   }
 }
 
@@ -274,6 +280,7 @@ void ConnectToGooglePlayGameServices::OnClickAction() {
 ENGINE_REGISTER_BEHAVIOUR(Views::home::ObjViewRegularSeason, "Views.home.ObjViewRegularSeason")
 ENGINE_REGISTER_BEHAVIOUR(Views::home::ObjViewHome, "Views.home.ObjViewHome")
 ENGINE_REGISTER_BEHAVIOUR(Views::home::Home, "Views.home.Home")
+ENGINE_REGISTER_BEHAVIOUR(Views::home::LoadHomeNextGame, "Views.home.LoadHomeNextGame")
 ENGINE_REGISTER_BEHAVIOUR(Views::home::ObjViewHomeChallenges, "Views.home.ObjViewHomeChallenges")
 ENGINE_REGISTER_BEHAVIOUR(Views::home::ObjViewHomeGym, "Views.home.ObjViewHomeGym")
 ENGINE_REGISTER_BEHAVIOUR(Views::home::HomeChallengesInfoLoad, "Views.home.HomeChallengesInfoLoad")

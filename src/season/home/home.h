@@ -7,6 +7,7 @@
 #include "engine/time/timers.h"
 #include "engine/ui/components.h"
 #include "season/home/achievements_badges.h"
+#include "season/next_match/load_next_game.h"
 #include "season/next_match/team_vs_info.h"
 #include "ui_kit/action_base.h"
 #include "ui_kit/buttons/custom_border.h"
@@ -37,6 +38,14 @@ class ObjViewHome : public ::core::ObjViewBase {
                 TitleRegularSeason, RegularSeasonBorder, BattlesBorder, TournamentsBorder,
                 GymBorder, MarketBorder, TasksBorder, ObjViewRegularSeason, Assistant,
                 PreparationBar)
+};
+
+// The home card's preparation bar: the next-match screen's figure on the card's own bar.
+class LoadHomeNextGame : public Views::regularSeason::LoadNextGame {
+ public:
+  engine::Handle<Views::ProgressBarV2> HomeBar;
+  // Raises when there is no next match (the season's end).
+  void Load() override;
 };
 
 class Home : public ::core::ViewBase {
