@@ -14,7 +14,6 @@
 #include "season/repositories/scheduler_repository.h"
 #include "season/repositories/standing_repository.h"
 #include "season/server/loaders.h"
-#include "server/session/gpgs.h"
 #include "team/repositories/team_repository.h"
 #include "training/repositories/training_repository.h"
 #include "tutorial/tutorial_repository.h"
@@ -269,14 +268,6 @@ void HomeNoMatchesEndSeason::OnCreate() {
 
 }  // namespace Views::home
 
-namespace Actions::home {
-
-void ConnectToGooglePlayGameServices::OnClickAction() {
-  repositories::session::GpgsRepository::Instance().Connect();
-}
-
-}  // namespace Actions::home
-
 ENGINE_REGISTER_BEHAVIOUR(Views::home::ObjViewRegularSeason, "Views.home.ObjViewRegularSeason")
 ENGINE_REGISTER_BEHAVIOUR(Views::home::ObjViewHome, "Views.home.ObjViewHome")
 ENGINE_REGISTER_BEHAVIOUR(Views::home::Home, "Views.home.Home")
@@ -288,5 +279,3 @@ ENGINE_REGISTER_BEHAVIOUR(Views::home::HomeGymInfoLoad, "Views.home.HomeGymInfoL
 ENGINE_REGISTER_BEHAVIOUR(Views::home::ObjViewHomeNoMatchesEndSeason,
                           "Views.home.ObjViewHomeNoMatchesEndSeason")
 ENGINE_REGISTER_BEHAVIOUR(Views::home::HomeNoMatchesEndSeason, "HomeNoMatchesEndSeason")
-ENGINE_REGISTER_BEHAVIOUR(Actions::home::ConnectToGooglePlayGameServices,
-                          "Actions.home.ConnectToGooglePlayGameServices")

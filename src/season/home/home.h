@@ -136,12 +136,3 @@ class HomeNoMatchesEndSeason : public ::core::PrefabBase {
 };
 
 }  // namespace Views::home
-
-namespace Actions::home {
-
-class ConnectToGooglePlayGameServices : public ::core::ActionBase {
- protected:
-  void OnClickAction() override;
-};
-
-}  // namespace Actions::home
