@@ -17,6 +17,7 @@
 #include "season/redirects/season_redirects.h"
 #include "season/repositories/scheduler_repository.h"
 #include "season/repositories/standing_repository.h"
+#include "season_screens_fixture.h"
 #include "server/configs/urls.h"
 #include "server/loaders/server_data_repository.h"
 #include "support/client_road_fixture.h"
@@ -28,20 +29,8 @@ namespace {
 
 using repositories::scheduler::SchedulerRepository;
 
-class SeasonHubTest : public ScreensRoadTest {
+class SeasonHubTest : public SeasonScreensTest {
  protected:
-  engine::Object* Open(const std::string& scene) {
-    core::SceneHelper::LoadScene(scene);
-    Settle();
-    ui.Frames(8);
-    EXPECT_EQ(core::SceneHelper::CurrentSceneName(), scene) << ui.Dump();
-    return core::SceneHelper::GetCurrentSceneView();
-  }
-  static std::string Text(engine::Object* root, std::string_view name) {
-    engine::Object* o = root != nullptr ? root->FindDeepChild(name) : nullptr;
-    engine::Label* label = core::LabelOf(o);
-    return label != nullptr ? label->Text() : "<none: " + std::string(name) + ">";
-  }
   struct Badge {
     std::string letter;
     float alpha;

@@ -14,6 +14,7 @@
 #include "game_order/views/match_settings.h"
 #include "season/views/game_box_score.h"
 #include "season/views/schedule.h"
+#include "season_screens_fixture.h"
 #include "support/client_road_fixture.h"
 #include "team/repositories/team_repository.h"
 #include "test_server.h"
@@ -50,34 +51,13 @@ std::string DaysFromNow(int days) {
   return core::utilities::ObjText(DateHelper::ToUtc(DateHelper::Now().AddDays(days)));
 }
 
-class SeasonMatchesTest : public ScreensRoadTest {
+class SeasonMatchesTest : public SeasonScreensTest {
  protected:
-  engine::Object* Open(const std::string& scene) {
-    core::SceneHelper::LoadScene(scene);
-    Settle();
-    ui.Frames(8);
-    EXPECT_EQ(core::SceneHelper::CurrentSceneName(), scene) << ui.Dump();
-    return core::SceneHelper::GetCurrentSceneView();
-  }
   static std::vector<engine::Object*> Rows(engine::Object* view, std::string_view parent) {
     std::vector<engine::Object*> out;
     engine::Object* p = view != nullptr ? view->FindDeepChild(parent) : nullptr;
     for (int i = 0; p != nullptr && i < p->ChildCount(); ++i) out.push_back(p->GetChild(i));
     return out;
-  }
-  static std::string Text(engine::Object* root, std::string_view name) {
-    engine::Label* label = core::LabelOf(root != nullptr ? root->FindDeepChild(name) : nullptr);
-    return label != nullptr ? label->Text() : "<none>";
-  }
-  // Frames until `done` (bounded).
-  bool RunUntil(const std::function<bool()>& done) {
-    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(8);
-    while (!done()) {
-      if (std::chrono::steady_clock::now() > giveUp) return false;
-      engine::net::Http().WaitForActivity(std::chrono::milliseconds(5));
-      ui.Frames(1);
-    }
-    return true;
   }
   // The lists scroll, so rows below the fold are not looked for cut texts here.
   void Shot(const std::string& name) { ASSERT_TRUE(UiDriver::Screenshot(name + ".png")); }

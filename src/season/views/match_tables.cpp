@@ -6,6 +6,7 @@
 #include "app_core/language/language.h"
 #include "app_core/utilities/color_helper.h"
 #include "engine/behaviour/registry.h"
+#include "engine/resource/template.h"
 #include "season/redirects/season_redirects.h"
 #include "season/repositories/scheduler_repository.h"
 #include "team/repositories/team_repository.h"
@@ -37,6 +38,14 @@ std::pair<std::string, std::string> SetupMatchTables::SplitDateTime(const std::s
   if (at == std::string::npos)
     throw ::core::exceptions::InvalidConversionException("a match date without its time: " + text);
   return {text.substr(0, at), text.substr(at + 2)};
+}
+
+engine::Object* SetupMatchTables::NewRow(std::string_view templateName, engine::Object* parent) {
+  engine::TemplateRef source = ::core::links::RegistryTemplate(templateName);
+  if (!source || parent == nullptr) return nullptr;
+  engine::Object* row = engine::Templates::Instantiate(source, parent);
+  if (row != nullptr) row->SetName(std::string(templateName));
+  return row;
 }
 
 void SetupMatchTables::CheckNullAndApplyValue(engine::Object* element, const std::string& text) {

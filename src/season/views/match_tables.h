@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "engine/scene/object.h"
@@ -27,6 +28,8 @@ class SetupMatchTables : public ::core::SceneAgentBase {
   void ApplyColourByMatchResult(engine::Label* status, const ObjDateGame& match,
                                 engine::Label* homeScore, engine::Label* awayScore);
   static std::pair<std::string, std::string> SplitDateTime(const std::string& text);
+  // A row of the template registry under `parent`, named as its template; none without either.
+  static engine::Object* NewRow(std::string_view templateName, engine::Object* parent);
   static void CheckNullAndApplyValue(engine::Object* element, const std::string& text);
 };
 

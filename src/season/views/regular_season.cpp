@@ -91,14 +91,6 @@ namespace {
 
 constexpr int kMyMatchesTab = 1;
 
-engine::Object* Instantiate(std::string_view name, engine::Object* parent) {
-  engine::TemplateRef source = ::core::links::RegistryTemplate(name);
-  if (!source || parent == nullptr) return nullptr;
-  engine::Object* o = engine::Templates::Instantiate(source, parent);
-  if (o != nullptr) o->SetName(std::string(name));
-  return o;
-}
-
 }  // namespace
 
 void LoadMyMatches::SetupMatches() {
@@ -122,10 +114,10 @@ void LoadMyMatches::SetupMatches() {
   if (pending != nullptr) {
     while (pending->ChildCount() > 0) engine::DestroyImmediate(pending->GetChild(0));
     if (_pendingMatches.empty()) {
-      tables.ShowWarningText(Instantiate("NoPendingWarningText", pending));
+      tables.ShowWarningText(SetupMatchTables::NewRow("NoPendingWarningText", pending));
     } else {
       for (const auto& match : _pendingMatches) {
-        engine::Object* row = Instantiate("MatchToPlay", pending);
+        engine::Object* row = SetupMatchTables::NewRow("MatchToPlay", pending);
         if (row == nullptr) continue;
         tables.FillMatchParameters(*row, match);
         tables.SetGoRegSeasonGameOrderAction(*row, match);
@@ -136,7 +128,7 @@ void LoadMyMatches::SetupMatches() {
   if (played != nullptr) {
     while (played->ChildCount() > 0) engine::DestroyImmediate(played->GetChild(0));
     for (const auto& match : _playedMatches) {
-      engine::Object* row = Instantiate("MatchPlayed", played);
+      engine::Object* row = SetupMatchTables::NewRow("MatchPlayed", played);
       if (row == nullptr) continue;
       tables.FillMatchParameters(*row, match);
       tables.SetGoBoxScoreAction(*row, match);

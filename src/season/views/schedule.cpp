@@ -26,14 +26,6 @@ std::string DayText(const DateTime& date) {
   return ::core::utilities::ObjText(date).substr(0, 10);
 }
 
-engine::Object* Instantiate(std::string_view name, engine::Object* parent) {
-  engine::TemplateRef source = ::core::links::RegistryTemplate(name);
-  if (!source || parent == nullptr) return nullptr;
-  engine::Object* o = engine::Templates::Instantiate(source, parent);
-  if (o != nullptr) o->SetName(std::string(name));
-  return o;
-}
-
 }  // namespace
 
 bool LoadDatesSchedules::HasMatches(const std::vector<ObjDateGame>& matches) {
@@ -73,7 +65,7 @@ void LoadDatesSchedules::LoadGame(const std::vector<ObjDateGame>& matches, const
   RetrieveDates();
   const bool hasMatches = HasMatches(matches);
   if (!hasMatches && _tablesSetup)
-    _tablesSetup->ShowWarningText(Instantiate("NoPendingWarningText", panel));
+    _tablesSetup->ShowWarningText(SetupMatchTables::NewRow("NoPendingWarningText", panel));
   for (auto [name, type] : {std::pair{Names::LeftArrow, ArrowChangeDates::LEFT},
                             std::pair{Names::RightArrow, ArrowChangeDates::RIGHT}}) {
     engine::Object* arrow = screen.FindDeepChild(name);
@@ -95,7 +87,8 @@ engine::Routine LoadDatesSchedules::BuildRow(ObjDateGame match, std::uint64_t an
   SetupMatchTables* tables = _tablesSetup.Get();
   if (answer == _answer && panel != nullptr && tables != nullptr) {
     const bool played = repositories::scheduler::SchedulerRepository::IsGameSimulated(match);
-    if (engine::Object* row = Instantiate(played ? "MatchPlayed" : "MatchToPlay", panel)) {
+    if (engine::Object* row =
+            SetupMatchTables::NewRow(played ? "MatchPlayed" : "MatchToPlay", panel)) {
       try {
         tables->FillMatchParameters(*row, match);
         tables->SetGoBoxScoreAction(*row, match);
