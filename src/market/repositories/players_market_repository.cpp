@@ -15,4 +15,19 @@ objects::ObjMarketConfig PlayersMarketRepository::GetMarketConfig() {
   return record;
 }
 
+std::int32_t PlayersMarketRepository::GetPlayersMarketAbilityPercent(std::int32_t ability,
+                                                                     std::int32_t offset) {
+  const std::int32_t step = (GetMarketConfig().MaxRating + offset) / 14;
+  if (step == 0) return 0;
+  return ability * 100 / step;
+}
+
+bool PlayersMarketAuctionRepository::IsPlayerBeenSelling(const objects::ObjSelling& selling) {
+  return selling.TransferSecsToEnd > 0;
+}
+
+bool PlayersMarketPaidRepository::IsPaidPlayer(const objects::ObjSelling& selling) {
+  return selling.TransferListType == "TOP";
+}
+
 }  // namespace repositories::playersMarket

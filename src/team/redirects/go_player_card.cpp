@@ -9,10 +9,7 @@ namespace redirects::playerCard {
 
 void GoPlayerCard::TaskOnClick() {
   using Views::playerCard::PlayerCard;
-  PlayerCard::ObjPlayer = ObjPlayer;
-  PlayerCard::ObjPlayerCareer = ObjPlayerCareer;
-  PlayerCard::PlayersId = PlayersId;
-  PlayerCard::ReloadPlayer = ReloadPlayer;
+  PlayerCard::SetOpening(PlayersId, ObjPlayer, ObjPlayerCareer, ReloadPlayer);
   core::SceneHelper::CurrentTab = TabNumberToShow;
   if (!core::SceneHelper::SetReferences(Scene) ||
       core::SceneHelper::InstantiateScene(Scene) == nullptr)

@@ -3,21 +3,323 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 
-#include "team/objects/player_records.h"
+#include "engine/behaviour/fields.h"
+#include "engine/scene/handle.h"
+#include "engine/scene/object.h"
+#include "engine/ui/components.h"
+#include "team/objects/obj_player.h"
+#include "team/objects/obj_player_career.h"
+#include "team/views/conditions.h"
+#include "ui_kit/action_base.h"
+#include "ui_kit/buttons/info_button.h"
+#include "ui_kit/progress/progress_bar.h"
 #include "ui_kit/view_base.h"
 
+// The player card, laid over the screen that opened it and destroyed when closed: a header on
+// each tab and the tabs general, stats, contracts (own players only) and offers.
 namespace Views::playerCard {
 
-// The player card, laid over the current screen; its opener sets these first. A missing record
-// is fetched by the card.
-class PlayerCard : public core::ViewBase {
+using repositories::players::objects::ObjPlayer;
+using repositories::players::objects::ObjPlayerCareer;
+using ObjPlayerPtr = std::shared_ptr<ObjPlayer>;
+
+class ObjViewPlayerInfo : public ::core::ObjViewBase {
  public:
-  using ObjPlayerPtr = std::shared_ptr<repositories::players::objects::ObjPlayer>;
+  engine::Handle<engine::Object> PlayerContainer;
+  engine::Handle<engine::Label> PlayerName, PlayerPosition;
+  engine::Handle<engine::Image> PlayerPositionImage;
+  engine::Handle<engine::Label> OwnerText, OwnerTeam, AgeText, AgeValue, HeightText, HeightValue,
+      WeightText, WeightValue, RatingText, RatingValue;
+  engine::Handle<::Views::ProgressStars2> ProgressStarsScript;
+  ENGINE_FIELDS(PlayerContainer, PlayerName, PlayerPosition, PlayerPositionImage, OwnerText,
+                OwnerTeam, AgeText, AgeValue, HeightText, HeightValue, WeightText, WeightValue,
+                RatingText, RatingValue, ProgressStarsScript)
+};
+
+// The header of a tab.
+class PlayerCardInfoLoader : public ::core::SceneAgentBase {
+ public:
+  bool AdvancedCard = false;
+  ENGINE_FIELDS(AdvancedCard)
+  void Load(const ObjPlayer& player);
+
+ private:
+  std::optional<ObjPlayer> _objPlayer;
+};
+
+class ObjViewStatsEvolution : public ::core::ObjViewBase {
+ public:
+  // Rows 1 to 3: "Stat1", "Stat2", "Stat3", each with "Name", "InitialText", "CurrentText",
+  // "InitialValue", "CurrentValue", "InitialDot", "CurrentDot" and "Line".
+  engine::Handle<engine::Object> Stat1, Stat2, Stat3;
+  ENGINE_FIELDS(Stat1, Stat2, Stat3)
+};
+
+// The training evolution: the three most trained statistics.
+class StatsEvolution : public ::core::SceneAgentBase {
+ public:
+  void Load(const ObjPlayer& player, ObjViewStatsEvolution& view);
+
+ private:
+  std::optional<ObjPlayer> _objPlayer;
+  engine::Handle<ObjViewStatsEvolution> _objViewStatsEvolution;
+};
+
+class ObjViewPlayerCardSkills : public ::core::ObjViewBase {
+ public:
+  engine::Handle<engine::Label> PlayerChemistry, PlayerDescription;
+  engine::Handle<engine::Object> InfoButton;
+  engine::Handle<playerCard::ObjViewStatsEvolution> ObjViewStatsEvolution;
+  engine::Handle<::Views::playerCard::helpers::Conditions> Conditions;
+  engine::Handle<engine::Label> PlayerCondition;
+  engine::Handle<playerCard::PlayerCardInfoLoader> PlayerCardLoader;
+  engine::Handle<::Views::ProgressBar> InsideProgressBar;
+  engine::Handle<engine::Label> InsidePercentText, InsideValueText;
+  engine::Handle<::Views::ProgressBar> OutsideProgressBar;
+  engine::Handle<engine::Label> OutsidePercentText, OutsideValueText;
+  engine::Handle<::Views::ProgressBar> HandleProgressBar;
+  engine::Handle<engine::Label> HandlePercentText, HandleValueText;
+  engine::Handle<::Views::ProgressBar> DefenseProgressBar;
+  engine::Handle<engine::Label> DefensePercentText, DefenseValueText;
+  engine::Handle<::Views::ProgressBar> ReboundProgressBar;
+  engine::Handle<engine::Label> ReboundPercentText, ReboundValueText;
+  ENGINE_FIELDS(PlayerChemistry, PlayerDescription, InfoButton, ObjViewStatsEvolution, Conditions,
+                PlayerCondition, PlayerCardLoader, InsideProgressBar, InsidePercentText,
+                InsideValueText, OutsideProgressBar, OutsidePercentText, OutsideValueText,
+                HandleProgressBar, HandlePercentText, HandleValueText, DefenseProgressBar,
+                DefensePercentText, DefenseValueText, ReboundProgressBar, ReboundPercentText,
+                ReboundValueText)
+};
+
+class ObjViewPlayerCardStats : public ::core::ObjViewBase {
+ public:
+  engine::Handle<engine::Object> MatchesStatsTableContainer, SeasonStatsTableContainer,
+      CareerStatsTableContainer;
+  engine::Handle<playerCard::PlayerCardInfoLoader> PlayerCardLoader;
+  engine::Handle<engine::Object> SeasonInfoButton, CareerInfoButton;
+  engine::Handle<engine::Label> LastMatchesValuationValue;
+  ENGINE_FIELDS(MatchesStatsTableContainer, SeasonStatsTableContainer, CareerStatsTableContainer,
+                PlayerCardLoader, SeasonInfoButton, CareerInfoButton, LastMatchesValuationValue)
+};
+
+class ObjViewContractsSellPlayer : public ::core::ObjViewBase {
+ public:
+  engine::Handle<engine::Object> SimilarPlayersInfo;
+  engine::Handle<engine::Label> PlayerValue;
+  engine::Handle<engine::Object> AskedPrice;
+  engine::Handle<engine::Label> SellSimilarPlayerPrice1, SellSimilarPlayerPrice2,
+      SellSimilarPlayerPrice3, SellSimilarPlayerName1, SellSimilarPlayerName2,
+      SellSimilarPlayerName3;
+  engine::Handle<engine::Object> NoSimilarPlayers, SellButtonContainer;
+  ENGINE_FIELDS(SimilarPlayersInfo, PlayerValue, AskedPrice, SellSimilarPlayerPrice1,
+                SellSimilarPlayerPrice2, SellSimilarPlayerPrice3, SellSimilarPlayerName1,
+                SellSimilarPlayerName2, SellSimilarPlayerName3, NoSimilarPlayers,
+                SellButtonContainer)
+};
+
+class ObjViewContractsIsTransferList : public ::core::ObjViewBase {
+ public:
+  engine::Handle<engine::Object> SimilarPlayersInfo;
+  engine::Handle<engine::Label> PlayerValue, SellSimilarPlayerPrice1, SellSimilarPlayerPrice2,
+      SellSimilarPlayerPrice3, SellSimilarPlayerName1, SellSimilarPlayerName2,
+      SellSimilarPlayerName3;
+  engine::Handle<engine::Object> NoSimilarPlayers, RemainingTime;
+  ENGINE_FIELDS(SimilarPlayersInfo, PlayerValue, SellSimilarPlayerPrice1, SellSimilarPlayerPrice2,
+                SellSimilarPlayerPrice3, SellSimilarPlayerName1, SellSimilarPlayerName2,
+                SellSimilarPlayerName3, NoSimilarPlayers, RemainingTime)
+};
+
+class ObjViewContractsFirePlayer : public ::core::ObjViewBase {
+ public:
+  engine::Handle<engine::Label> FireText;
+  engine::Handle<engine::Object> FireButtonContainer;
+  ENGINE_FIELDS(FireText, FireButtonContainer)
+};
+
+class ObjViewPlayerCardContracts : public ::core::ObjViewBase {
+ public:
+  engine::Handle<playerCard::PlayerCardInfoLoader> PlayerCardLoader;
+  engine::Handle<playerCard::ObjViewContractsSellPlayer> ObjViewContractsSellPlayer;
+  engine::Handle<playerCard::ObjViewContractsIsTransferList> ObjViewContractsIsTransferList;
+  engine::Handle<playerCard::ObjViewContractsFirePlayer> ObjViewContractsFirePlayer;
+  ENGINE_FIELDS(PlayerCardLoader, ObjViewContractsSellPlayer, ObjViewContractsIsTransferList,
+                ObjViewContractsFirePlayer)
+};
+
+class ObjViewTopPlayerBlock : public ::core::ObjViewBase {};
+class ObjViewPlayerNotInTransferList : public ::core::ObjViewBase {};
+
+class ObjViewPlayerCardOffers : public ::core::ObjViewBase {
+ public:
+  engine::Handle<engine::Object> LastBidsInfoButton;
+  engine::Handle<playerCard::PlayerCardInfoLoader> PlayerCardLoader;
+  engine::Handle<engine::Label> StartingPriceText, StartingPriceAmountInTitle,
+      StartingPriceAmountYellow;
+  engine::Handle<engine::Object> OfferPriceAmount;
+  engine::Handle<engine::Label> BestOfferText, OffererNameText, NoOffersText;
+  engine::Handle<engine::Object> RemainingTime, TitleCoinIcon, OfferPriceBlock, Information;
+  engine::Handle<engine::Label> InformationContent;
+  engine::Handle<engine::Object> OfferButtonContainer, LastBidsTableContainer;
+  engine::Handle<playerCard::ObjViewTopPlayerBlock> TopPlayerBlock;
+  engine::Handle<playerCard::ObjViewPlayerNotInTransferList> PlayerNotInTransferListBlock;
+  ENGINE_FIELDS(LastBidsInfoButton, PlayerCardLoader, StartingPriceText, StartingPriceAmountInTitle,
+                StartingPriceAmountYellow, OfferPriceAmount, BestOfferText, OffererNameText,
+                NoOffersText, RemainingTime, TitleCoinIcon, OfferPriceBlock, Information,
+                InformationContent, OfferButtonContainer, LastBidsTableContainer, TopPlayerBlock,
+                PlayerNotInTransferListBlock)
+};
+
+class PlayerCardSkills : public ::core::SceneAgentBase {
+ public:
+  engine::Handle<playerCard::ObjViewPlayerCardSkills> ObjViewPlayerCardSkills;
+  ENGINE_FIELDS(ObjViewPlayerCardSkills)
+  void Load(const ObjPlayer& player);
+
+  // "textPersonality1" <honesty> "textPersonality2" <agreeability> "textPersonality3" <loyalty>
+  // "textPersonality4" <team spirit>, each word upper-cased and coloured; a value outside its
+  // table leaves its word out.
+  static std::string LoadPlayerText(
+      const repositories::players::objects::ObjPlayercCharacteristics& characteristics);
+  static void LoadGeneralSkills(const ObjPlayer& player, playerCard::ObjViewPlayerCardSkills& view);
+  static void SetSkillsValues(const ObjPlayer& player, playerCard::ObjViewPlayerCardSkills& view);
+
+ private:
+  std::optional<helpers::ObjLoadConditions> _objLoadConditions;
+};
+
+class PlayerCardStats : public ::core::SceneAgentBase {
+ public:
+  engine::Handle<playerCard::ObjViewPlayerCardStats> ObjViewPlayerCardStats;
+  ENGINE_FIELDS(ObjViewPlayerCardStats)
+  void Load(const ObjPlayer& player, const repositories::players::objects::ObjPlayerCareer& career);
+  // visitor name, visitor score - local score, local name
+  static std::string GameText(const repositories::regularSeason::objects::ObjGameSumary& game);
+  // The invariant general form: at most seven significant digits, a decimal point.
+  static std::string FormatPer(float value);
+};
+
+class PlayerCardContracts : public ::core::SceneAgentBase {
+ public:
+  engine::Handle<playerCard::ObjViewPlayerCardContracts> ObjViewPlayerCardContracts;
+  ENGINE_FIELDS(ObjViewPlayerCardContracts)
+  void Load(const ObjPlayer& player, std::function<void(ObjPlayerPtr)> reloadPlayer);
+
+ private:
+  std::optional<ObjPlayer> _objPlayer;
+};
+
+class PlayerCardOffers : public ::core::PrefabBase {
+ public:
+  engine::Handle<playerCard::ObjViewPlayerCardOffers> ObjViewPlayerCardOffers;
+  engine::Handle<playerCard::ObjViewPlayerCardSkills> ObjViewPlayerCardSkills;
+  ENGINE_FIELDS(ObjViewPlayerCardOffers, ObjViewPlayerCardSkills)
+  void Load(const ObjPlayer& player);
+  // Which blocks the sale state asks for: "notInTransferList", "gemsOrCoins" or "auction".
+  static std::string SaleBlocks(const ObjPlayer& player);
+
+ private:
+  std::optional<ObjPlayer> _objPlayer;
+};
+
+class PlayerCard : public ::core::ViewBase {
+ public:
   static inline ObjPlayerPtr ObjPlayer;
   static inline std::shared_ptr<repositories::players::objects::ObjPlayerCareer> ObjPlayerCareer;
   static inline std::int32_t PlayersId = 0;
   static inline std::function<void(ObjPlayerPtr)> ReloadPlayer;
+
+  // The one way to set what the next card shows: all four at once; the id comes from the
+  // record when there is one, and there is no reload callback unless one is given.
+  static void SetOpening(std::int32_t playersId, ObjPlayerPtr player,
+                         std::shared_ptr<repositories::players::objects::ObjPlayerCareer> career,
+                         std::function<void(ObjPlayerPtr)> reloadPlayer);
+
+  engine::Handle<engine::Object> TabSkills, TabStats, TabContracts, TabOffers;
+  engine::Handle<engine::Object> ClosePlayerCard;
+  engine::Handle<engine::Label> Title;
+  ENGINE_FIELDS_WITH_BASE(::core::ViewBase, TabSkills, TabStats, TabContracts, TabOffers,
+                          ClosePlayerCard, Title)
+
+  void LoadTabSkills();
+  void LoadTabStats();
+  void LoadTabContracts();
+  void LoadTabOffers();
+  void LoadPlayerCareer(const repositories::players::objects::ObjPlayerCareer& career);
+  // The card opened at the top of the screen canvas, or none.
+  static PlayerCard* Open();
+
+ protected:
+  void OnCreate() override;
+  void PreOnEnable() override;
+  void OnDestroy() override;
+
+ private:
+  void SetMenus();
+  engine::Handle<::core::ViewBase> _viewBelow;
 };
 
 }  // namespace Views::playerCard
+
+namespace Actions::playerCard {
+
+// The card's tab buttons: each records its tab and loads it.
+class ShowPlayerCardTab : public core::ActionBase {
+ public:
+  void ChangeTabAction(const std::string& highlightedButton) override;
+  void UpdateCurrentTabStatus() override;
+
+ protected:
+  virtual void LoadTab(Views::playerCard::PlayerCard& card) = 0;
+};
+
+class ShowPlayerCard_Skills : public ShowPlayerCardTab {
+ protected:
+  void LoadTab(Views::playerCard::PlayerCard& card) override { card.LoadTabSkills(); }
+};
+class ShowPlayerCard_Stats : public ShowPlayerCardTab {
+ protected:
+  void LoadTab(Views::playerCard::PlayerCard& card) override { card.LoadTabStats(); }
+};
+class ShowPlayerCard_Contracts : public ShowPlayerCardTab {
+ protected:
+  void LoadTab(Views::playerCard::PlayerCard& card) override { card.LoadTabContracts(); }
+};
+class ShowPlayerCard_Offers : public ShowPlayerCardTab {
+ protected:
+  void LoadTab(Views::playerCard::PlayerCard& card) override { card.LoadTabOffers(); }
+};
+
+class ClosePlayerCard : public core::ActionBase {
+ public:
+  // Destroys the open card at once.
+  static void Close();
+
+ protected:
+  void OnClickAction() override { Close(); }
+};
+
+class ButtonFirePlayer : public core::ActionBase {
+ public:
+  static inline std::int32_t PlayerId = 0;
+  static inline std::string PlayerName;
+
+ protected:
+  void OnClickAction() override;
+};
+
+class ConfirmFirePlayer : public core::ActionBase {
+ public:
+  std::int32_t PlayerId = 0;
+  static void GoRoster();
+  static void RosterReloaded();
+  static void RosterReloadedError();
+  static void CloseLoading();
+
+ protected:
+  void OnClickAction() override;
+};
+
+}  // namespace Actions::playerCard

@@ -1,5 +1,7 @@
 #include "training/repositories/training_repository.h"
 
+#include <algorithm>
+
 #include "app_core/app.h"
 #include "training/repositories/training_filler.h"
 
@@ -20,6 +22,23 @@ std::vector<objects::ObjTrainingPlayers> TrainingRepository::GetTrainingPlayers(
     if (!player.IsAvailableToTrain) trained.push_back(std::move(player));
   }
   return trained;
+}
+
+std::vector<TrainingRepository::StatPair> TrainingRepository::GetPlayerStatsOrdered(
+    const players::objects::ObjPlayer& player) {
+  const auto& stats = player.PlayerTrainings.TrainingStats;
+  if (!stats) return {};
+  std::vector<StatPair> ordered{{"fieldGoalsMade", stats->Fgm}, {"fieldGoalsAttempted", stats->Fga},
+                                {"3pmGoalsMade", stats->Fg3Pm}, {"3pmGoalsAttempted", stats->Fg3Pa},
+                                {"ftMade", stats->Ftm},         {"ftAttempted", stats->Fta},
+                                {"offRebound", stats->Ofreb},   {"defRebounds", stats->Defreb},
+                                {"assist", stats->Ast},         {"gameSteals", stats->Stl},
+                                {"blocks", stats->Blk},         {"faults", stats->Pf}};
+  std::stable_sort(ordered.begin(), ordered.end(), [](const StatPair& a, const StatPair& b) {
+    return a.second.StatLevel < b.second.StatLevel;
+  });
+  std::reverse(ordered.begin(), ordered.end());
+  return ordered;
 }
 
 }  // namespace repositories::gym

@@ -1,0 +1,272 @@
+// The player card against the test server: opening and closing, the tabs of own and other
+// players, the stats tab's one career request, the general tab's texts and the condition panel
+// with its hire blocks, previews and the application of items.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app_core/app.h"
+#include "app_core/language/language.h"
+#include "engine/json/json.h"
+#include "engine/ui/components.h"
+#include "market/server/loaders.h"
+#include "server/loaders/loaders.h"
+#include "support/client_road_fixture.h"
+#include "team/repositories/player_filled.h"
+#include "team/repositories/player_repository.h"
+#include "team/views/conditions.h"
+#include "team/views/player_card.h"
+#include "test_server.h"
+#include "ui_kit/loading.h"
+#include "ui_kit/scene_helper.h"
+#include "ui_kit/tables/dynamic_scroll.h"
+#include "ui_kit/ui_links.h"
+
+namespace {
+
+using repositories::players::objects::ObjPlayer;
+using Views::playerCard::PlayerCard;
+using PlayerPtr = std::shared_ptr<ObjPlayer>;
+
+class TeamPlayerCardTest : public ScreensRoadTest {
+ protected:
+  void SetUp() override {
+    ScreensRoadTest::SetUp();
+    core::SceneHelper::LoadScene("roster");
+    Settle();
+    LoadMarketConfiguration();
+  }
+  // Filled once at start-up, which these tests skip; it has no blocking reload.
+  void LoadMarketConfiguration() {
+    using namespace repositories::ServerConexion;
+    ServerDataRepository::Make<ServerDataMarketConfiguration>()->GetFromServer(false);
+    Settle();
+    ASSERT_TRUE(core::App::MarketConfiguration);
+  }
+  void TearDown() override {
+    PlayerCard::SetOpening(0, nullptr, nullptr, nullptr);
+    ScreensRoadTest::TearDown();
+  }
+  // The card as a list opens it.
+  void OpenCard(std::int32_t id, PlayerPtr player, int tab = 0,
+                std::function<void(PlayerPtr)> reload = nullptr) {
+    PlayerCard::SetOpening(id, std::move(player), nullptr, std::move(reload));
+    core::SceneHelper::CurrentTab = tab;
+    ASSERT_TRUE(core::SceneHelper::SetReferences("playerCard"));
+    ASSERT_NE(core::SceneHelper::InstantiateScene("playerCard"), nullptr);
+    Settle();
+    ASSERT_NE(PlayerCard::Open(), nullptr) << ui.Dump();
+  }
+  // A roster player with other conditions: {"injuries": {...}, ...}.
+  PlayerPtr Own(std::int32_t id, const std::string& conditions = "") {
+    auto player = repositories::team::PlayerRepository::Instance().GetPlayer(id, false);
+    EXPECT_TRUE(player.has_value());
+    auto out = std::make_shared<ObjPlayer>(*player);
+    if (!conditions.empty()) {
+      auto parsed = engine::json::Parse(conditions);
+      out->Condition = repositories::players::PlayerFilled::GetConditions(parsed.value);
+    }
+    return out;
+  }
+  std::vector<std::string> Tabs() const {
+    std::vector<std::string> names;
+    engine::Object* bar = ui.Find("playerCard/ScrollView_Skills/MenusSecundary");
+    for (int i = 0; bar != nullptr && i < bar->ChildCount(); ++i)
+      names.push_back(bar->GetChild(i)->Name());
+    return names;
+  }
+  std::string Side(const std::string& side, const std::string& element) const {
+    engine::Object* o = ui.Find("playerCard/ScrollView_Skills/Conditions/" + side + "/" + element);
+    auto* label = o != nullptr ? o->GetBehaviour<engine::Label>() : nullptr;
+    return label != nullptr ? label->Text() : "<none>";
+  }
+  bool Shown(const std::string& path) const {
+    engine::Object* o = ui.Find("playerCard/ScrollView_Skills/Conditions/" + path);
+    return o != nullptr && o->ActiveInHierarchy();
+  }
+  void Tap(const std::string& side) {
+    ASSERT_TRUE(ui.Click("playerCard/ScrollView_Skills/Conditions/" + side + "/ActionBlock"))
+        << ui.Dump();
+    ui.Frames(3);
+  }
+  std::string Hire(const std::string& side) const {
+    return ui.Read("playerCard/ScrollView_Skills/Conditions/HireBlocks/" + side +
+                   "Hire/ApplyBtnContainer");
+  }
+  void Apply(const std::string& side) {
+    engine::Object* apply = ui.Find("playerCard/ScrollView_Skills/Conditions/HireBlocks/" + side +
+                                    "Hire/ApplyBtnContainer");
+    ASSERT_NE(apply, nullptr) << ui.Dump();
+    ui.ClickAt(ui.CentreOf(*apply));
+  }
+  std::string ArrowOf() const {
+    engine::Object* o = ui.Find("playerCard/ScrollView_Skills/Conditions/Morales/Arrow");
+    auto* image = o != nullptr ? o->GetBehaviour<engine::Image>() : nullptr;
+    return image != nullptr ? image->sprite : "<none>";
+  }
+};
+
+TEST_F(TeamPlayerCardTest, OwnPlayerWithARecordSendsNoRequestAndShowsTheGeneralTab) {
+  server_.ClearRequests();
+  OpenCard(0, Own(1003));
+  EXPECT_EQ(PlayerCard::PlayersId, 1003);
+  EXPECT_TRUE(RequestsTo("/v1/player").empty());
+  EXPECT_EQ(Tabs(), (std::vector<std::string>{"general", "stats", "contracts", "offers"}));
+  EXPECT_EQ(ui.Read("playerCard/Title"), "Player card");
+  EXPECT_EQ(ui.Read("playerCard/ScrollView_Skills/PlayerInfo/OwnerTeam"), "Reriv Hoopers");
+  EXPECT_EQ(ui.Read("playerCard/ScrollView_Skills/PlayerInfo/RatingValue"), "86");
+  EXPECT_EQ(ui.Read("playerCard/ScrollView_Skills/InsideValueText"), "90");
+  EXPECT_EQ(ui.Read("playerCard/ScrollView_Skills/PlayerChemistry"), "Team chemistry");
+  // 90 x 100 / (99 / 14): the market scale of the test server.
+  EXPECT_EQ(ui.Read("playerCard/ScrollView_Skills/InsideProgressBar/PercentText"), "1285%");
+  EXPECT_FALSE(core::Loading::IsOpen());
+}
+
+TEST_F(TeamPlayerCardTest, AnotherClubsPlayerByIdIsFetchedOnceAndHasNoContracts) {
+  server_.ClearRequests();
+  OpenCard(2003, nullptr);
+  EXPECT_EQ(RequestsTo("/v1/player").size(), 1u);
+  EXPECT_EQ(Tabs(), (std::vector<std::string>{"general", "stats", "offers"}));
+  EXPECT_FALSE(ui.Find("playerCard/ScrollView_Contracts") != nullptr &&
+               ui.Find("playerCard/ScrollView_Contracts")->ActiveSelf());
+  EXPECT_EQ(ui.Read("playerCard/ScrollView_Skills/PlayerInfo/OwnerTeam"), "Harbor Herons");
+  ASSERT_TRUE(UiDriver::Screenshot("team_card_other_club.png"));
+}
+
+TEST_F(TeamPlayerCardTest, AnEmptyOwnerNameReadsFreeAgent) {
+  auto player = std::make_shared<ObjPlayer>(*Own(1003));
+  player->PlayersId = 4242;
+  player->PlayerOwner->TeamName = "";
+  OpenCard(0, player);
+  EXPECT_EQ(ui.Read("playerCard/ScrollView_Skills/PlayerInfo/OwnerTeam"), "Free agent");
+}
+
+TEST_F(TeamPlayerCardTest, TheStatsTabTwiceSendsOneCareerRequest) {
+  server_.ClearRequests();
+  OpenCard(0, Own(1003), 1);
+  ASSERT_TRUE(ui.Find("playerCard/ScrollView_Stats")->ActiveSelf());
+  EXPECT_EQ(ui.Read("playerCard/ScrollView_Stats/LastMatchesValuationValue"), "14.5");
+  ASSERT_TRUE(UiDriver::Screenshot("team_card_stats.png"));
+  ASSERT_TRUE(ui.Click("playerCard/ScrollView_Stats/MenusSecundary/general"));
+  Settle();
+  ASSERT_TRUE(ui.Click("playerCard/ScrollView_Skills/MenusSecundary/stats"));
+  Settle();
+  EXPECT_EQ(RequestsTo("/v1/player/career").size(), 1u);
+  EXPECT_EQ(core::SceneHelper::CurrentTab, 1);
+  engine::Object* holder = ui.Find("playerCard/ScrollView_Stats/MatchesStatsTableContainer");
+  auto* table = holder != nullptr ? holder->GetBehaviour<core::DynamicScroll>() : nullptr;
+  ASSERT_NE(table, nullptr);
+  const auto cells = table->Cells(0);
+  ASSERT_GE(cells.size(), 2u);
+  // "visitor name, visitor score - local score, local name"
+  EXPECT_NE(cells[1]->Row.Get()->Text().find(" - "), std::string::npos);
+  EXPECT_FALSE(core::Loading::IsOpen());
+}
+
+TEST_F(TeamPlayerCardTest, InjuriesSideTextsTapsAndPreview) {
+  OpenCard(0,
+           Own(1007, R"({"injuries": {"quantity": 4, "itemEffect": 1, "strikeItemsToComplete": 10},
+      "morales": {"quantity": 100, "itemEffect": 5, "strikeItemsToComplete": 0},
+      "rests": {"quantity": 100, "itemEffect": 5, "strikeItemsToComplete": 0}})"));
+  EXPECT_EQ(Side("Injuries", "ActionText"), "Injury: <color=#EFB662>4 days</color>");
+  EXPECT_EQ(Side("Injuries", "TreatmentText"), core::links::Translate("improveInjuries"));
+  EXPECT_FALSE(Shown("Injuries/Disabled"));
+  EXPECT_TRUE(Shown("Morales/Disabled"));
+  Tap("Injuries");
+  EXPECT_TRUE(Shown("HireBlocks/InjuriesHire"));
+  EXPECT_EQ(Hire("Injuries"), "Hire: 5");
+  EXPECT_FALSE(Shown("HireBlocks/InjuriesHire/ShowVideoBtnContainer"));
+  EXPECT_EQ(Side("Injuries", "ActionText"), "Injury: <color=#EFB662>9 days</color>");
+  ASSERT_TRUE(UiDriver::Screenshot("team_card_general_injuries.png"));
+  Tap("Injuries");
+  EXPECT_EQ(Hire("Injuries"), "Hire: 10");
+  EXPECT_EQ(Side("Injuries", "ActionText"), "Fit");
+  EXPECT_TRUE(Shown("Injuries/Disabled"));
+}
+
+TEST_F(TeamPlayerCardTest, MoraleWordsAndArrows) {
+  struct Case {
+    int quantity, strike;
+    const char* word;
+    const char* arrow;
+  };
+  for (const Case& c : {Case{74, 6, "Good", "ArrowNormal"}, Case{75, 5, "Very good", "ArrowGood"},
+                        Case{100, 0, "Perfect", "ArrowPerfect"}}) {
+    OpenCard(0,
+             Own(1002, R"({"injuries": {"quantity": 0, "itemEffect": 1, "strikeItemsToComplete": 0},
+        "morales": {"quantity": )" +
+                           std::to_string(c.quantity) +
+                           R"(, "itemEffect": 5, "strikeItemsToComplete": )" +
+                           std::to_string(c.strike) + R"(},
+        "rests": {"quantity": 100, "itemEffect": 5, "strikeItemsToComplete": 0}})"));
+    EXPECT_EQ(Side("Morales", "ActionText"), c.word) << c.quantity;
+    EXPECT_NE(ArrowOf().find(c.arrow), std::string::npos) << c.quantity << " " << ArrowOf();
+    Actions::playerCard::ClosePlayerCard::Close();
+    ui.Frames(2);
+  }
+}
+
+TEST_F(TeamPlayerCardTest, OneRestItemOffersTheVideoAndASecondHidesIt) {
+  OpenCard(0,
+           Own(1003, R"({"injuries": {"quantity": 0, "itemEffect": 1, "strikeItemsToComplete": 0},
+      "morales": {"quantity": 100, "itemEffect": 5, "strikeItemsToComplete": 0},
+      "rests": {"quantity": 130, "itemEffect": 5, "strikeItemsToComplete": 3}})"));
+  EXPECT_EQ(ui.Read("playerCard/ScrollView_Skills/Conditions/Rests/ProgressBar/PercentText"),
+            "100%");
+  Tap("Rests");
+  EXPECT_EQ(Hire("Rests"), "Hire: 1");
+  EXPECT_TRUE(Shown("HireBlocks/RestsHire/ShowVideoBtnContainer"));
+  Tap("Rests");
+  EXPECT_FALSE(Shown("HireBlocks/RestsHire/ShowVideoBtnContainer"));
+}
+
+TEST_F(TeamPlayerCardTest, MoreItemsThanTheStockGetNoApplyAction) {
+  OpenCard(0, Own(1004));
+  // The club holds 3 morale items.
+  for (int i = 0; i < 4; ++i) Tap("Morales");
+  engine::Object* apply =
+      ui.Find("playerCard/ScrollView_Skills/Conditions/HireBlocks/MoralesHire/ApplyBtnContainer");
+  ASSERT_NE(apply, nullptr);
+  EXPECT_TRUE(
+      apply->GetBehavioursInChildren<Actions::playerCard::ApplyHiredConditionsToPlayer>().empty());
+}
+
+TEST_F(TeamPlayerCardTest, ApplyingSendsTheOrderAndRedrawsFromTheAnswer) {
+  std::vector<PlayerPtr> told;
+  OpenCard(0, Own(1005), 0, [&told](PlayerPtr p) { told.push_back(p); });
+  EXPECT_EQ(Side("Morales", "ActionText"), "Very good");
+  Tap("Morales");
+  Tap("Morales");
+  server_.ClearRequests();
+  Apply("Morales");
+  Settle();
+  const auto posts = RequestsTo("/v1/user/applyConditionsToPlayer");
+  ASSERT_EQ(posts.size(), 1u);
+  EXPECT_EQ(
+      posts[0].form,
+      (std::vector<std::pair<std::string, std::string>>{
+          {"playersId", "1005"}, {"numMorales", "2"}, {"numRests", "0"}, {"numInjuries", "0"}}));
+  EXPECT_EQ(Side("Morales", "ActionText"), "Perfect");
+  EXPECT_FALSE(Shown("HireBlocks/MoralesHire"));
+  ASSERT_EQ(told.size(), 1u);
+  EXPECT_EQ(told[0]->Condition->Morales.Quantity, 100);
+  EXPECT_EQ(RequestsTo("/v1/user/roster").size(), 1u);
+  Tap("Morales");
+  EXPECT_EQ(Hire("Morales"), "Hire: 1");
+  EXPECT_FALSE(core::Loading::IsOpen());
+}
+
+TEST_F(TeamPlayerCardTest, ApplyingWithoutACallbackRefreshesTheHeaderOnly) {
+  OpenCard(0, Own(1004));
+  Tap("Morales");
+  Apply("Morales");
+  Settle();
+  EXPECT_EQ(RequestsTo("/v1/user/applyConditionsToPlayer").size(), 1u);
+  EXPECT_EQ(Side("Morales", "ActionText"), "Very good");
+  EXPECT_FALSE(core::Loading::IsOpen());
+}
+
+}  // namespace
