@@ -190,21 +190,6 @@ class SimulateStandIn : public core::ActionBase {
   void OnClickAction() override { ++clicks; }
 };
 
-template <class F>
-F* FieldNamed(engine::Behaviour& b, std::string_view name) {
-  struct Finder : engine::FieldVisitor {
-    std::string_view wanted;
-    F* found = nullptr;
-    void Visit(std::string_view n, const engine::FieldRef& f) override {
-      if (n == wanted && !found) found = f.As<F>();
-    }
-  } finder;
-  finder.wanted = name;
-  const engine::BehaviourType* type = engine::TypeRegistry::Find(typeid(b));
-  if (type && type->visitFields) type->visitFields(b, finder);
-  return finder.found;
-}
-
 engine::Behaviour* Simulate(engine::Object& host) {
   const engine::BehaviourType* type = engine::TypeRegistry::Find(kSimulateMultiplayer);
   for (int i = 0; type && i < host.BehaviourCount(); ++i)
@@ -275,8 +260,8 @@ TEST_F(ChallengeSetUpTest, MultiplayerBlocksNamesAndButtons) {
   EXPECT_EQ(ButtonText(*panel.ButtonChallenge), Translate("challengeTeam"));
   engine::Behaviour* play = Simulate(*panel.ButtonChallenge);
   ASSERT_NE(play, nullptr) << ui.Dump();
-  EXPECT_EQ(*FieldNamed<std::string>(*play, "TypeToSend"), "MULTIPLAYER");
-  EXPECT_TRUE(*FieldNamed<bool>(*play, "AreWarmUpsNeeded"));
+  EXPECT_EQ(*Views::challenges::RegisteredField<std::string>(*play, "TypeToSend"), "MULTIPLAYER");
+  EXPECT_TRUE(*Views::challenges::RegisteredField<bool>(*play, "AreWarmUpsNeeded"));
   EXPECT_FALSE(core::Loading::IsOpen());
 }
 
@@ -301,7 +286,7 @@ TEST_F(ChallengeSetUpTest, CountdownFlagsAtTenAndPlaysAtZero) {
   engine::Object& screen = *core::SceneHelper::GetCurrentSceneView();
   engine::Behaviour* automatic = Simulate(screen);
   ASSERT_NE(automatic, nullptr) << ui.Dump();
-  EXPECT_FALSE(*FieldNamed<bool>(*automatic, "AreWarmUpsNeeded"));
+  EXPECT_FALSE(*Views::challenges::RegisteredField<bool>(*automatic, "AreWarmUpsNeeded"));
   if (auto* standIn = dynamic_cast<SimulateStandIn*>(automatic)) {
     EXPECT_EQ(standIn->clicks, 1);
   } else {
@@ -352,7 +337,7 @@ TEST_F(ChallengeSetUpTest, RevengeWithoutRewardsShowsTheTitleAlone) {
   EXPECT_EQ(ButtonText(*panel.ButtonChallenge), Translate("play"));
   engine::Behaviour* play = Simulate(*panel.ButtonChallenge);
   ASSERT_NE(play, nullptr);
-  EXPECT_EQ(*FieldNamed<std::string>(*play, "TypeToSend"), "REVENGE");
+  EXPECT_EQ(*Views::challenges::RegisteredField<std::string>(*play, "TypeToSend"), "REVENGE");
 }
 
 TEST_F(ChallengeSetUpTest, WithoutAConfigurationTheErrorShowsAndItGoesBack) {

@@ -78,23 +78,6 @@ engine::Object* Instantiate(std::string_view entry, engine::Object& parent, std:
   return made;
 }
 
-// A field of a behaviour found by name through its registered type; none when absent.
-template <class F>
-F* FieldOf(engine::Behaviour& behaviour, std::string_view name) {
-  struct Finder : engine::FieldVisitor {
-    std::string_view wanted;
-    F* found = nullptr;
-    void Visit(std::string_view n, const engine::FieldRef& field) override {
-      if (n == wanted && found == nullptr) found = field.As<F>();
-    }
-  } finder;
-  finder.wanted = name;
-  const engine::BehaviourType* type = engine::TypeRegistry::Find(typeid(behaviour));
-  if (type == nullptr || type->visitFields == nullptr) return nullptr;
-  type->visitFields(behaviour, finder);
-  return finder.found;
-}
-
 engine::Behaviour* FindByType(engine::Object& host, const engine::BehaviourType& type) {
   for (int i = 0; i < host.BehaviourCount(); ++i) {
     engine::Behaviour* b = host.GetBehaviourAt(i);
@@ -243,11 +226,12 @@ engine::Behaviour* ChallengesConfigBase::AttachSimulateAction(engine::Object& ho
   engine::Behaviour* action = FindByType(host, *type);
   if (action == nullptr) action = host.AddBehaviour(typeName);
   if (action == nullptr) return nullptr;
-  if (auto* text = FieldOf<std::string>(*action, "TypeToSend")) *text = std::string(typeToSend);
-  if (auto* needed = FieldOf<bool>(*action, "AreWarmUpsNeeded")) *needed = warmUpsNeeded;
-  if (auto* config = FieldOf<ChallengeConfigPtr>(*action, "ObjChallengeConfig"))
+  if (auto* text = RegisteredField<std::string>(*action, "TypeToSend"))
+    *text = std::string(typeToSend);
+  if (auto* needed = RegisteredField<bool>(*action, "AreWarmUpsNeeded")) *needed = warmUpsNeeded;
+  if (auto* config = RegisteredField<ChallengeConfigPtr>(*action, "ObjChallengeConfig"))
     *config = ObjChallengeConfig;
-  else if (auto* copy = FieldOf<objects::ObjChallengeConfig>(*action, "ObjChallengeConfig"))
+  else if (auto* copy = RegisteredField<objects::ObjChallengeConfig>(*action, "ObjChallengeConfig"))
     if (ObjChallengeConfig) *copy = *ObjChallengeConfig;
   return action;
 }

@@ -10,6 +10,7 @@
 #include "challenges/objects/obj_challenge_config.h"
 #include "challenges/views/comparison_bars.h"
 #include "engine/behaviour/fields.h"
+#include "engine/behaviour/registry.h"
 #include "engine/scene/handle.h"
 #include "engine/time/routine.h"
 #include "engine/ui/components.h"
@@ -25,6 +26,24 @@ namespace Views::challenges {
 class LoadIntensifiersWarmUps;
 class ObjViewLives;
 using ChallengeConfigPtr = std::shared_ptr<repositories::challenges::objects::ObjChallengeConfig>;
+
+// A field of a behaviour found by name through its registered type; none when absent or of
+// another type.
+template <class F>
+F* RegisteredField(engine::Behaviour& behaviour, std::string_view name) {
+  struct Finder : engine::FieldVisitor {
+    std::string_view wanted;
+    F* found = nullptr;
+    void Visit(std::string_view n, const engine::FieldRef& field) override {
+      if (n == wanted && found == nullptr) found = field.As<F>();
+    }
+  } finder;
+  finder.wanted = name;
+  const engine::BehaviourType* type = engine::TypeRegistry::Find(typeid(behaviour));
+  if (type == nullptr || type->visitFields == nullptr) return nullptr;
+  type->visitFields(behaviour, finder);
+  return finder.found;
+}
 
 class ObjViewChallengesConfig : public ::core::SceneAgentBase {
  public:
