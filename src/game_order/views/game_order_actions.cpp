@@ -16,6 +16,7 @@
 #include "game_order/views/game_order_view.h"
 #include "game_order/views/line_up.h"
 #include "game_order/views/load_player.h"
+#include "season/next_match/for_match_info_content.h"
 #include "team/repositories/player_repository.h"
 #include "team/repositories/team_repository.h"
 #include "ui_kit/go_back.h"
@@ -204,6 +205,12 @@ void SetGameOrderForMatchInfo::OnClickAction() {
   popUp->RenamePopUpTitle("getYourTeamReady");
   try {
     popUp->Open(content);
+    if (auto* panel = content->GetBehaviour<Views::regularSeason::ForMatchInfoContent>()) {
+      engine::Object* loader = LoadNextGame.Get();
+      panel->Load(popUp, loader != nullptr
+                             ? loader->GetBehaviour<Views::regularSeason::LoadNextGame>()
+                             : nullptr);
+    }
   } catch (const std::exception& e) {
     engine::LogError(std::string("team-ready information: ") + e.what());
   }

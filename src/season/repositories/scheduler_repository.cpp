@@ -9,6 +9,7 @@
 #include "app_core/exceptions/exceptions.h"
 #include "app_core/utilities/json_helper.h"
 #include "engine/core/log.h"
+#include "game_order/repositories/game_order_repository.h"
 #include "season/repositories/standing_repository.h"
 #include "server/configs/urls.h"
 #include "server/loaders/server_data_repository.h"
@@ -128,11 +129,31 @@ void MyMatches::SetMatchGameOrderAsConfig(std::int32_t schedulerCentralId) {
   }
 }
 
+namespace {
+
+// One side of the next match with its game order (the line-up the preparation is counted on).
+// The game-order reader works on the repository's current order, which is given back after; a
+// side without a readable game order keeps an empty one.
+team::objects::ObjTeamInfo NextMatchTeam(const Node& team) {
+  team::objects::ObjTeamInfo info = team::objects::ObjTeamInfo::Fill(team);
+  using gameOrder::GameOrderRepository;
+  const Node current = GameOrderRepository::GameOrderConfig;
+  try {
+    info.ObjGameOrder = GameOrderRepository::Instance().GetGameOrder(team);
+  } catch (const std::exception& e) {
+    engine::LogWarning(std::string("next match: a side without its game order: ") + e.what());
+  }
+  GameOrderRepository::GameOrderConfig = current;
+  return info;
+}
+
+}  // namespace
+
 ObjDateGame SchedulerNextGame::Get() {
   const Node& next = core::App::SchedulerNextMatch;
   ObjDateGame game = SchedulerFilled::FillObject(next);
-  game.AwayTeamInfo = team::objects::ObjTeamInfo::Fill(Strict(next, "away_team_Info"));
-  game.HomeTeamInfo = team::objects::ObjTeamInfo::Fill(Strict(next, "home_team_Info"));
+  game.AwayTeamInfo = NextMatchTeam(Strict(next, "away_team_Info"));
+  game.HomeTeamInfo = NextMatchTeam(Strict(next, "home_team_Info"));
   FillOpponentMatches(Strict(next, "opponentLastSimulated"), game.OpponentMatches);
   return game;
 }
