@@ -16,6 +16,7 @@
 #include "game_order/views/line_up.h"
 #include "game_order/views/load_match_line_up.h"
 #include "game_order/views/load_rival_data.h"
+#include "season/next_match/condition_actions.h"
 #include "server/cache/cache_server_data.h"
 #include "server/loaders/loaders.h"
 #include "support/client_road_fixture.h"
@@ -142,13 +143,16 @@ class RivalConditionsTest : public MatchLineUpStepTest {
   Views::matchSettings::LoadRivalDataConditions* conditions = nullptr;
 };
 
-TEST_F(RivalConditionsTest, TooFewItemsOfferNothingAndARefusedTreatmentKeepsTheRow) {
+TEST_F(RivalConditionsTest, TooFewItemsOpenTheirPopUpAndARefusedTreatmentKeepsTheRow) {
   Build();
   auto& injuries = *block->Injuries;
   EXPECT_EQ(injuries.ConditionNumber->Text(), "2");
   EXPECT_TRUE(injuries.ButtonContainer->ActiveSelf());
   EXPECT_FALSE(injuries.Check->ActiveSelf());
   EXPECT_EQ(injuries.ButtonContainer->GetBehaviour<Actions::matchSettings::ApplyRivalConditions>(),
+            nullptr);
+  EXPECT_NE(injuries.ButtonContainer
+                ->GetBehaviour<Actions::regularSeason::conditions::ShowPopUpNotEnoughInjuries>(),
             nullptr);
 
   // The client is told of three treatments; the server still holds two.
@@ -161,6 +165,9 @@ TEST_F(RivalConditionsTest, TooFewItemsOfferNothingAndARefusedTreatmentKeepsTheR
   auto* apply =
       injuries.ButtonContainer->GetBehaviour<Actions::matchSettings::ApplyRivalConditions>();
   ASSERT_NE(apply, nullptr) << ui.Dump();
+  EXPECT_EQ(injuries.ButtonContainer
+                ->GetBehaviour<Actions::regularSeason::conditions::ShowPopUpNotEnoughInjuries>(),
+            nullptr);
   server_.ClearRequests();
   conditions->ApplyRow(apply->Kind);
   Settle();
