@@ -104,10 +104,8 @@ TEST_F(TeamCardHistoryTest, FiringTheSecondOfFiveAsksReloadsClosesAndKeepsTheOth
   ServeRoster({1003, 1005, 1001, 1009});
   server_.ClearRequests();
   ui.Frames(40);  // the pop-up's entrance settles
-  // Pressed through the button itself: the driver's tap does not reach this pop-up over the card.
-  engine::Object* confirm = ui.Find("AreYouSureFirePlayer/Button");
-  ASSERT_NE(confirm, nullptr);
-  confirm->GetBehaviour<engine::Button>()->Click();
+  ASSERT_TRUE(UiDriver::Screenshot("team_fire_confirm.png"));
+  ASSERT_TRUE(ui.Click("AreYouSureFirePlayer/Button"));
 
   Settle();
   const auto fired = RequestsTo("/v1/user/firePlayer");
