@@ -11,6 +11,8 @@
 #include "engine/behaviour/registry.h"
 #include "engine/core/log.h"
 #include "engine/resource/template.h"
+#include "engine/ui/layout.h"
+#include "engine/ui/rect_transform.h"
 #include "game_order/views/game_order_actions.h"
 #include "game_order/views/load_match_line_up.h"
 #include "game_order/views/load_rival_data.h"
@@ -387,32 +389,38 @@ engine::Object* BuildInto(std::string_view entry, engine::Object* parent) {
 }  // namespace
 
 void MatchSettingsBuilder::OnCreate() {
-  ObjViewMatchSettings* holder = ObjViewMatchSettings.Get();
+  Views::matchSettings::ObjViewMatchSettings* holder = ObjViewMatchSettings.Get();
   if (holder == nullptr) return;
   if (engine::Object* made = BuildInto(configs::Prefabs::GameOrderView::Name, LineUpArea.Get())) {
     if (auto* view = made->GetBehaviour<Views::gameOrder::GameOrderView>()) {
       const engine::Handle<Views::gameOrder::GameOrderView> handle(view);
-      if (LoadMatchLineUp* lineUp = holder->LoadMatchLineUp.Get()) {
+      if (Views::matchSettings::LoadMatchLineUp* lineUp = holder->LoadMatchLineUp.Get()) {
         lineUp->GameOrderView = handle;
         lineUp->ObjViewGameOrder = view->ObjViewGameOrder;
       }
       if (auto* tactics = LoadMatchTactics.Get()) tactics->GameOrderView = handle;
-      if (LoadRivalData* rival = holder->LoadRivalData.Get())
+      if (Views::matchSettings::LoadRivalData* rival = holder->LoadRivalData.Get())
         if (auto* rivalView = rival->ObjViewMatchSettingsRival.Get())
           if (auto* block = rivalView->ObjViewConditionsRival.Get()) block->GameOrderView = handle;
     }
   }
   engine::Object* selector =
       BuildInto(configs::Prefabs::Challenges::IntensifierWarmUp::ComparisonPanel, MatchArea.Get());
-  auto* warmUps =
-      selector != nullptr ? selector->GetBehaviour<ObjViewMatchSettingsWarmups>() : nullptr;
+  auto* warmUps = selector != nullptr
+                      ? selector->GetBehaviour<Views::matchSettings::ObjViewMatchSettingsWarmups>()
+                      : nullptr;
   if (warmUps == nullptr) return;
   if (engine::Object* bars =
-          BuildInto(configs::Prefabs::ComparisonPanels::TeamsComparison, MatchArea.Get()))
+          BuildInto(configs::Prefabs::ComparisonPanels::TeamsComparison, MatchArea.Get())) {
+    // The match area is a vertical list: the block keeps the height its template gives it.
+    bars->GetOrAddBehaviour<engine::LayoutElement>()->preferredHeight =
+        engine::RectTransform::Of(*bars).SizeDelta().y;
     warmUps->TeamsComparison = engine::Handle<::Views::challenges::ManageComparisonBars>(
         bars->GetBehaviour<::Views::challenges::ManageComparisonBars>());
-  holder->ObjViewMatchSettingsWarmups = engine::Handle<ObjViewMatchSettingsWarmups>(warmUps);
-  if (LoadMatchConfig* match = holder->LoadMatchConfig.Get()) {
+  }
+  holder->ObjViewMatchSettingsWarmups =
+      engine::Handle<Views::matchSettings::ObjViewMatchSettingsWarmups>(warmUps);
+  if (Views::matchSettings::LoadMatchConfig* match = holder->LoadMatchConfig.Get()) {
     match->ObjViewMatchSettingsWarmups = holder->ObjViewMatchSettingsWarmups;
     match->LoadWarmUps = warmUps->WarmUpsLoader;
     match->LoadIntensifiers = warmUps->IntensifiersLoader;
