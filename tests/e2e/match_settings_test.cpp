@@ -23,6 +23,7 @@
 #include "game_order/views/load_match_line_up.h"
 #include "game_order/views/load_rival_data.h"
 #include "season/next_match/condition_actions.h"
+#include "season/next_match/team_vs_info.h"
 #include "server/cache/cache_server_data.h"
 #include "server/loaders/loaders.h"
 #include "support/client_road_fixture.h"
@@ -264,21 +265,20 @@ TEST_F(BattleWizardTest, TheFourStepsSwitchFromTheRivalStep) {
        {"StepLineUp", "StepTactics", "StepMatch", "ScrollLineUp", "ScrollMatch"})
     EXPECT_FALSE(Shown(other)) << other;
   EXPECT_EQ(Text("Tabs/TabRival/Text"), core::links::Translate("rival"));
-  EXPECT_EQ(Text(rival + "Characteristics/Strengths/Characteristic1"),
-            core::links::Translate("fieldGoalsMade"));
-  EXPECT_EQ(Text(rival + "Characteristics/Strengths/Characteristic2"),
-            core::links::Translate("defRebounds"));
-  EXPECT_EQ(Text(rival + "Characteristics/Strengths/Characteristic3"),
-            core::links::Translate("assist"));
-  EXPECT_EQ(Text(rival + "Characteristics/Weakness/Characteristic1"),
-            core::links::Translate("blocks"));
-  EXPECT_EQ(Text(rival + "Characteristics/Weakness/Characteristic2"),
-            core::links::Translate("gameSteals"));
-  EXPECT_EQ(Text(rival + "Characteristics/Weakness/Characteristic3"),
-            core::links::Translate("3pmGoalsMade"));
+  // Fgm 30, DefReb 25, Ast 17 lead; Blk 3, Stl 6, Fg3Pm 8 trail.
+  const std::pair<const char*, const char*> ranked[] = {
+      {"Strengths/Characteristic1", "fieldGoalsMade"},
+      {"Strengths/Characteristic2", "defRebounds"},
+      {"Strengths/Characteristic3", "assist"},
+      {"Weakness/Characteristic1", "blocks"},
+      {"Weakness/Characteristic2", "gameSteals"},
+      {"Weakness/Characteristic3", "3pmGoalsMade"}};
+  for (const auto& [label, key] : ranked)
+    EXPECT_EQ(Text(rival + "Characteristics/" + label), core::links::Translate(key)) << label;
   EXPECT_EQ(Text(rival + "RewardContent/RewardsValue"), "900");
-  EXPECT_GT(ui.Find("Canvas/View/" + rival + "NextRivalSummary/DaysResultContent")->ChildCount(),
-            0);
+  engine::Object* results = ui.Find("Canvas/View/" + rival + "NextRivalSummary/DaysResultContent");
+  ASSERT_NE(results, nullptr) << ui.Dump();
+  EXPECT_EQ(results->ChildCount(), Views::regularSeason::LoadTeamVsInfo::TotalBlocks);
   ASSERT_TRUE(UiDriver::Screenshot("match_settings_rival.png"));
 
   struct Step {
