@@ -21,6 +21,7 @@
 #include "game_order/server/loaders.h"
 #include "market/repositories/my_iap_manager.h"
 #include "market/server/loaders.h"
+#include "season/home/home.h"
 #include "season/server/loaders.h"
 #include "server/configs/urls.h"
 #include "server/loaders/loaders.h"
@@ -269,6 +270,13 @@ void InitGame::UpdateDataAfterSimulation() {
   SendScheduler(nullptr);
   SendSeasonStats(nullptr);
 }
+
+namespace {
+[[maybe_unused]] const bool homeReloadPlugged = [] {
+  Views::home::Home::UpdateDataAfterSimulation = &InitGame::UpdateDataAfterSimulation;
+  return true;
+}();
+}  // namespace
 
 void InitGame::RegisterBootScene() {
   engine::Scenes::Register(std::string(configs::Scenes::LoadGame), [] {

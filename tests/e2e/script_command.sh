@@ -31,7 +31,7 @@ cat >"$work/boot.txt" <<'STEPS'
 
 wait-scene home
 read Gems/NumGems
-expect View/Content Home
+expect GymCard/TitleGym Fitness center
 screenshot home.png
 back
 expect AreYouSureCloseApp/MessageText Do you want to close the app?
@@ -51,7 +51,7 @@ printf 'wait-scene home\nclick Footer/Nowhere\n' |
   run 1 --server "$url" --config-dir "$work/guest" --script - --timeout 1
 grep -q 'script line 2: no active element "Footer/Nowhere" within 1 s; screen open: home' "$work/run.err" ||
   fail "no message for the missing element"
-grep -q '^ *Content \[Label\] "Home"$' "$work/run.err" || fail "no tree"
+grep -q '^ *TitleGym \[Label\] "Fitness center"$' "$work/run.err" || fail "no tree"
 
 # A malformed script is refused before anything runs: exit 2, naming its line.
 while IFS='|' read -r step message; do

@@ -223,7 +223,7 @@ TEST_F(TeamPlayerCardTest, OneRestItemOffersTheVideoAndASecondHidesIt) {
   EXPECT_FALSE(Shown("HireBlocks/RestsHire/ShowVideoBtnContainer"));
 }
 
-TEST_F(TeamPlayerCardTest, MoreItemsThanTheStockGetNoApplyAction) {
+TEST_F(TeamPlayerCardTest, MoreItemsThanTheStockOfferTheShopInsteadOfARequest) {
   OpenCard(0, Own(1004));
   // The club holds 3 morale items.
   for (int i = 0; i < 4; ++i) Tap("Morales");
@@ -232,6 +232,12 @@ TEST_F(TeamPlayerCardTest, MoreItemsThanTheStockGetNoApplyAction) {
   ASSERT_NE(apply, nullptr);
   EXPECT_TRUE(
       apply->GetBehavioursInChildren<Actions::playerCard::ApplyHiredConditionsToPlayer>().empty());
+  server_.ClearRequests();
+  Apply("Morales");
+  ui.Frames(3);
+  EXPECT_EQ(ui.Read("NoWarmUpsNeededBuy/MessageText"),
+            "You don't have enough morale. Get more in the shop");
+  EXPECT_TRUE(RequestsTo("/v1/user/applyConditionsToPlayer").empty());
 }
 
 TEST_F(TeamPlayerCardTest, ApplyingSendsTheOrderAndRedrawsFromTheAnswer) {

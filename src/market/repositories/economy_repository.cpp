@@ -1,12 +1,16 @@
 #include "market/repositories/economy_repository.h"
 
 #include <cmath>
+#include <memory>
 #include <string>
+#include <utility>
 
 #include "app_core/app.h"
 #include "app_core/exceptions/exceptions.h"
 #include "app_core/utilities/json_helper.h"
 #include "app_core/utilities/var_helper.h"
+#include "engine/core/log.h"
+#include "market/server/loaders.h"
 
 namespace repositories::economy {
 namespace {
@@ -48,6 +52,30 @@ std::int32_t EconomyRepository::GetGems() {
 }
 std::int32_t EconomyRepository::GetAvailableCoins() {
   return GetCoins() - GetLockedCoins();
+}
+
+void EconomyRepository::CollectCoins(std::function<void(std::int32_t)> callback) {
+  std::make_shared<CollectCoinsMarketing>()->CollectCoins(std::move(callback));
+}
+
+void CollectCoinsMarketing::CollectCoins(std::function<void(std::int32_t)> callback) {
+  _callbackAfterCollect = std::move(callback);
+  _coinsBeforeCollect = EconomyRepository::Instance().GetCoins();
+  auto loader = ServerConexion::ServerDataRepository::Make<
+      ServerConexion::ServerDataEconomyCollectRepository>();
+  loader->SetActionOnOk([self = shared_from_this()] { self->ActionAfterCollectCoins(); });
+  loader->GetFromServer(false);
+}
+
+void CollectCoinsMarketing::ActionAfterCollectCoins() {
+  std::int32_t coinsAfter = 0;
+  try {
+    coinsAfter = EconomyRepository::Instance().GetCoins();
+  } catch (const core::exceptions::ExceptionBase& e) {
+    engine::LogError(std::string("economy collect: the new statement does not read: ") + e.what());
+    return;
+  }
+  if (_callbackAfterCollect) _callbackAfterCollect(coinsAfter - _coinsBeforeCollect);
 }
 
 }  // namespace repositories::economy

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <string_view>
 
 #include "app_core/repository_base.h"
@@ -22,6 +24,21 @@ class EconomyRepository : public RepositoryBase<EconomyRepository> {
   std::int32_t GetGems();
   // Coins minus locked coins: what the club may spend.
   std::int32_t GetAvailableCoins();
+  // GET "/v1/user/economy-collect": the answer replaces App::Economy and `callback` gets the
+  // coins after minus the coins before; a failed request calls nothing.
+  void CollectCoins(std::function<void(std::int32_t)> callback);
+};
+
+// One collection: each notes its own coins before, so two in flight report their own gains.
+class CollectCoinsMarketing : public std::enable_shared_from_this<CollectCoinsMarketing> {
+ public:
+  // Made through std::make_shared: the request keeps it alive until its answer.
+  void CollectCoins(std::function<void(std::int32_t)> callback);
+  void ActionAfterCollectCoins();
+
+ private:
+  std::int32_t _coinsBeforeCollect = 0;
+  std::function<void(std::int32_t)> _callbackAfterCollect;
 };
 
 }  // namespace repositories::economy

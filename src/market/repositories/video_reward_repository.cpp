@@ -19,6 +19,10 @@ bool VideoRewardRepository::IsReadyToShow() {
          library::EmberAds::IsReadyToShow();
 }
 
+bool VideoRewardRepository::IsActiveDailyVideoReward() {
+  return JsonHelper::GetBool(core::App::VideoReward, "isActive", false) && IsReadyToShow();
+}
+
 void VideoRewardRepository::SaveVideoShown(const ObjPostVideoReward& body,
                                            std::function<void()> callback) {
   CallbackOk = std::move(callback);

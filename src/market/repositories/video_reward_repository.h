@@ -25,6 +25,8 @@ class VideoRewardRepository : public RepositoryBase<VideoRewardRepository> {
   std::function<void()> CallbackOk;
 
   bool IsReadyToShow();
+  // The daily free gem: "isActive" and a video ready to show.
+  bool IsActiveDailyVideoReward();
   // POST /v1/user/rewards/video, default failure handling, never from the cache.
   void SaveVideoShown(const ObjPostVideoReward& body, std::function<void()> callback);
   // The answer's result, economy and condition items into their slots, then CallbackOk. An

@@ -7,6 +7,7 @@
 #include "engine/behaviour/registry.h"
 #include "engine/core/log.h"
 #include "market/repositories/video_reward_repository.h"
+#include "season/next_match/condition_actions.h"
 #include "server/loaders/server_data_repository.h"
 #include "team/server/loaders.h"
 #include "team/views/label_text.h"
@@ -389,8 +390,22 @@ bool LoadTreatmentBlock::HasEnoughTreatments() const {
 void LoadTreatmentBlock::SetApplyAction() {
   auto* apply = _applyTrButtonIcon.Get();
   if (apply == nullptr) return;
+  namespace tooFew = Actions::regularSeason::conditions;
   apply->RemoveAction<Actions::playerCard::ApplyHiredConditionsToPlayer>();
-  if (!HasEnoughTreatments()) return;
+  apply->RemoveAction<tooFew::ShowPopUpNotEnoughInjuries>();
+  apply->RemoveAction<tooFew::ShowPopUpNotEnoughMorales>();
+  apply->RemoveAction<tooFew::ShowPopUpNotEnoughRests>();
+  if (!HasEnoughTreatments()) {
+    ::core::ActionBase* offer = nullptr;
+    if (ConditionType == "injuries")
+      offer = apply->SetAction<tooFew::ShowPopUpNotEnoughInjuries>();
+    else if (ConditionType == "morales")
+      offer = apply->SetAction<tooFew::ShowPopUpNotEnoughMorales>();
+    else if (ConditionType == "rests")
+      offer = apply->SetAction<tooFew::ShowPopUpNotEnoughRests>();
+    if (offer != nullptr) offer->EnableLoading = true;
+    return;
+  }
   auto* action = apply->SetAction<Actions::playerCard::ApplyHiredConditionsToPlayer>();
   action->ObjPlayerConditions = _objPlayerConditions;
   action->EnableLoading = true;

@@ -22,7 +22,7 @@
 //   bar->Load(2, 3, true);   // "67%", filled to 0.67
 namespace Views {
 
-class ProgressBar : public core::SceneAgentBase {
+class ProgressBar : public ::core::SceneAgentBase {
  public:
   engine::Handle<engine::Object> ProgressBarObj;  // the bar; this object when unset
   std::vector<std::string> FilledImg;             // sprites for "Filled"
@@ -57,7 +57,7 @@ class ProgressBar : public core::SceneAgentBase {
 };
 
 // A bar made on demand from the registry's "ProgressBar" template, under this object.
-class ProgressBarV2 : public core::SceneAgentBase {
+class ProgressBarV2 : public ::core::SceneAgentBase {
  public:
   void Load(std::int64_t value, std::int64_t maximum);
   void LoadWithGradient(std::int64_t value, std::span<const configs::ColorThreshold> colors,
@@ -81,7 +81,7 @@ class ProgressBarV2 : public core::SceneAgentBase {
 };
 
 // A two-layer star bar: yellow stars over red ones.
-class ProgressStars : public core::SceneAgentBase {
+class ProgressStars : public ::core::SceneAgentBase {
  public:
   engine::Handle<engine::Object> ProgressBarObj;
   engine::Handle<engine::Image> RedFilled;
@@ -91,7 +91,7 @@ class ProgressStars : public core::SceneAgentBase {
   void Load(int yellowStars, int redStars, int maximum);
 };
 
-struct ObjProgressStars2 : core::ObjBase {
+struct ObjProgressStars2 : ::core::ObjBase {
   std::int32_t StarWidth = 25;
   std::int32_t IncompleteStarSpace = 15;
   std::int32_t StarValue = 0;
@@ -100,12 +100,12 @@ struct ObjProgressStars2 : core::ObjBase {
   std::int32_t BoundMax = 100;
   bool AlignLeft = false;
   bool DisplayIncompleteStar = true;
-  OBJ_FIELDS(core::ObjBase, StarWidth, IncompleteStarSpace, StarValue, ValueToFill, BoundMin,
+  OBJ_FIELDS(::core::ObjBase, StarWidth, IncompleteStarSpace, StarValue, ValueToFill, BoundMin,
              BoundMax, AlignLeft, DisplayIncompleteStar)
 };
 
 // The element holder of a star widget: its star templates and sprites.
-class ObjViewLoaderStars2 : public core::SceneAgentBase {
+class ObjViewLoaderStars2 : public ::core::SceneAgentBase {
  public:
   engine::TemplateRef StarRow;
   engine::TemplateRef IncompleteStar;
@@ -116,7 +116,7 @@ class ObjViewLoaderStars2 : public core::SceneAgentBase {
   ENGINE_FIELDS(StarRow, IncompleteStar, StarRed, StarOrange, StarYellow, StarWhite)
 };
 
-class StarRow : public core::SceneAgentBase {
+class StarRow : public ::core::SceneAgentBase {
  public:
   engine::Handle<engine::LayoutElement> LayoutElement;
   engine::Handle<engine::Image> Image;
@@ -124,7 +124,7 @@ class StarRow : public core::SceneAgentBase {
   void SetWidth(int width);
 };
 
-class IncompleteStar : public core::SceneAgentBase {
+class IncompleteStar : public ::core::SceneAgentBase {
  public:
   engine::Handle<engine::Image> FilledStar;
   ENGINE_FIELDS(FilledStar)
@@ -134,7 +134,7 @@ class IncompleteStar : public core::SceneAgentBase {
 
 // Stars for a value: one per StarValue above the minimum, at least one and at most Max, the
 // fifth orange and the sixth and seventh red, with a partial star for the remainder.
-class ProgressStars2 : public core::SceneAgentBase {
+class ProgressStars2 : public ::core::SceneAgentBase {
  public:
   static constexpr int Max = 7;
 

@@ -1,0 +1,221 @@
+// The home screen against the test server: the readiness check of the season card (ready, not
+// ready, a refused request), the badge, the cards, and the marketing income's report.
+#include "season/home/home.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <ctime>
+#include <string>
+#include <variant>
+
+#include "app_core/app.h"
+#include "engine/json/json.h"
+#include "engine/resource/template.h"
+#include "engine/time/time.h"
+#include "market/repositories/economy_repository.h"
+#include "season/marketing/collect_coins.h"
+#include "support/client_road_fixture.h"
+#include "test_server.h"
+#include "ui_kit/action_base.h"
+#include "ui_kit/animations/collect_item.h"
+#include "ui_kit/pop_ups_warning.h"
+#include "ui_kit/redirects/redirects.h"
+#include "ui_kit/scene_helper.h"
+#include "ui_kit/ui_links.h"
+
+namespace {
+
+constexpr const char* kMyMatches = "/v1/user/myMatches";
+
+// A club whose match of two days ago is still pending: not ready.
+std::string PendingOldMatchAnswer() {
+  const std::time_t at = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now() -
+                                                              std::chrono::hours(48));
+  char date[32];
+  std::strftime(date, sizeof date, "%Y-%m-%d %H:%M:%S", std::gmtime(&at));
+  return std::string(R"({"status": true, "result": [{"date": ")") + date +
+         R"(", "game_simulations_id": 7001, "scheduler_central_id": 9901, "home": "Reriv Hoopers",
+         "home_score": 0, "home_users_team_id": 101, "away": "Metro Meteors", "away_score": 0,
+         "away_users_team_id": 108, "gameOrderConfig": {"isGameOrderSet": false, "warmUps": []}}]})";
+}
+
+class HomeTest : public ClientRoadTest {
+ protected:
+  void SetUp() override {
+    ClientRoadTest::SetUp();
+    Actions::home::CollectCoins::ResetCounter();
+    // The server's dates are relative to its start on the real clock.
+    engine::Time::SetWall(engine::WallTime{std::chrono::system_clock::now(), 0});
+    PrepareBoot();
+  }
+  void NotReadyUntilCleared() {
+    testserver::Override old;
+    old.body = PendingOldMatchAnswer();
+    server_.SetOverride("GET", kMyMatches, old);
+  }
+  engine::Object* Card() const { return ui.Find("RegularSeasonCard"); }
+  bool CardOpen() const {
+    engine::Object* card = Card();
+    return card != nullptr &&
+           card->GetBehaviour<redirects::regularSeason::GoRegularSeason>() != nullptr &&
+           card->GetBehaviour<Actions::warnings::DisplayWarningMessage>() == nullptr;
+  }
+  bool CardWaiting() const {
+    engine::Object* card = Card();
+    auto* waiting =
+        card != nullptr
+            ? card->GetBehaviour<Actions::warnings::DisplayWarningRegularSeasonNotReady>()
+            : nullptr;
+    return waiting != nullptr && waiting->TextToDisplay == "seasonNotReady" &&
+           card->GetBehaviour<redirects::regularSeason::GoRegularSeason>() == nullptr;
+  }
+  Views::home::Home* Screen() const { return engine::FindBehaviour<Views::home::Home>(); }
+  std::size_t Requests(const std::string& path) const { return RequestsTo(path).size(); }
+  // A second of game time, with the answers that arrive meanwhile.
+  void Seconds(int n) {
+    for (int i = 0; i < n * 60; ++i) {
+      engine::net::Http().WaitForActivity(std::chrono::milliseconds(1));
+      ui.Frames(1);
+    }
+  }
+};
+
+TEST_F(HomeTest, AReadyClubOpensTheCardAtTheFirstCheckAndNeverAsksAgain) {
+  BootToHome();
+  ASSERT_TRUE(CardOpen()) << ui.Dump();
+  server_.ClearRequests();
+  Seconds(3);
+  EXPECT_TRUE(CardOpen());
+  EXPECT_EQ(Requests(kMyMatches), 0u);
+  EXPECT_EQ(Requests("/v1/user/standing"), 0u);
+  EXPECT_FALSE(Screen()->WaitingForReload());
+  EXPECT_EQ(ui.Read("RegularSeasonCard/RoundValue"), "6/14");
+  EXPECT_EQ(ui.Read("BattlesCard/ChallengerTeam"), "Coastal Comets");
+  EXPECT_EQ(ui.Read("GymCard/TotalPlayers"), "12");
+  EXPECT_NE(ui.Find("BattlesCard")->GetBehaviour<redirects::challenges::GoChallenges>(), nullptr);
+  EXPECT_NE(ui.Find("GymCard")->GetBehaviour<redirects::regularSeason::GoGym>(), nullptr);
+  ASSERT_TRUE(UiDriver::Screenshot("home_card_open.png"));
+}
+
+TEST_F(HomeTest, ANotReadyClubWaitsAsksOncePerAnswerThenOpensAndReloads) {
+  NotReadyUntilCleared();
+  BootToHome();
+  ASSERT_TRUE(CardWaiting()) << ui.Dump();
+  app_analytics_->records.clear();
+  ASSERT_TRUE(ui.Click("RegularSeasonCard"));
+  ui.Frames(3);
+  bool recorded = false;
+  for (const auto& r : app_analytics_->records) {
+    for (const auto& p : r.parameters) {
+      const auto* text = std::get_if<std::string>(&p.value);
+      recorded = recorded || (r.name == "RegularSeasonAccess" && text && *text == "forbiden");
+    }
+  }
+  EXPECT_TRUE(recorded);
+  EXPECT_NE(engine::FindBehaviour<core::ShowWarningAndFadeout>(), nullptr) << ui.Dump();
+  ASSERT_TRUE(UiDriver::Screenshot("home_card_waiting.png"));
+
+  server_.ClearRequests();
+  // Each answer lets the next tick ask again: the check keeps asking while the club waits.
+  ASSERT_TRUE(RunUntil([&] { return Requests(kMyMatches) >= 3; }));
+  EXPECT_TRUE(CardWaiting());
+
+  server_.ClearOverride("GET", kMyMatches);
+  server_.ClearRequests();
+  ASSERT_TRUE(RunUntil([&] { return CardOpen(); })) << ui.Dump();
+  Settle();
+  EXPECT_TRUE(Screen()->WaitingForReload());
+  EXPECT_GE(Requests("/v1/user/standing"), 1u);
+  EXPECT_GE(Requests("/v1/user/schedulerInfo"), 1u);
+}
+
+TEST_F(HomeTest, ARefusedRequestDoesNotStopTheCheck) {
+  NotReadyUntilCleared();
+  BootToHome();
+  ASSERT_TRUE(CardWaiting());
+  testserver::Override refused;
+  refused.status = 500;
+  refused.body = R"({"status": false, "code": 0})";
+  refused.times = 1;
+  server_.SetOverride("GET", kMyMatches, refused);
+  server_.ClearRequests();
+  // After the refusal the next answer is the club's real list: the check must ask again.
+  ASSERT_TRUE(RunUntil([&] { return CardOpen(); })) << ui.Dump();
+  EXPECT_GE(Requests(kMyMatches), 2u);
+}
+
+TEST_F(HomeTest, TheBackKeyAsksWhetherToCloseTheApp) {
+  BootToHome();
+  ui.PressBack();
+  ui.Frames(5);
+  EXPECT_NE(ui.Find("AreYouSureCloseApp"), nullptr) << ui.Dump();
+}
+
+class MarketingIncomeTest : public HomeTest {
+ protected:
+  // A collect button on the home screen with its own waiting block, as the assistant places it.
+  Actions::home::CollectCoins* PlaceButton() {
+    engine::Object* view = core::SceneHelper::GetCurrentSceneView();
+    engine::Object* block = engine::Templates::Instantiate(
+        core::links::RegistryTemplate("WaitForMarketingReport"), view);
+    block->SetActive(false);
+    engine::Object* host = engine::Object::Create("CollectHost", view);
+    auto* collect = host->AddBehaviour<Actions::home::CollectCoins>();
+    auto* waiting = block->GetBehaviour<Views::home::ObjViewGeneratingIncome>();
+    waiting->CollectMarketingBlock = host->GetHandle();
+    collect->WaitToCollectBlock = waiting;
+    return collect;
+  }
+  void AnswerCollect(int gain) {
+    const int before = repositories::economy::EconomyRepository::Instance().GetCoins();
+    testserver::Override answer;
+    answer.body = R"({"status": true, "result": {"coins": )" + std::to_string(before + gain) +
+                  R"(, "lockedCoins": 0, "bills": 40}})";
+    answer.times = 1;
+    server_.SetOverride("GET", "/v1/user/economy-collect", answer);
+  }
+  static int FlyingCoins() {
+    int n = 0;
+    for (engine::Object* root : engine::Roots())
+      for (auto* item : root->GetBehavioursInChildren<core::ItemCollected>()) n += item != nullptr;
+    return n;
+  }
+};
+
+TEST_F(MarketingIncomeTest, TheReportShowsTheGainFliesTheCoinsAndStartsTheWait) {
+  BootToHome();
+  const int before = repositories::economy::EconomyRepository::Instance().GetCoins();
+  AnswerCollect(700);
+  auto* collect = PlaceButton();
+  collect->OnClick();
+  Settle();
+  ASSERT_NE(ui.Find("MarketingReport"), nullptr) << ui.Dump();
+  EXPECT_EQ(ui.Read("MarketingReport/Window/Amount/MoneyAmount"), "700");
+  EXPECT_FALSE(collect->GetObject().ActiveSelf());
+  EXPECT_EQ(Actions::home::CollectCoins::GetSecondsToFinishCounter(), 120);
+  ASSERT_TRUE(ui.Click("MarketingReport/Window/ExitButton")) << ui.Dump();
+  ui.Frames(20);
+  EXPECT_GT(FlyingCoins(), 0) << ui.Dump();
+  ASSERT_TRUE(UiDriver::Screenshot("marketing_report_flying.png"));
+  EXPECT_EQ(repositories::economy::EconomyRepository::Instance().GetCoins(), before + 700);
+  server_.ClearRequests();
+  Seconds(1);
+  EXPECT_NE(ui.Find("MarketingReport"), nullptr);
+  Seconds(2);
+  Settle();
+  EXPECT_EQ(ui.Find("MarketingReport"), nullptr) << ui.Dump();
+  EXPECT_GE(Requests("/v1/user/economy"), 1u);
+}
+
+TEST_F(MarketingIncomeTest, AGainOfZeroStillStartsTheWait) {
+  BootToHome();
+  AnswerCollect(0);
+  auto* collect = PlaceButton();
+  collect->OnClick();
+  Settle();
+  EXPECT_EQ(ui.Read("MarketingReport/Window/Amount/MoneyAmount"), "0") << ui.Dump();
+  EXPECT_EQ(Actions::home::CollectCoins::GetSecondsToFinishCounter(), 120);
+}
+
+}  // namespace
