@@ -17,6 +17,8 @@
 #include "game_order/views/line_up.h"
 #include "game_order/views/load_player.h"
 #include "season/next_match/apply_conditions.h"
+#include "season/next_match/condition_actions.h"
+#include "season/next_match/team_vs_info.h"
 #include "team/repositories/player_repository.h"
 #include "team/repositories/team_repository.h"
 #include "team/views/player_data_prefab.h"
@@ -80,6 +82,7 @@ void LoadRivalData::Run(
   _objChallengeConfig = std::move(config);
   if (!_objChallengeConfig || !ObjViewMatchSettingsRival) return;
   LoadTeamStatus();
+  LoadTeamVsInfo();
   LoadBestPlayerInfo();
   Rewards();
   Strengths();
@@ -93,6 +96,22 @@ void LoadRivalData::LoadTeamStatus() {
   GetObject().GetOrAddBehaviour<LoadRivalDataConditions>()->Run(_objChallengeConfig, block);
 }
 
+void LoadRivalData::LoadTeamVsInfo() {
+  engine::Object* summary = ObjViewMatchSettingsRival->NextRivalSummary.Get();
+  auto* block = summary != nullptr
+                    ? summary->GetBehaviour<Views::regularSeason::ObjViewTeamVsInfo>()
+                    : nullptr;
+  if (block == nullptr) return;
+  const auto& opponent = _objChallengeConfig->OpponentTeam;
+  Views::regularSeason::ObjLoadTeamVsInfo info;
+  info.TeamId = opponent.TeamId;
+  info.TeamName = opponent.TeamName;
+  info.TeamRating = opponent.TeamRatingAvg;
+  info.ResultDaysSize = 30;
+  info.TeamMatches = _objChallengeConfig->OpponentMatches;
+  GetObject().GetOrAddBehaviour<Views::regularSeason::LoadTeamVsInfo>()->Load(block, info);
+}
+
 namespace {
 
 using repositories::conditionItems::ConditionItemsRepository;
@@ -102,15 +121,32 @@ struct ConditionRow {
   std::string_view Kind;
   std::string_view Name, BottomText, Status;
   std::string_view Icon;
+  void (*TooFew)(core::buttons::CustomButton&);
 };
+
+template <class PopUp>
+void SetTooFew(core::buttons::CustomButton& button) {
+  button.SetAction<PopUp>();
+}
+
+void ClearRowActions(core::buttons::CustomButton& button) {
+  namespace popUps = Actions::regularSeason::conditions;
+  button.RemoveAction<Actions::matchSettings::ApplyRivalConditions>();
+  button.RemoveAction<popUps::ShowPopUpNotEnoughInjuries>();
+  button.RemoveAction<popUps::ShowPopUpNotEnoughMorales>();
+  button.RemoveAction<popUps::ShowPopUpNotEnoughRests>();
+}
 
 const std::array<ConditionRow, 3> kConditionRows{{
     {&ObjViewConditionsRival::Injuries, ConditionItemsRepository::TypeInjuries, "treatments",
-     "fullRecover", "injuredPlayers", configs::Images::Sprites::WarmUps::InjuriesIcon},
+     "fullRecover", "injuredPlayers", configs::Images::Sprites::WarmUps::InjuriesIcon,
+     &SetTooFew<Actions::regularSeason::conditions::ShowPopUpNotEnoughInjuries>},
     {&ObjViewConditionsRival::Morales, ConditionItemsRepository::TypeMorales, "morale",
-     "fullReinforcement", "teamState", configs::Images::Sprites::WarmUps::MoralesIcon},
+     "fullReinforcement", "teamState", configs::Images::Sprites::WarmUps::MoralesIcon,
+     &SetTooFew<Actions::regularSeason::conditions::ShowPopUpNotEnoughMorales>},
     {&ObjViewConditionsRival::Rests, ConditionItemsRepository::TypeRests, "rests", "fullRest",
-     "teamCondition", configs::Images::Sprites::WarmUps::RestsIcon},
+     "teamCondition", configs::Images::Sprites::WarmUps::RestsIcon,
+     &SetTooFew<Actions::regularSeason::conditions::ShowPopUpNotEnoughRests>},
 }};
 
 void SetPerfect(ObjViewCondition& row, bool perfect) {
@@ -187,10 +223,9 @@ void LoadRivalDataConditions::LoadConditions() {
       auto* button = container->GetOrAddBehaviour<core::buttons::CustomButtonIcon>();
       button->SetIcon(configs::Images::Sprites::WarmUps::WarmUpsSprites, spec.Icon);
       button->Load(std::to_string(needed), configs::Colors::GreenBtn, false);
-      // The too-few pop-ups come with the season's preparation screens; until then a row
-      // without enough items offers nothing.
+      ClearRowActions(*button);
       if (held < needed) {
-        button->RemoveAction<Actions::matchSettings::ApplyRivalConditions>();
+        spec.TooFew(*button);
         continue;
       }
       auto* apply = button->SetAction<Actions::matchSettings::ApplyRivalConditions>();

@@ -117,6 +117,7 @@ class LoadRivalData : public LoadMatchBase {
 
  private:
   void LoadTeamStatus();
+  void LoadTeamVsInfo();
   void LoadBestPlayerInfo();
   void Rewards();
   void Strengths();

@@ -4,11 +4,15 @@
 #include <utility>
 
 #include "app_core/configs/colors.h"
+#include "app_core/configs/prefabs.h"
 #include "challenges/actions/challenge_buttons.h"
 #include "challenges/views/challenges_lives.h"
 #include "challenges/views/comparison_bars.h"
 #include "engine/behaviour/registry.h"
 #include "engine/core/log.h"
+#include "engine/resource/template.h"
+#include "engine/ui/layout.h"
+#include "engine/ui/rect_transform.h"
 #include "game_order/views/game_order_actions.h"
 #include "game_order/views/load_match_line_up.h"
 #include "game_order/views/load_rival_data.h"
@@ -371,6 +375,69 @@ void LoadMatchConfig::UpdateCountStatus(std::int32_t count) {
   }
 }
 
+namespace {
+
+engine::Object* BuildInto(std::string_view entry, engine::Object* parent) {
+  engine::TemplateRef source = core::links::RegistryTemplate(entry);
+  if (!source || parent == nullptr) {
+    engine::LogError("match settings: no " + std::string(entry) + " template or no place for it");
+    return nullptr;
+  }
+  return engine::Templates::Instantiate(source, parent);
+}
+
+}  // namespace
+
+void MatchSettingsBuilder::OnCreate() {
+  Views::matchSettings::ObjViewMatchSettings* holder = ObjViewMatchSettings.Get();
+  if (holder == nullptr) return;
+  if (engine::Object* made = BuildInto(configs::Prefabs::GameOrderView::Name, LineUpArea.Get())) {
+    if (auto* view = made->GetBehaviour<Views::gameOrder::GameOrderView>()) {
+      const engine::Handle<Views::gameOrder::GameOrderView> handle(view);
+      if (Views::matchSettings::LoadMatchLineUp* lineUp = holder->LoadMatchLineUp.Get()) {
+        lineUp->GameOrderView = handle;
+        lineUp->ObjViewGameOrder = view->ObjViewGameOrder;
+      }
+      if (auto* tactics = LoadMatchTactics.Get()) tactics->GameOrderView = handle;
+      if (Views::matchSettings::LoadRivalData* rival = holder->LoadRivalData.Get())
+        if (auto* rivalView = rival->ObjViewMatchSettingsRival.Get())
+          if (auto* block = rivalView->ObjViewConditionsRival.Get()) block->GameOrderView = handle;
+    }
+  }
+  engine::Object* selector =
+      BuildInto(configs::Prefabs::Challenges::IntensifierWarmUp::ComparisonPanel, MatchArea.Get());
+  auto* warmUps = selector != nullptr
+                      ? selector->GetBehaviour<Views::matchSettings::ObjViewMatchSettingsWarmups>()
+                      : nullptr;
+  if (warmUps == nullptr) return;
+  if (engine::Object* bars =
+          BuildInto(configs::Prefabs::ComparisonPanels::TeamsComparison, MatchArea.Get())) {
+    // The match area is a vertical list: the block keeps the height its template gives it.
+    bars->GetOrAddBehaviour<engine::LayoutElement>()->preferredHeight =
+        engine::RectTransform::Of(*bars).SizeDelta().y;
+    warmUps->TeamsComparison = engine::Handle<::Views::challenges::ManageComparisonBars>(
+        bars->GetBehaviour<::Views::challenges::ManageComparisonBars>());
+  }
+  holder->ObjViewMatchSettingsWarmups =
+      engine::Handle<Views::matchSettings::ObjViewMatchSettingsWarmups>(warmUps);
+  if (Views::matchSettings::LoadMatchConfig* match = holder->LoadMatchConfig.Get()) {
+    match->ObjViewMatchSettingsWarmups = holder->ObjViewMatchSettingsWarmups;
+    match->LoadWarmUps = warmUps->WarmUpsLoader;
+    match->LoadIntensifiers = warmUps->IntensifiersLoader;
+  }
+}
+
+void MatchSettingsBuilder::Start() {
+  StartRoutine(OpenFirstStep());
+}
+
+engine::Routine MatchSettingsBuilder::OpenFirstStep() {
+  co_await engine::NextFrame{};
+  engine::Object* tab = FirstTab.Get();
+  if (auto* action = tab != nullptr ? tab->GetBehaviour<LoadTabMatchSettingsBase>() : nullptr)
+    action->SwitchStep();
+}
+
 }  // namespace Views::matchSettings
 
 namespace Actions::matchSettings {
@@ -424,6 +491,8 @@ HOOPREIGN_REGISTER_WIZARD(Views::matchSettings::ObjViewMatchSettings,
 HOOPREIGN_REGISTER_WIZARD(Views::matchSettings::ObjViewStepSelector,
                           "Views.matchSettings.ObjViewStepSelector")
 HOOPREIGN_REGISTER_WIZARD(Views::matchSettings::ObjViewTab, "Views.matchSettings.ObjViewTab")
+HOOPREIGN_REGISTER_WIZARD(Views::matchSettings::MatchSettingsBuilder,
+                          "Views.matchSettings.MatchSettingsBuilder")
 HOOPREIGN_REGISTER_WIZARD(Views::matchSettings::LoadMatchConfig,
                           "Views.matchSettings.LoadMatchConfig")
 HOOPREIGN_REGISTER_WIZARD(Actions::matchSettings::LoadTabMatchRival,

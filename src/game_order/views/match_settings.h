@@ -13,6 +13,7 @@
 #include "engine/behaviour/fields.h"
 #include "engine/scene/handle.h"
 #include "engine/scene/object.h"
+#include "engine/time/routine.h"
 #include "engine/ui/components.h"
 #include "ui_kit/action_base.h"
 #include "ui_kit/buttons/custom_button.h"
@@ -34,6 +35,7 @@ using Actions::matchSettings::LoadTabMatchSettingsBase;
 class LoadMatchConfig;
 class LoadRivalData;
 class LoadMatchLineUp;
+class LoadMatchTactics;
 
 class ObjViewMatchSettings : public core::ObjViewBase {
  public:
@@ -120,6 +122,27 @@ class LoadMatchBase : public core::SceneAgentBase {
     engine::Object* tab = TabToEnable.Get();
     return tab != nullptr ? tab->GetOrAddBehaviour<T>() : GetObject().GetOrAddBehaviour<T>();
   }
+};
+
+// The screen template has no nested templates: this builds the shared game-order view into the
+// line-up area, the warm-up selectors and the comparison block into the match area, wires them to
+// the step loaders before the screen fills itself, and opens the rival step one frame later,
+// once every loader has configured its tab.
+class MatchSettingsBuilder : public core::SceneAgentBase {
+ public:
+  engine::Handle<engine::Object> LineUpArea;
+  engine::Handle<engine::Object> MatchArea;
+  engine::Handle<engine::Object> FirstTab;
+  engine::Handle<Views::matchSettings::ObjViewMatchSettings> ObjViewMatchSettings;
+  engine::Handle<Views::matchSettings::LoadMatchTactics> LoadMatchTactics;
+  ENGINE_FIELDS(LineUpArea, MatchArea, FirstTab, ObjViewMatchSettings, LoadMatchTactics)
+
+ protected:
+  void OnCreate() override;
+  void Start() override;
+
+ private:
+  engine::Routine OpenFirstStep();
 };
 
 }  // namespace Views::matchSettings
