@@ -1,21 +1,27 @@
 // The challenges hub against the test server: the search price and its gate, the protection
-// time, the one-player gate and the lives widget.
+// time, the one-player gate and the lives widget; the multiplayer and revenge set-ups.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <typeindex>
 #include <vector>
 
 #include "app_core/configs/colors.h"
 #include "app_core/utilities/color_helper.h"
 #include "app_core/utilities/var_helper.h"
 #include "challenges/actions/challenge_buttons.h"
+#include "challenges/views/challenges_config_base.h"
 #include "challenges/views/challenges_hub.h"
+#include "engine/behaviour/registry.h"
 #include "support/client_road_fixture.h"
 #include "test_server.h"
 #include "ui_kit/buttons/custom_button.h"
 #include "ui_kit/buttons/info_button.h"
+#include "ui_kit/errors/errors_manager.h"
 #include "ui_kit/loading.h"
 #include "ui_kit/redirects/redirects.h"
+#include "ui_kit/remaining_time.h"
 #include "ui_kit/scene_helper.h"
 #include "ui_kit/ui_links.h"
 
@@ -159,5 +165,189 @@ INSTANTIATE_TEST_SUITE_P(
                  R"({"lives": 1, "maxLives": 3, "liveIngots": 5, "timeRemainingNextLive": 600})",
                  true, false, false, Colors::OrangeBtn, true}),
     [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+namespace {
+
+using Views::challenges::ChallengesConfigBase;
+using Views::challenges::ObjViewGoalToDo;
+using Views::challenges::ObjViewTeamPanelMultiplayer;
+using Views::challenges::ObjViewTeamPanelRevenge;
+
+constexpr const char* kSimulateMultiplayer = "Actions.challenge.SimulateMatchMultiplayer";
+
+// Stands for the match flows' simulate action where that is not built in: the same registered
+// name and the two fields the set-ups write.
+class SimulateStandIn : public core::ActionBase {
+ public:
+  std::string TypeToSend = "MULTIPLAYER";
+  bool AreWarmUpsNeeded = true;
+  int clicks = 0;
+  ENGINE_FIELDS_WITH_BASE(core::ActionBase, TypeToSend, AreWarmUpsNeeded)
+
+ protected:
+  void OnClickAction() override { ++clicks; }
+};
+
+engine::Behaviour* Simulate(engine::Object& host) {
+  const engine::BehaviourType* type = engine::TypeRegistry::Find(kSimulateMultiplayer);
+  for (int i = 0; type && i < host.BehaviourCount(); ++i)
+    if (std::type_index(typeid(*host.GetBehaviourAt(i))) == type->type)
+      return host.GetBehaviourAt(i);
+  return nullptr;
+}
+
+std::vector<std::string> RowTexts(engine::Object& list) {
+  std::vector<std::string> out;
+  for (int i = 0; i < list.ChildCount(); ++i) {
+    engine::Object* row = list.GetChild(i);
+    if (auto* goal = row->GetBehaviour<ObjViewGoalToDo>())
+      out.push_back(row->Name() + ":" + goal->GoaText->Text());
+    else if (auto* title = row->GetBehaviour<engine::Label>())
+      out.push_back(row->Name() + ":" + title->Text());
+  }
+  return out;
+}
+
+class ChallengeSetUpTest : public ChallengesHubTest {
+ protected:
+  void SetUp() override {
+    ChallengesHubTest::SetUp();
+    if (engine::TypeRegistry::Find(kSimulateMultiplayer) == nullptr)
+      engine::TypeRegistry::Register(
+          engine::MakeBehaviourType<SimulateStandIn>(kSimulateMultiplayer));
+  }
+  ObjViewTeamPanelMultiplayer& OpenSearch() {
+    Open();
+    EXPECT_TRUE(ui.Click("Multiplayer/Search")) << ui.Dump();
+    Settle();
+    EXPECT_EQ(core::SceneHelper::CurrentSceneName(), "challengesMultiplayerSearch") << ui.Dump();
+    return *core::SceneHelper::GetCurrentSceneView()
+                ->FindDeepChild("ChallengeTeam")
+                ->GetBehaviour<ObjViewTeamPanelMultiplayer>();
+  }
+  Views::core::RemainingTimeMinified& Countdown(ObjViewTeamPanelMultiplayer& panel) {
+    return *panel.Counter->GetBehaviour<Views::core::RemainingTimeMinified>();
+  }
+  void FramesUntilLeft(ObjViewTeamPanelMultiplayer& panel, int seconds) {
+    for (int i = 0; i < 60 * 45 && Countdown(panel).Remaining() > seconds; ++i) ui.Frames(1);
+  }
+};
+
+TEST_F(ChallengeSetUpTest, MultiplayerBlocksNamesAndButtons) {
+  auto& panel = OpenSearch();
+  ASSERT_TRUE(UiDriver::Screenshot("challenge_setup_multiplayer.png"));
+  using core::links::Translate;
+  EXPECT_EQ(
+      RowTexts(*panel.LeftList),
+      (std::vector<std::string>{"ChallengeCostsTitle:" + Translate("goals") + ":",
+                                "GoalToDo:" + Translate("winChallenge"), "GoalToDo:>=25 AST"}));
+  // Costs COINS 500, HOURS 0, LIVES 1; rewards STOLEN then COINS 900: only the first shows.
+  EXPECT_EQ(
+      RowTexts(*panel.RightList),
+      (std::vector<std::string>{"ChallengeCostsTitle:" + Translate("cost") + ":", "RewardGoals:500",
+                                "RewardToGet:1 " + Translate("challengeSingular"),
+                                "ChallengeCostsTitle:" + Translate("reward") + ":",
+                                "RewardToGet:" + Translate("coins")}));
+  auto* coins = panel.RightList->GetChild(1)->GetBehaviour<ObjViewGoalToDo>()->Icon.Get();
+  EXPECT_NE(coins->sprite.find("CoinIcon"), std::string::npos);
+  EXPECT_EQ(panel.Loot->Text(), "18,000");
+  EXPECT_EQ(panel.HomeTeamName->color, Colour(Colors::BlueLocalTeam));
+  EXPECT_EQ(panel.AwayTeamName->color, Colour(Colors::Yellow));
+  EXPECT_EQ(ButtonColour(*panel.ButtonSearch), Colour(Colors::GrayBtn));
+  EXPECT_NE(ButtonText(*panel.ButtonSearch).find("1,500"), std::string::npos);
+  EXPECT_EQ(ButtonText(*panel.ButtonChallenge), Translate("challengeTeam"));
+  engine::Behaviour* play = Simulate(*panel.ButtonChallenge);
+  ASSERT_NE(play, nullptr) << ui.Dump();
+  EXPECT_EQ(*Views::challenges::RegisteredField<std::string>(*play, "TypeToSend"), "MULTIPLAYER");
+  EXPECT_TRUE(*Views::challenges::RegisteredField<bool>(*play, "AreWarmUpsNeeded"));
+  EXPECT_FALSE(core::Loading::IsOpen());
+}
+
+TEST_F(ChallengeSetUpTest, CountdownFlagsAtTenAndPlaysAtZero) {
+  auto& panel = OpenSearch();
+  FramesUntilLeft(panel, 30);
+  EXPECT_TRUE(panel.NormalCounter->ActiveSelf());
+  EXPECT_FALSE(panel.FlaggedCounter->ActiveSelf());
+  ASSERT_TRUE(UiDriver::Screenshot("challenge_setup_30s.png"));
+  FramesUntilLeft(panel, 8);
+  EXPECT_FALSE(panel.NormalCounter->ActiveSelf());
+  EXPECT_TRUE(panel.FlaggedCounter->ActiveSelf());
+  engine::Label* time = Countdown(panel).TimeContainer.Get();
+  EXPECT_EQ(time->GetObject().Parent(), panel.CounterContainer.Get());
+  EXPECT_EQ(time->color, Colour(Colors::Red));
+  EXPECT_EQ(panel.BigText->Text(), core::links::Translate("warmUpNotSelectedForChallenge"));
+  EXPECT_EQ(panel.SmallText->Text(), core::links::Translate("warmUpSelectedAleatory"));
+  ASSERT_TRUE(UiDriver::Screenshot("challenge_setup_8s_flagged.png"));
+  EXPECT_EQ(Simulate(*core::SceneHelper::GetCurrentSceneView()), nullptr);
+  FramesUntilLeft(panel, 0);
+  ui.Frames(2);
+  engine::Object& screen = *core::SceneHelper::GetCurrentSceneView();
+  engine::Behaviour* automatic = Simulate(screen);
+  ASSERT_NE(automatic, nullptr) << ui.Dump();
+  EXPECT_FALSE(*Views::challenges::RegisteredField<bool>(*automatic, "AreWarmUpsNeeded"));
+  if (auto* standIn = dynamic_cast<SimulateStandIn*>(automatic)) {
+    EXPECT_EQ(standIn->clicks, 1);
+  } else {
+    Settle();
+    auto posts = RequestsTo("/v1/user/v1/challenge/simulation");
+    ASSERT_EQ(posts.size(), 1u);
+  }
+}
+
+TEST_F(ChallengeSetUpTest, SearchFetchesANewOpponentAndRestartsTheCountdown) {
+  auto& first = OpenSearch();
+  FramesUntilLeft(first, 25);
+  const auto asked = RequestsTo("/v1/user/v2/challenge/configuration").size();
+  ASSERT_TRUE(ui.Click("ChallengeTeam/Buttons/ButtonSearch")) << ui.Dump();
+  Settle();
+  EXPECT_EQ(RequestsTo("/v1/user/v2/challenge/configuration").size(), asked + 1);
+  auto* again = core::SceneHelper::GetCurrentSceneView()
+                    ->FindDeepChild("ChallengeTeam")
+                    ->GetBehaviour<ObjViewTeamPanelMultiplayer>();
+  ASSERT_NE(again, nullptr) << ui.Dump();
+  EXPECT_GE(Countdown(*again).Remaining(), 35);
+}
+
+TEST_F(ChallengeSetUpTest, RevengeWithoutRewardsShowsTheTitleAlone) {
+  Open();
+  auto config = std::make_shared<repositories::challenges::objects::ObjChallengeConfig>();
+  config->UserTeam.TeamName = "Home";
+  config->OpponentTeam.TeamName = "Rivals";
+  config->OpponentTeam.TeamId = 105;
+  config->Costs.emplace_back();
+  config->Costs.back().Type = "LIVES";
+  config->Costs.back().Cost = 3;
+  ChallengesConfigBase::ObjChallengeConfig = config;
+  core::SceneHelper::LoadScene("challengesRevenge");
+  Settle();
+  ASSERT_EQ(core::SceneHelper::CurrentSceneName(), "challengesRevenge") << ui.Dump();
+  auto& panel = *core::SceneHelper::GetCurrentSceneView()
+                     ->FindDeepChild("RevengeTeam")
+                     ->GetBehaviour<ObjViewTeamPanelRevenge>();
+  ASSERT_TRUE(UiDriver::Screenshot("challenge_setup_revenge.png"));
+  using core::links::Translate;
+  // The text table has no "challenges": the key itself is shown.
+  EXPECT_EQ(RowTexts(*panel.RightList),
+            (std::vector<std::string>{"ChallengeCostsTitle:" + Translate("cost") + ":",
+                                      "RewardToGet:3 challenges",
+                                      "ChallengeCostsTitle:" + Translate("reward") + ":"}));
+  EXPECT_EQ(panel.AvailableLives->LivesNumber->Text(), "3");
+  EXPECT_EQ(ButtonText(*panel.ButtonChallenge), Translate("play"));
+  engine::Behaviour* play = Simulate(*panel.ButtonChallenge);
+  ASSERT_NE(play, nullptr);
+  EXPECT_EQ(*Views::challenges::RegisteredField<std::string>(*play, "TypeToSend"), "REVENGE");
+}
+
+TEST_F(ChallengeSetUpTest, WithoutAConfigurationTheErrorShowsAndItGoesBack) {
+  Open();
+  ChallengesConfigBase::ObjChallengeConfig.reset();
+  core::SceneHelper::LoadScene("challengesMultiplayerSearch");
+  Settle();
+  EXPECT_TRUE(repositories::ServerConexion::ErrorPopUpLauncher::IsOpen()) << ui.Dump();
+  EXPECT_FALSE(core::Loading::IsOpen());
+  EXPECT_EQ(core::SceneHelper::CurrentSceneName(), "challenges");
+}
 
 }  // namespace

@@ -83,7 +83,7 @@ void SearchTeamToChallenge::OnClickAction() {
 
 void SearchTeamToChallenge::GoToChallengeMultiplayerView(const ObjChallengeConfig& config) {
   ChallengesConfigBase::ObjChallengeConfig = std::make_shared<ObjChallengeConfig>(config);
-  ChallengesConfigBase::SceneType = ChallengesConfigBase::SetUpKind::Search;
+  ChallengesConfigBase::SceneType = ChallengesConfigBase::MultiplayerType::Search;
   if (auto* header = CurrentHeader()) header->UpdateHeader();
   core::Loading::AddStepCompleted();
   core::SceneHelper::LoadScene(_sceneToLoad, true);
@@ -103,7 +103,7 @@ void ButtonRevenge::TaskOnClick() {
 
 void ButtonRevenge::GoToChallengeRevengeView(const ObjChallengeConfig& config) {
   ChallengesConfigBase::ObjChallengeConfig = std::make_shared<ObjChallengeConfig>(config);
-  ChallengesConfigBase::SceneType = ChallengesConfigBase::SetUpKind::Revenge;
+  ChallengesConfigBase::SceneType = ChallengesConfigBase::MultiplayerType::Revenge;
   core::SceneHelper::LoadScene(Scene);
 }
 

@@ -140,7 +140,8 @@ std::vector<objects::ObjBattlePlayerOfTheWeek> BattleUserRewards::GetPlayersOfTh
 }
 
 void BattleRewardCollect::Collect(
-    const ServerConexion::request::posts::ObjPostCollectBattleReward& body, Callback callback) {
+    const ServerConexion::request::posts::ObjPostCollectBattleReward& body, Callback callback,
+    std::function<void()> failed) {
   _callback = callback;
   ServerConexion::ReadingCall::Post(
       configs::Urls::BattleUserRewardCollect(), body.GetWwwForm(),
@@ -150,7 +151,7 @@ void BattleRewardCollect::Collect(
           if (callback) callback(won);
         };
       },
-      nullptr);
+      std::move(failed));
 }
 
 objects::ObjBattleRewardsWon BattleRewardCollect::FillBattleRewardsWon(const Node& result) {
@@ -216,8 +217,8 @@ void BattleRepository::GetBattleUserRewards(BattleUserRewards::Callback callback
 
 void BattleRepository::CollectBattleReward(
     const ServerConexion::request::posts::ObjPostCollectBattleReward& body,
-    BattleRewardCollect::Callback callback) {
-  BattleRewardCollect::Instance().Collect(body, std::move(callback));
+    BattleRewardCollect::Callback callback, std::function<void()> failed) {
+  BattleRewardCollect::Instance().Collect(body, std::move(callback), std::move(failed));
 }
 
 std::int32_t BattleRepository::CalcBattlePoints(

@@ -50,8 +50,9 @@ class BattleUserRewards : public RepositoryBase<BattleUserRewards> {
 class BattleRewardCollect : public RepositoryBase<BattleRewardCollect> {
  public:
   using Callback = std::function<void(const objects::ObjBattleRewardsWon&)>;
+  // `failed` runs after the default failure handling.
   void Collect(const ServerConexion::request::posts::ObjPostCollectBattleReward& body,
-               Callback callback);
+               Callback callback, std::function<void()> failed = {});
   static objects::ObjBattleRewardsWon FillBattleRewardsWon(const Node& result);
   static std::optional<objects::ObjProductWon> FillBattleRewards(const Node& product);
   static std::optional<objects::ObjPlayerWon> FillBattleRewardsPlayer(const Node& player);
@@ -75,7 +76,8 @@ class BattleRepository : public RepositoryBase<BattleRepository> {
   void GetStatus(BattleStatus::Callback callback);
   void GetBattleUserRewards(BattleUserRewards::Callback callback);
   void CollectBattleReward(const ServerConexion::request::posts::ObjPostCollectBattleReward& body,
-                           BattleRewardCollect::Callback callback);
+                           BattleRewardCollect::Callback callback,
+                           std::function<void()> failed = {});
   static std::int32_t CalcBattlePoints(const std::vector<challenges::objects::ObjReward>& lines);
   // The first "LAST_CHALLENGE_LOST" multiplier of the stored status; 1 when there is none, so a
   // status without one multiplies nothing.

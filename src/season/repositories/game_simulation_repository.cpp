@@ -29,8 +29,11 @@ void GameResultServerData::RequestOk(const Node& answer) {
 
 namespace {
 
-void Send(std::string url, engine::net::Form form, GameResultServerData::Reader reader) {
+void Send(std::string url, engine::net::Form form, GameResultServerData::Reader reader,
+          std::function<void()> failed = {}) {
   auto call = ServerDataRepository::Make<GameResultServerData>();
+  if (failed)
+    call->SetRequestKo([failed](const Node&, const ServerConexion::ObjError&) { failed(); });
   call->SetUrlName(std::move(url));
   call->SetForm(std::move(form));
   call->SetCallDefaultRequestKo(true);
@@ -54,16 +57,18 @@ void GameSummary::GetGameSumary(const ServerConexion::request::posts::ObjPostGam
 }
 
 void GameBoxScore::GetGameBoxScore(const ServerConexion::request::posts::ObjPostGameBoxScore& body,
-                                   BoxScoreCallback callback) {
-  Send(configs::Urls::GameBoxScore(), body.GetWwwForm(),
-       [callback = std::move(callback)](const Node& answer) -> std::function<void()> {
-         const Node result = JsonHelper::GetData(answer, "result");
-         GameResultFiller::CheckBoxScore(result);
-         objects::ObjGameBoxScore record = GameResultFiller::FillBoxScore(result);
-         return [callback, record = std::move(record)] {
-           if (callback) callback(record);
-         };
-       });
+                                   BoxScoreCallback callback, std::function<void()> failed) {
+  Send(
+      configs::Urls::GameBoxScore(), body.GetWwwForm(),
+      [callback = std::move(callback)](const Node& answer) -> std::function<void()> {
+        const Node result = JsonHelper::GetData(answer, "result");
+        GameResultFiller::CheckBoxScore(result);
+        objects::ObjGameBoxScore record = GameResultFiller::FillBoxScore(result);
+        return [callback, record = std::move(record)] {
+          if (callback) callback(record);
+        };
+      },
+      std::move(failed));
 }
 
 void GameSimulationRepository::GetGameSumary(
@@ -72,8 +77,9 @@ void GameSimulationRepository::GetGameSumary(
 }
 
 void GameSimulationRepository::GetBoxScore(
-    const ServerConexion::request::posts::ObjPostGameBoxScore& body, BoxScoreCallback callback) {
-  GameBoxScore::Instance().GetGameBoxScore(body, std::move(callback));
+    const ServerConexion::request::posts::ObjPostGameBoxScore& body, BoxScoreCallback callback,
+    std::function<void()> failed) {
+  GameBoxScore::Instance().GetGameBoxScore(body, std::move(callback), std::move(failed));
 }
 
 }  // namespace repositories::regularSeason

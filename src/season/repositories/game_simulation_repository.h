@@ -40,8 +40,9 @@ class GameSummary : public RepositoryBase<GameSummary> {
 
 class GameBoxScore : public RepositoryBase<GameBoxScore> {
  public:
+  // `failed` runs after the default failure handling (a refused or unreadable answer).
   void GetGameBoxScore(const ServerConexion::request::posts::ObjPostGameBoxScore& body,
-                       BoxScoreCallback callback);
+                       BoxScoreCallback callback, std::function<void()> failed = {});
 };
 
 // What the screens call.
@@ -50,7 +51,7 @@ class GameSimulationRepository : public RepositoryBase<GameSimulationRepository>
   void GetGameSumary(const ServerConexion::request::posts::ObjPostGameSumary& body,
                      SummaryCallback callback);
   void GetBoxScore(const ServerConexion::request::posts::ObjPostGameBoxScore& body,
-                   BoxScoreCallback callback);
+                   BoxScoreCallback callback, std::function<void()> failed = {});
 };
 
 }  // namespace repositories::regularSeason

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app_core/configs/colors.h"
+#include "challenges/actions/simulate_match.h"
 #include "engine/behaviour/registry.h"
 #include "engine/scene/object.h"
 #include "game_order/views/load_match_line_up.h"
@@ -23,21 +24,12 @@ using Views::matchSettings::LoadMatchConfig;
 using Views::matchSettings::MatchSettings;
 using Action = LoadMatchConfig::FinalAction;
 
-// Stand-ins for the play actions, registered under their names and with their fields.
-class FakeSimulate : public core::ActionBase {
- public:
-  std::shared_ptr<Config> ObjChallengeConfig;
-  std::int32_t SchedulerCentralId = 0;
-  ENGINE_FIELDS_WITH_BASE(core::ActionBase, ObjChallengeConfig, SchedulerCentralId)
-};
-class FakeBattle : public FakeSimulate {};
-class FakeRevenge : public FakeSimulate {};
-class FakeOnePlayer : public FakeSimulate {};
-class FakeLeague : public FakeSimulate {};
-ENGINE_REGISTER_BEHAVIOUR(FakeBattle, "Actions.challenge.SimulateMatchBattle")
-ENGINE_REGISTER_BEHAVIOUR(FakeRevenge, "Actions.challenge.SimulateMatchBattleRevenge")
-ENGINE_REGISTER_BEHAVIOUR(FakeOnePlayer, "Actions.challenge.SimulateMatchOnePlayer")
-ENGINE_REGISTER_BEHAVIOUR(FakeLeague, "Actions.challenge.SaveToSimulateMatchRegularSeason")
+// The play actions the wizard attaches by their registered names.
+using Actions::challenge::SaveToSimulateMatchRegularSeason;
+using Actions::challenge::SimulateMatchBase;
+using Actions::challenge::SimulateMatchBattle;
+using Actions::challenge::SimulateMatchBattleRevenge;
+using Actions::challenge::SimulateMatchOnePlayer;
 
 TEST(MatchSettingsFinalButton, ColourTextAndActionByCountTypeAndHoldings) {
   struct Case {
@@ -159,21 +151,21 @@ TEST_F(PlayActionTest, EachKindGetsItsClassWithTheConfigurationAndOnlyTheLeagueI
     const std::type_info& Class;
     std::int32_t Scheduler;
   };
-  const Case cases[] = {{"BATTLE", typeid(FakeBattle), 0},
-                        {"BATTLEREVENGE", typeid(FakeRevenge), 0},
-                        {"ONEPLAYER", typeid(FakeOnePlayer), 0},
-                        {"REGULARSEASON", typeid(FakeLeague), 7001}};
+  const Case cases[] = {{"BATTLE", typeid(SimulateMatchBattle), 0},
+                        {"BATTLEREVENGE", typeid(SimulateMatchBattleRevenge), 0},
+                        {"ONEPLAYER", typeid(SimulateMatchOnePlayer), 0},
+                        {"REGULARSEASON", typeid(SaveToSimulateMatchRegularSeason), 7001}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Type);
     MatchSettings::SimulateType = std::string(c.Type);
     MatchSettings::SetPlayAction(*button);
-    auto* action = On<FakeSimulate>();
+    auto* action = On<SimulateMatchBase>();
     ASSERT_NE(action, nullptr);
     EXPECT_EQ(typeid(*action), c.Class);
     EXPECT_EQ(action->ObjChallengeConfig, MatchSettings::ObjChallengeConfig);
     EXPECT_EQ(action->SchedulerCentralId, c.Scheduler);
     LoadMatchConfig::ClearActions(*button);
-    EXPECT_EQ(On<FakeSimulate>(), nullptr);
+    EXPECT_EQ(On<SimulateMatchBase>(), nullptr);
   }
 }
 

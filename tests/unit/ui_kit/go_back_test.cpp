@@ -61,22 +61,22 @@ TEST_F(BackStackTest, CustomActionBeforeChangeViewKeepsTheAction) {
 }
 
 TEST_F(BackStackTest, BackRequestClearsTheLoadedFlagUntilTheTargetOpens) {
-  engine::Scenes::Register("battles", [] {});
+  engine::Scenes::Register("engineScene", [] {});
   AddScreen("home");
   AddScreen("team");
   SceneHelper::LoadScene("home");
   ui.Frames(1);
-  SceneHelper::LoadScene("battles");
+  SceneHelper::LoadScene("engineScene");
   ui.Frames(5);
   SceneHelper::LoadScene("team");
   ui.Frames(1);
   ASSERT_TRUE(core::ViewBase::SceneLoaded);
-  ASSERT_EQ(GoBack::Scenes(), (std::vector<std::string>{"home", "battles"}));
+  ASSERT_EQ(GoBack::Scenes(), (std::vector<std::string>{"home", "engineScene"}));
   // The engine scene loads over several frames; until a screen stands nothing is loaded.
   GoBack::Go();
   EXPECT_FALSE(core::ViewBase::SceneLoaded);
   ui.Frames(5);
-  EXPECT_EQ(Scene(), "battles");
+  EXPECT_EQ(Scene(), "engineScene");
 }
 
 }  // namespace

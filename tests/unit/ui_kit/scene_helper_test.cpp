@@ -107,23 +107,23 @@ TEST_F(SceneHelperTest, TemplateNameIgnoresCaseAndTasksSkipPublicScenes) {
 
 TEST_F(SceneHelperTest, EngineSceneLoadCompletesTheOverlayStep) {
   int built = 0;
-  engine::Scenes::Register("battles", [&] { ++built; });
-  Open("battles");
+  engine::Scenes::Register("engineScene", [&] { ++built; });
+  Open("engineScene");
   EXPECT_TRUE(core::Loading::IsOpen());
   ui.Frames(5);
   EXPECT_EQ(built, 1);
-  EXPECT_EQ(engine::Scenes::ActiveName(), "battles");
-  EXPECT_EQ(Scene(), "battles");
+  EXPECT_EQ(engine::Scenes::ActiveName(), "engineScene");
+  EXPECT_EQ(Scene(), "engineScene");
   EXPECT_FALSE(core::Loading::IsOpen());
 
   // Engine scenes are never parked: going back loads the scene again.
   AddScreen("team");
   Open("team");
-  EXPECT_EQ(Pool().GetFromPool("battles"), nullptr);
+  EXPECT_EQ(Pool().GetFromPool("engineScene"), nullptr);
   GoBack::Go();
   ui.Frames(5);
   EXPECT_EQ(built, 2);
-  EXPECT_EQ(Scene(), "battles");
+  EXPECT_EQ(Scene(), "engineScene");
 }
 
 TEST_F(SceneHelperTest, ScreensFitTheSafeArea) {

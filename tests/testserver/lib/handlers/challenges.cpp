@@ -10,6 +10,39 @@ namespace {
 const std::set<std::string> kWithTeam = {"REVENGE", "ONEPLAYER", "BATTLEREVENGE"};
 const std::set<std::string> kWithoutTeam = {"MULTIPLAYER", "BATTLE"};
 
+// What a played match changes in the club: a battle adds its points to the week's bag, a revenge
+// costs a life, and a league match saved for the scheduled simulation has its game order set.
+void Played(Context& c, const std::string& type, const Json& result) {
+  if (type == "BATTLE" || type == "BATTLEREVENGE") {
+    int points = 0;
+    if (result.is_object() && result.contains("rewards") && result["rewards"].is_array()) {
+      for (const Json& line : result["rewards"]) points += static_cast<int>(Member(line, "points"));
+    }
+    Json& status = c.Result("GET /v1/user/challenge/battleStatus");
+    if (status.is_object() && points > 0) status["points"] = Member(status, "points") + points;
+  } else if (type == "REVENGE") {
+    Json& lives = c.Result("GET /v1/user/challenge/lives");
+    if (lives.is_object() && Member(lives, "lives") > 0)
+      lives["lives"] = Member(lives, "lives") - 1;
+  } else if (type == "REGULARSEASON") {
+    const auto match = FormInt(c.request.form, "scheduler_central_id");
+    if (!match) return;
+    for (const char* key : {"GET /v1/user/myMatches", "GET /v1/user/schedulerNextMatch"}) {
+      Json& doc = c.Result(key);
+      auto mark = [&](Json& m) {
+        if (m.is_object() && Member(m, "scheduler_central_id") == *match &&
+            m.contains("gameOrderConfig") && m["gameOrderConfig"].is_object())
+          m["gameOrderConfig"]["isGameOrderSet"] = true;
+      };
+      if (doc.is_array()) {
+        for (Json& m : doc) mark(m);
+      } else {
+        mark(doc);
+      }
+    }
+  }
+}
+
 }  // namespace
 
 void Challenges(Routes& routes) {
@@ -25,13 +58,16 @@ void Challenges(Routes& routes) {
       config["opponentTeam"]["teamId"] = *team;
     return Ok(config);
   });
-  // The result echoes the kind played.
+  // The kind's own result when there is one, else the common one; it echoes the kind played.
   routes.Add("POST /v1/user/v1/challenge/simulation", [](Context& c) {
     const std::string type = FormText(c.request.form, "type");
     if (!kWithTeam.count(type) && !kWithoutTeam.count(type) && type != "REGULARSEASON")
       return Reject(0, "Unknown challenge type");
-    Json result = c.Result("POST /v1/user/v1/challenge/simulation");
+    const std::string plain = "POST /v1/user/v1/challenge/simulation";
+    const std::string kind = plain + "@type=" + type;
+    Json result = c.Result(c.DocText(kind) ? kind : plain);
     if (result.is_object()) result["type"] = type;
+    Played(c, type, result);
     return Ok(result);
   });
   routes.Add("POST /v1/user/challenge/buyAlarm", [](Context& c) {

@@ -1,0 +1,191 @@
+#include "challenges/views/challenges_result.h"
+
+#include <exception>
+#include <utility>
+
+#include "app_core/configs/colors.h"
+#include "app_core/configs/images.h"
+#include "app_core/configs/menu.h"
+#include "app_core/utilities/color_helper.h"
+#include "app_core/utilities/var_helper.h"
+#include "challenges/actions/challenge_buttons.h"
+#include "challenges/repositories/challenge_repository.h"
+#include "challenges/server/loaders.h"
+#include "challenges/server/reloads.h"
+#include "engine/behaviour/registry.h"
+#include "engine/core/log.h"
+#include "engine/platform/culture.h"
+#include "training/configs/intensifiers_warm_ups.h"
+#include "ui_kit/buttons/custom_button.h"
+#include "ui_kit/buttons/info_button.h"
+#include "ui_kit/header.h"
+#include "ui_kit/redirects/redirects.h"
+#include "ui_kit/ui_links.h"
+
+namespace Views::challenges {
+
+using repositories::challenges::ChallengeRepository;
+
+namespace {
+
+using ::core::utilities::ColorHelper;
+using ::core::utilities::VarHelper;
+
+void Write(const engine::Handle<engine::Label>& label, std::string text) {
+  if (engine::Label* l = label.Get()) l->SetText(std::move(text));
+}
+
+void Paint(const engine::Handle<engine::Label>& label, configs::Rgba8 colour) {
+  if (engine::Label* l = label.Get()) l->color = ColorHelper::ToColor(colour);
+}
+
+std::string IconName(const std::string& code) {
+  return VarHelper::FindTextValue(code, configs::IntensifiersWarmUps::IconsNames);
+}
+
+}  // namespace
+
+ChallengesResult::ContinueShown ChallengesResult::ContinueOf(const std::string& type) {
+  if (type == "ONEPLAYER") return {"challengeAgain", "challengesOnePlayerMap", false};
+  if (type == "REVENGE") return {"goChallengesHistory", "challengesHistory", false};
+  return {"searchTeam", "challengesMultiplayerSearch", true};
+}
+
+// An item is an intensifier exactly when the warm-ups sheet lacks its sprite.
+bool ChallengesResult::IsIntensifier(const std::string& code) {
+  using Sheets = configs::Images::Sprites;
+  return VarHelper::GetSpriteImage(Sheets::WarmUps::WarmUpsSprites, IconName(code)) == nullptr;
+}
+
+void ChallengesResult::OnCreate() {
+  MenuTabPrimary = configs::Menu::ChallengesPrimary();
+  MenuTabSecundary = configs::Menu::BoxScoreChallengeSecundary();
+}
+
+void ChallengesResult::OnEnableView() {
+  auto* view = ObjViewChallengeResult.Get();
+  if (view == nullptr) return;
+  if (engine::Object* old = view->WarmUpsPanel.Get()) engine::Destroy(old);
+  view->WarmUpsPanel =
+      engine::Templates::Instantiate(view->WarmUpsPanelResult, view->Content.Get());
+  Load();
+  if (auto* header = dynamic_cast<::core::Header*>(::core::links::CurrentHeader()))
+    header->UpdateEconomy();
+}
+
+void ChallengesResult::Load() {
+  // The goal, cost and reward blocks are not filled yet: their row is not shown empty.
+  if (engine::Object* goals = ObjViewChallengeResult.Get()->ChallengeGoalRectTransform.Get())
+    goals->SetActive(false);
+  SetResultPanelState();
+  ShowWarmUpsUsed();
+  SetupContinueButton();
+  SetInfoButton();
+  using namespace repositories::ServerConexion;
+  StartReloads<ServerDataChallengeHistory>();
+}
+
+void ChallengesResult::SetResultPanelState() {
+  auto& view = *ObjViewChallengeResult.Get();
+  const bool won = ChallengeRepository::IsGameWon(ObjChallengeSimulated);
+  Write(view.MyTeamScore, std::to_string(ObjChallengeSimulated.GameSumary.VisitorScore));
+  Write(view.EnemyTeamScore, std::to_string(ObjChallengeSimulated.GameSumary.LocalScore));
+  Write(view.ChallengeResultText, ::core::links::Translate(won ? "challengeWon" : "challengeLost"));
+  SetResultColors(won);
+}
+
+void ChallengesResult::SetResultColors(bool won) {
+  auto& view = *ObjViewChallengeResult.Get();
+  const configs::Rgba8 colour = won ? configs::Colors::GreenGameWon : configs::Colors::Red;
+  Paint(view.MyTeamScore, colour);
+  Paint(view.EnemyTeamScore, colour);
+  Paint(view.VersusText, colour);
+  if (auto* border = view.ResultPanelCustomBorder.Get()) {
+    border->BorderColor = colour;
+    border->UpdateBorderColor();
+  }
+}
+
+void ChallengesResult::ShowWarmUpsUsed() {
+  auto& view = *ObjViewChallengeResult.Get();
+  if (ObjChallengeSimulated.ItemsSpents.empty()) {
+    if (engine::Object* panel = view.WarmUpsPanel.Get()) panel->SetActive(false);
+    return;
+  }
+  LoadWarmUps();
+}
+
+void ChallengesResult::LoadWarmUps() {
+  auto& view = *ObjViewChallengeResult.Get();
+  engine::Object* panel = view.WarmUpsPanel.Get();
+  if (panel == nullptr) return;
+  using Sheets = configs::Images::Sprites;
+  for (const auto& item : ObjChallengeSimulated.ItemsSpents) {
+    engine::Object* row =
+        engine::Templates::Instantiate(::core::links::RegistryTemplate("WarmUpUsed"), panel);
+    if (row == nullptr) continue;
+    row->SetName("IntensifierWarmUp");
+    auto* used = row->GetBehaviour<ObjViewUsedWarmUp>();
+    if (used == nullptr) continue;
+    const bool intensifier = IsIntensifier(item.Code);
+    const std::string sheet = std::string(intensifier ? Sheets::Intensifiers::IntensifiersSprites
+                                                      : Sheets::WarmUps::WarmUpsSprites);
+    if (auto* icon = used->IconImage.Get()) icon->SetSprite(sheet + "#" + IconName(item.Code));
+    Write(used->Name, ::core::links::Translate(VarHelper::FindTextValue(
+                          item.Code, configs::IntensifiersWarmUps::LanguageKeys)));
+    Write(used->UsedAmount, std::to_string(item.ConsumeNumber));
+    if (auto* background = used->BackgroundColorImage.Get()) {
+      if (intensifier) {
+        background->SetSprite(std::string(Sheets::Intensifiers::IntensifierBgdImg));
+        background->color = ColorHelper::ToColor(configs::Colors::White);
+      } else {
+        background->color = ColorHelper::ToColor(configs::Colors::GreyLight);
+      }
+    }
+  }
+}
+
+void ChallengesResult::SetupContinueButton() {
+  auto& view = *ObjViewChallengeResult.Get();
+  engine::Object* host = view.ContinueButtonContainer.Get();
+  if (host == nullptr) return;
+  const ContinueShown shown = ContinueOf(ObjChallengeSimulated.Type);
+  if (!shown.WithPrice) {
+    auto* button = host->GetOrAddBehaviour<::core::buttons::CustomButton>();
+    button->Load(shown.TextKey, configs::Colors::OrangeBtn, true);
+    if (shown.TextKey == "challengeAgain") {
+      button->SetAction<redirects::challenges::GoChallengesOnePlayerMap>();
+    } else {
+      button->SetAction<redirects::challenges::GoChallengesHistory>();
+    }
+    return;
+  }
+  std::string price;
+  try {
+    price = engine::platform::Culture::Current().FormatInteger(
+        ChallengeRepository::Instance().GetChallengeCost().Coins);
+  } catch (const std::exception& e) {
+    engine::LogWarning(std::string("challenge result: no search price: ") + e.what());
+  }
+  auto* button = host->GetOrAddBehaviour<::core::buttons::CustomButtonIcon>();
+  button->SetIcon("sprites/Sprite03", "CoinIcon");
+  button->Load(::core::links::Translate(shown.TextKey) + ": " + price, configs::Colors::OrangeBtn,
+               false);
+  auto* search = button->SetAction<Actions::challenge::SearchTeamToChallenge>();
+  search->EnableLoading = true;
+  search->SetSceneToLoad(shown.Scene);
+}
+
+void ChallengesResult::SetInfoButton() {
+  auto& view = *ObjViewChallengeResult.Get();
+  if (engine::Object* host = view.InfoContainer.Get())
+    host->GetOrAddBehaviour<::core::InfoButton>()->Load("endedChallengeInfo", std::nullopt, 0);
+}
+
+}  // namespace Views::challenges
+
+ENGINE_REGISTER_BEHAVIOUR(Views::challenges::ObjViewChallengeResult,
+                          "Views.challenges.ObjViewChallengeResult")
+ENGINE_REGISTER_BEHAVIOUR(Views::challenges::ObjViewUsedWarmUp,
+                          "Views.challenges.ObjViewUsedWarmUp")
+ENGINE_REGISTER_BEHAVIOUR(Views::challenges::ChallengesResult, "Views.challenges.ChallengesResult")

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "app_core/configs/config_types.h"
+#include "challenges/objects/obj_challenge_config.h"
+#include "engine/behaviour/fields.h"
+#include "engine/resource/template.h"
+#include "engine/scene/handle.h"
+#include "engine/ui/components.h"
+#include "season/objects/obj_game_result.h"
+#include "ui_kit/buttons/custom_border.h"
+#include "ui_kit/view_base.h"
+
+// The challenge result: who won and the score, the consumed warm-ups and intensifiers, and the
+// way on by the match type. Its openers set the result and the box score first; no box score
+// (its request failed) leaves the box-score tab empty.
+namespace Views::challenges {
+
+class ObjViewChallengeResult : public ::core::SceneAgentBase {
+ public:
+  engine::Handle<engine::Object> ScrollResult, ScrollDashboard, ScrollBoxScore;
+  engine::TemplateRef WarmUpsPanelResult;
+  engine::Handle<engine::Object> InfoContainer, Content, ResultPanel, ContinueButtonContainer,
+      WarmUpsPanel, DynamicTables;
+  engine::Handle<::core::borders::CustomBorder> ResultPanelCustomBorder;
+  engine::Handle<engine::Object> ChallengeGoalRectTransform, LeftListRectTransform,
+      RightListRectTransform;
+  engine::Handle<engine::Label> ChallengeResultText, MyTeamScore, EnemyTeamScore, VersusText;
+  ENGINE_FIELDS(ScrollResult, ScrollDashboard, ScrollBoxScore, WarmUpsPanelResult, InfoContainer,
+                Content, ResultPanel, ContinueButtonContainer, WarmUpsPanel, DynamicTables,
+                ResultPanelCustomBorder, ChallengeGoalRectTransform, LeftListRectTransform,
+                RightListRectTransform, ChallengeResultText, MyTeamScore, EnemyTeamScore,
+                VersusText)
+};
+
+class ObjViewUsedWarmUp : public ::core::SceneAgentBase {
+ public:
+  engine::Handle<engine::Image> IconImage, BackgroundColorImage;
+  engine::Handle<engine::Label> Name, UsedAmount;
+  ENGINE_FIELDS(IconImage, BackgroundColorImage, Name, UsedAmount)
+};
+
+class ChallengesResult : public ::core::ViewBase {
+ public:
+  static inline repositories::challenges::objects::ObjChallengeSimulated ObjChallengeSimulated;
+  static inline std::optional<repositories::regularSeason::objects::ObjGameBoxScore>
+      ObjGameBoxScore;
+
+  engine::Handle<challenges::ObjViewChallengeResult> ObjViewChallengeResult;
+  ENGINE_FIELDS_WITH_BASE(::core::ViewBase, ObjViewChallengeResult)
+
+  // The continue button of a result type: its text key and the scene it leads to.
+  struct ContinueShown {
+    std::string TextKey;
+    std::string Scene;
+    bool WithPrice = false;
+  };
+  static ContinueShown ContinueOf(const std::string& type);
+  static bool IsIntensifier(const std::string& code);
+
+ protected:
+  void OnCreate() override;
+  void OnEnableView() override;
+
+ private:
+  void Load();
+  void SetResultPanelState();
+  void SetResultColors(bool won);
+  void ShowWarmUpsUsed();
+  void LoadWarmUps();
+  void SetupContinueButton();
+  void SetInfoButton();
+};
+
+}  // namespace Views::challenges

@@ -1,0 +1,273 @@
+// The battles hub and the list of battles received against the test server: a bag to open and a
+// bag filling, the multiplier, a countdown at 0 that must not keep asking, the revenge rows.
+#include "challenges/views/battles.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app_core/app.h"
+#include "app_core/configs/colors.h"
+#include "app_core/language/language.h"
+#include "app_core/utilities/color_helper.h"
+#include "challenges/actions/battles_buttons.h"
+#include "challenges/redirects/challenges_redirects.h"
+#include "challenges/views/battle_rewards.h"
+#include "challenges/views/battle_rewards_collect.h"
+#include "support/client_road_fixture.h"
+#include "test_server.h"
+#include "ui_kit/scene_helper.h"
+#include "ui_kit/tables/dynamic_scroll.h"
+#include "ui_kit/ui_links.h"
+
+namespace {
+
+using Views::battles::Battles;
+
+constexpr const char* kStatusPath = "/v1/user/challenge/battleStatus";
+
+std::string Status(const std::string& fields) {
+  return R"({"status": true, "result": {"rewardToCollect": null, "multipliers": [)"
+         R"({"type": "LAST_CHALLENGE_LOST", "timeToNext": 3600, "multiplier": 3}],)"
+         R"("battleRewards": null, "timeToEnd": 302400, "totalBags": 5, )" +
+         fields + "}}";
+}
+
+class BattlesTest : public ScreensRoadTest {
+ protected:
+  void SetUp() override {
+    ScreensRoadTest::SetUp();
+    AddScreen("matchSettings");
+  }
+  Battles& OpenHub() {
+    core::SceneHelper::LoadScene("battles");
+    Settle();
+    EXPECT_EQ(core::SceneHelper::CurrentSceneName(), "battles") << ui.Dump();
+    return *core::SceneHelper::GetCurrentSceneView()->GetBehaviour<Battles>();
+  }
+  void Shot(const std::string& name) { ASSERT_TRUE(UiDriver::Screenshot(name + ".png")); }
+};
+
+TEST_F(BattlesTest, ABagToOpenLeadsToItsOpening) {
+  Battles& hub = OpenHub();
+  auto& view = *hub.ObjViewBattles.Get();
+  ASSERT_TRUE(view.OpenBagBlock.Get()->ActiveSelf()) << ui.Dump();
+  EXPECT_FALSE(view.BattleInfoBlock.Get()->ActiveSelf());
+  auto* go = view.OpenBagBlock.Get()->GetBehaviour<redirects::battles::GoBattlesRewardsCollect>();
+  ASSERT_NE(go, nullptr);
+  EXPECT_EQ(go->BattleRewardsCollectId, 4401);
+  EXPECT_EQ(view.ObjViewOpenReward.Get()->CumulatedBagsValues.Get()->Text(),
+            "<color=#68E5FFFF>1</color>/5");
+  Shot("battles_bag_en");
+}
+
+TEST_F(BattlesTest, TheBarAndTheMultiplier) {
+  struct Case {
+    const char* name;
+    std::string status;
+    const char* bar;
+    const char* factor;
+    const char* next;
+  } cases[] = {
+      {"bag level 0: the points of the first bag",
+       Status(R"("bagLevel": 0, "points": 40, "pointsNeeded": 100, "levelPoints": 0)"), "40/100",
+       "x3", "x4"},
+      {"bag level 2: the points inside the level",
+       Status(R"("bagLevel": 2, "points": 260, "pointsNeeded": 300, "levelPoints": 200)"), "60/100",
+       "x3", "x4"},
+      {"no multiplier: x1",
+       R"({"status": true, "result": {"rewardToCollect": null, "multipliers": [],
+           "battleRewards": null, "timeToEnd": 302400, "bagLevel": 0, "points": 10,
+           "pointsNeeded": 100, "levelPoints": 0, "totalBags": 5}})",
+       "10/100", "x1", "x2"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    server_.SetOverride("GET", kStatusPath, {.body = c.status});
+    Battles& hub = OpenHub();
+    auto& review = *hub.ObjViewBattles.Get()->ObjViewBattleReview.Get();
+    EXPECT_NE(UiDriver::Dump().find(c.bar), std::string::npos) << c.bar;
+    EXPECT_EQ(review.MultipliersFactor.Get()->Text(), c.factor);
+    EXPECT_EQ(review.MultipliersNextFactor.Get()->Text(), c.next);
+    EXPECT_TRUE(hub.ObjViewBattles.Get()->BattleInfoBlock.Get()->ActiveSelf());
+    if (std::string(c.bar) == "60/100") Shot("battles_filling_en");
+    core::SceneHelper::LoadScene("matchSettings");
+    Settle();
+  }
+}
+
+// A time of 0 would end the countdown at once and refetch, and each answer would arm it again.
+TEST_F(BattlesTest, ACountdownAtZeroDoesNotKeepAsking) {
+  server_.SetOverride(
+      "GET", kStatusPath,
+      {.body = R"({"status": true, "result": {"rewardToCollect": null, "multipliers": [
+           {"type": "LAST_CHALLENGE_LOST", "timeToNext": 0, "multiplier": 2}],
+           "battleRewards": null, "timeToEnd": 0, "bagLevel": 0, "points": 5,
+           "pointsNeeded": 100, "levelPoints": 0, "totalBags": 5}})"});
+  Battles& hub = OpenHub();
+  const auto asked = RequestsTo(kStatusPath).size();
+  ui.Frames(300);
+  Settle();
+  EXPECT_EQ(RequestsTo(kStatusPath).size(), asked);
+  EXPECT_EQ(hub.StatusRequests(), 1);
+}
+
+TEST_F(BattlesTest, TheRevengeListAndABattleBack) {
+  core::SceneHelper::LoadScene("battlesRevenge");
+  Settle();
+  ui.Frames(8);
+  ASSERT_EQ(core::SceneHelper::CurrentSceneName(), "battlesRevenge") << ui.Dump();
+  engine::Object* host = core::SceneHelper::GetCurrentSceneView()->FindDeepChild("scrollTable");
+  auto* table = host->GetBehaviour<core::DynamicScroll>();
+  ASSERT_NE(table, nullptr);
+  auto column = [&](int c) {
+    auto cells = table->Cells(c);
+    if (!cells.empty()) cells.erase(cells.begin());
+    return cells;
+  };
+  const auto winners = column(2);
+  ASSERT_EQ(winners.size(), 3u) << ui.Dump();
+  using core::links::Translate;
+  EXPECT_EQ(winners[0]->Row.Get()->Text(), Translate("youWin"));
+  EXPECT_EQ(winners[1]->Row.Get()->Text(), Translate("youLose"));
+  EXPECT_EQ(column(3)[0]->Row.Get()->Text(), "70 @ 72");
+  const auto red = core::utilities::ColorHelper::ToColor(configs::Colors::Red);
+  EXPECT_NE(winners[0]->Row.Get()->color, red);
+  EXPECT_EQ(winners[1]->Row.Get()->color, red);
+  EXPECT_EQ(column(3)[1]->Row.Get()->color, red);
+  EXPECT_NE(column(0)[1]->Row.Get()->color, red);
+  // Battles back for the two unprotected entries only.
+  const auto actions = host->GetBehavioursInChildren<Actions::battles::SearchTeamToBattleRevenge>();
+  ASSERT_EQ(actions.size(), 2u) << ui.Dump();
+  EXPECT_EQ(actions[0]->TeamIdToRevenge, 102);
+  EXPECT_EQ(actions[1]->TeamIdToRevenge, 107);
+  EXPECT_TRUE(actions[0]->EnableLoading);
+  EXPECT_NE(UiDriver::Dump().find(Translate("protected")), std::string::npos);
+  Shot("battles_revenge_en");
+
+  server_.ClearRequests();
+  ASSERT_TRUE(ui.Click("BtnRevenge/Revenge"));
+  Settle();
+  EXPECT_EQ(core::SceneHelper::CurrentSceneName(), "matchSettings") << ui.Dump();
+  const auto sent = RequestsTo("/v1/user/v2/challenge/configuration");
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].form, (std::vector<std::pair<std::string, std::string>>{
+                              {"type", "BATTLEREVENGE"}, {"teamId", "102"}}));
+}
+
+TEST_F(BattlesTest, TheRevengeListInSpanish) {
+  core::Language::Language::Instance();  // the table first: its reload sets the device's language
+  core::App::UserLanguage = "es";
+  core::SceneHelper::LoadScene("battlesRevenge");
+  Settle();
+  ui.Frames(8);
+  EXPECT_NE(UiDriver::Dump().find("Ganas"), std::string::npos) << ui.Dump();
+  Shot("battles_revenge_es");
+  core::App::UserLanguage = "en";
+}
+
+}  // namespace
+
+namespace {
+
+class BagOpeningTest : public BattlesTest {
+ protected:
+  Views::battles::BattleRewardsCollect& OpenBag() {
+    Battles& hub = OpenHub();
+    (void)hub;
+    EXPECT_TRUE(ui.Click("OpenBagBlock"));
+    Settle();
+    EXPECT_EQ(core::SceneHelper::CurrentSceneName(), "battleRewardsCollect") << ui.Dump();
+    return *core::SceneHelper::GetCurrentSceneView()
+                ->GetBehaviour<Views::battles::BattleRewardsCollect>();
+  }
+  // Game time in frames of 1/60 s.
+  void Seconds(double s) { ui.Frames(static_cast<int>(s * 60 + 0.5)); }
+};
+
+TEST_F(BagOpeningTest, WithoutAPlayerTheWayOutComesWithTheLastReveal) {
+  auto& screen = OpenBag();
+  EXPECT_EQ(Views::battles::BattleRewardsCollect::BattleRewardsCollectId, 4401);
+  ASSERT_TRUE(ui.Click("CollectBattleReward"));
+  Settle();
+  const auto sent = RequestsTo("/v1/user/challenge/battleCollectReward");
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].form,
+            (std::vector<std::pair<std::string, std::string>>{{"rewardBattleId", "4401"}}));
+  // Coins, gems and intensifiers: the last reveal starts at 3 s and lasts 3 s.
+  Seconds(3.5);
+  EXPECT_NE(ui.Find("Blocks/Gems"), nullptr);
+  EXPECT_NE(ui.Find("Blocks/Intensifiers"), nullptr);
+  EXPECT_EQ(ui.Find("Blocks/Player"), nullptr);
+  EXPECT_FALSE(screen.Finished());
+  Shot("bag_opening_halfway");
+  Seconds(3);
+  EXPECT_TRUE(screen.Finished());
+  EXPECT_NE(ui.Find("NextStepCollect"), nullptr);
+  EXPECT_EQ(ui.Read("Blocks/Coins/Quantity"), "2,500");
+  EXPECT_EQ(ui.Read("Blocks/Intensifiers/Text"), core::links::Translate("rebSpecialTitle"));
+}
+
+TEST_F(BagOpeningTest, APlayerOfSevenMarketStarsIsAWeekPlayer) {
+  server_.SetOverride(
+      "POST", "/v1/user/challenge/battleCollectReward",
+      {.body = R"({"status": true, "result": {"coins": {"quantity": 1000, "product": "coins"},
+           "gems": null, "alarmTime": {"quantity": 7200, "product": "alarm"},
+           "intensifiers": null, "players": {"quantity": 1001, "product": "7"}}})"});
+  auto& screen = OpenBag();
+  ASSERT_TRUE(ui.Click("CollectBattleReward"));
+  Settle();
+  Seconds(8.5);
+  EXPECT_TRUE(screen.Finished());
+  EXPECT_NE(ui.Find("Player/ImageBlockWeekPlayer"), nullptr) << ui.Dump();
+  EXPECT_EQ(ui.Read("Player/Quantity"), "x1");
+  EXPECT_EQ(ui.Find("Blocks/Gems"), nullptr);
+}
+
+TEST_F(BagOpeningTest, AFailedOpeningCanBeTriedAgain) {
+  server_.SetOverride("POST", "/v1/user/challenge/battleCollectReward",
+                      {.status = 400,
+                       .body = R"({"status": false, "error": {"code": 0,
+                       "message": "No bag to open"}})",
+                       .times = 1});
+  auto& screen = OpenBag();
+  ASSERT_TRUE(ui.Click("CollectBattleReward"));
+  Settle();
+  auto* collect = screen.ObjViewRewardCollect.Get()->CollectBattleReward.Get();
+  ASSERT_NE(collect, nullptr);
+  EXPECT_FALSE(collect->Busy());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BattlesTest, ThePossibleRewardsWithTheFivePlayersOfTheWeek) {
+  core::SceneHelper::LoadScene("battleRewards");
+  Settle();
+  ASSERT_EQ(core::SceneHelper::CurrentSceneName(), "battleRewards") << ui.Dump();
+  auto* screen =
+      core::SceneHelper::GetCurrentSceneView()->GetBehaviour<Views::battles::BattleRewards>();
+  auto& view = *screen->ObjViewBattleRewards.Get();
+  EXPECT_EQ(view.CourtContainer.Get()
+                ->GetBehavioursInChildren<Views::battles::ObjViewRewardPlayerContainerPrefab>()
+                .size(),
+            5u);
+  EXPECT_EQ(view.CoinsReward.Get()->ObjViewRewardBounds.Get()->Bounds.Get()->Text(), "1.5K - 250K");
+  EXPECT_EQ(view.GemsReward.Get()->ObjViewRewardBounds.Get()->Bounds.Get()->Text(), "500");
+  EXPECT_FALSE(view.IntensifiersReward.Get()->GetObject().ActiveSelf());
+  EXPECT_FALSE(view.NoRewardsWon.Get()->GetObject().ActiveSelf());
+  Shot("battle_rewards_en");
+
+  server_.SetOverride("GET", "/v1/user/challenge/battleUserRewardsConfig",
+                      {.body = R"({"status": true, "result": {"playersOfTheWeekLevelToWin": 5,
+                       "currentBattleRewards": null, "playersOfTheWeek": []}})"});
+  core::SceneHelper::LoadScene("battles");
+  Settle();
+  core::SceneHelper::LoadScene("battleRewards");
+  Settle();
+  EXPECT_EQ(ui.Read("NoRewardsWon"), core::links::Translate("noRewardsWon")) << ui.Dump();
+}
+
+}  // namespace
