@@ -150,6 +150,9 @@ TEST_F(BoxScoreTest, OneOvertimeGameShowsItsTableComparisonSidesAndReview) {
             (std::vector<std::string>{"myMatches", "scheduler", "standing", "stats"}));
   EXPECT_FALSE(core::Loading::IsOpen());
   Shot("box_score_dashboard_en");
+  ASSERT_TRUE(ui.Scroll("ScrollView_dashboard/Scroll", {0, 1500}));
+  ui.Frames(30);
+  Shot("box_score_review_en");
 
   core::App::UserLanguage = "es";
   view = OpenGame(5901);
