@@ -8,7 +8,9 @@
 #include <typeindex>
 #include <vector>
 
+#include "app_core/app.h"
 #include "app_core/configs/colors.h"
+#include "app_core/language/language.h"
 #include "app_core/utilities/color_helper.h"
 #include "app_core/utilities/date_helper.h"
 #include "app_core/utilities/var_helper.h"
@@ -266,6 +268,15 @@ TEST_F(ChallengeSetUpTest, MultiplayerBlocksNamesAndButtons) {
   EXPECT_EQ(*Views::challenges::RegisteredField<std::string>(*play, "TypeToSend"), "MULTIPLAYER");
   EXPECT_TRUE(*Views::challenges::RegisteredField<bool>(*play, "AreWarmUpsNeeded"));
   EXPECT_FALSE(core::Loading::IsOpen());
+}
+
+TEST_F(ChallengeSetUpTest, MultiplayerInSpanish) {
+  core::Language::Language::Instance();  // the table first: its reload sets the device's language
+  core::App::UserLanguage = "es";
+  auto& panel = OpenSearch();
+  EXPECT_EQ(ButtonText(*panel.ButtonChallenge), core::links::Translate("challengeTeam"));
+  ASSERT_TRUE(UiDriver::Screenshot("challenge_setup_multiplayer_es.png"));
+  core::App::UserLanguage = "en";
 }
 
 TEST_F(ChallengeSetUpTest, CountdownFlagsAtTenAndPlaysAtZero) {
