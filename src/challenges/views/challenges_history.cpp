@@ -2,7 +2,10 @@
 
 #include <exception>
 #include <map>
+#include <optional>
 #include <string>
+#include <type_traits>
+#include <vector>
 
 #include "app_core/configs/colors.h"
 #include "app_core/configs/menu.h"
