@@ -134,7 +134,12 @@ void LoadChallengesHistory::ShowEmptyHistoryMessage() {
 void LoadChallengesHistory::LoadFirstRow(const History& history) {
   auto* view = _view.Get();
   if (view == nullptr || history.empty()) return;
-  if (engine::Object* table = view->TableContainer.Get()) table->SetActive(true);
+  if (engine::Object* table = view->TableContainer.Get()) {
+    table->SetActive(true);
+    // A screen shown again keeps no message from an earlier, empty history.
+    if (engine::Object* parent = table->Parent())
+      engine::Destroy(parent->Find(configs::Prefabs::Challenges::History::Name));
+  }
   const Row row{view->FirstRowTeamName.Get(),       view->FirstRowWinStatus.Get(),
                 view->FirstRowResult.Get(),         view->FirstRowLoss.Get(),
                 view->FirstRowDate.Get(),           view->FirstRowAlarmIcon.Get(),
