@@ -397,6 +397,13 @@ void MatchSettingsBuilder::OnCreate() {
       if (Views::matchSettings::LoadMatchLineUp* lineUp = holder->LoadMatchLineUp.Get()) {
         lineUp->GameOrderView = handle;
         lineUp->ObjViewGameOrder = view->ObjViewGameOrder;
+        // Both rival-panel toggles close the view's substitutes panel.
+        const auto rosters = made->GetBehavioursInChildren<Views::gameOrder::ShowRoster>(true);
+        if (auto* toggles = lineUp->ObjViewLoadMatchLineUp.Get(); toggles && !rosters.empty()) {
+          const engine::Handle<Views::gameOrder::ShowRoster> roster(rosters.front());
+          if (auto* show = toggles->ShowRivalLineUp.Get()) show->ShowRoster = roster;
+          if (auto* close = toggles->CloseRivalLineUp.Get()) close->ShowRoster = roster;
+        }
       }
       if (auto* tactics = LoadMatchTactics.Get()) tactics->GameOrderView = handle;
       if (Views::matchSettings::LoadRivalData* rival = holder->LoadRivalData.Get())
