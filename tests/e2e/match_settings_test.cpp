@@ -501,7 +501,7 @@ TEST_F(BattleWizardTest, TheRivalLineUpPanelIsFilledOnceWithBenchSlotSevenEmpty)
   EXPECT_FALSE(Shown("StepLineUp/LineUpRival")) << ui.Dump();
 }
 
-TEST_F(BattleWizardTest, OneUnitMakesTheFinalButtonPlayAndDeselectingTakesItBack) {
+TEST_F(BattleWizardTest, NothingSelectedIsAGreyPlayThatAsksForASelection) {
   Press("Tabs/TabMatch");
   EXPECT_EQ(FinalText(), core::links::Translate("play"));
   EXPECT_EQ(FinalColour(), Colour(configs::Colors::GrayBtn));
