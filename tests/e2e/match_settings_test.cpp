@@ -19,6 +19,7 @@
 #include "challenges/actions/challenge_buttons.h"
 #include "challenges/actions/simulate_match.h"
 #include "challenges/repositories/challenge_match_repository.h"
+#include "challenges/views/comparison_bars.h"
 #include "engine/resource/template.h"
 #include "engine/ui/factory.h"
 #include "engine/ui/rect_transform.h"
@@ -593,7 +594,16 @@ TEST_F(WizardTest, TheLeagueWizardReselectsTheCommittedUnitsAndAlwaysSaves) {
   EXPECT_EQ(item->AddIntensifierWarmUpButton->GetObjWarmUp().WarmUpCumulative.Total,
             heldForBattles + 2);
   Press("Tabs/TabMatch");
+  Reveal(item->GetObject());
   ASSERT_TRUE(UiDriver::Screenshot("match_settings_league_match.png"));
+  // Every row of items sits above the comparison block (world y grows upwards).
+  const auto& items = Match().LoadWarmUps->GetAddSelectedIntensifierWarmUpObj();
+  ASSERT_FALSE(items.empty());
+  const engine::Rect last = engine::RectTransform::Of(items.back()->GetObject()).WorldRect();
+  const engine::Rect bars =
+      engine::RectTransform::Of(Match().ObjViewMatchSettingsWarmups->TeamsComparison->GetObject())
+          .WorldRect();
+  EXPECT_LE(bars.y + bars.h, last.y);
   EXPECT_EQ(FinalText(), core::links::Translate("save"));
   EXPECT_EQ(FinalColour(), Colour(configs::Colors::YellowBtn));
   auto* save = FinalAction<Actions::challenge::SaveToSimulateMatchRegularSeason>();
