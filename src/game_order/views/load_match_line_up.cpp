@@ -35,6 +35,11 @@ LoadTabMatchSettingsBase* LoadMatchLineUp::LoadTab() {
   return TabAction<Actions::matchSettings::LoadTabMatchLineUp>();
 }
 
+void LoadMatchLineUp::SetTabActive() {
+  LoadMatchBase::SetTabActive();
+  CloseRivalPanel();
+}
+
 void LoadMatchLineUp::CompleteGameOrder(GameOrderRecord& gameOrder,
                                         const std::vector<std::int32_t>& rosterIds) {
   for (const std::int32_t id : rosterIds) {

@@ -40,6 +40,8 @@ class LoadMatchLineUp : public LoadMatchBase {
   static inline ObjPost ObjPostGameOrder;
 
   LoadTabMatchSettingsBase* LoadTab() override;
+  // The step shows with the rival panel closed.
+  void SetTabActive() override;
   void Load(std::shared_ptr<repositories::challenges::objects::ObjChallengeConfig> config);
   void SetSlotTasks(Views::gameOrder::GameOrderView::SlotAction task) {
     _runOverSlot = std::move(task);

@@ -11,6 +11,7 @@
 #include "challenges/repositories/battle_repository.h"
 #include "engine/behaviour/registry.h"
 #include "engine/core/log.h"
+#include "engine/ui/layout.h"
 #include "engine/ui/rect_transform.h"
 #include "game_order/repositories/game_order_repository.h"
 #include "game_order/repositories/game_repository.h"
@@ -93,7 +94,8 @@ void LoadRivalData::Run(
 void LoadRivalData::LoadTeamStatus() {
   auto* block = ObjViewMatchSettingsRival->ObjViewConditionsRival.Get();
   if (block == nullptr) return;
-  GetObject().GetOrAddBehaviour<LoadRivalDataConditions>()->Run(_objChallengeConfig, block);
+  // On the block's own object, so that showing the step again redraws the rows.
+  block->GetObject().GetOrAddBehaviour<LoadRivalDataConditions>()->Run(_objChallengeConfig, block);
 }
 
 void LoadRivalData::LoadTeamVsInfo() {
@@ -271,6 +273,7 @@ void LoadRivalData::LoadBestPlayerInfo() {
       parameters.PlayerContent = circle->GetHandle();
       parameters.ObjPlayer = std::make_shared<ObjPlayer>(*best);
       parameters.ShowData = false;
+      parameters.WithParent = true;
       loader->InstantiatePlayer(parameters);
     }
     Write(view->BestPlayerName,
@@ -363,11 +366,13 @@ void LoadMatchLineUpRival::Load() {
         parameters.ObjPlayer = std::make_shared<ObjPlayer>(*player);
         parameters.Position = place.Slot;
         parameters.ShowData = false;
+        parameters.WithParent = true;
         if (engine::Object* figure = loader->InstantiatePlayer(parameters))
           figure->SetAsFirstSibling();
         auto* badgeHolder = slot->GetBehaviour<ObjViewSlotLineUpRival>();
         engine::Object* badge =
             badgeHolder != nullptr ? badgeHolder->PlayerDataPrefab.Get() : nullptr;
+        if (badge != nullptr) badge->SetActive(true);
         if (auto* data =
                 badge != nullptr ? badge->GetBehaviour<Views::team::PlayerDataPrefab>() : nullptr) {
           Views::team::PlayerDataPrefab::Request request;
@@ -388,6 +393,7 @@ void LoadMatchLineUpRival::Load() {
   };
   fill(game.GetLineUpStartersPositions(), view->CourtContainer.Get());
   fill(game.GetLineUpBenchPositions(), view->BenchContainer.Get());
+  engine::RunLayoutPass();
   Write(view->LineUpRivalText, core::links::Translate("showRivalLineUp"));
   Write(view->ShowLineUpText, core::links::Translate("showLineUp"));
 }

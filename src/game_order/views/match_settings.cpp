@@ -1,5 +1,6 @@
 #include "game_order/views/match_settings.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -397,6 +398,13 @@ void MatchSettingsBuilder::OnCreate() {
       if (Views::matchSettings::LoadMatchLineUp* lineUp = holder->LoadMatchLineUp.Get()) {
         lineUp->GameOrderView = handle;
         lineUp->ObjViewGameOrder = view->ObjViewGameOrder;
+        // Both rival-panel toggles close the view's substitutes panel.
+        const auto rosters = made->GetBehavioursInChildren<Views::gameOrder::ShowRoster>(true);
+        if (auto* toggles = lineUp->ObjViewLoadMatchLineUp.Get(); toggles && !rosters.empty()) {
+          const engine::Handle<Views::gameOrder::ShowRoster> roster(rosters.front());
+          if (auto* show = toggles->ShowRivalLineUp.Get()) show->ShowRoster = roster;
+          if (auto* close = toggles->CloseRivalLineUp.Get()) close->ShowRoster = roster;
+        }
       }
       if (auto* tactics = LoadMatchTactics.Get()) tactics->GameOrderView = handle;
       if (Views::matchSettings::LoadRivalData* rival = holder->LoadRivalData.Get())
@@ -431,8 +439,39 @@ void MatchSettingsBuilder::Start() {
   StartRoutine(OpenFirstStep());
 }
 
+namespace {
+
+// The selector's template has room for three rows of items; in the match area's vertical list it
+// takes the height its longest grid needs, so the comparison block below never covers an item.
+void FitSelector(engine::Object& selector) {
+  auto* element = selector.GetBehaviour<engine::LayoutElement>();
+  if (element == nullptr) return;
+  const float total = engine::RectTransform::Of(selector).Size().y;
+  float height = element->preferredHeight;
+  for (auto* grid : selector.GetBehavioursInChildren<engine::GridLayoutGroup>(true)) {
+    engine::Object& items = grid->GetObject();
+    const engine::Vec2 size = engine::RectTransform::Of(items).Size();
+    const float across = size.x - grid->padding.left - grid->padding.right + grid->spacing.x;
+    const int columns =
+        std::max(1, static_cast<int>(across / (grid->cellSize.x + grid->spacing.x)));
+    int count = 0;
+    for (int i = 0; i < items.ChildCount(); ++i) count += items.GetChild(i)->ActiveSelf() ? 1 : 0;
+    const int rows = (count + columns - 1) / columns;
+    if (rows == 0) continue;
+    const float needed = grid->padding.top + grid->padding.bottom + rows * grid->cellSize.y +
+                         (rows - 1) * grid->spacing.y;
+    height = std::max(height, total - size.y + needed);
+  }
+  element->preferredHeight = height;
+}
+
+}  // namespace
+
 engine::Routine MatchSettingsBuilder::OpenFirstStep() {
   co_await engine::NextFrame{};
+  if (auto* holder = ObjViewMatchSettings.Get())
+    if (auto* warmUps = holder->ObjViewMatchSettingsWarmups.Get())
+      FitSelector(warmUps->GetObject());
   engine::Object* tab = FirstTab.Get();
   if (auto* action = tab != nullptr ? tab->GetBehaviour<LoadTabMatchSettingsBase>() : nullptr)
     action->SwitchStep();

@@ -110,7 +110,8 @@ class LoadMatchBase : public core::SceneAgentBase {
   // Configures the step and returns its tab action.
   virtual LoadTabMatchSettingsBase* LoadTab() = 0;
   void ConfigComponent(LoadTabMatchSettingsBase& action);
-  void SetTabActive();
+  // Marks this step in the indicator; runs on every switch to the step.
+  virtual void SetTabActive();
   ObjViewStepSelector* StepSelector() const;
 
  protected:
