@@ -6,12 +6,14 @@
 #include "app_core/configs/colors.h"
 #include "app_core/configs/images.h"
 #include "app_core/configs/menu.h"
+#include "app_core/configs/prefabs.h"
 #include "app_core/utilities/color_helper.h"
 #include "app_core/utilities/var_helper.h"
 #include "challenges/actions/challenge_buttons.h"
 #include "challenges/repositories/challenge_repository.h"
 #include "challenges/server/loaders.h"
 #include "challenges/server/reloads.h"
+#include "challenges/views/challenges_lives.h"
 #include "engine/behaviour/registry.h"
 #include "engine/core/log.h"
 #include "engine/platform/culture.h"
@@ -20,6 +22,7 @@
 #include "ui_kit/buttons/info_button.h"
 #include "ui_kit/header.h"
 #include "ui_kit/redirects/redirects.h"
+#include "ui_kit/ui_helper.h"
 #include "ui_kit/ui_links.h"
 
 namespace Views::challenges {
@@ -44,6 +47,30 @@ std::string IconName(const std::string& code) {
 }
 
 }  // namespace
+
+void LoadGoalsResult::Setup(const repositories::challenges::objects::ObjChallengeSimulated& result,
+                            engine::Object& parent) {
+  _objChallengeSimulated = result;
+  SetTitle(parent, "goals", configs::Colors::GreenTexts);
+  SetGoal(_objChallengeSimulated.Goals, parent, configs::Prefabs::GoalResult::Name);
+}
+
+void LoadCostsResult::Setup(const repositories::challenges::objects::ObjChallengeSimulated& result,
+                            engine::Object& parent) {
+  _objChallengeSimulated = result;
+  SetTitle(parent, "cost", configs::Colors::Red);
+  SetCosts(_objChallengeSimulated.Costs, parent);
+}
+
+void LoadRewardsResult::Setup(
+    const repositories::challenges::objects::ObjChallengeSimulated& result,
+    engine::Object& parent) {
+  _objChallengeSimulated = result;
+  SetTitle(parent, "reward", configs::Colors::YellowAwayTeam);
+  // A result without rewards keeps the title alone, as a configuration without them does.
+  if (!_objChallengeSimulated.Rewards.empty())
+    SetReward(_objChallengeSimulated.Rewards.front(), parent);
+}
 
 ChallengesResult::ContinueShown ChallengesResult::ContinueOf(const std::string& type) {
   if (type == "ONEPLAYER") return {"challengeAgain", "challengesOnePlayerMap", false};
@@ -74,10 +101,8 @@ void ChallengesResult::OnEnableView() {
 }
 
 void ChallengesResult::Load() {
-  // The goal, cost and reward blocks are not filled yet: their row is not shown empty.
-  if (engine::Object* goals = ObjViewChallengeResult.Get()->ChallengeGoalRectTransform.Get())
-    goals->SetActive(false);
   SetResultPanelState();
+  SetupGoalsBlock();
   ShowWarmUpsUsed();
   SetupContinueButton();
   SetInfoButton();
@@ -104,6 +129,18 @@ void ChallengesResult::SetResultColors(bool won) {
     border->BorderColor = colour;
     border->UpdateBorderColor();
   }
+}
+
+void ChallengesResult::SetupGoalsBlock() {
+  auto& view = *ObjViewChallengeResult.Get();
+  engine::Object* left = view.LeftListRectTransform.Get();
+  engine::Object* right = view.RightListRectTransform.Get();
+  if (left == nullptr || right == nullptr) return;
+  DestroyChildren(left);
+  DestroyChildren(right);
+  GetObject().GetOrAddBehaviour<LoadGoalsResult>()->Setup(ObjChallengeSimulated, *left);
+  GetObject().GetOrAddBehaviour<LoadCostsResult>()->Setup(ObjChallengeSimulated, *right);
+  GetObject().GetOrAddBehaviour<LoadRewardsResult>()->Setup(ObjChallengeSimulated, *right);
 }
 
 void ChallengesResult::ShowWarmUpsUsed() {
@@ -154,7 +191,9 @@ void ChallengesResult::SetupContinueButton() {
     auto* button = host->GetOrAddBehaviour<::core::buttons::CustomButton>();
     button->Load(shown.TextKey, configs::Colors::OrangeBtn, true);
     if (shown.TextKey == "challengeAgain") {
-      button->SetAction<redirects::challenges::GoChallengesOnePlayerMap>();
+      auto* go = button->SetAction<redirects::challenges::GoChallengesOnePlayerMap>();
+      ChallengesHelper::GateWarmUpsThenLives(*go);
+      button->SetColorIfDisabled(go, configs::Colors::OrangeBtn);
     } else {
       button->SetAction<redirects::challenges::GoChallengesHistory>();
     }
@@ -174,6 +213,9 @@ void ChallengesResult::SetupContinueButton() {
   auto* search = button->SetAction<Actions::challenge::SearchTeamToChallenge>();
   search->EnableLoading = true;
   search->SetSceneToLoad(shown.Scene);
+  ::core::UiHelper::ConfigButtonAccess<Actions::challenge::OpenPopUpBuyWarmUps>(
+      *search, ChallengesHelper::WarmupsOk(), false);
+  button->SetColorIfDisabled(search, configs::Colors::OrangeBtn);
 }
 
 void ChallengesResult::SetInfoButton() {
@@ -188,4 +230,8 @@ ENGINE_REGISTER_BEHAVIOUR(Views::challenges::ObjViewChallengeResult,
                           "Views.challenges.ObjViewChallengeResult")
 ENGINE_REGISTER_BEHAVIOUR(Views::challenges::ObjViewUsedWarmUp,
                           "Views.challenges.ObjViewUsedWarmUp")
+ENGINE_REGISTER_BEHAVIOUR(Views::challenges::LoadGoalsResult, "Views.challenges.LoadGoalsResult")
+ENGINE_REGISTER_BEHAVIOUR(Views::challenges::LoadCostsResult, "Views.challenges.LoadCostsResult")
+ENGINE_REGISTER_BEHAVIOUR(Views::challenges::LoadRewardsResult,
+                          "Views.challenges.LoadRewardsResult")
 ENGINE_REGISTER_BEHAVIOUR(Views::challenges::ChallengesResult, "Views.challenges.ChallengesResult")

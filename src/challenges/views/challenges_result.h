@@ -5,6 +5,7 @@
 
 #include "app_core/configs/config_types.h"
 #include "challenges/objects/obj_challenge_config.h"
+#include "challenges/views/challenges_config_base.h"
 #include "engine/behaviour/fields.h"
 #include "engine/resource/template.h"
 #include "engine/scene/handle.h"
@@ -42,6 +43,34 @@ class ObjViewUsedWarmUp : public ::core::SceneAgentBase {
   ENGINE_FIELDS(IconImage, BackgroundColorImage, Name, UsedAmount)
 };
 
+// The result's blocks, filled as the set-ups fill theirs but from the simulated match.
+class LoadGoalsResult : public LoadGoals {
+ public:
+  void Setup(const repositories::challenges::objects::ObjChallengeSimulated& result,
+             engine::Object& parent);
+
+ private:
+  repositories::challenges::objects::ObjChallengeSimulated _objChallengeSimulated;
+};
+
+class LoadCostsResult : public LoadCosts {
+ public:
+  void Setup(const repositories::challenges::objects::ObjChallengeSimulated& result,
+             engine::Object& parent);
+
+ private:
+  repositories::challenges::objects::ObjChallengeSimulated _objChallengeSimulated;
+};
+
+class LoadRewardsResult : public LoadRewards {
+ public:
+  void Setup(const repositories::challenges::objects::ObjChallengeSimulated& result,
+             engine::Object& parent);
+
+ private:
+  repositories::challenges::objects::ObjChallengeSimulated _objChallengeSimulated;
+};
+
 class ChallengesResult : public ::core::ViewBase {
  public:
   static inline repositories::challenges::objects::ObjChallengeSimulated ObjChallengeSimulated;
@@ -68,6 +97,7 @@ class ChallengesResult : public ::core::ViewBase {
   void Load();
   void SetResultPanelState();
   void SetResultColors(bool won);
+  void SetupGoalsBlock();
   void ShowWarmUpsUsed();
   void LoadWarmUps();
   void SetupContinueButton();
