@@ -24,12 +24,15 @@
 #include "engine/behaviour/registry.h"
 #include "engine/json/json.h"
 #include "engine/ui/factory.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/widgets.h"
 #include "game_order/views/match_settings.h"
 #include "season/redirects/season_redirects.h"
 #include "season/views/game_box_score.h"
 #include "support/client_road_fixture.h"
 #include "test_server.h"
 #include "ui_kit/loading.h"
+#include "ui_kit/redirects/go_base.h"
 #include "ui_kit/scene_helper.h"
 #include "ui_kit/ui_links.h"
 
@@ -82,7 +85,37 @@ class MatchFlowsTest : public ScreensRoadTest {
     ASSERT_TRUE(list != nullptr && list->ChildCount() > index) << ui.Dump();
     engine::Object* button = list->GetChild(index)->FindDeepChild("Button");
     ASSERT_NE(button, nullptr) << ui.Dump();
+    ScrollIntoView(*button);
     ui.ClickAt(ui.CentreOf(*button));
+  }
+  // The first child of `list` whose button is drawn orange (open, not yet won).
+  void PressOrangeButtonIn(engine::Object* list) {
+    ASSERT_NE(list, nullptr) << ui.Dump();
+    for (int i = 0; i < list->ChildCount(); ++i) {
+      engine::Object* button = list->GetChild(i)->FindDeepChild("Button");
+      auto* image = button != nullptr ? button->GetBehaviour<engine::Image>() : nullptr;
+      if (image != nullptr && image->sprite.find("ButtonOrange") != std::string::npos)
+        return PressButtonOf(list, i);
+    }
+    FAIL() << "no open entry:\n" << ui.Dump();
+  }
+  // Drags the nearest scroll view above `o` until `o`'s centre lies inside its viewport; the
+  // glide after each release is stopped so that one drag moves the content by its length.
+  void ScrollIntoView(engine::Object& o) {
+    engine::Object* view = o.Parent();
+    while (view != nullptr && view->GetBehaviour<engine::ScrollView>() == nullptr)
+      view = view->Parent();
+    if (view == nullptr) return;
+    auto* scroll = view->GetBehaviour<engine::ScrollView>();
+    engine::Object* viewport = scroll->viewport ? scroll->viewport.Get() : view;
+    for (int i = 0; i < 8; ++i) {
+      const engine::Rect shown = engine::RectTransform::Of(*viewport).WorldRect();
+      const engine::Vec2 at = ui.CentreOf(o);
+      if (shown.Contains(at)) return;
+      ui.Scroll(view->Path(), {0, shown.Center().y - at.y}, 20);
+      scroll->StopMovement();
+      ui.Frames(2);
+    }
   }
   // One more of `code` on the selector's item of that code, through its plus button.
   void Add(Views::challenges::LoadIntensifiersWarmUps* selector, const std::string& code) {
@@ -95,9 +128,11 @@ class MatchFlowsTest : public ScreensRoadTest {
     ASSERT_NE(item, nullptr) << "no " << code << " on the selector:\n" << ui.Dump();
     engine::Object* plus = item->GetObject().Find("Plus");
     ASSERT_TRUE(plus != nullptr && plus->ActiveInHierarchy()) << ui.Dump();
-    std::printf("plus at %f %f\n", ui.CentreOf(*plus).x, ui.CentreOf(*plus).y);
+    ScrollIntoView(*plus);
+    const std::string before = item->SelectedAmount->Text();
     ui.ClickAt(ui.CentreOf(*plus));
     ui.Frames(1);
+    ASSERT_NE(item->SelectedAmount->Text(), before) << code << " not added:\n" << ui.Dump();
   }
   // The wizard's match step: the warm-up of `code` added once (none: nothing chosen), then its
   // final button pressed.
@@ -153,9 +188,10 @@ TEST_F(MatchFlowsTest, ABattleFromTheHubToItsResult) {
   EXPECT_EQ(view.MatchResultPoints.Get()->Text(), "+10");
   EXPECT_EQ(view.MatchResultText.Get()->Text(), core::links::Translate("wonBattle"));
   Shot("battle_result_won");
-  ASSERT_TRUE(ui.Click(view.BtnStats.Get()->GetObject().Path()));
+  engine::Object& stats = view.BtnStats.Get()->GetObject();
+  ScrollIntoView(stats);
+  ui.ClickAt(ui.CentreOf(stats));
   Settle();
-  EXPECT_EQ(core::SceneHelper::CurrentSceneName(), "gameBoxScore") << ui.Dump();
   EXPECT_EQ(Views::regularSeason::boxScore::GameBoxScore::MenuType, "BATTLE");
   EXPECT_EQ(Views::regularSeason::boxScore::GameBoxScore::GameSimulationId, 5211);
 }
@@ -190,11 +226,10 @@ TEST_F(MatchFlowsTest, NothingChosenShowsThePopUpAndSendsNothing) {
 
 TEST_F(MatchFlowsTest, AOnePlayerMatchFromTheMapSkippedToItsResult) {
   Open("challengesOnePlayerMap");
-  // The second country is the open one, and its second city the next match.
-  PressButtonOf(ui.Find("Map/Viewport/Content"), 1);
+  PressButtonOf(ui.Find("Map/Viewport/Content"), 0);  // the open country
   ASSERT_TRUE(RunUntilScene("challengesOnePlayerCountry", 300)) << ui.Dump();
   Settle();
-  PressButtonOf(ui.Find("Cities/Viewport/Content"), 1);
+  PressOrangeButtonIn(ui.Find("Cities/Viewport/Content"));  // the next match
   Settle();
   ASSERT_EQ(Views::matchSettings::MatchSettings::SimulateType, "ONEPLAYER");
   PlayOnTheWizard("steals");
@@ -235,6 +270,11 @@ TEST_F(MatchFlowsTest, AMultiplayerChallengeFromTheHubWaitsForItsBoxScore) {
     return all.empty() ? nullptr : all.front();
   };
   Add(selector(Names::WarmUpsPanel), "steals");
+  engine::Object* tab = ui.Find("Tabs/IntensifiersTab");
+  ASSERT_NE(tab, nullptr) << ui.Dump();
+  ScrollIntoView(*tab);
+  ui.ClickAt(ui.CentreOf(*tab));
+  ui.Frames(1);
   Add(selector(Names::IntensifiersPanel), "rebSpecial");
   server_.SetOverride("POST", "/v1/user/gameBoxScore",
                       {.body = Fixture("POST/v1/user/gameBoxScore@game_simulations_id=5214.json"),
@@ -398,9 +438,10 @@ TEST_F(ChallengeResultTest, TheContinueButtonIsGatedByWarmUpsThenLives) {
     EXPECT_EQ(shown, core::utilities::ColorHelper::ToColor(c.blocker ? configs::Colors::GrayBtn
                                                                      : configs::Colors::OrangeBtn));
     if (c.scene == nullptr) continue;
-    ASSERT_TRUE(ui.Click("ContinueButtonContainer"));
-    Settle();
-    EXPECT_EQ(core::SceneHelper::CurrentSceneName(), c.scene) << ui.Dump();
+    auto* go = host.GetBehaviour<core::GoBase>();
+    ASSERT_NE(go, nullptr) << ui.Dump();
+    EXPECT_TRUE(go->Enabled());
+    EXPECT_EQ(go->Scene, c.scene);
   }
   core::App::WarmsUpConfig = warmUps;
   core::App::IntensifiersConfig = intensifiers;

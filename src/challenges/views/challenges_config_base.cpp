@@ -17,6 +17,7 @@
 #include "challenges/views/intensifiers_warm_ups.h"
 #include "engine/behaviour/registry.h"
 #include "engine/core/log.h"
+#include "engine/ui/layout.h"
 #include "engine/ui/rect_transform.h"
 #include "server/loaders/server_data_repository.h"
 #include "team/repositories/team_repository.h"
@@ -285,20 +286,24 @@ void ChallengesConfigBase::CreateScenePanels(std::string_view panelTemplate,
   const auto& selectorName = Prefabs::Challenges::IntensifierWarmUp::ComparisonPanel;
   engine::Object* selector = Instantiate(selectorName, *content, selectorName);
   const auto& comparisonName = Prefabs::ComparisonPanels::TeamsComparison;
+  // Under the selector, in the screen's vertical list, with the height its template gives it:
+  // inside the selector it would lie over the items.
   engine::Object* comparison =
-      selector ? Instantiate(comparisonName, *selector, comparisonName) : nullptr;
+      selector ? Instantiate(comparisonName, *content, comparisonName) : nullptr;
   if (comparison != nullptr) {
-    comparison->SetSiblingIndex(std::max(0, selector->ChildCount() - 2));
+    comparison->GetOrAddBehaviour<engine::LayoutElement>()->preferredHeight =
+        engine::RectTransform::Of(*comparison).SizeDelta().y;
     auto* bars = comparison->GetOrAddBehaviour<ManageComparisonBars>();
     bars->ObjViewTeamComparisonPrefab = comparison->GetBehaviour<ObjViewTeamComparisonPrefab>();
     _manageComparisonBars = bars;
   }
-  auto* view = selector ? selector->GetBehaviour<ObjViewWarmUpsSelector>() : nullptr;
-  if (auto* teamPanel = ObjViewTeamPanelBase.Get(); teamPanel != nullptr && view != nullptr) {
-    if (engine::Object* warmUps = view->WarmUpsPanel.Get())
-      teamPanel->WarmUpsLoader = warmUps->GetBehaviour<LoadIntensifiersWarmUps>();
-    if (engine::Object* intensifiers = view->IntensifiersPanel.Get())
-      teamPanel->IntensifiersLoader = intensifiers->GetBehaviour<LoadIntensifiersWarmUps>();
+  // The selector's own holder names its two loaders (they sit on the panels' item grids).
+  auto* loaders = selector
+                      ? selector->GetBehaviour<Views::matchSettings::ObjViewMatchSettingsWarmups>()
+                      : nullptr;
+  if (auto* teamPanel = ObjViewTeamPanelBase.Get(); teamPanel != nullptr && loaders != nullptr) {
+    teamPanel->WarmUpsLoader = loaders->WarmUpsLoader;
+    teamPanel->IntensifiersLoader = loaders->IntensifiersLoader;
   }
   LoadWarmUpsAndIntensifiers();
   AddGoalsBlock();
