@@ -6,6 +6,9 @@
 
 #include <chrono>
 #include <ctime>
+#include <fstream>
+#include <functional>
+#include <sstream>
 #include <string>
 #include <variant>
 
@@ -14,6 +17,7 @@
 #include "engine/resource/template.h"
 #include "engine/time/time.h"
 #include "market/repositories/economy_repository.h"
+#include "season/home/achievements_badges.h"
 #include "season/marketing/collect_coins.h"
 #include "support/client_road_fixture.h"
 #include "test_server.h"
@@ -38,6 +42,19 @@ std::string PendingOldMatchAnswer() {
          R"(", "game_simulations_id": 7001, "scheduler_central_id": 9901, "home": "Reriv Hoopers",
          "home_score": 0, "home_users_team_id": 101, "away": "Metro Meteors", "away_score": 0,
          "away_users_team_id": 108, "gameOrderConfig": {"isGameOrderSet": false, "warmUps": []}}]})";
+}
+
+// The test server's answer to a GET, with `edit` applied to its result.
+std::string FixtureAnswer(const std::string& path,
+                          const std::function<void(engine::json::Node&)>& edit) {
+  std::ifstream in(std::string(HOOPREIGN_FIXTURE_DIR) + "/GET" + path + ".json");
+  std::stringstream text;
+  text << in.rdbuf();
+  engine::json::Node answer = engine::json::ParseOrThrow(text.str());
+  engine::json::Node result = answer->Get("result");
+  edit(result);
+  answer->Set("result", result);
+  return engine::json::Write(answer);
 }
 
 class HomeTest : public ClientRoadTest {
@@ -150,6 +167,52 @@ TEST_F(HomeTest, TheBackKeyAsksWhetherToCloseTheApp) {
   ui.PressBack();
   ui.Frames(5);
   EXPECT_NE(ui.Find("AreYouSureCloseApp"), nullptr) << ui.Dump();
+}
+
+TEST_F(HomeTest, TheAssistantBadgeAddsUpItsTerms) {
+  // A failed task, a reward waiting, three unread notifications, the visit reward collected,
+  // one revenge available; no video, no task to do, the marketing income still waiting.
+  auto set = [this](const std::string& path, const std::function<void(engine::json::Node&)>& edit) {
+    server_.SetOverride("GET", path, {.body = FixtureAnswer(path, edit)});
+  };
+  set("/v1/user/tasksActive", [](engine::json::Node& tasks) { tasks->RemoveAt(1); });
+  set("/v1/user/rewards/video",
+      [](engine::json::Node& video) { video->Set("isActive", engine::json::NewBool(false)); });
+  set("/v1/gamification/newSession", [](engine::json::Node& visit) {
+    visit->Set("isRewardCollectedToday", engine::json::NewBool(true));
+  });
+  set("/v1/user/challenge/battleHistory", [](engine::json::Node& history) {
+    history->RemoveAt(0);
+    // The fixture's dates are relative ones only the server resolves.
+    for (std::size_t i = 0; i < history->Count(); ++i)
+      history->At(i)->Set("date", engine::json::NewText("2026-01-10 08:30:00"));
+  });
+  Actions::home::CollectCoins::SetTimeToFinish();
+  BootToHome();
+  EXPECT_EQ(ui.Read("AssistantCard/Badge/AvailableTasks"), "6") << ui.Dump();
+
+  // The daily-tasks badge on the same card: the sum, with the sticker only when something is
+  // done or failed.
+  engine::Object* card = ui.Find("AssistantCard");
+  auto* tasks = card->AddBehaviour<Views::home::SetTasks>();
+  tasks->ObjViewAchievements = card->GetBehaviour<Views::home::ObjViewAchievements>();
+  struct Case {
+    std::int32_t toDo, done;
+    const char* shown;
+    bool sticker;
+  };
+  for (const Case& c : {Case{2, 0, "2", false}, Case{2, 1, "3", true}}) {
+    tasks->ShowAchievementsInfo(c.toDo, c.done);
+    EXPECT_EQ(ui.Read("AssistantCard/Badge/AvailableTasks"), c.shown);
+    EXPECT_EQ(card->FindDeepChild("AchievementsSticker")->ActiveSelf(), c.sticker) << c.shown;
+  }
+}
+
+TEST_F(HomeTest, NoChallengerShowsADash) {
+  server_.SetOverride("GET", "/v1/user/challenge/history",
+                      {.body = R"({"status": true, "result": []})"});
+  BootToHome();
+  EXPECT_EQ(ui.Read("BattlesCard/ChallengerTeam"), " - ");
 }
 
 class MarketingIncomeTest : public HomeTest {

@@ -186,8 +186,14 @@ struct Prefabs {
     static constexpr Text TomorrowDate = "Tomorrow";
   };
 
-  // Top row: local team; bottom row: visiting team; Q1 to Q4: quarters.
+  // The quarter tables of the registry ("prefabs/SummaryTable*"). Labels row: the column
+  // titles; top row: local team; bottom row: visiting team; Q1 to Q4: quarters.
   struct SummaryTableNoOt {
+    static constexpr Text LabelQ1 = "LabelQ1";
+    static constexpr Text LabelQ2 = "LabelQ2";
+    static constexpr Text LabelQ3 = "LabelQ3";
+    static constexpr Text LabelQ4 = "LabelQ4";
+    static constexpr Text LabelTotal = "LabelTotal";
     static constexpr Text TopTeam = "TopTeam";
     static constexpr Text TopQ1 = "TopQ1";
     static constexpr Text TopQ2 = "TopQ2";
@@ -204,16 +210,19 @@ struct Prefabs {
 
   // Each overtime table adds its own overtime to the one before.
   struct SummaryTableOt1 : SummaryTableNoOt {
+    static constexpr Text LabelOt1 = "LabelOT1";
     static constexpr Text TopOt1 = "TopOT1";
     static constexpr Text BottomOt1 = "BottomOT1";
   };
 
   struct SummaryTableOt2 : SummaryTableOt1 {
+    static constexpr Text LabelOt2 = "LabelOT2";
     static constexpr Text TopOt2 = "TopOT2";
     static constexpr Text BottomOt2 = "BottomOT2";
   };
 
   struct SummaryTableOt3 : SummaryTableOt2 {
+    static constexpr Text LabelOt3 = "LabelOT3";
     static constexpr Text TopOt3 = "TopOT3";
     static constexpr Text BottomOt3 = "BottomOT3";
   };

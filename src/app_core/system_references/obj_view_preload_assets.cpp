@@ -29,8 +29,9 @@ Names MessageAndButton() {
 
 Names SummaryElements() {
   using S = P::SummaryTableNoOt;
-  return {S::TopTeam,    S::TopQ1,    S::TopQ2,    S::TopQ3,    S::TopQ4,    S::TopTotal,
-          S::BottomTeam, S::BottomQ1, S::BottomQ2, S::BottomQ3, S::BottomQ4, S::BottomTotal};
+  return {S::LabelQ1,  S::LabelQ2,  S::LabelQ3,  S::LabelQ4,  S::LabelTotal, S::TopTeam,
+          S::TopQ1,    S::TopQ2,    S::TopQ3,    S::TopQ4,    S::TopTotal,   S::BottomTeam,
+          S::BottomQ1, S::BottomQ2, S::BottomQ3, S::BottomQ4, S::BottomTotal};
 }
 
 Names MatchRowElements() {
@@ -43,10 +44,13 @@ std::vector<ObjViewPreloadAssets::Requirement> BuildRequirements() {
   using T = P::ScrollableTables;
   using N = P::HomeNextGame;
   using R = P::HomeGameResult;
-  const Names ot1 =
-      Join(SummaryElements(), {P::SummaryTableOt1::TopOt1, P::SummaryTableOt1::BottomOt1});
-  const Names ot2 = Join(ot1, {P::SummaryTableOt2::TopOt2, P::SummaryTableOt2::BottomOt2});
-  const Names ot3 = Join(ot2, {P::SummaryTableOt3::TopOt3, P::SummaryTableOt3::BottomOt3});
+  const Names ot1 = Join(
+      SummaryElements(),
+      {P::SummaryTableOt1::LabelOt1, P::SummaryTableOt1::TopOt1, P::SummaryTableOt1::BottomOt1});
+  const Names ot2 = Join(ot1, {P::SummaryTableOt2::LabelOt2, P::SummaryTableOt2::TopOt2,
+                               P::SummaryTableOt2::BottomOt2});
+  const Names ot3 = Join(ot2, {P::SummaryTableOt3::LabelOt3, P::SummaryTableOt3::TopOt3,
+                               P::SummaryTableOt3::BottomOt3});
   return {
       {"ScrollsContainer",
        {T::ColumnTitle, T::FixedColumn, T::FixedContent, T::HorizontalContent, T::MultiScrollColumn,

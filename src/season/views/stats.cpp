@@ -8,6 +8,7 @@
 #include "app_core/configs/tables.h"
 #include "engine/behaviour/registry.h"
 #include "season/repositories/season_stats_repository.h"
+#include "season/views/game_box_score_loaders.h"
 #include "season/views/loading_step.h"
 #include "ui_kit/loading.h"
 #include "ui_kit/tables/dynamic_scroll.h"
@@ -98,13 +99,8 @@ void StatsPlayers::OnCreate() {
 void StatsPlayers::OnEnableView() {
   using repositories::regularSeason::SeasonStatsRepository;
   core::DynamicScroll::Rows rows;
-  for (const auto& player : SeasonStatsRepository::Instance().GetPlayersStats()) {
-    core::DynamicScroll::RowPairs row =
-        core::DynamicScroll::RowOf(player.PlayerCharacteristics.ToKeyString());
-    const auto stats = core::DynamicScroll::RowOf(player.PlayerStats.ToKeyString());
-    row.insert(row.end(), stats.begin(), stats.end());
-    rows.push_back(std::move(row));
-  }
+  for (const auto& player : SeasonStatsRepository::Instance().GetPlayersStats())
+    rows.push_back(boxScore::PlayerRow(player));
   if (engine::Object* holder = ScrollStats.Get()) {
     holder->GetOrAddBehaviour<core::DynamicScroll>()->Load(
         core::DynamicScroll::ColumnsOf(configs::Tables::GameBoxScore), rows);
