@@ -8,7 +8,8 @@ python3 scripts/check_layers.py
 bash scripts/check_format.sh
 BUILD=${BUILD_DIR:-build-test}
 JOBS=${JOBS:-$(nproc)}
-cmake -S . -B "$BUILD" -DCMAKE_BUILD_TYPE=Debug -DHOOPREIGN_WERROR=ON -DHOOPREIGN_SANITIZE=ON -DHOOPREIGN_BENCH=ON
+cmake -S . -B "$BUILD" -DCMAKE_BUILD_TYPE=Debug -DHOOPREIGN_WERROR=ON -DHOOPREIGN_SANITIZE=ON -DHOOPREIGN_BENCH=ON \
+  -DHOOPREIGN_SHARED_LIBS=ON
 cmake --build "$BUILD" -j "$JOBS"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
