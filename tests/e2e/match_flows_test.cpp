@@ -13,6 +13,7 @@
 #include "app_core/configs/colors.h"
 #include "app_core/configs/images.h"
 #include "app_core/configs/view_names.h"
+#include "app_core/language/language.h"
 #include "app_core/utilities/color_helper.h"
 #include "challenges/views/battle_result.h"
 #include "challenges/views/challenges_config_base.h"
@@ -29,6 +30,7 @@
 #include "game_order/views/match_settings.h"
 #include "season/redirects/season_redirects.h"
 #include "season/views/game_box_score.h"
+#include "season/views/game_box_score_loaders.h"
 #include "support/client_road_fixture.h"
 #include "test_server.h"
 #include "ui_kit/loading.h"
@@ -251,6 +253,26 @@ TEST_F(MatchFlowsTest, AOnePlayerMatchFromTheMapSkippedToItsResult) {
   ASSERT_TRUE(Views::challenges::ChallengesResult::ObjGameBoxScore.has_value());
   EXPECT_EQ(Views::challenges::ChallengesResult::ObjGameBoxScore->GameSimulationId, 5213);
   Shot("challenge_result_result");
+  // The other two tabs draw the result's summary and, once a team is chosen, its box score.
+  using Views::regularSeason::boxScore::LoadBoxScore;
+  using Views::regularSeason::boxScore::LoadSummary;
+  engine::Object& screen = result->GetObject();
+  ASSERT_TRUE(ui.Click("ScrollView_result/MenusSecundary/dashboard")) << ui.Dump();
+  Settle();
+  EXPECT_TRUE(view.ScrollDashboard->ActiveSelf());
+  ASSERT_NE(screen.GetBehaviour<LoadSummary>(), nullptr);
+  EXPECT_NE(screen.GetBehaviour<LoadSummary>()->SummaryTable(), nullptr) << ui.Dump();
+  Shot("challenge_result_dashboard");
+  ASSERT_TRUE(ui.Click("ScrollView_dashboard/MenusSecundary/stats")) << ui.Dump();
+  Settle();
+  EXPECT_TRUE(view.ScrollBoxScore->ActiveSelf());
+  ASSERT_TRUE(ui.Click("TeamSelector/Home")) << ui.Dump();
+  Settle();
+  ASSERT_NE(screen.GetBehaviour<LoadBoxScore>(), nullptr);
+  EXPECT_NE(screen.GetBehaviour<LoadBoxScore>()->Table(), nullptr) << ui.Dump();
+  Shot("challenge_result_box_score");
+  ASSERT_TRUE(ui.Click("ScrollView_boxScore/MenusSecundary/result")) << ui.Dump();
+  Settle();
   ASSERT_TRUE(ui.Click("ContinueButtonContainer"));
   Settle();
   EXPECT_EQ(core::SceneHelper::CurrentSceneName(), "challengesOnePlayerMap") << ui.Dump();
@@ -398,6 +420,18 @@ TEST_F(ChallengeResultTest, GoalsCostsAndTheFirstReward) {
   EXPECT_EQ(Texts(*view.RightListRectTransform.Get()),
             (std::vector<std::string>{core::links::Translate("cost") + ":", "500",
                                       core::links::Translate("reward") + ":", "900"}));
+}
+
+TEST_F(ChallengeResultTest, InSpanish) {
+  core::Language::Language::Instance();  // the table first: its reload sets the device's language
+  core::App::UserLanguage = "es";
+  Show(Result("MULTIPLAYER"));
+  EXPECT_NE(UiDriver::Dump().find(core::links::Translate("challengeWon")), std::string::npos);
+  // Without a box score nothing more is asked and no error covers the result.
+  EXPECT_TRUE(RequestsTo("/v1/user/gameBoxScore").empty());
+  EXPECT_EQ(ui.Find("GeneralPopUp"), nullptr) << ui.Dump();
+  Shot("challenge_result_es");
+  core::App::UserLanguage = "en";
 }
 
 struct ContinueGate {

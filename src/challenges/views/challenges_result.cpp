@@ -17,6 +17,7 @@
 #include "engine/behaviour/registry.h"
 #include "engine/core/log.h"
 #include "engine/platform/culture.h"
+#include "season/views/game_box_score_loaders.h"
 #include "training/configs/intensifiers_warm_ups.h"
 #include "ui_kit/buttons/custom_button.h"
 #include "ui_kit/buttons/info_button.h"
@@ -96,8 +97,20 @@ void ChallengesResult::OnEnableView() {
   view->WarmUpsPanel =
       engine::Templates::Instantiate(view->WarmUpsPanelResult, view->Content.Get());
   Load();
+  LoadBoxScoreTabs();
   if (auto* header = dynamic_cast<::core::Header*>(::core::links::CurrentHeader()))
     header->UpdateEconomy();
+}
+
+// The dashboard draws the result's own summary. Without a box score (its request failed) the
+// statistics tab stays empty rather than asking again behind the result.
+void ChallengesResult::LoadBoxScoreTabs() {
+  using namespace Views::regularSeason::boxScore;
+  const std::int32_t id = ObjGameBoxScore ? ObjGameBoxScore->GameSimulationId
+                                          : ObjChallengeSimulated.GameSumary.GameSimulationId;
+  GetObject().GetOrAddBehaviour<LoadSummary>()->Load(id, ObjChallengeSimulated.GameSumary);
+  if (ObjGameBoxScore)
+    GetObject().GetOrAddBehaviour<LoadBoxScore>()->Configure(id, ObjGameBoxScore);
 }
 
 void ChallengesResult::Load() {

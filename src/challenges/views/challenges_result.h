@@ -14,8 +14,9 @@
 #include "ui_kit/buttons/custom_border.h"
 #include "ui_kit/view_base.h"
 
-// The challenge result: who won and the score, the consumed warm-ups and intensifiers, and the
-// way on by the match type. Its openers set the result and the box score first; no box score
+// The challenge result: who won and the score, the goals, costs and first reward, the consumed
+// warm-ups and intensifiers, the way on by the match type, and the match's dashboard and box
+// score on the other two tabs. Its openers set the result and the box score first; no box score
 // (its request failed) leaves the box-score tab empty.
 namespace Views::challenges {
 
@@ -95,6 +96,7 @@ class ChallengesResult : public ::core::ViewBase {
 
  private:
   void Load();
+  void LoadBoxScoreTabs();
   void SetResultPanelState();
   void SetResultColors(bool won);
   void SetupGoalsBlock();
