@@ -16,6 +16,7 @@
 #include "challenges/views/battle_rewards.h"
 #include "challenges/views/battle_rewards_collect.h"
 #include "support/client_road_fixture.h"
+#include "team/views/player_data_prefab.h"
 #include "test_server.h"
 #include "ui_kit/scene_helper.h"
 #include "ui_kit/tables/dynamic_scroll.h"
@@ -254,6 +255,12 @@ TEST_F(BattlesTest, ThePossibleRewardsWithTheFivePlayersOfTheWeek) {
                 ->GetBehavioursInChildren<Views::battles::ObjViewRewardPlayerContainerPrefab>()
                 .size(),
             5u);
+  // Each spot stands a figure, the badge inside the figure's data holder.
+  const auto figures = view.CourtContainer.Get()->GetBehavioursInChildren<Views::team::Player>();
+  EXPECT_EQ(figures.size(), 5u) << ui.Dump();
+  for (auto* figure : figures)
+    EXPECT_EQ(figure->GetObject().GetBehavioursInChildren<Views::team::PlayerDataPrefab>().size(),
+              1u);
   EXPECT_EQ(view.CoinsReward.Get()->ObjViewRewardBounds.Get()->Bounds.Get()->Text(), "1.5K - 250K");
   EXPECT_EQ(view.GemsReward.Get()->ObjViewRewardBounds.Get()->Bounds.Get()->Text(), "500");
   EXPECT_FALSE(view.IntensifiersReward.Get()->GetObject().ActiveSelf());

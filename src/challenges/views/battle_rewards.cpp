@@ -23,6 +23,8 @@ using namespace repositories::battles::objects;
 
 namespace {
 
+constexpr float kCourtFigureScale = 1.8f;
+
 void Write(const engine::Handle<engine::Label>& label, std::string text) {
   if (engine::Label* l = label.Get()) l->SetText(std::move(text));
 }
@@ -194,7 +196,12 @@ void BattleRewards::SetPositions() {
     player->PlayerAbilities.General = rating;
     auto* holder = spot->GetBehaviour<ObjViewRewardPlayerContainerPrefab>();
     engine::Object* content = holder != nullptr ? holder->PlayerDataPrefab.Get() : spot;
-    if (engine::Object* figureData = PlaceFigure(*spot, player)) content = figureData;
+    if (engine::Object* figureData = PlaceFigure(*spot, player)) {
+      content = figureData;
+      // The court is drawn at the line-up's size: its figures and badges read at that scale.
+      if (engine::Object* figure = figureData->Parent())
+        figure->transform.localScale = {kCourtFigureScale, kCourtFigureScale, 1};
+    }
     engine::Object* badge = engine::Templates::Instantiate(
         ::core::links::RegistryTemplate("PlayerDataPrefab"), content);
     auto* data = badge != nullptr ? badge->GetBehaviour<Views::team::PlayerDataPrefab>() : nullptr;
