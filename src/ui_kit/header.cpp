@@ -74,17 +74,8 @@ std::string Header::LevelText(float level) {
 }
 
 int Header::AlarmIconIndex(std::int32_t secondsToEnd, std::string_view alarmName) {
-  using Alarms = Images::Sprites::Alarms;
-  if (secondsToEnd <= 0) return Images::AlarmPosition(Alarms::AlarmError);
-  std::string_view sprite = Alarms::Alarm7D;
-  if (alarmName == "alarm2") {
-    sprite = Alarms::Alarm2D;
-  } else if (alarmName == "guard1") {
-    sprite = Alarms::Alarm2H;
-  } else if (alarmName == "alarm1") {
-    sprite = Alarms::Alarm24H;
-  }
-  return Images::AlarmPosition(sprite);
+  if (secondsToEnd <= 0) return Images::AlarmPosition(Images::Sprites::Alarms::AlarmError);
+  return Images::AlarmPosition(Images::AlarmSprite(alarmName));
 }
 
 void Header::ResetState() {

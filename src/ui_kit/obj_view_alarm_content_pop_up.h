@@ -9,7 +9,7 @@ namespace Views::challenges {
 
 // Element holder of the purchase pop-up content (PurchaseAlarmContent): a message and a
 // purchase button with an icon.
-class ObjViewAlarmContentPopUp : public core::ObjViewBase {
+class ObjViewAlarmContentPopUp : public ::core::ObjViewBase {
  public:
   engine::Handle<engine::Label> MessageText;
   engine::Handle<engine::Object> PurchaseBtn;

@@ -2,16 +2,21 @@
 // time, the one-player gate and the lives widget; the multiplayer and revenge set-ups.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <typeindex>
 #include <vector>
 
+#include "app_core/app.h"
 #include "app_core/configs/colors.h"
+#include "app_core/language/language.h"
 #include "app_core/utilities/color_helper.h"
+#include "app_core/utilities/date_helper.h"
 #include "app_core/utilities/var_helper.h"
 #include "challenges/actions/challenge_buttons.h"
 #include "challenges/views/challenges_config_base.h"
+#include "challenges/views/challenges_history.h"
 #include "challenges/views/challenges_hub.h"
 #include "engine/behaviour/registry.h"
 #include "support/client_road_fixture.h"
@@ -265,6 +270,15 @@ TEST_F(ChallengeSetUpTest, MultiplayerBlocksNamesAndButtons) {
   EXPECT_FALSE(core::Loading::IsOpen());
 }
 
+TEST_F(ChallengeSetUpTest, MultiplayerInSpanish) {
+  core::Language::Language::Instance();  // the table first: its reload sets the device's language
+  core::App::UserLanguage = "es";
+  auto& panel = OpenSearch();
+  EXPECT_EQ(ButtonText(*panel.ButtonChallenge), core::links::Translate("challengeTeam"));
+  ASSERT_TRUE(UiDriver::Screenshot("challenge_setup_multiplayer_es.png"));
+  core::App::UserLanguage = "en";
+}
+
 TEST_F(ChallengeSetUpTest, CountdownFlagsAtTenAndPlaysAtZero) {
   auto& panel = OpenSearch();
   FramesUntilLeft(panel, 30);
@@ -348,6 +362,124 @@ TEST_F(ChallengeSetUpTest, WithoutAConfigurationTheErrorShowsAndItGoesBack) {
   EXPECT_TRUE(repositories::ServerConexion::ErrorPopUpLauncher::IsOpen()) << ui.Dump();
   EXPECT_FALSE(core::Loading::IsOpen());
   EXPECT_EQ(core::SceneHelper::CurrentSceneName(), "challenges");
+}
+
+}  // namespace
+
+namespace {
+
+using Views::challenges::ObjViewChallengesHistoryFirstRow;
+
+// A tie, a protected challenger and a lost match, in the server's order.
+constexpr const char* kThreeChallenges = R"([
+    {"challengeHistoryId": 1, "challengerUsersTeamsId": 104, "challengerTeamName": "Coastal Comets",
+     "teamId": 101, "date": "2026-12-20 10:05:00", "localScore": 90, "challengerScore": 90,
+     "coinsStolen": 1500, "hasAlarmOn": false},
+    {"challengeHistoryId": 2, "challengerUsersTeamsId": 106,
+     "challengerTeamName": "Northside Knights", "teamId": 101, "date": "2026-12-19 11:05:00",
+     "localScore": 95, "challengerScore": 80, "coinsStolen": 0, "hasAlarmOn": true},
+    {"challengeHistoryId": 3, "challengerUsersTeamsId": 103, "challengerTeamName": "Granite Giants",
+     "teamId": 101, "date": "2026-12-18 12:05:00", "localScore": 70, "challengerScore": 85,
+     "coinsStolen": 2500, "hasAlarmOn": false}])";
+
+class ChallengesHistoryTest : public ChallengesHubTest {
+ protected:
+  ObjViewChallengesHistoryFirstRow& OpenHistory(const std::string& history) {
+    Answer("/v1/user/challenge/history", history);
+    core::SceneHelper::LoadScene("challengesHistory");
+    Settle();
+    EXPECT_EQ(core::SceneHelper::CurrentSceneName(), "challengesHistory") << ui.Dump();
+    return *core::SceneHelper::GetCurrentSceneView()
+                ->GetBehaviour<ObjViewChallengesHistoryFirstRow>();
+  }
+  static std::vector<std::string> Column(engine::Object& column) {
+    std::vector<std::string> texts;
+    for (int i = 0; i < column.ChildCount(); ++i)
+      texts.push_back(column.GetChild(i)->GetBehaviour<engine::Label>()->Text());
+    return texts;
+  }
+  static engine::Object& Cell(engine::Object& column, int row) { return *column.GetChild(row); }
+};
+
+TEST_F(ChallengesHistoryTest, EmptyHistoryShowsTheMessageInsteadOfTheTable) {
+  auto& view = OpenHistory("[]");
+  EXPECT_FALSE(view.TableContainer->ActiveSelf());
+  engine::Object* empty = view.TableContainer->Parent()->Find("EmptyChallengeHistory");
+  ASSERT_NE(empty, nullptr) << ui.Dump();
+  EXPECT_EQ(empty->FindDeepChild("Message")->GetBehaviour<engine::Label>()->Text(),
+            core::links::Translate("noChallengedYed"));
+  ASSERT_TRUE(UiDriver::Screenshot("challenges_history_empty_en.png"));
+}
+
+TEST_F(ChallengesHistoryTest, RowsColoursIconsAndRevengeButtons) {
+  using core::links::Translate;
+  auto& view = OpenHistory(kThreeChallenges);
+  ASSERT_TRUE(UiDriver::Screenshot("challenges_history_en.png"));
+  ASSERT_TRUE(view.TableContainer->ActiveSelf());
+  ASSERT_EQ(view.DatesContainer->ChildCount(), 3) << ui.Dump();
+  EXPECT_EQ(Column(*view.TeamsContainer),
+            (std::vector<std::string>{"Coastal Comets", "Northside Knights", "Granite Giants"}));
+  // A tie is lost.
+  EXPECT_EQ(
+      Column(*view.WinStatusContainer),
+      (std::vector<std::string>{Translate("youLose"), Translate("youWin"), Translate("youLose")}));
+  EXPECT_EQ(Column(*view.ResultsContainer),
+            (std::vector<std::string>{"90 @ 90", "95 @ 80", "70 @ 85"}));
+  EXPECT_EQ(Column(*view.CoinsStolenContainer), (std::vector<std::string>{"1,500", "0", "2,500"}));
+  EXPECT_EQ(Column(*view.DatesContainer)[2],
+            core::utilities::DateHelper::MonthDayHourHuman(
+                core::utilities::DateHelper::ParseServerDateTime("2026-12-18 12:05:00")));
+  const std::vector<configs::Rgba8> textColours = {Colors::Red, Colors::White, Colors::Red};
+  for (int row = 0; row < 3; ++row) {
+    for (engine::Object* column : {view.WinStatusContainer.Get(), view.ResultsContainer.Get(),
+                                   view.CoinsStolenContainer.Get(), view.DatesContainer.Get()}) {
+      EXPECT_EQ(Cell(*column, row).GetBehaviour<engine::Label>()->color,
+                Colour(textColours[static_cast<std::size_t>(row)]))
+          << column->Name() << " row " << row;
+    }
+  }
+  ASSERT_EQ(view.ColorsContainer->ChildCount(), 3);
+  EXPECT_EQ(Cell(*view.ColorsContainer, 1).GetBehaviour<engine::Image>()->color,
+            Colour(Colors::GreyLight));
+  EXPECT_EQ(Cell(*view.ColorsContainer, 2).GetBehaviour<engine::Image>()->color,
+            Colour(Colors::Black));
+  auto team = [&](int row) -> engine::Object& { return Cell(*view.TeamsContainer, row); };
+  auto button = [&](int row) -> engine::Object& {
+    return *team(row).FindDeepChild("RevengeButtonContainer");
+  };
+  for (int row = 0; row < 3; ++row)
+    EXPECT_EQ(team(row).FindDeepChild("AlarmIcon")->ActiveSelf(), row == 1) << row;
+
+  // The protected challenger: a grey button that does nothing.
+  EXPECT_EQ(ButtonColour(button(1)), Colour(Colors::GreyMenuButton));
+  EXPECT_EQ(button(1).GetBehaviour<Actions::challenge::ButtonRevenge>(), nullptr);
+  EXPECT_EQ(ButtonText(button(1)), Translate("revenge"));
+  const auto asked = RequestsTo("/v1/user/v2/challenge/configuration").size();
+  ui.ClickAt(ui.CentreOf(button(1)));
+  Settle();
+  EXPECT_EQ(RequestsTo("/v1/user/v2/challenge/configuration").size(), asked);
+  EXPECT_EQ(core::SceneHelper::CurrentSceneName(), "challengesHistory");
+
+  EXPECT_EQ(ButtonColour(button(2)), Colour(Colors::GreenBtn));
+  ui.ClickAt(ui.CentreOf(button(2)));
+  Settle();
+  const auto configs = RequestsTo("/v1/user/v2/challenge/configuration");
+  ASSERT_EQ(configs.size(), asked + 1);
+  const auto& form = configs.back().form;
+  EXPECT_NE(std::find(form.begin(), form.end(),
+                      std::make_pair(std::string("type"), std::string("REVENGE"))),
+            form.end());
+  EXPECT_NE(std::find(form.begin(), form.end(),
+                      std::make_pair(std::string("teamId"), std::string("103"))),
+            form.end());
+  EXPECT_EQ(core::SceneHelper::CurrentSceneName(), "challengesRevenge") << ui.Dump();
+}
+
+TEST_F(ChallengesHistoryTest, TheHubLeadsToTheHistory) {
+  Open();
+  ASSERT_TRUE(ui.Click("History")) << ui.Dump();
+  Settle();
+  EXPECT_EQ(core::SceneHelper::CurrentSceneName(), "challengesHistory");
 }
 
 }  // namespace

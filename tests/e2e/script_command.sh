@@ -46,10 +46,10 @@ printf 'wait-scene home\nback\nclick AreYouSureCloseApp/Button\nframes 60\nread 
   run 1 --server "$url" --config-dir "$work/guest" --script - --timeout 20
 grep -q "script line 5: the client quit" "$work/run.err" || fail "the click did not close the client"
 
-# A missing element: exit 1, with the live tree.
+# A missing element: exit 1, with the live tree (the time-out also bounds the boot, hence not 1 s).
 printf 'wait-scene home\nclick Footer/Nowhere\n' |
-  run 1 --server "$url" --config-dir "$work/guest" --script - --timeout 1
-grep -q 'script line 2: no active element "Footer/Nowhere" within 1 s; screen open: home' "$work/run.err" ||
+  run 1 --server "$url" --config-dir "$work/guest" --script - --timeout 8
+grep -q 'script line 2: no active element "Footer/Nowhere" within 8 s; screen open: home' "$work/run.err" ||
   fail "no message for the missing element"
 grep -q '^ *TitleGym \[Label\] "Fitness center"$' "$work/run.err" || fail "no tree"
 

@@ -43,6 +43,14 @@ int Images::AlarmPosition(std::string_view spriteName) {
   return PositionOf(AlarmsItems, spriteName);
 }
 
+Images::Text Images::AlarmSprite(std::string_view alarmName) {
+  using Alarms = Sprites::Alarms;
+  if (alarmName == "alarm2") return Alarms::Alarm2D;
+  if (alarmName == "guard1") return Alarms::Alarm2H;
+  if (alarmName == "alarm1") return Alarms::Alarm24H;
+  return Alarms::Alarm7D;
+}
+
 int Images::ShopItemPosition(std::int64_t gems) {
   int position = 0;
   for (const auto& item : ShopItems) {

@@ -190,6 +190,8 @@ struct Images {
 
   // Position of an alarm icon: the first pair whose name equals; 0 when none does.
   static int AlarmPosition(std::string_view spriteName);
+  // The icon of a protection offer by its name: "guard1", "alarm1", "alarm2", else the 7-day one.
+  static Text AlarmSprite(std::string_view alarmName);
   // Picture of a pack of `gems`: the last pair whose threshold is at most gems; 0 below 100.
   static int ShopItemPosition(std::int64_t gems);
   // Picture position of an intensifier code; 0 for an unknown code.

@@ -7,6 +7,10 @@
 #include "app_core/app.h"
 #include "app_core/exceptions/exceptions.h"
 #include "app_core/utilities/json_helper.h"
+#include "challenges/repositories/challenge_filler.h"
+#include "challenges/server/posts.h"
+#include "server/configs/urls.h"
+#include "server/loaders/server_data_repository.h"
 
 namespace repositories::challenges {
 namespace {
@@ -49,6 +53,39 @@ std::int32_t AlarmRepository::GetSecondsToEnd() {
     }
   }
   return 0;
+}
+
+std::vector<objects::ObjAlarmConfig> AlarmRepository::GetAll() {
+  std::vector<objects::ObjAlarmConfig> offers;
+  for (const engine::json::Node& offer :
+       ChallengeFiller::Elements(core::App::ChallengeAlarmConfig, "alarm offers"))
+    offers.push_back(FillObject(offer));
+  return offers;
+}
+
+void AlarmRepository::BuyAlarm(const ServerConexion::request::posts::ObjPostBuyAlarms& body,
+                               std::function<void()> callbackOk, std::function<void()> callbackKo) {
+  _callabackBuyOk = std::move(callbackOk);
+  _callabackBuyKo = std::move(callbackKo);
+  auto call = ServerConexion::ServerDataRepository::Make<ServerConexion::CustomServerData>();
+  call->SetUrlName(configs::Urls::BuyAlarm());
+  call->SetForm(body.GetWwwForm());
+  call->SetCallDefaultRequestKo(true);
+  call->SetRequestOk([](const engine::json::Node& answer) { Instance().RequestOk(answer); });
+  call->SetRequestKo([](const engine::json::Node& answer, const ServerConexion::ObjError& error) {
+    Instance().RequestKo(answer, error);
+  });
+  call->PostToServerGetJson(false);
+}
+
+void AlarmRepository::RequestOk(const engine::json::Node& answer) {
+  core::App::ChallengeAlarm = JsonHelper::GetData(answer, "result");
+  if (_callabackBuyOk) _callabackBuyOk();
+}
+
+void AlarmRepository::RequestKo(const engine::json::Node&,
+                                const ServerConexion::request::ObjError&) {
+  if (_callabackBuyKo) _callabackBuyKo();
 }
 
 objects::ObjAlarmConfig AlarmRepository::GetActiveAlarmConfig() {

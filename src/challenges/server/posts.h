@@ -12,9 +12,9 @@
 namespace repositories::ServerConexion::request::posts {
 
 struct ObjPostBuyAlarms : ObjPostBase {
-  std::string ChallengeAlarmConfigIdField = "challengeAlarmConfigId";
-  std::int32_t ChallengeAlarmConfigId = 0;
-  HOOPREIGN_POST_FIELDS(ObjPostBase, ChallengeAlarmConfigIdField, ChallengeAlarmConfigId)
+  std::string AlarmIdField = "challengeAlarmConfigId";
+  std::int32_t AlarmId = 0;
+  HOOPREIGN_POST_FIELDS(ObjPostBase, AlarmIdField, AlarmId)
 };
 
 struct ObjPostBuyLive : ObjPostBase {

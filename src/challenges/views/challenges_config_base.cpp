@@ -8,6 +8,7 @@
 #include "app_core/configs/images.h"
 #include "app_core/configs/prefabs.h"
 #include "app_core/exceptions/exceptions.h"
+#include "app_core/language/load_language.h"
 #include "app_core/utilities/color_helper.h"
 #include "app_core/utilities/var_helper.h"
 #include "challenges/actions/challenge_buttons.h"
@@ -77,6 +78,28 @@ engine::Object* Instantiate(std::string_view entry, engine::Object& parent, std:
   }
   made->SetName(std::string(name));
   return made;
+}
+
+// The selector places its parts itself, with no layout group: the comparison block goes under
+// its panels, which keep their height, and the selector grows by the block.
+void PlaceBelowPanels(engine::Object& selector, engine::Object& block) {
+  constexpr float kGap = 20;
+  engine::RectTransform rect = engine::RectTransform::Of(block);
+  const float height = rect.Size().y + kGap;
+  rect.SetAnchors({0.5f, 0}, {0.5f, 0});
+  rect.SetPivot({0.5f, 0});
+  rect.SetAnchoredPosition({0, kGap});
+  if (auto* view = selector.GetBehaviour<ObjViewWarmUpsSelector>()) {
+    for (engine::Object* panel : {view->WarmUpsPanel.Get(), view->IntensifiersPanel.Get()}) {
+      if (panel == nullptr) continue;
+      engine::RectTransform panelRect = engine::RectTransform::Of(*panel);
+      panelRect.SetOffsetMin({panelRect.OffsetMin().x, panelRect.OffsetMin().y + height});
+    }
+  }
+  if (auto* element = selector.GetBehaviour<engine::LayoutElement>())
+    element->preferredHeight += height;
+  engine::RectTransform own = engine::RectTransform::Of(selector);
+  own.SetHeight(own.Size().y + height);
 }
 
 engine::Behaviour* FindByType(engine::Object& host, const engine::BehaviourType& type) {
@@ -281,18 +304,19 @@ void ChallengesConfigBase::CreateScenePanels(std::string_view panelTemplate,
   engine::Object* panel = Instantiate(panelTemplate, *content, name.empty() ? panelTemplate : name);
   if (panel == nullptr) return;
   TeamPanel = panel;
+  // The panel comes after the screen translated its labels.
+  for (engine::Label* label : panel->GetBehavioursInChildren<engine::Label>(false))
+    ::core::LoadLanguage::TranslateLabel(*label);
   ObjViewTeamPanelBase = panel->GetBehaviour<Views::challenges::ObjViewTeamPanelBase>();
 
   const auto& selectorName = Prefabs::Challenges::IntensifierWarmUp::ComparisonPanel;
   engine::Object* selector = Instantiate(selectorName, *content, selectorName);
   const auto& comparisonName = Prefabs::ComparisonPanels::TeamsComparison;
-  // Under the selector, in the screen's vertical list, with the height its template gives it:
-  // inside the selector it would lie over the items.
   engine::Object* comparison =
-      selector ? Instantiate(comparisonName, *content, comparisonName) : nullptr;
+      selector ? Instantiate(comparisonName, *selector, comparisonName) : nullptr;
   if (comparison != nullptr) {
-    comparison->GetOrAddBehaviour<engine::LayoutElement>()->preferredHeight =
-        engine::RectTransform::Of(*comparison).SizeDelta().y;
+    comparison->SetSiblingIndex(std::max(0, selector->ChildCount() - 2));
+    PlaceBelowPanels(*selector, *comparison);
     auto* bars = comparison->GetOrAddBehaviour<ManageComparisonBars>();
     bars->ObjViewTeamComparisonPrefab = comparison->GetBehaviour<ObjViewTeamComparisonPrefab>();
     _manageComparisonBars = bars;
