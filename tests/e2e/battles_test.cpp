@@ -224,6 +224,10 @@ TEST_F(BagOpeningTest, APlayerOfSevenMarketStarsIsAWeekPlayer) {
   EXPECT_NE(ui.Find("Player/ImageBlockWeekPlayer"), nullptr) << ui.Dump();
   EXPECT_EQ(ui.Read("Player/Quantity"), "x1");
   EXPECT_EQ(ui.Find("Blocks/Gems"), nullptr);
+  engine::Object* container = ui.Find("Player/PlayerContainer");
+  ASSERT_NE(container, nullptr) << ui.Dump();
+  EXPECT_EQ(container->GetBehavioursInChildren<Views::team::Player>().size(), 1u) << ui.Dump();
+  Shot("bag_opening_week_player");
 }
 
 TEST_F(BagOpeningTest, AFailedOpeningCanBeTriedAgain) {

@@ -6,6 +6,7 @@
 
 #include "app_core/configs/colors.h"
 #include "app_core/configs/images.h"
+#include "app_core/language/load_language.h"
 #include "app_core/utilities/color_helper.h"
 #include "app_core/utilities/date_helper.h"
 #include "app_core/utilities/var_helper.h"
@@ -252,6 +253,8 @@ void BattleRewardsCollect::SetFinishAction() {
   if (engine::Object* next = view != nullptr ? view->NextStepCollect.Get() : nullptr) {
     next->SetActive(true);
     next->GetOrAddBehaviour<redirects::battles::GoBattles>();
+    // Hidden when the screen's texts were translated: its tagged text is translated now.
+    GetOrAddBehaviour<::core::LoadLanguage>()->LoadViewLanguage();
   }
   using namespace repositories::ServerConexion;
   StartReloads<ServerDataEconomyRepository, ServerDataAlarmRepository,
