@@ -8,9 +8,11 @@
 #include "engine/behaviour/registry.h"
 #include "engine/tween/tween.h"
 #include "ui_kit/display_warning_message.h"
+#include "ui_kit/go_back.h"
 #include "ui_kit/loading.h"
 #include "ui_kit/pop_ups.h"
 #include "ui_kit/pop_ups_warning.h"
+#include "ui_kit/scene_helper.h"
 #include "ui_kit/ui_helper.h"
 #include "ui_kit/ui_links.h"
 
@@ -62,6 +64,11 @@ engine::Routine ActionBase::RunAction() {
   if (!self) co_return;
   if (core::ShowPopUp* popUp = ShowPopUp.Get(); popUp && !DontDestroyPopUp)
     engine::DestroyImmediate(popUp);
+}
+
+void ActionBase::RecordTabIndex() {
+  SceneHelper::CurrentTab = GetObject().SiblingIndex();
+  GoBack::SetLastTab(SceneHelper::CurrentTab);
 }
 
 std::string ActionBase::ClassName() const {

@@ -32,6 +32,9 @@ class ActionBase : public SceneAgentBase {
 
   virtual void ChangeTabAction(const std::string& /*highlightedButton*/) {}
   virtual void UpdateCurrentTabStatus() {}
+  // A tab button's usual status: its sibling index becomes the current tab and the tab the
+  // back key returns to.
+  void RecordTabIndex();
 
   // "Tab_Name" -> "name".
   static std::string GetTabActionName(std::string_view tabName);

@@ -98,7 +98,6 @@ TEST_F(SeasonMatchesTest, PlayedRowOpensItsBoxScoreAndNoPendingShowsTheWarning) 
   ASSERT_EQ(pending.size(), 1u);
   EXPECT_EQ(pending[0]->Name(), "NoPendingWarningText");
   EXPECT_EQ(Text(pending[0], "WarningText"), core::links::Translate("noGamesToday", true));
-  AddScreen("gameBoxScore");
   const auto played = Rows(view, "PlayedMatchesStats");
   ASSERT_EQ(played.size(), 2u);
   ui.ClickAt(ui.CentreOf(*played[1]));

@@ -19,8 +19,6 @@
 #include "season/next_match/for_match_info_content.h"
 #include "team/repositories/player_repository.h"
 #include "team/repositories/team_repository.h"
-#include "ui_kit/go_back.h"
-#include "ui_kit/scene_helper.h"
 #include "ui_kit/ui_links.h"
 
 namespace Views::gameOrder {
@@ -140,9 +138,7 @@ void ShowGameOrder_LineUp::ChangeTabAction(const std::string& highlightedButton)
 }
 
 void ShowGameOrder_LineUp::UpdateCurrentTabStatus() {
-  const int index = GetObject().SiblingIndex();
-  core::SceneHelper::CurrentTab = index;
-  core::GoBack::SetLastTab(index);
+  RecordTabIndex();
 }
 
 void ShowGameOrder_Tactics::ChangeTabAction(const std::string& highlightedButton) {

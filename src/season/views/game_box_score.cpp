@@ -10,8 +10,6 @@
 #include "season/views/game_box_score_loaders.h"
 #include "season/views/loading_step.h"
 #include "team/repositories/team_repository.h"
-#include "ui_kit/go_back.h"
-#include "ui_kit/scene_helper.h"
 #include "ui_kit/tables/dynamic_scroll.h"
 #include "ui_kit/ui_links.h"
 
@@ -65,9 +63,7 @@ void ShowDashboard::ChangeTabAction(const std::string& highlightedButton) {
 }
 
 void ShowDashboard::UpdateCurrentTabStatus() {
-  const int index = GetObject().SiblingIndex();
-  ::core::SceneHelper::CurrentTab = index;
-  ::core::GoBack::SetLastTab(index);
+  RecordTabIndex();
 }
 
 void ShowStats::ChangeTabAction(const std::string& highlightedButton) {

@@ -418,8 +418,7 @@ void ShowPlayerCardTab::ChangeTabAction(const std::string& highlightedButton) {
 }
 
 void ShowPlayerCardTab::UpdateCurrentTabStatus() {
-  core::SceneHelper::CurrentTab = GetObject().SiblingIndex();
-  core::GoBack::SetLastTab(core::SceneHelper::CurrentTab);
+  RecordTabIndex();
 }
 
 void ClosePlayerCard::Close() {

@@ -17,10 +17,8 @@
 #include "team/views/label_text.h"
 #include "ui_kit/buttons/custom_button.h"
 #include "ui_kit/buttons/info_button.h"
-#include "ui_kit/go_back.h"
 #include "ui_kit/loading.h"
 #include "ui_kit/pop_ups_bubble.h"
-#include "ui_kit/scene_helper.h"
 #include "ui_kit/tables/dynamic_scroll.h"
 #include "ui_kit/ui_links.h"
 
@@ -158,8 +156,7 @@ void TeamTabBase::ChangeTabAction(const std::string& highlightedButton) {
 }
 
 void TeamTabBase::UpdateCurrentTabStatus() {
-  core::SceneHelper::CurrentTab = GetObject().SiblingIndex();
-  core::GoBack::SetLastTab(core::SceneHelper::CurrentTab);
+  RecordTabIndex();
 }
 
 void ShowTeamCard::Run(Views::team::TeamCard* card) {
