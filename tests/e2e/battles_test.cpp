@@ -16,6 +16,7 @@
 #include "challenges/views/battle_rewards.h"
 #include "challenges/views/battle_rewards_collect.h"
 #include "support/client_road_fixture.h"
+#include "team/views/player_data_prefab.h"
 #include "test_server.h"
 #include "ui_kit/scene_helper.h"
 #include "ui_kit/tables/dynamic_scroll.h"
@@ -223,6 +224,10 @@ TEST_F(BagOpeningTest, APlayerOfSevenMarketStarsIsAWeekPlayer) {
   EXPECT_NE(ui.Find("Player/ImageBlockWeekPlayer"), nullptr) << ui.Dump();
   EXPECT_EQ(ui.Read("Player/Quantity"), "x1");
   EXPECT_EQ(ui.Find("Blocks/Gems"), nullptr);
+  engine::Object* container = ui.Find("Player/PlayerContainer");
+  ASSERT_NE(container, nullptr) << ui.Dump();
+  EXPECT_EQ(container->GetBehavioursInChildren<Views::team::Player>().size(), 1u) << ui.Dump();
+  Shot("bag_opening_week_player");
 }
 
 TEST_F(BagOpeningTest, AFailedOpeningCanBeTriedAgain) {
@@ -254,6 +259,12 @@ TEST_F(BattlesTest, ThePossibleRewardsWithTheFivePlayersOfTheWeek) {
                 ->GetBehavioursInChildren<Views::battles::ObjViewRewardPlayerContainerPrefab>()
                 .size(),
             5u);
+  // Each spot stands a figure, the badge inside the figure's data holder.
+  const auto figures = view.CourtContainer.Get()->GetBehavioursInChildren<Views::team::Player>();
+  EXPECT_EQ(figures.size(), 5u) << ui.Dump();
+  for (auto* figure : figures)
+    EXPECT_EQ(figure->GetObject().GetBehavioursInChildren<Views::team::PlayerDataPrefab>().size(),
+              1u);
   EXPECT_EQ(view.CoinsReward.Get()->ObjViewRewardBounds.Get()->Bounds.Get()->Text(), "1.5K - 250K");
   EXPECT_EQ(view.GemsReward.Get()->ObjViewRewardBounds.Get()->Bounds.Get()->Text(), "500");
   EXPECT_FALSE(view.IntensifiersReward.Get()->GetObject().ActiveSelf());

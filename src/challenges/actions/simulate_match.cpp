@@ -72,12 +72,6 @@ const Views::matchSettings::ObjViewMatchSettingsWarmups* WizardSelectors() {
   return holders.empty() ? nullptr : holders.front();
 }
 
-// A screen's own reader when one is set, else the selector it names.
-Selected Read(const std::function<Selected()>& reader,
-              const Views::challenges::LoadIntensifiersWarmUps* selector) {
-  return reader ? reader() : Items(selector);
-}
-
 void StartWarmUpReloads() {
   StartReloads<ServerDataWarmsUpRepository, ServerDataWarmsUpUserInfoRepository,
                ServerDataIntensifiersRepository>();
@@ -87,9 +81,8 @@ void StartWarmUpReloads() {
 
 Selected SimulateMatchBase::GetFullWarmUpsAndIntensifiersList() {
   using Names = configs::ViewNames::ChallengesMultiplayerSearch;
-  Selected out =
-      Read(SimulateMatchInputs::SetUpIntensifiers, SetUpSelector(Names::IntensifiersPanel));
-  Selected more = Read(SimulateMatchInputs::SetUpWarmUps, SetUpSelector(Names::WarmUpsPanel));
+  Selected out = Items(SetUpSelector(Names::IntensifiersPanel));
+  Selected more = Items(SetUpSelector(Names::WarmUpsPanel));
   out.insert(out.end(), more.begin(), more.end());
   return out;
 }
@@ -150,10 +143,8 @@ void SimulateMatchBase::Simulate(const ObjSimulationTeamInfo& info) {
 
 Selected SimulateMatchBattle::GetFullWarmUpsAndIntensifiersList() {
   const auto* wizard = WizardSelectors();
-  Selected out = Read(SimulateMatchInputs::WizardIntensifiers,
-                      wizard != nullptr ? wizard->IntensifiersLoader.Get() : nullptr);
-  Selected more = Read(SimulateMatchInputs::WizardWarmUps,
-                       wizard != nullptr ? wizard->WarmUpsLoader.Get() : nullptr);
+  Selected out = Items(wizard != nullptr ? wizard->IntensifiersLoader.Get() : nullptr);
+  Selected more = Items(wizard != nullptr ? wizard->WarmUpsLoader.Get() : nullptr);
   out.insert(out.end(), more.begin(), more.end());
   return out;
 }
@@ -164,9 +155,7 @@ ObjSimulationTeamInfo SimulateMatchBattle::GetObjToSimulate() {
   info.ChallengeType = Type;
   info.AllSelectedWarmUps = GetFullWarmUpsAndIntensifiersList();
   std::optional<request::posts::ObjPostSaveGameOrderForMatch> order;
-  if (SimulateMatchInputs::WizardGameOrder) {
-    order = SimulateMatchInputs::WizardGameOrder();
-  } else if (WizardSelectors() != nullptr) {
+  if (WizardSelectors() != nullptr) {
     order = Views::matchSettings::LoadMatchLineUp::ObjPostGameOrder;
   }
   if (!order) {

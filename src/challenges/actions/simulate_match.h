@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -19,19 +18,6 @@
 namespace Actions::challenge {
 
 using Selected = std::vector<repositories::challenges::objects::ObjViewWarmUpsSelected>;
-
-// Readers that replace the screens' own selectors (screens that carry no selector of their own);
-// unset, the set-up's selectors under its two panels, or the wizard's match step and its
-// per-match game order, are read; without a wizard the default game order is sent.
-struct SimulateMatchInputs {
-  // The set-up's intensifiers and warm-ups selectors (multiplayer and revenge).
-  static inline std::function<Selected()> SetUpIntensifiers, SetUpWarmUps;
-  // The wizard's selectors of its match step and its per-match game order.
-  static inline std::function<Selected()> WizardIntensifiers, WizardWarmUps;
-  static inline std::function<
-      std::optional<repositories::ServerConexion::request::posts::ObjPostSaveGameOrderForMatch>()>
-      WizardGameOrder;
-};
 
 class SimulateMatchBase : public core::ActionBase {
  public:

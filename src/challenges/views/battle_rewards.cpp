@@ -1,6 +1,8 @@
 #include "challenges/views/battle_rewards.h"
 
 #include <exception>
+#include <memory>
+#include <vector>
 
 #include "app_core/utilities/var_helper.h"
 #include "challenges/repositories/battle_repository.h"
@@ -8,6 +10,7 @@
 #include "engine/core/log.h"
 #include "engine/ui/rect_transform.h"
 #include "game_order/repositories/game_repository.h"
+#include "game_order/views/load_player.h"
 #include "market/repositories/players_market_repository.h"
 #include "team/views/player_data_prefab.h"
 #include "ui_kit/buttons/info_button.h"
@@ -19,6 +22,8 @@ namespace Views::battles {
 using namespace repositories::battles::objects;
 
 namespace {
+
+constexpr float kCourtFigureScale = 1.8f;
 
 void Write(const engine::Handle<engine::Label>& label, std::string text) {
   if (engine::Label* l = label.Get()) l->SetText(std::move(text));
@@ -142,6 +147,25 @@ void BattleRewards::LoadStatus(const ObjBattleUserPossibleRewards& rewards) {
   ::core::Loading::AddStepCompleted();
 }
 
+engine::Object* BattleRewards::PlaceFigure(
+    engine::Object& spot, std::shared_ptr<repositories::players::objects::ObjPlayer> player) {
+  auto* loader = spot.GetOrAddBehaviour<Views::gameOrder::LoadPlayer>();
+  Views::gameOrder::LoadPlayer::ObjInstantiatePlayer parameters;
+  parameters.PlayerContent = spot.GetHandle();
+  parameters.ObjPlayer = std::move(player);
+  parameters.WithParent = true;
+  parameters.ShowData = false;
+  try {
+    engine::Object* figure = loader->InstantiatePlayer(parameters);
+    auto views = figure != nullptr ? figure->GetBehavioursInChildren<Views::team::ObjViewPlayer>()
+                                   : std::vector<Views::team::ObjViewPlayer*>{};
+    return views.empty() ? nullptr : views.front()->PlayerData.Get();
+  } catch (const std::exception& e) {
+    engine::LogWarning(std::string("possible rewards: no figure: ") + e.what());
+    return nullptr;
+  }
+}
+
 void BattleRewards::SetPositions() {
   auto& view = *ObjViewBattleRewards.Get();
   engine::Object* court = view.CourtContainer.Get();
@@ -172,6 +196,12 @@ void BattleRewards::SetPositions() {
     player->PlayerAbilities.General = rating;
     auto* holder = spot->GetBehaviour<ObjViewRewardPlayerContainerPrefab>();
     engine::Object* content = holder != nullptr ? holder->PlayerDataPrefab.Get() : spot;
+    if (engine::Object* figureData = PlaceFigure(*spot, player)) {
+      content = figureData;
+      // The court is drawn at the line-up's size: its figures and badges read at that scale.
+      if (engine::Object* figure = figureData->Parent())
+        figure->transform.localScale = {kCourtFigureScale, kCourtFigureScale, 1};
+    }
     engine::Object* badge = engine::Templates::Instantiate(
         ::core::links::RegistryTemplate("PlayerDataPrefab"), content);
     auto* data = badge != nullptr ? badge->GetBehaviour<Views::team::PlayerDataPrefab>() : nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -10,6 +11,7 @@
 #include "engine/scene/handle.h"
 #include "engine/ui/components.h"
 #include "market/objects/obj_market_config.h"
+#include "team/objects/obj_player.h"
 #include "ui_kit/progress/progress_bar.h"
 #include "ui_kit/view_base.h"
 
@@ -117,6 +119,10 @@ class BattleRewards : public ::core::ViewBase {
   // MinRating + StarValue x the level the players of the week are won at.
   static std::int32_t WeekPlayerRating(
       std::int32_t levelToWin, const repositories::playersMarket::objects::ObjMarketConfig& m);
+  // The player's figure without its data strip inside `spot` (also the opened bag's player);
+  // its data holder, or none without one.
+  static engine::Object* PlaceFigure(
+      engine::Object& spot, std::shared_ptr<repositories::players::objects::ObjPlayer> player);
 
  protected:
   void OnEnableView() override;

@@ -1,16 +1,19 @@
 #include "challenges/views/battle_rewards_collect.h"
 
 #include <exception>
+#include <memory>
 #include <utility>
 
 #include "app_core/configs/colors.h"
 #include "app_core/configs/images.h"
+#include "app_core/language/load_language.h"
 #include "app_core/utilities/color_helper.h"
 #include "app_core/utilities/date_helper.h"
 #include "app_core/utilities/var_helper.h"
 #include "challenges/repositories/battle_repository.h"
 #include "challenges/server/loaders.h"
 #include "challenges/server/reloads.h"
+#include "challenges/views/battle_rewards.h"
 #include "engine/behaviour/registry.h"
 #include "engine/core/log.h"
 #include "engine/platform/culture.h"
@@ -234,6 +237,11 @@ void BattleRewardsCollect::FillPlayer(const repositories::players::objects::ObjP
     }
   }
   if (auto* widget = block->ProgressStars2.Get()) widget->Load(rating, true);
+  if (engine::Object* container = block->PlayerContainer.Get()) {
+    for (int i = container->ChildCount() - 1; i >= 0; --i) engine::Destroy(container->GetChild(i));
+    BattleRewards::PlaceFigure(*container,
+                               std::make_shared<repositories::players::objects::ObjPlayer>(player));
+  }
   const bool weekPlayer = MarketStars(*_objBattleRewardsWon.Player) > kWeekPlayerStars;
   if (engine::Object* normal = block->ImageBlock.Get()) normal->SetActive(!weekPlayer);
   if (engine::Object* week = block->ImageBlockWeekPlayer.Get()) week->SetActive(weekPlayer);
@@ -245,6 +253,8 @@ void BattleRewardsCollect::SetFinishAction() {
   if (engine::Object* next = view != nullptr ? view->NextStepCollect.Get() : nullptr) {
     next->SetActive(true);
     next->GetOrAddBehaviour<redirects::battles::GoBattles>();
+    // Hidden when the screen's texts were translated: its tagged text is translated now.
+    GetOrAddBehaviour<::core::LoadLanguage>()->LoadViewLanguage();
   }
   using namespace repositories::ServerConexion;
   StartReloads<ServerDataEconomyRepository, ServerDataAlarmRepository,

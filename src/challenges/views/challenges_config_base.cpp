@@ -321,12 +321,13 @@ void ChallengesConfigBase::CreateScenePanels(std::string_view panelTemplate,
     bars->ObjViewTeamComparisonPrefab = comparison->GetBehaviour<ObjViewTeamComparisonPrefab>();
     _manageComparisonBars = bars;
   }
-  auto* view = selector ? selector->GetBehaviour<ObjViewWarmUpsSelector>() : nullptr;
-  if (auto* teamPanel = ObjViewTeamPanelBase.Get(); teamPanel != nullptr && view != nullptr) {
-    if (engine::Object* warmUps = view->WarmUpsPanel.Get())
-      teamPanel->WarmUpsLoader = warmUps->GetBehaviour<LoadIntensifiersWarmUps>();
-    if (engine::Object* intensifiers = view->IntensifiersPanel.Get())
-      teamPanel->IntensifiersLoader = intensifiers->GetBehaviour<LoadIntensifiersWarmUps>();
+  // The selector's own holder names its two loaders (they sit on the panels' item grids).
+  auto* loaders = selector
+                      ? selector->GetBehaviour<Views::matchSettings::ObjViewMatchSettingsWarmups>()
+                      : nullptr;
+  if (auto* teamPanel = ObjViewTeamPanelBase.Get(); teamPanel != nullptr && loaders != nullptr) {
+    teamPanel->WarmUpsLoader = loaders->WarmUpsLoader;
+    teamPanel->IntensifiersLoader = loaders->IntensifiersLoader;
   }
   LoadWarmUpsAndIntensifiers();
   AddGoalsBlock();

@@ -102,14 +102,7 @@ void LoadChallenges::SetOnePlayerBtnAction() {
   auto* go =
       holder ? holder->GetBehaviour<redirects::challenges::GoChallengesOnePlayerMap>() : nullptr;
   if (go == nullptr) return;
-  try {
-    UiHelper::ConfigButtonAccess<Actions::challenge::OpenPopUpBuyWarmUps>(
-        *go, ChallengesHelper::WarmupsOk(), true);
-    UiHelper::ConfigButtonAccess<Actions::challenge::OpenPopUpBuyLives>(
-        *go, ChallengeRepository::HasLives(), true);
-  } catch (const ::core::exceptions::NoButtonAccessException&) {
-    // The first refusal ends the gating: its pop-up answers the click.
-  }
+  ChallengesHelper::GateWarmUpsThenLives(*go);
   ::core::Loading::AddStepCompleted();
   if (auto* button = holder->GetBehaviour<CustomButton>())
     button->SetColorIfDisabled(go, Colors::OrangeBtn);

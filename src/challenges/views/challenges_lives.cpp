@@ -4,6 +4,7 @@
 
 #include "app_core/configs/colors.h"
 #include "app_core/configs/images.h"
+#include "app_core/exceptions/exceptions.h"
 #include "app_core/utilities/color_helper.h"
 #include "challenges/actions/challenge_buttons.h"
 #include "challenges/repositories/challenge_repository.h"
@@ -11,6 +12,7 @@
 #include "training/repositories/warm_ups_repository.h"
 #include "ui_kit/buttons/custom_button.h"
 #include "ui_kit/remaining_time.h"
+#include "ui_kit/ui_helper.h"
 
 namespace Views::challenges {
 
@@ -29,6 +31,17 @@ bool ChallengesHelper::LivesOk() {
 
 bool ChallengesHelper::WarmupsAndLivesOk() {
   return LivesOk() && WarmupsOk();
+}
+
+void ChallengesHelper::GateWarmUpsThenLives(engine::Behaviour& action) {
+  try {
+    ::core::UiHelper::ConfigButtonAccess<Actions::challenge::OpenPopUpBuyWarmUps>(
+        action, WarmupsOk(), true);
+    ::core::UiHelper::ConfigButtonAccess<Actions::challenge::OpenPopUpBuyLives>(action, LivesOk(),
+                                                                                true);
+  } catch (const ::core::exceptions::NoButtonAccessException&) {
+    // The first refusal ends the gating: its pop-up answers the click.
+  }
 }
 
 configs::Rgba8 LoadChallengesLives::CircleColour(std::int32_t lives, std::int32_t maxLives) {

@@ -19,6 +19,9 @@ class ChallengesHelper : public ::core::SceneAgentBase {
   static bool WarmupsOk();
   static bool LivesOk();
   static bool WarmupsAndLivesOk();
+  // A one-player button's gating: the warm-ups pop-up first, then the lives pop-up, taking the
+  // clicks of `action` while refused.
+  static void GateWarmUpsThenLives(engine::Behaviour& action);
 };
 
 class ObjViewLives : public ::core::SceneAgentBase {

@@ -6,20 +6,24 @@
 #include "app_core/configs/colors.h"
 #include "app_core/configs/images.h"
 #include "app_core/configs/menu.h"
+#include "app_core/configs/prefabs.h"
 #include "app_core/utilities/color_helper.h"
 #include "app_core/utilities/var_helper.h"
 #include "challenges/actions/challenge_buttons.h"
 #include "challenges/repositories/challenge_repository.h"
 #include "challenges/server/loaders.h"
 #include "challenges/server/reloads.h"
+#include "challenges/views/challenges_lives.h"
 #include "engine/behaviour/registry.h"
 #include "engine/core/log.h"
 #include "engine/platform/culture.h"
+#include "season/views/game_box_score_loaders.h"
 #include "training/configs/intensifiers_warm_ups.h"
 #include "ui_kit/buttons/custom_button.h"
 #include "ui_kit/buttons/info_button.h"
 #include "ui_kit/header.h"
 #include "ui_kit/redirects/redirects.h"
+#include "ui_kit/ui_helper.h"
 #include "ui_kit/ui_links.h"
 
 namespace Views::challenges {
@@ -45,6 +49,30 @@ std::string IconName(const std::string& code) {
 
 }  // namespace
 
+void LoadGoalsResult::Setup(const repositories::challenges::objects::ObjChallengeSimulated& result,
+                            engine::Object& parent) {
+  _objChallengeSimulated = result;
+  SetTitle(parent, "goals", configs::Colors::GreenTexts);
+  SetGoal(_objChallengeSimulated.Goals, parent, configs::Prefabs::GoalResult::Name);
+}
+
+void LoadCostsResult::Setup(const repositories::challenges::objects::ObjChallengeSimulated& result,
+                            engine::Object& parent) {
+  _objChallengeSimulated = result;
+  SetTitle(parent, "cost", configs::Colors::Red);
+  SetCosts(_objChallengeSimulated.Costs, parent);
+}
+
+void LoadRewardsResult::Setup(
+    const repositories::challenges::objects::ObjChallengeSimulated& result,
+    engine::Object& parent) {
+  _objChallengeSimulated = result;
+  SetTitle(parent, "reward", configs::Colors::YellowAwayTeam);
+  // A result without rewards keeps the title alone, as a configuration without them does.
+  if (!_objChallengeSimulated.Rewards.empty())
+    SetReward(_objChallengeSimulated.Rewards.front(), parent);
+}
+
 ChallengesResult::ContinueShown ChallengesResult::ContinueOf(const std::string& type) {
   if (type == "ONEPLAYER") return {"challengeAgain", "challengesOnePlayerMap", false};
   if (type == "REVENGE") return {"goChallengesHistory", "challengesHistory", false};
@@ -69,15 +97,25 @@ void ChallengesResult::OnEnableView() {
   view->WarmUpsPanel =
       engine::Templates::Instantiate(view->WarmUpsPanelResult, view->Content.Get());
   Load();
+  LoadBoxScoreTabs();
   if (auto* header = dynamic_cast<::core::Header*>(::core::links::CurrentHeader()))
     header->UpdateEconomy();
 }
 
+// The dashboard draws the result's own summary. Without a box score (its request failed) the
+// statistics tab stays empty rather than asking again behind the result.
+void ChallengesResult::LoadBoxScoreTabs() {
+  using namespace Views::regularSeason::boxScore;
+  const std::int32_t id = ObjGameBoxScore ? ObjGameBoxScore->GameSimulationId
+                                          : ObjChallengeSimulated.GameSumary.GameSimulationId;
+  GetObject().GetOrAddBehaviour<LoadSummary>()->Load(id, ObjChallengeSimulated.GameSumary);
+  if (ObjGameBoxScore)
+    GetObject().GetOrAddBehaviour<LoadBoxScore>()->Configure(id, ObjGameBoxScore);
+}
+
 void ChallengesResult::Load() {
-  // The goal, cost and reward blocks are not filled yet: their row is not shown empty.
-  if (engine::Object* goals = ObjViewChallengeResult.Get()->ChallengeGoalRectTransform.Get())
-    goals->SetActive(false);
   SetResultPanelState();
+  SetupGoalsBlock();
   ShowWarmUpsUsed();
   SetupContinueButton();
   SetInfoButton();
@@ -104,6 +142,18 @@ void ChallengesResult::SetResultColors(bool won) {
     border->BorderColor = colour;
     border->UpdateBorderColor();
   }
+}
+
+void ChallengesResult::SetupGoalsBlock() {
+  auto& view = *ObjViewChallengeResult.Get();
+  engine::Object* left = view.LeftListRectTransform.Get();
+  engine::Object* right = view.RightListRectTransform.Get();
+  if (left == nullptr || right == nullptr) return;
+  DestroyChildren(left);
+  DestroyChildren(right);
+  GetObject().GetOrAddBehaviour<LoadGoalsResult>()->Setup(ObjChallengeSimulated, *left);
+  GetObject().GetOrAddBehaviour<LoadCostsResult>()->Setup(ObjChallengeSimulated, *right);
+  GetObject().GetOrAddBehaviour<LoadRewardsResult>()->Setup(ObjChallengeSimulated, *right);
 }
 
 void ChallengesResult::ShowWarmUpsUsed() {
@@ -154,7 +204,9 @@ void ChallengesResult::SetupContinueButton() {
     auto* button = host->GetOrAddBehaviour<::core::buttons::CustomButton>();
     button->Load(shown.TextKey, configs::Colors::OrangeBtn, true);
     if (shown.TextKey == "challengeAgain") {
-      button->SetAction<redirects::challenges::GoChallengesOnePlayerMap>();
+      auto* go = button->SetAction<redirects::challenges::GoChallengesOnePlayerMap>();
+      ChallengesHelper::GateWarmUpsThenLives(*go);
+      button->SetColorIfDisabled(go, configs::Colors::OrangeBtn);
     } else {
       button->SetAction<redirects::challenges::GoChallengesHistory>();
     }
@@ -174,6 +226,9 @@ void ChallengesResult::SetupContinueButton() {
   auto* search = button->SetAction<Actions::challenge::SearchTeamToChallenge>();
   search->EnableLoading = true;
   search->SetSceneToLoad(shown.Scene);
+  ::core::UiHelper::ConfigButtonAccess<Actions::challenge::OpenPopUpBuyWarmUps>(
+      *search, ChallengesHelper::WarmupsOk(), false);
+  button->SetColorIfDisabled(search, configs::Colors::OrangeBtn);
 }
 
 void ChallengesResult::SetInfoButton() {
@@ -188,4 +243,8 @@ ENGINE_REGISTER_BEHAVIOUR(Views::challenges::ObjViewChallengeResult,
                           "Views.challenges.ObjViewChallengeResult")
 ENGINE_REGISTER_BEHAVIOUR(Views::challenges::ObjViewUsedWarmUp,
                           "Views.challenges.ObjViewUsedWarmUp")
+ENGINE_REGISTER_BEHAVIOUR(Views::challenges::LoadGoalsResult, "Views.challenges.LoadGoalsResult")
+ENGINE_REGISTER_BEHAVIOUR(Views::challenges::LoadCostsResult, "Views.challenges.LoadCostsResult")
+ENGINE_REGISTER_BEHAVIOUR(Views::challenges::LoadRewardsResult,
+                          "Views.challenges.LoadRewardsResult")
 ENGINE_REGISTER_BEHAVIOUR(Views::challenges::ChallengesResult, "Views.challenges.ChallengesResult")

@@ -5,6 +5,7 @@
 
 #include "app_core/configs/config_types.h"
 #include "challenges/objects/obj_challenge_config.h"
+#include "challenges/views/challenges_config_base.h"
 #include "engine/behaviour/fields.h"
 #include "engine/resource/template.h"
 #include "engine/scene/handle.h"
@@ -13,8 +14,9 @@
 #include "ui_kit/buttons/custom_border.h"
 #include "ui_kit/view_base.h"
 
-// The challenge result: who won and the score, the consumed warm-ups and intensifiers, and the
-// way on by the match type. Its openers set the result and the box score first; no box score
+// The challenge result: who won and the score, the goals, costs and first reward, the consumed
+// warm-ups and intensifiers, the way on by the match type, and the match's dashboard and box
+// score on the other two tabs. Its openers set the result and the box score first; no box score
 // (its request failed) leaves the box-score tab empty.
 namespace Views::challenges {
 
@@ -42,6 +44,34 @@ class ObjViewUsedWarmUp : public ::core::SceneAgentBase {
   ENGINE_FIELDS(IconImage, BackgroundColorImage, Name, UsedAmount)
 };
 
+// The result's blocks, filled as the set-ups fill theirs but from the simulated match.
+class LoadGoalsResult : public LoadGoals {
+ public:
+  void Setup(const repositories::challenges::objects::ObjChallengeSimulated& result,
+             engine::Object& parent);
+
+ private:
+  repositories::challenges::objects::ObjChallengeSimulated _objChallengeSimulated;
+};
+
+class LoadCostsResult : public LoadCosts {
+ public:
+  void Setup(const repositories::challenges::objects::ObjChallengeSimulated& result,
+             engine::Object& parent);
+
+ private:
+  repositories::challenges::objects::ObjChallengeSimulated _objChallengeSimulated;
+};
+
+class LoadRewardsResult : public LoadRewards {
+ public:
+  void Setup(const repositories::challenges::objects::ObjChallengeSimulated& result,
+             engine::Object& parent);
+
+ private:
+  repositories::challenges::objects::ObjChallengeSimulated _objChallengeSimulated;
+};
+
 class ChallengesResult : public ::core::ViewBase {
  public:
   static inline repositories::challenges::objects::ObjChallengeSimulated ObjChallengeSimulated;
@@ -66,8 +96,10 @@ class ChallengesResult : public ::core::ViewBase {
 
  private:
   void Load();
+  void LoadBoxScoreTabs();
   void SetResultPanelState();
   void SetResultColors(bool won);
+  void SetupGoalsBlock();
   void ShowWarmUpsUsed();
   void LoadWarmUps();
   void SetupContinueButton();

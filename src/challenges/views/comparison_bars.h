@@ -27,7 +27,7 @@ struct ComparisonBars {
 // user's text and the row's enhancement.
 namespace Views::challenges {
 
-class ObjViewTeamComparison : public core::SceneAgentBase {
+class ObjViewTeamComparison : public ::core::SceneAgentBase {
  public:
   engine::Handle<Views::ProgressBar> LeftBar;
   engine::Handle<Views::ProgressBar> RightBar;
@@ -41,7 +41,7 @@ class ObjViewTeamComparison : public core::SceneAgentBase {
                 WarmUpEnhanceText)
 };
 
-class ComparisonBars : public core::SceneAgentBase {
+class ComparisonBars : public ::core::SceneAgentBase {
  public:
   engine::Handle<Views::challenges::ObjViewTeamComparison> ObjViewTeamComparison;
   ENGINE_FIELDS(ObjViewTeamComparison)
@@ -69,7 +69,7 @@ class ComparisonBars : public core::SceneAgentBase {
   Views::challenges::ObjViewTeamComparison* Row() const;
 };
 
-class ObjViewTeamComparisonPrefab : public core::SceneAgentBase {
+class ObjViewTeamComparisonPrefab : public ::core::SceneAgentBase {
  public:
   engine::Handle<engine::Label> UserTeamName;
   engine::Handle<engine::Label> OpponentTeamName;
@@ -96,7 +96,7 @@ struct ComparisonRow {
   std::string_view TitleKey;
 };
 
-class ManageComparisonBars : public core::SceneAgentBase {
+class ManageComparisonBars : public ::core::SceneAgentBase {
  public:
   using Stats = repositories::gym::objects::ObjWarmUpStats;
   // The nine rows in order.
@@ -126,14 +126,14 @@ class ManageComparisonBars : public core::SceneAgentBase {
   Views::challenges::ObjViewTeamComparisonPrefab* Block() const;
 };
 
-class ObjViewQuintentComparisonConfig : public core::SceneAgentBase {
+class ObjViewQuintentComparisonConfig : public ::core::SceneAgentBase {
  public:
   engine::Handle<engine::Label> MyTeamName;
   engine::Handle<engine::Label> EnemyTeamName;
   ENGINE_FIELDS(MyTeamName, EnemyTeamName)
 };
 
-class ObjViewPlayerStatsComparison : public core::SceneAgentBase {
+class ObjViewPlayerStatsComparison : public ::core::SceneAgentBase {
  public:
   engine::Handle<Views::ProgressBar> MyInside, MyOutside, MyHandle, MyDefense, MyRebounds;
   engine::Handle<Views::ProgressBar> EnemyInside, EnemyOutside, EnemyHandle, EnemyDefense,
@@ -143,16 +143,16 @@ class ObjViewPlayerStatsComparison : public core::SceneAgentBase {
 };
 
 // Filled by no code.
-struct ObjPlayersComparisonStats : core::ObjBase {
+struct ObjPlayersComparisonStats : ::core::ObjBase {
   bool MyInsideBetter = false, MyOutsideBetter = false, MyHandleBetter = false,
        MyDefenseBetter = false, MyReboundBetter = false;
   std::int32_t InsideValue = 0, OutsideValue = 0, HandleValue = 0, DefenseValue = 0,
                ReboundValue = 0;
-  OBJ_FIELDS(core::ObjBase, MyInsideBetter, MyOutsideBetter, MyHandleBetter, MyDefenseBetter,
+  OBJ_FIELDS(::core::ObjBase, MyInsideBetter, MyOutsideBetter, MyHandleBetter, MyDefenseBetter,
              MyReboundBetter, InsideValue, OutsideValue, HandleValue, DefenseValue, ReboundValue)
 };
 
-class LoadStartersComparison : public core::SceneAgentBase {
+class LoadStartersComparison : public ::core::SceneAgentBase {
  public:
   engine::Handle<Views::challenges::ObjViewQuintentComparisonConfig> ObjViewQuintetComparison;
   ENGINE_FIELDS(ObjViewQuintetComparison)
@@ -163,15 +163,15 @@ class LoadStartersComparison : public core::SceneAgentBase {
   }
 };
 
-class TeamComparison : public core::PrefabBase {};
-class QuintetComparison : public core::PrefabBase {};
+class TeamComparison : public ::core::PrefabBase {};
+class QuintetComparison : public ::core::PrefabBase {};
 
 }  // namespace Views::challenges
 
 namespace Actions::challenge {
 
 // The comparison's information pop-up.
-class ShowComparisonInfoPopUp : public core::ActionBase {
+class ShowComparisonInfoPopUp : public ::core::ActionBase {
  protected:
   void OnClickAction() override;
 };
