@@ -262,6 +262,9 @@ TEST_F(MatchFlowsTest, AOnePlayerMatchFromTheMapSkippedToItsResult) {
   EXPECT_TRUE(view.ScrollDashboard->ActiveSelf());
   ASSERT_NE(screen.GetBehaviour<LoadSummary>(), nullptr);
   EXPECT_NE(screen.GetBehaviour<LoadSummary>()->SummaryTable(), nullptr) << ui.Dump();
+  // Hidden when the screen's texts were translated, the row titles are translated all the same.
+  EXPECT_EQ(ui.Read("ScrollView_dashboard/Scroll/Viewport/Content/Comparative/Tc/Center"),
+            core::links::Translate("fieldGoalsPercent", true));
   Shot("challenge_result_dashboard");
   ASSERT_TRUE(ui.Click("ScrollView_dashboard/MenusSecundary/stats")) << ui.Dump();
   Settle();

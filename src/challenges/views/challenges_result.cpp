@@ -7,6 +7,7 @@
 #include "app_core/configs/images.h"
 #include "app_core/configs/menu.h"
 #include "app_core/configs/prefabs.h"
+#include "app_core/language/load_language.h"
 #include "app_core/utilities/color_helper.h"
 #include "app_core/utilities/var_helper.h"
 #include "challenges/actions/challenge_buttons.h"
@@ -109,8 +110,28 @@ void ChallengesResult::LoadBoxScoreTabs() {
   const std::int32_t id = ObjGameBoxScore ? ObjGameBoxScore->GameSimulationId
                                           : ObjChallengeSimulated.GameSumary.GameSimulationId;
   GetObject().GetOrAddBehaviour<LoadSummary>()->Load(id, ObjChallengeSimulated.GameSumary);
+  TranslateDashboardTitles();
   if (ObjGameBoxScore)
     GetObject().GetOrAddBehaviour<LoadBoxScore>()->Configure(id, ObjGameBoxScore);
+}
+
+// The dashboard tab is hidden when the screen's texts are translated, so its row titles
+// would keep their template text.
+void ChallengesResult::TranslateDashboardTitles() {
+  if (!MenuTabSecundary) return;
+  for (const auto& option : *MenuTabSecundary) {
+    if (option.Key != "dashboard") continue;
+    engine::Object* panel = GetObject().FindDeepChild(option.TabName);
+    if (panel == nullptr) continue;
+    for (engine::Label* label : panel->GetBehavioursInChildren<engine::Label>(true)) {
+      try {
+        ::core::LoadLanguage::TranslateLabel(*label);
+      } catch (const std::exception& e) {
+        engine::LogWarning("result dashboard: " + label->GetObject().Path() +
+                           " not translated: " + e.what());
+      }
+    }
+  }
 }
 
 void ChallengesResult::Load() {

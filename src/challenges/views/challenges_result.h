@@ -97,6 +97,7 @@ class ChallengesResult : public ::core::ViewBase {
  private:
   void Load();
   void LoadBoxScoreTabs();
+  void TranslateDashboardTitles();
   void SetResultPanelState();
   void SetResultColors(bool won);
   void SetupGoalsBlock();
