@@ -196,6 +196,11 @@ TEST_F(MatchFlowsTest, ABattleFromTheHubToItsResult) {
   Settle();
   EXPECT_EQ(Views::regularSeason::boxScore::GameBoxScore::MenuType, "BATTLE");
   EXPECT_EQ(Views::regularSeason::boxScore::GameBoxScore::GameSimulationId, 5211);
+  ASSERT_EQ(Scene(), "gameBoxScore");
+  engine::Object* menu = core::SceneHelper::GetCurrentSceneView()->FindDeepChild("MenusPrimary");
+  ASSERT_NE(menu, nullptr);
+  ASSERT_GT(menu->ChildCount(), 0);
+  EXPECT_EQ(menu->GetChild(0)->Name(), "battle");
 }
 
 TEST_F(MatchFlowsTest, ARevengeFromTheListToItsResult) {
