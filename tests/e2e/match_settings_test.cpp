@@ -502,6 +502,18 @@ TEST_F(BattleWizardTest, TheRivalLineUpPanelIsFilledOnceWithBenchSlotSevenEmpty)
   EXPECT_FALSE(Shown("StepLineUp/LineUpRival")) << ui.Dump();
 }
 
+TEST_F(BattleWizardTest, ATacticChoiceReplacesTheKeptBodyAndSendsNothing) {
+  Press("Tabs/TabTactics");
+  ASSERT_NE(LoadMatchLineUp::ObjPostGameOrder.Speed, "fast");
+  server_.ClearRequests();
+  engine::Object* box = ui.Find("Speed/TeamTacticsConfig/Boxes/Box1");
+  ASSERT_NE(box, nullptr) << ui.Dump();
+  Press(*box);
+  EXPECT_EQ(LoadMatchLineUp::ObjPostGameOrder.Speed, "fast");
+  EXPECT_TRUE(RequestsTo("/v1/user/gameOrderPositions").empty());
+  EXPECT_TRUE(RequestsTo("/v1/user/gameOrderForMatchPositions").empty());
+}
+
 TEST_F(BattleWizardTest, NothingSelectedIsAGreyPlayThatAsksForASelection) {
   Press("Tabs/TabMatch");
   EXPECT_EQ(FinalText(), core::links::Translate("play"));

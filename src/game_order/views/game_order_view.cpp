@@ -109,6 +109,11 @@ Views::gameOrder::ObjViewScrollViewTactics* GameOrderView::TacticsTab() const {
   return tab ? tab->GetBehaviour<ObjViewScrollViewTactics>() : nullptr;
 }
 
+void GameOrderView::ShowListTab(bool tactics) {
+  if (engine::Object* tab = TabLineUp.Get()) tab->SetActive(!tactics);
+  if (engine::Object* tab = TabTactics.Get()) tab->SetActive(tactics);
+}
+
 void GameOrderView::LoadTabTactics() {
   // The tab was hidden when the line-up translated the view's labels.
   if (engine::Object* tab = TabTactics.Get()) ::core::links::TranslateLabels(*tab);

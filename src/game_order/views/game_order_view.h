@@ -138,6 +138,8 @@ class GameOrderView : public core::PrefabBase {
   virtual void LoadLineUp();
   // The shooter panels, then the tactic rows and bars, of the tactics tab.
   void LoadTabTactics();
+  // Screens without the tab menu (the match wizard) switch the two lists themselves.
+  void ShowListTab(bool tactics);
   void LoadShooters();
   void LoadTactics();
 

@@ -37,6 +37,7 @@ LoadTabMatchSettingsBase* LoadMatchLineUp::LoadTab() {
 
 void LoadMatchLineUp::SetTabActive() {
   LoadMatchBase::SetTabActive();
+  if (auto* view = GameOrderView.Get()) view->ShowListTab(false);
   CloseRivalPanel();
 }
 
@@ -205,9 +206,17 @@ LoadTabMatchSettingsBase* LoadMatchTactics::LoadTab() {
   return action;
 }
 
+void LoadMatchTactics::SetTabActive() {
+  LoadMatchBase::SetTabActive();
+  if (auto* view = GameOrderView.Get()) view->ShowListTab(true);
+}
+
 void LoadMatchTactics::LoadTabTactics() {
   Views::gameOrder::GameOrderView* view = GameOrderView.Get();
-  if (view != nullptr && view->TacticsTab() != nullptr) view->LoadTabTactics();
+  if (view == nullptr || view->TacticsTab() == nullptr) return;
+  // Shown before it loads: its lists start routines, which an inactive tab cannot.
+  view->ShowListTab(true);
+  view->LoadTabTactics();
 }
 
 }  // namespace Views::matchSettings

@@ -78,6 +78,7 @@ class LoadMatchTactics : public LoadMatchBase {
   ENGINE_FIELDS_WITH_BASE(LoadMatchBase, GameOrderView)
 
   LoadTabMatchSettingsBase* LoadTab() override;
+  void SetTabActive() override;
   void LoadTabTactics();
 };
 
