@@ -389,11 +389,27 @@ engine::Object* BuildInto(std::string_view entry, engine::Object* parent) {
 
 }  // namespace
 
+namespace {
+
+// The game-order view's own menus stay empty in the wizard, whose tabs lead the steps: the
+// tactics list takes their room. The line-up list keeps it for the roster button and, beside
+// it, the step's rival line-up toggle.
+void CompactTacticsTab(Views::gameOrder::GameOrderView& view) {
+  engine::Object* tab = view.TabTactics.Get();
+  engine::Object* viewport = tab != nullptr ? tab->FindDeepChild("Viewport") : nullptr;
+  if (viewport == nullptr) return;
+  engine::RectTransform rt = engine::RectTransform::Of(*viewport);
+  rt.SetOffsetMax({rt.OffsetMax().x, 0});
+}
+
+}  // namespace
+
 void MatchSettingsBuilder::OnCreate() {
   Views::matchSettings::ObjViewMatchSettings* holder = ObjViewMatchSettings.Get();
   if (holder == nullptr) return;
   if (engine::Object* made = BuildInto(configs::Prefabs::GameOrderView::Name, LineUpArea.Get())) {
     if (auto* view = made->GetBehaviour<Views::gameOrder::GameOrderView>()) {
+      CompactTacticsTab(*view);
       const engine::Handle<Views::gameOrder::GameOrderView> handle(view);
       if (Views::matchSettings::LoadMatchLineUp* lineUp = holder->LoadMatchLineUp.Get()) {
         lineUp->GameOrderView = handle;
