@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app_core/app.h"
+#include "app_core/language/language.h"
 #include "app_core/utilities/json_helper.h"
 #include "engine/json/json.h"
 #include "engine/platform/culture.h"
@@ -91,6 +92,23 @@ class TeamCardHistoryTest : public ScreensRoadTest {
     Settle();
   }
 };
+
+TEST_F(TeamCardHistoryTest, TheFireQuestionReadsInSpanish) {
+  core::Language::Language::Instance();  // the table first: its reload sets the device's language
+  core::App::UserLanguage = "es";
+  ServeRoster({1003, 1008});
+  Open("roster");
+  OpenCardOf(1);
+  Fire();
+  engine::Object* message = ui.Find("MessageText");
+  ASSERT_NE(message, nullptr) << ui.Dump();
+  const std::string text = message->GetBehaviour<engine::Label>()->Text();
+  EXPECT_NE(text.find("Victor Kowalski"), std::string::npos) << text;
+  EXPECT_EQ(text.find("Do you want"), std::string::npos) << text;
+  ui.Frames(40);
+  ASSERT_TRUE(UiDriver::Screenshot("team_fire_confirm_es.png"));
+  core::App::UserLanguage = "en";
+}
 
 TEST_F(TeamCardHistoryTest, FiringTheSecondOfFiveAsksReloadsClosesAndKeepsTheOthersInOrder) {
   ServeRoster({1003, 1008, 1005, 1001, 1009});
