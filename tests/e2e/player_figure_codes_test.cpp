@@ -80,11 +80,13 @@ TEST_F(PlayerFigureCodesTest, TheRosterDrawsEveryCard) {
           ->GetBehavioursInChildren<Views::roster::ViewObjects::ObjViewPlayerRosterCard>();
   ASSERT_FALSE(cards.empty());
   EXPECT_EQ(FiguresDrawnWithFirstSprites(), static_cast<int>(cards.size()));
+  ASSERT_TRUE(UiDriver::Screenshot("roster_codes_past_the_sets.png"));
 }
 
 TEST_F(PlayerFigureCodesTest, TheLineUpDrawsEveryPlayer) {
   Open("gameOrder");
   EXPECT_GE(FiguresDrawnWithFirstSprites(), 10);  // the ten places at least
+  ASSERT_TRUE(UiDriver::Screenshot("lineup_codes_past_the_sets.png"));
 }
 
 }  // namespace

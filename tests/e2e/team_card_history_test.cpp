@@ -185,6 +185,15 @@ TEST_F(TeamCardHistoryTest, DashboardInvariantRatingAndTheLevelInTheCulture) {
   ASSERT_TRUE(UiDriver::Screenshot("team_card_dashboard.png"));
 }
 
+TEST_F(TeamCardHistoryTest, TheDailyTasksTabLeavesNoOverlay) {
+  Open("team");
+  ASSERT_TRUE(ui.Click("View/ScrollView_TeamCard/MenusSecundary/dailyTasks")) << ui.Dump();
+  Settle();
+  EXPECT_FALSE(core::Loading::IsOpen());
+  EXPECT_NE(ui.Find("View/ScrollView_Tasks"), nullptr);
+  EXPECT_TRUE(ErrorPopUpsOpen().empty());
+}
+
 TEST_F(TeamCardHistoryTest, TheSignInPanelGoesOnceAGameServicesTokenIsStored) {
   repositories::session::GpgsRepository::Instance().SavegpgsIdToken("gpgs-token");
   Open("team");

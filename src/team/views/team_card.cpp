@@ -168,8 +168,13 @@ void ShowTeamCard::Run(Views::team::TeamCard* card) {
 }
 
 void ShowMyDailyTasks::Run(Views::team::TeamCard*) {
-  core::Loading::SetSteps(1);
-  core::Loading::Open(1);
+  // The overlay's one step is the tasks panel's to complete; with no panel built yet, opening
+  // it would cover the screen until its 15-second button. The tab shows its empty holder and,
+  // as the dashboard tab does, ends a loading the screen left open for it.
+  if (core::Loading::IsOpen()) {
+    core::Loading::SetSteps(1);
+    core::Loading::AddStepCompleted();
+  }
 }
 
 void ShowMyAchievements::Run(Views::team::TeamCard* card) {
