@@ -361,6 +361,41 @@ TEST_F(ProfileTest, RenameSavesFirstThenReloadsSevenAndRefreshesTheHeaderOnce) {
             "Reriv Kings");
 }
 
+struct RefusedRename {
+  int status;
+  const char* body;
+  std::vector<int> popUps;
+};
+
+class ProfileRefusedRenameTest : public ProfileTest,
+                                 public ::testing::WithParamInterface<RefusedRename> {};
+
+TEST_P(ProfileRefusedRenameTest, EndsItsLoadingAndClosesTheEditor) {
+  const RefusedRename& c = GetParam();
+  OpenProfile();
+  server_.SetOverride("POST", "/v1/user/profile", {c.status, c.body});
+  ASSERT_TRUE(ui.Click("EditTeamNameButton"));
+  ui.Frames(2);
+  ASSERT_TRUE(TypeInto("TeamNameInput/TeamName", "Reriv Kings"));
+  ui.Frames(2);
+  server_.ClearRequests();
+  ASSERT_TRUE(ui.Click("SaveNameButtonContainer"));
+  Settle();
+  EXPECT_EQ(Paths(), std::vector<std::string>{"POST /v1/user/profile"});
+  EXPECT_FALSE(core::Loading::IsOpen());
+  EXPECT_EQ(ErrorPopUpsOpen(), c.popUps);
+  EXPECT_EQ(ui.Find("SaveNameButtonContainer"), nullptr);  // the editor is closed
+  EXPECT_EQ(ui.Read("CurrentTeamName"), "Reriv Hoopers");
+  EXPECT_EQ(headerRefreshes_, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Codes, ProfileRefusedRenameTest,
+                         ::testing::Values(RefusedRename{401, kExpired, {}},
+                                           RefusedRename{500, kError, {999001}}),
+                         [](const auto& info) {
+                           return "Status" + std::to_string(info.param.status);
+                         });
+
 TEST_F(ProfileTest, ANameTheValidatorRefusesCannotBeSaved) {
   OpenProfile();
   ASSERT_TRUE(ui.Click("EditTeamNameButton"));

@@ -62,7 +62,9 @@ void UserRepository::RequestOk(const Node&) {
 }
 
 void UserRepository::RequestKo(const Node&, const ObjError& error) {
-  if (CheckSignUp(error)) return;  // 401: nothing shown, nothing run
+  // 401 passes the sign-up check in silence (other codes open the error pop-up); either way the
+  // caller's failure road runs, so a refused change ends its loading and closes its editor.
+  CheckSignUp(error);
   if (CallbackKo) CallbackKo();
 }
 

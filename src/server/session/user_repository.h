@@ -19,8 +19,8 @@ class UserRepository : public RepositoryBase<UserRepository> {
   Action CallbackOk;
   Action CallbackKo;
 
-  // POST /v1/user/profile; failures through the sign-up check (401: nothing at all; other
-  // codes: reported, the error pop-up, then ko).
+  // POST /v1/user/profile; failures through the sign-up check (401: no pop-up; other codes:
+  // reported and the error pop-up), then ko in both cases.
   void SaveTeamName(const ObjSaveProfile& body, Action ok, Action ko);
   void SaveNewMailAndPass(const ObjSaveProfile& body, Action ok, Action ko);
   void UpdateUserInfo(const ObjUserInfo& body, Action ok, Action ko);
