@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "app_core/utilities/date_helper.h"
 #include "engine/resource/template.h"
 #include "support/client_road_fixture.h"
+#include "test_server.h"
 #include "ui_kit/errors/errors_manager.h"
 #include "ui_kit/loading.h"
 #include "ui_kit/scene_helper.h"
@@ -109,6 +111,48 @@ TEST_F(NotificationsTest, MarkAllClearsTheListAndClosesTheOverlay) {
   EXPECT_NE(ui.Find("Items/NotificationTitle"), nullptr);
   EXPECT_FALSE(core::Loading::IsOpen());
 }
+
+struct FailedMarking {
+  const char* name;
+  const char* button;
+  const char* method;
+  const char* path;
+  int status;
+  const char* body;
+};
+
+class NotificationsFailedMarkingTest : public NotificationsTest,
+                                       public ::testing::WithParamInterface<FailedMarking> {};
+
+TEST_P(NotificationsFailedMarkingTest, ClosesTheOverlayWithItsPopUpAndKeepsTheList) {
+  const FailedMarking& c = GetParam();
+  Open("notifications");
+  server_.SetOverride(c.method, c.path, {c.status, c.body});
+  ASSERT_TRUE(ui.Click(c.button));
+  Settle();
+  EXPECT_EQ(RequestsTo(c.path).size(), 1u);
+  EXPECT_FALSE(core::Loading::IsOpen());
+  // Marking one also follows the item's link (a player card): only the marking's pop-up counts.
+  const std::vector<int> popUps = ErrorPopUpsOpen();
+  EXPECT_EQ(std::count(popUps.begin(), popUps.end(), 0), 1) << ::testing::PrintToString(popUps);
+  EXPECT_EQ(Items().size(), 3u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, NotificationsFailedMarkingTest,
+    ::testing::Values(FailedMarking{"OneWithoutResult", "Items/Notification", "GET",
+                                    "/v1/user/notificationsMarkOneAsRead/57", 200,
+                                    R"({"status": true})"},
+                      FailedMarking{"OneRefused", "Items/Notification", "GET",
+                                    "/v1/user/notificationsMarkOneAsRead/57", 500,
+                                    R"({"status": false, "error": {"code": 0}})"},
+                      FailedMarking{"AllWithoutResult", "NotificationTitle/MarkAll", "POST",
+                                    "/v1/user/notificationsMarkAllAsRead", 200,
+                                    R"({"status": true})"},
+                      FailedMarking{"AllRefused", "NotificationTitle/MarkAll", "POST",
+                                    "/v1/user/notificationsMarkAllAsRead", 500,
+                                    R"({"status": false, "error": {"code": 0}})"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(NotificationsTest, ASwitchFollowsItsTapsAndARefusedFlipDrawsTheBoxBack) {
   Open("notificationsSetup");

@@ -8,9 +8,11 @@
 #include "app_core/app.h"
 #include "app_core/utilities/json_helper.h"
 #include "engine/core/log.h"
+#include "engine/net/url.h"
 #include "server/configs/urls.h"
 #include "server/loaders/loaders.h"
 #include "server/loaders/server_data_repository.h"
+#include "server/loaders/server_error_policy.h"
 
 namespace repositories::notifications {
 
@@ -103,7 +105,12 @@ void NotificationsRepository::MarkAllAsRead(Action callBackOk) {
 }
 
 void NotificationsRepository::RequestOk(const Node& answer) {
-  if (!StoreResult("NotificationsUnRead", answer)) return;
+  if (!StoreResult("NotificationsUnRead", answer)) {
+    // As a loader does with such an answer: the default failure road, code 0.
+    conexion::ServerErrorPolicy::Current().DefaultRequestKo(conexion::ObjError{
+        0, "Answer without result", engine::net::UrlPathFromV1(configs::Urls::MarkAllAsRead())});
+    return;
+  }
   if (Callback) Callback();
 }
 
