@@ -14,6 +14,7 @@
 #include <variant>
 #include <vector>
 
+#include "app_core/analytics/analytics_events.h"
 #include "app_core/app.h"
 #include "engine/core/log.h"
 #include "engine/json/json.h"
@@ -176,6 +177,65 @@ TEST_F(HomeTest, ARefusedRequestDoesNotStopTheCheck) {
   // After the refusal the next answer is the club's real list: the check must ask again.
   ASSERT_TRUE(RunUntil([&] { return CardOpen(); })) << ui.Dump();
   EXPECT_GE(Requests(kMyMatches), 2u);
+}
+
+TEST_F(HomeTest, AtTheSeasonsEndThePreparationBarIsHiddenAndTheRoundsStay) {
+  server_.SetOverride("GET", "/v1/user/schedulerNextMatch",
+                      {.body = R"({"status": true, "result": {}})"});
+  BootToHome();
+  ASSERT_NE(Card(), nullptr) << ui.Dump();
+  engine::Object* bar = Card()->FindDeepChild("PreparationBar");
+  ASSERT_NE(bar, nullptr) << ui.Dump();
+  EXPECT_FALSE(bar->ActiveSelf());
+  EXPECT_EQ(ui.Read("RegularSeasonCard/RoundValue"), "6/14");
+  EXPECT_TRUE(ErrorPopUpsOpen().empty());
+}
+
+TEST_F(HomeTest, AWaitingCardKeepsCheckingAfterTheBackKeyBringsHomeBack) {
+  NotReadyUntilCleared();
+  BootToHome();
+  ASSERT_TRUE(CardWaiting());
+  core::SceneHelper::LoadScene("roster");
+  Settle();
+  ASSERT_EQ(core::SceneHelper::CurrentSceneName(), "roster");
+  ui.PressBack();
+  Settle();
+  ASSERT_EQ(core::SceneHelper::CurrentSceneName(), "home");
+  server_.ClearOverride("GET", kMyMatches);
+  ASSERT_TRUE(RunUntil([&] { return CardOpen(); })) << ui.Dump();
+}
+
+TEST_F(HomeTest, ARequestThatKeepsFailingShowsOnePopUpAndAsksLessAndLessOften) {
+  NotReadyUntilCleared();
+  BootToHome();
+  ASSERT_TRUE(CardWaiting());
+  server_.SetOverride("GET", kMyMatches, {500, R"({"status": false, "error": {"code": 0}})"});
+  server_.ClearRequests();
+  app_analytics_->records.clear();
+  Seconds(8);
+  // Asked at about 1, 3 and 7 seconds (every second before), the player told once.
+  EXPECT_GE(Requests(kMyMatches), 2u);
+  EXPECT_LE(Requests(kMyMatches), 3u);
+  int reported = 0;
+  for (const auto& r : app_analytics_->records)
+    reported += r.call == "event" && r.name == configs::AnalyticsEvents::ServerExceptions::Action;
+  EXPECT_EQ(reported, 1);
+  EXPECT_EQ(ErrorPopUpsOpen(), std::vector<int>{0});
+  EXPECT_TRUE(CardWaiting());
+  // The player closes it; the next showing tells them again, once.
+  for (engine::Object* root : engine::Roots())
+    if (root->Name().rfind("Error-", 0) == 0) engine::Destroy(root);
+  ui.Frames(1);
+  core::SceneHelper::LoadScene("roster");
+  Settle();
+  ui.PressBack();
+  app_analytics_->records.clear();
+  Seconds(20);
+  reported = 0;
+  for (const auto& r : app_analytics_->records)
+    reported += r.call == "event" && r.name == configs::AnalyticsEvents::ServerExceptions::Action;
+  EXPECT_EQ(reported, 1);
+  EXPECT_LE(ErrorPopUpsOpen().size(), 1u);
 }
 
 TEST_F(HomeTest, TheBackKeyAsksWhetherToCloseTheApp) {

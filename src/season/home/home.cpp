@@ -1,5 +1,6 @@
 #include "season/home/home.h"
 
+#include <algorithm>
 #include <exception>
 #include <string>
 #include <vector>
@@ -33,11 +34,23 @@ void Write(const engine::Handle<engine::Label>& label, const std::string& text) 
   if (engine::Label* l = label.Get()) l->SetText(text);
 }
 
+// The pauses before the readiness check asks again after a failed request.
+constexpr double kFirstRetry = 2;
+constexpr double kLongestRetry = 30;
+
 void Warn(const char* what, const std::exception& e) {
   engine::LogWarning(std::string("home: ") + what + ": " + e.what());
 }
 
 }  // namespace
+
+void Home::OpenView() {
+  _failureShown = false;
+  ::core::ViewBase::OpenView();
+  // Shown again from the pool the screen does not fill itself, but a card still waiting for the
+  // league goes on checking.
+  if (_repeating == 0 && !_cardOpen) StartChecks();
+}
 
 void Home::OnEnableView() {
   RegularSeasonAccess();
@@ -47,6 +60,10 @@ void Home::OnEnableView() {
   RoundInfo();
   LoadAssistant();
   SetPopUps();
+  StartChecks();
+}
+
+void Home::StartChecks() {
   CancelInvoke(_repeating);
   _repeating = InvokeRepeating([this] { RegularSeasonAccess(); }, 1.0, 1.0);
 }
@@ -55,6 +72,12 @@ void Home::OnDisable() {
   CancelInvoke(_repeating);
   _repeating = 0;
   ::core::ViewBase::OnDisable();
+}
+
+void Home::RetryLater() {
+  _failureShown = true;
+  _retryDelay = std::min(kLongestRetry, _retryDelay == 0 ? kFirstRetry : _retryDelay * 2);
+  Invoke([this] { EnableNextRequest(); }, _retryDelay);
 }
 
 void Home::RegularSeasonAccess() {
@@ -74,14 +97,19 @@ void Home::RegularSeasonAccess() {
   RegularSeasonDisabled();
   auto loader = repositories::ServerConexion::ServerDataRepository::Make<
       repositories::ServerConexion::ServerDataMyMatchesRepository>();
-  loader->SetActionOnOk(this, [this] { EnableNextRequest(); });
-  loader->SetActionOnKo(this, [this] { EnableNextRequest(); });
+  loader->SetCallDefaultRequestKo(!_failureShown);
+  loader->SetActionOnOk(this, [this] {
+    _retryDelay = 0;
+    EnableNextRequest();
+  });
+  loader->SetActionOnKo(this, [this] { RetryLater(); });
   loader->GetFromServer(false);
 }
 
 void Home::RegularSeasonEnable() {
   CancelInvoke(_repeating);
   _repeating = 0;
+  _cardOpen = true;
   auto* view = ObjViewHome.Get();
   auto* card = view != nullptr ? view->ObjViewRegularSeason.Get() : nullptr;
   if (card != nullptr) {

@@ -67,19 +67,27 @@ class Home : public ::core::ViewBase {
   void SetPreparationBar();
   void RegularSeasonEnable();
   void RegularSeasonDisabled();
-  // Both answers of the my-matches request: a failure re-enables the check too, so one network
-  // error never keeps the card closed for the life of the parked screen.
+  // The my-matches answer lets the next tick ask again.
   void EnableNextRequest() { _getMyMatchesEnable = true; }
 
   bool WaitingForReload() const { return _waitingForReload; }
 
  protected:
+  void OpenView() override;
   void OnEnableView() override;
   void OnDisable() override;
 
  private:
+  void StartChecks();
+  // A failed my-matches request: the player is told once per showing, and the check asks again
+  // after a pause that doubles with each failure in a row.
+  void RetryLater();
+
   bool _getMyMatchesEnable = true;
   bool _waitingForReload = false;
+  bool _cardOpen = false;
+  bool _failureShown = false;
+  double _retryDelay = 0;
   engine::TimerId _repeating = 0;
 };
 

@@ -106,7 +106,7 @@ void ServerDataRepository::RequestOkCallBack(const Node&) {
 }
 
 void ServerDataRepository::RequestKo(const Node&, const ObjError& error) {
-  ServerErrorPolicy::Current().DefaultRequestKo(error);
+  if (_callDefaultRequestKo) ServerErrorPolicy::Current().DefaultRequestKo(error);
   if (CallBackKoAction) CallBackKoAction();
 }
 

@@ -55,6 +55,9 @@ class ServerDataRepository : public std::enable_shared_from_this<ServerDataRepos
   // The same, run only while `owner` lives.
   void SetActionOnOk(engine::Behaviour* owner, Action action);
   void SetActionOnKo(engine::Behaviour* owner, Action action);
+  // Off: a failure runs only the caller's failure action, with no error policy (a caller that
+  // retries quietly after telling the player once).
+  void SetCallDefaultRequestKo(bool value) { _callDefaultRequestKo = value; }
 
   virtual void GetFromServer(bool cache);
   virtual void GetFromServerSync();
@@ -66,7 +69,8 @@ class ServerDataRepository : public std::enable_shared_from_this<ServerDataRepos
   // An answer the slot cannot take (Refusal) is handed to RequestKo instead (code 0).
   virtual void RequestOk(const Node& answer);
   virtual void RequestOkCallBack(const Node& result);
-  // Failure: the error policy, then the failure action. The slot keeps its value.
+  // Failure: the error policy (unless switched off), then the failure action. The slot keeps
+  // its value.
   virtual void RequestKo(const Node& answer, const ObjError& error);
 
   virtual bool DependencesStatus() { return false; }
@@ -90,6 +94,8 @@ class ServerDataRepository : public std::enable_shared_from_this<ServerDataRepos
 
   // Writes the answer's "result" into the slot named AppVarName.
   void SetAppContent(const Node& answer);
+
+  bool _callDefaultRequestKo = true;
 
   // Callbacks for one request, holding this loader until they run. Anything raised in the
   // handling goes to the error policy, never out into the frame.
@@ -119,7 +125,6 @@ class CustomServerData : public ServerDataRepository {
   // Guarded by the owner's lifetime.
   void SetRequestOk(engine::Behaviour* owner, Ok callback);
   void SetRequestKo(engine::Behaviour* owner, Ko callback);
-  void SetCallDefaultRequestKo(bool value) { _callDefaultRequestKo = value; }
 
   void RequestOk(const Node& answer) override;
   void RequestKo(const Node& answer, const ObjError& error) override;
@@ -131,7 +136,6 @@ class CustomServerData : public ServerDataRepository {
  private:
   Ok _callbackOk;
   Ko _callbackKo;
-  bool _callDefaultRequestKo = true;
 };
 
 }  // namespace repositories::ServerConexion
