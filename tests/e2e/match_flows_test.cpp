@@ -154,9 +154,11 @@ class MatchFlowsTest : public ScreensRoadTest {
 
 TEST_F(MatchFlowsTest, ABattleFromTheHubToItsResult) {
   Open("battles");
+  Views::matchSettings::MatchSettings::SchedulerCentralId = -1;  // as a left wizard leaves it
   ASSERT_TRUE(ui.Click("BattleCard"));
   Settle();
   ASSERT_EQ(Views::matchSettings::MatchSettings::SimulateType, "BATTLE");
+  EXPECT_EQ(Views::matchSettings::MatchSettings::SchedulerCentralId, -1);
   PlayOnTheWizard("steals");
   ASSERT_TRUE(RunUntilScene("matchSimulation", 300)) << ui.Dump();
   const Form form = LastSimulationForm();
@@ -440,6 +442,40 @@ TEST_F(ChallengeResultTest, InSpanish) {
   EXPECT_EQ(ui.Find("GeneralPopUp"), nullptr) << ui.Dump();
   Shot("challenge_result_es");
   core::App::UserLanguage = "en";
+}
+
+TEST_F(ChallengeResultTest, SpentItemsAreToldApartByTheirKindsAndNoneHidesThePanel) {
+  ObjChallengeSimulated result = Result("MULTIPLAYER");
+  repositories::challenges::objects::ObjItemsSpent intensifier, warmUp;
+  intensifier.Code = "rebSpecial";
+  intensifier.ConsumeNumber = 1;
+  warmUp.Code = "steals";
+  warmUp.ConsumeNumber = 2;
+  result.ItemsSpents = {intensifier, warmUp};
+  auto& view = Show(result);
+  engine::Object* panel = view.WarmUpsPanel.Get();
+  ASSERT_NE(panel, nullptr);
+  EXPECT_TRUE(panel->ActiveSelf());
+  std::vector<Views::challenges::ObjViewUsedWarmUp*> rows;
+  for (int i = 0; i < panel->ChildCount(); ++i)
+    if (auto* row = panel->GetChild(i)->GetBehaviour<Views::challenges::ObjViewUsedWarmUp>())
+      rows.push_back(row);
+  ASSERT_EQ(rows.size(), 2u) << ui.Dump();
+  using core::utilities::ColorHelper;
+  EXPECT_EQ(rows[0]->BackgroundColorImage->color, ColorHelper::ToColor(configs::Colors::White));
+  EXPECT_EQ(rows[0]->BackgroundColorImage->sprite,
+            configs::Images::Sprites::Intensifiers::IntensifierBgdImg);
+  EXPECT_EQ(rows[0]->IconImage->sprite.rfind(
+                configs::Images::Sprites::Intensifiers::IntensifiersSprites, 0),
+            0u);
+  EXPECT_EQ(rows[1]->BackgroundColorImage->color, ColorHelper::ToColor(configs::Colors::GreyLight));
+  EXPECT_EQ(rows[1]->IconImage->sprite.rfind(configs::Images::Sprites::WarmUps::WarmUpsSprites, 0),
+            0u);
+  EXPECT_EQ(rows[1]->UsedAmount->Text(), "2");
+
+  auto& empty = Show(Result("MULTIPLAYER"));
+  ASSERT_NE(empty.WarmUpsPanel.Get(), nullptr);
+  EXPECT_FALSE(empty.WarmUpsPanel->ActiveSelf());
 }
 
 struct ContinueGate {

@@ -666,6 +666,8 @@ TEST_F(WizardTest, EnoughTreatmentsHealTheLineUpOneRequestPerPlayer) {
   server_.ClearRequests();
   Press(*ui.Find("Canvas/View/" + injuries + "ButtonContainer"));
   EXPECT_EQ(RequestsTo("/v1/user/applyConditionsToPlayer").size(), 2u) << ui.Dump();
+  // The items held and the header's counts come again from the server once the players heal.
+  EXPECT_EQ(RequestsTo("/v1/user/conditionItems").size(), 1u);
   EXPECT_EQ(Text(injuries + "ConditionNumber"), "0");
   EXPECT_TRUE(Shown(injuries + "Check")) << ui.Dump();
   EXPECT_FALSE(Shown(injuries + "ButtonContainer"));

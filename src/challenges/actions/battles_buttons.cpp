@@ -47,8 +47,9 @@ void SearchTeamToBattle::GoToMatchSettings(std::string_view type,
   using Views::matchSettings::MatchSettings;
   MatchSettings::SimulateType = std::string(type);
   MatchSettings::ObjChallengeConfig = std::make_shared<ObjChallengeConfig>(config);
-  MatchSettings::SchedulerCentralId = 0;
-  core::SceneHelper::LoadScene("matchSettings", true);
+  // The league match's id is left as it is (leaving the wizard resets it) and the load is an
+  // ordinary one: a repeat of the load under way changes nothing.
+  core::SceneHelper::LoadScene("matchSettings");
   core::Loading::AddStepCompleted();
 }
 

@@ -20,6 +20,7 @@
 #include "engine/platform/culture.h"
 #include "season/views/game_box_score_loaders.h"
 #include "training/configs/intensifiers_warm_ups.h"
+#include "training/repositories/warm_ups_repository.h"
 #include "ui_kit/buttons/custom_button.h"
 #include "ui_kit/buttons/info_button.h"
 #include "ui_kit/header.h"
@@ -82,8 +83,15 @@ ChallengesResult::ContinueShown ChallengesResult::ContinueOf(const std::string& 
 
 // An item is an intensifier exactly when the warm-ups sheet lacks its sprite.
 bool ChallengesResult::IsIntensifier(const std::string& code) {
-  using Sheets = configs::Images::Sprites;
-  return VarHelper::GetSpriteImage(Sheets::WarmUps::WarmUpsSprites, IconName(code)) == nullptr;
+  // By the kinds the server lists, not by the sheets: a sheet that lacks an icon says nothing
+  // of what the item is.
+  try {
+    if (repositories::trainings::IntensifiersRepository::Instance().IsCodeIntensifier(code))
+      return true;
+  } catch (const std::exception& e) {
+    engine::LogWarning(std::string("challenge result: no intensifier list: ") + e.what());
+  }
+  return false;
 }
 
 void ChallengesResult::OnCreate() {

@@ -25,6 +25,7 @@
 #include "team/views/player_data_prefab.h"
 #include "training/repositories/condition_items_repository.h"
 #include "ui_kit/buttons/custom_button.h"
+#include "ui_kit/reload_data.h"
 #include "ui_kit/ui_links.h"
 
 namespace Views::matchSettings {
@@ -249,6 +250,10 @@ void LoadRivalDataConditions::ApplyRow(std::string_view kind) {
       if (auto* lineUp = view->GetLineUp()) lineUp->ReloadPlayers();
     // Rows redrawn from the store: a refused treatment keeps its row and its button.
     conditions->LoadConditions();
+    // The items spent: the header's counts and the held items come again from the server, as
+    // the season's panel does after a treatment.
+    if (auto* header = dynamic_cast<core::ReloadableHeader*>(core::links::CurrentHeader()))
+      header->UpdateHeader();
   });
 }
 
