@@ -15,6 +15,7 @@
 #include "challenges/redirects/challenges_redirects.h"
 #include "challenges/views/battle_rewards.h"
 #include "challenges/views/battle_rewards_collect.h"
+#include "engine/ui/components.h"
 #include "support/client_road_fixture.h"
 #include "team/views/player_data_prefab.h"
 #include "test_server.h"
@@ -96,6 +97,31 @@ TEST_F(BattlesTest, TheBarAndTheMultiplier) {
     core::SceneHelper::LoadScene("matchSettings");
     Settle();
   }
+}
+
+TEST_F(BattlesTest, TheRewardsOpenerTogglesTheBagContentsAboveTheScreen) {
+  server_.SetOverride(
+      "GET", kStatusPath,
+      {.body = Status(R"("bagLevel": 0, "points": 40, "pointsNeeded": 100, "levelPoints": 0)")});
+  Battles& hub = OpenHub();
+  auto& review = *hub.ObjViewBattles.Get()->ObjViewBattleReview.Get();
+  engine::Object* contents = review.PopUpRewards.Get();
+  ASSERT_NE(contents, nullptr);
+  ASSERT_FALSE(contents->ActiveSelf());
+  ASSERT_TRUE(ui.Click("Review/RewardsRow/ShowPopUpRewards")) << ui.Dump();
+  ui.Frames(2);
+  EXPECT_TRUE(contents->ActiveSelf());
+  auto* canvas = contents->GetBehaviour<engine::Canvas>();
+  ASSERT_NE(canvas, nullptr);
+  EXPECT_TRUE(canvas->overrideSorting);
+  EXPECT_EQ(canvas->sortingOrder, 2);
+  // They cover their opener: a tap on them closes them, and the opener opens them again.
+  ASSERT_TRUE(ui.Click("Review/RewardsRow/ShowPopUpRewards")) << ui.Dump();
+  ui.Frames(2);
+  EXPECT_FALSE(contents->ActiveSelf());
+  ASSERT_TRUE(ui.Click("Review/RewardsRow/ShowPopUpRewards")) << ui.Dump();
+  ui.Frames(2);
+  EXPECT_TRUE(contents->ActiveSelf());
 }
 
 // A time of 0 would end the countdown at once and refetch, and each answer would arm it again.

@@ -187,6 +187,10 @@ void Battles::LoadCurrentBagRewards() {
     opener->GetOrAddBehaviour<Actions::battles::ShowRewardInfo>()->RewardSceneNode =
         review->PopUpRewards;
   }
+  // The contents are drawn over their opener: a tap on them closes them again.
+  if (engine::Object* contents = review->PopUpRewards.Get()) {
+    contents->GetOrAddBehaviour<Actions::battles::ShowRewardInfo>()->RewardSceneNode = contents;
+  }
   if (ObjBattleStatus.BattleRewards) {
     RewardWidgets{review->PlayerReward, review->CoinsReward, review->GemsReward,
                   review->IntensifiersReward, review->ProtectionReward}
