@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Fails, with file:line, on any include under src/ that points against the layer order.
+"""Fails, with file:line, on any include under src/ that points against the layer order, and on
+a feature's data folder including a feature's screens.
 
 Usage: check_layers.py [ROOT]   (ROOT: the tree holding src/, by default this repository)
 """
@@ -20,6 +21,13 @@ LAYERS = [
     ("main", ["main.cpp"]),
 ]
 
+# Inside the features, a second tier: the data folders (records, repositories, server calls,
+# constants) never reach up into any feature's screens (views, buttons, navigation, and the
+# screen folders of the season).
+FEATURE_DATA = ["objects", "repositories", "server", "configs"]
+FEATURE_SCREENS = ["views", "actions", "redirects"]
+SEASON_SCREENS = ["box_score", "home", "marketing", "next_match", "review"]
+
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"')
 SOURCE_SUFFIXES = {".h", ".hpp", ".cpp", ".cc", ".inl"}
 
@@ -29,6 +37,18 @@ def layer_of(first_component):
         if first_component in folders:
             return rank, name
     return None
+
+
+def is_feature_data(parts):
+    """parts: the path under src/, split."""
+    return (len(parts) > 2 and parts[0] in dict(LAYERS)["features"]
+            and parts[1] in FEATURE_DATA)
+
+
+def is_feature_screen(parts):
+    if len(parts) < 3 or parts[0] not in dict(LAYERS)["features"]:
+        return False
+    return parts[1] in FEATURE_SCREENS or (parts[0] == "season" and parts[1] in SEASON_SCREENS)
 
 
 def order_text():
@@ -42,7 +62,8 @@ def check(root):
         if not path.is_file() or path.suffix not in SOURCE_SUFFIXES:
             continue
         rel = path.relative_to(root)
-        own = layer_of(path.relative_to(src).parts[0])
+        parts = path.relative_to(src).parts
+        own = layer_of(parts[0])
         if own is None:
             faults.append(f"{rel}:1: folder '{path.relative_to(src).parts[0]}' is in no layer "
                           f"(add it to the table in scripts/check_layers.py)")
@@ -54,10 +75,13 @@ def check(root):
                     continue
                 target = m.group(1)
                 theirs = layer_of(target.split("/")[0])
-                if theirs is None or theirs[0] <= own[0]:
-                    continue
-                faults.append(f"{rel}:{number}: {own[1]} includes {target} ({theirs[1]}), "
-                              f"against the order {order_text()}")
+                if theirs is not None and theirs[0] > own[0]:
+                    faults.append(f"{rel}:{number}: {own[1]} includes {target} ({theirs[1]}), "
+                                  f"against the order {order_text()}")
+                elif is_feature_data(parts) and is_feature_screen(target.split("/")):
+                    faults.append(f"{rel}:{number}: feature data ({parts[1]}/) includes "
+                                  f"{target} (a feature's screens), against the order "
+                                  f"data < screens inside the features")
     return faults
 
 

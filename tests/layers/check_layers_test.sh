@@ -1,6 +1,7 @@
 #!/bin/sh
-# The layer check on a tiny tree: each wrong-way include fails with its file:line, and the arrows
-# the order allows pass. Arguments: the check script, a scratch folder.
+# The layer check on a tiny tree: each wrong-way include fails with its file:line (between layers,
+# and from a feature's data folders up into a feature's screens), and the arrows the order allows
+# pass. Arguments: the check script, a scratch folder.
 set -eu
 script="$1"
 work="$2"
@@ -13,6 +14,15 @@ src/ui_kit/kit.cpp|boot/boot.h|src/ui_kit/kit.cpp:2:
 src/engine/core.h|app_core/low.h|src/engine/core.h:2:
 src/team/team.cpp|boot/boot.h|src/team/team.cpp:2:
 src/stray/thing.h|engine/core.h|src/stray/thing.h:1:
+src/team/repositories/team.cpp|game_order/views/court.h|src/team/repositories/team.cpp:2:
+src/season/server/loader.cpp|season/home/home.h|src/season/server/loader.cpp:2:
+src/market/objects/offer.h|challenges/actions/buy.h|src/market/objects/offer.h:2:
+src/training/configs/gym.h|team/redirects/go_team.h|src/training/configs/gym.h:2:
+src/season/repositories/standing.cpp|season/next_match/bar.h|src/season/repositories/standing.cpp:2:
+src/team/views/roster.cpp|game_order/repositories/order.h|
+src/season/home/home.cpp|season/next_match/bar.h|
+src/team/repositories/team.cpp|season/repositories/standing.h|
+src/season/show_pop_up.cpp|season/views/standing.h|
 src/team/team.h|market/shop.h|
 src/market/shop.cpp|server/loader.h|
 src/boot/boot.cpp|market/shop.h|
