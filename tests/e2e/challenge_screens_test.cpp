@@ -182,19 +182,6 @@ using Views::challenges::ObjViewTeamPanelRevenge;
 
 constexpr const char* kSimulateMultiplayer = "Actions.challenge.SimulateMatchMultiplayer";
 
-// Stands for the match flows' simulate action where that is not built in: the same registered
-// name and the two fields the set-ups write.
-class SimulateStandIn : public core::ActionBase {
- public:
-  std::string TypeToSend = "MULTIPLAYER";
-  bool AreWarmUpsNeeded = true;
-  int clicks = 0;
-  ENGINE_FIELDS_WITH_BASE(core::ActionBase, TypeToSend, AreWarmUpsNeeded)
-
- protected:
-  void OnClickAction() override { ++clicks; }
-};
-
 engine::Behaviour* Simulate(engine::Object& host) {
   const engine::BehaviourType* type = engine::TypeRegistry::Find(kSimulateMultiplayer);
   for (int i = 0; type && i < host.BehaviourCount(); ++i)
@@ -217,12 +204,6 @@ std::vector<std::string> RowTexts(engine::Object& list) {
 
 class ChallengeSetUpTest : public ChallengesHubTest {
  protected:
-  void SetUp() override {
-    ChallengesHubTest::SetUp();
-    if (engine::TypeRegistry::Find(kSimulateMultiplayer) == nullptr)
-      engine::TypeRegistry::Register(
-          engine::MakeBehaviourType<SimulateStandIn>(kSimulateMultiplayer));
-  }
   ObjViewTeamPanelMultiplayer& OpenSearch() {
     Open();
     EXPECT_TRUE(ui.Click("Multiplayer/Search")) << ui.Dump();
@@ -301,13 +282,8 @@ TEST_F(ChallengeSetUpTest, CountdownFlagsAtTenAndPlaysAtZero) {
   engine::Behaviour* automatic = Simulate(screen);
   ASSERT_NE(automatic, nullptr) << ui.Dump();
   EXPECT_FALSE(*Views::challenges::RegisteredField<bool>(*automatic, "AreWarmUpsNeeded"));
-  if (auto* standIn = dynamic_cast<SimulateStandIn*>(automatic)) {
-    EXPECT_EQ(standIn->clicks, 1);
-  } else {
-    Settle();
-    auto posts = RequestsTo("/v1/user/v1/challenge/simulation");
-    ASSERT_EQ(posts.size(), 1u);
-  }
+  Settle();
+  EXPECT_EQ(RequestsTo("/v1/user/v1/challenge/simulation").size(), 1u);
 }
 
 TEST_F(ChallengeSetUpTest, SearchFetchesANewOpponentAndRestartsTheCountdown) {

@@ -2,6 +2,8 @@
 // marks, the texts of the past seasons and the empty history.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -85,6 +87,28 @@ TEST_F(SeasonStandingTest, ClubRowAndAwardMarks) {
       EXPECT_EQ(marks[m], core::utilities::ColorHelper::ToColor(expected[row][m]));
   }
   Shot("standing_en");
+}
+
+TEST_F(SeasonStandingTest, AClubWithoutARowHighlightsNone) {
+  std::ifstream file(std::string(HOOPREIGN_FIXTURE_DIR) + "/GET/v1/user/standing.json");
+  nlohmann::json answer = nlohmann::json::parse(file);
+  auto& rows = answer["result"];
+  for (auto it = rows.begin(); it != rows.end();) {
+    it = (*it)["team_id"] == 101 ? rows.erase(it) : it + 1;
+  }
+  ASSERT_EQ(rows.size(), 7u);
+  testserver::Override standing;
+  standing.body = answer.dump();
+  server_.SetOverride("GET", "/v1/user/standing", standing);
+  repositories::SlotReloaders::Reload("Standing");
+  core::DynamicScroll* table = Open("standing");
+  ASSERT_NE(table, nullptr) << ui.Dump();
+  const auto promoted =
+      core::utilities::ColorHelper::ToColor(configs::Colors::StandingAwards::Promoted);
+  const auto cells = Data(*table, 0);
+  ASSERT_EQ(cells.size(), 7u);
+  for (std::size_t row = 0; row < cells.size(); ++row)
+    EXPECT_NE(cells[row]->Row.Get()->color, promoted) << row;
 }
 
 TEST_F(SeasonStandingTest, PastSeasonsAndTheEmptyHistory) {

@@ -199,19 +199,6 @@ void SimulateMatchBattle::GoToResultOf(const std::string& type, const ObjChallen
   if (type == "BATTLEREVENGE") StartReloads<ServerDataBattleHistory>();
 }
 
-void SimulateMatchBattle::GoToResult(const ObjChallengeSimulated& result) {
-  GoToResultOf(Type, result);
-}
-
-void SimulateMatchBattleRevenge::GoToResult(const ObjChallengeSimulated& result) {
-  GoToResultOf(Type, result);
-}
-
-void SimulateMatchOnePlayer::GoToResult(const ObjChallengeSimulated& result) {
-  _objChallengeSimulated = result;
-  GoToResultOf(Type, result);
-}
-
 void SimulateMatchBattle::GetGameBoxScore(std::int32_t gameSimulationId,
                                           ObjChallengeSimulated result) {
   request::posts::ObjPostGameBoxScore body;

@@ -51,7 +51,6 @@ class SimulateMatchBattle : public SimulateMatchBase {
   void CallbackOk(const repositories::challenges::objects::ObjChallengeSimulated& r) override;
   void CallbackKo() override;
   void SetType() override { Type = "BATTLE"; }
-  virtual void GoToResult(const repositories::challenges::objects::ObjChallengeSimulated& r);
   Selected GetFullWarmUpsAndIntensifiersList() override;
   static void UpdateWarmUpsAndIntensifiers();
   // The end of the replay by match type: the battle result, or for one player the box score
@@ -69,16 +68,11 @@ class SimulateMatchBattle : public SimulateMatchBase {
 class SimulateMatchBattleRevenge : public SimulateMatchBattle {
  public:
   void SetType() override { Type = "BATTLEREVENGE"; }
-  void GoToResult(const repositories::challenges::objects::ObjChallengeSimulated& r) override;
 };
 
 class SimulateMatchOnePlayer : public SimulateMatchBattle {
  public:
   void SetType() override { Type = "ONEPLAYER"; }
-  void GoToResult(const repositories::challenges::objects::ObjChallengeSimulated& r) override;
-
- private:
-  repositories::challenges::objects::ObjChallengeSimulated _objChallengeSimulated;
 };
 
 class SaveToSimulateMatchRegularSeason : public SimulateMatchBattle {

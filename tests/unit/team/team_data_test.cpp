@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app_core/app.h"
+#include "app_core/exceptions/exceptions.h"
 #include "app_core/utilities/date_helper.h"
 #include "engine/json/json.h"
 #include "game_order/repositories/game_order_repository.h"
@@ -231,9 +232,20 @@ TEST_F(TeamDataTest, TeamDescriptions) {
   const auto empty = TeamInfoFiller::FillData(engine::json::ParseOrThrow(description + "[]}"));
   ASSERT_TRUE(empty.Roster.has_value());
   EXPECT_TRUE(empty.Roster->empty());
-  EXPECT_THROW(TeamInfoFiller::FillData(engine::json::ParseOrThrow(
-                   R"({"lineUp": {"players": []}, "teamConfig": {}, "roster": null})")),
-               std::exception);
+  // A valid game order, so each failure is the description's own required member (the text is
+  // left open for the members that follow).
+  const std::string order = R"({"lineUp": {"startersNum": 5, "startersPositions": 5, "benchNum": 5,
+      "players": []}, "teamConfig": {"offensive": "inside"})";
+  const std::string stats = R"("lineUpAvgStats": {"ppp": 1, "generalStats": {"stamina": 1}})";
+  EXPECT_NO_THROW(TeamInfoFiller::FillData(
+      engine::json::ParseOrThrow(order + ", " + stats + R"(, "roster": []})")));
+  for (const std::string& rest :
+       {std::string(R"("roster": [])"),
+        std::string(R"("lineUpAvgStats": {"ppp": 1}, "roster": [])"), stats}) {
+    SCOPED_TRACE(rest);
+    EXPECT_THROW(TeamInfoFiller::FillData(engine::json::ParseOrThrow(order + ", " + rest + "}")),
+                 core::exceptions::MissingValueException);
+  }
 }
 
 TEST_F(TeamDataTest, CreationDateIsMidnightUtcInLocalTime) {

@@ -28,21 +28,22 @@ TEST(EmailPattern, AcceptsAndRejectsAsTheAddressRulesSay) {
       {"a@bc.co", true},
       {"A@BC.CO", true},
       {"a@b.co", false},  // the domain needs two characters before its last dot
+      // Each row below breaks one rule and has a domain that passes, so it fails for that rule.
       {"first.last@club.example.org", true},
       {"o'neil+tag@mail-x.example", true},
       {"\"quoted local\"@bc.co", true},
       {"\"a\\\"b\"@bc.co", true},
       {"user@dom_ain.example", true},
       {"user@d\xc3\xb3minio.example", true},  // a letter of another script inside the domain
-      {".lead@b.co", false},
-      {"two..dots@b.co", false},
-      {"trail.@b.co", false},
-      {"a@b.c", false},
-      {"a@b.c1", false},
-      {"a b@c.co", false},
-      {"a@b.co ", false},
-      {"a@b.co\n", false},
-      {"\"unclosed@b.co", false},
+      {".lead@bc.co", false},
+      {"two..dots@bc.co", false},
+      {"trail.@bc.co", false},
+      {"a@bc.c", false},
+      {"a@bc.c1", false},
+      {"a b@bc.co", false},
+      {"a@bc.co ", false},
+      {"a@bc.co\n", false},
+      {"\"unclosed@bc.co", false},
       {"a@-b.co", false},
       {"a@b-.co", false},
       {"@bc.co", true},  // an empty local part is the pattern's own choice
@@ -107,8 +108,8 @@ TEST_F(ValidatorTest, EmailRulesInOrder) {
     std::string_view key;
   };
   const std::vector<Case> cases = {{"a@bc.co", ""},
-                                   {"..@b.co", ValidatorBase::InputErrorEmail},
-                                   {"a@b.c", ValidatorBase::InputErrorEmail},
+                                   {"..@bc.co", ValidatorBase::InputErrorEmail},
+                                   {"a@bc.c", ValidatorBase::InputErrorEmail},
                                    {"", ValidatorBase::InputErrorRequired}};
   for (const Case& c : cases) {
     input_->SetText("x");

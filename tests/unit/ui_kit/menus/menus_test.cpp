@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "app_core/app.h"
@@ -36,72 +37,113 @@ engine::Color C(configs::Rgba8 c) {
   return core::utilities::ColorHelper::ToColor(c);
 }
 
-std::vector<std::string> Keys(const auto& table) {
-  std::vector<std::string> keys;
-  for (const auto& o : table) keys.push_back(o.Key);
-  return keys;
+// Each option as "key|class|picture or tab", so a wrong destination, picture or panel shows.
+template <class Table>
+std::vector<std::string> Rows(const Table& table) {
+  std::vector<std::string> rows;
+  for (const auto& o : table) {
+    std::string last = o.ImagePath;
+    if constexpr (std::is_same_v<Table, Menu::Secondary>) {
+      EXPECT_EQ(o.ImagePath, "") << o.Key;
+      last = o.TabName;
+    }
+    rows.push_back(o.Key + "|" + o.Action + "|" + last);
+  }
+  return rows;
 }
 
 TEST(MenuTables, HoldEveryOptionInOrderAndAreBuiltOnce) {
-  struct Case {
-    const char* name;
-    std::vector<std::string> keys;
-    std::vector<std::string> keysGot;
-    std::string firstAction, firstPictureOrTab;
-    std::string gotAction, gotPictureOrTab;
-  };
-  auto p = [](const char* name, const Menu::Primary& t, std::vector<std::string> keys,
-              std::string action, std::string picture) {
-    return Case{name,        std::move(keys), Keys(t), std::move(action), std::move(picture),
-                t[0].Action, t[0].ImagePath};
-  };
-  auto s = [](const char* name, const Menu::Secondary& t, std::vector<std::string> keys,
-              std::string action, std::string tab) {
-    for (const auto& o : t) EXPECT_EQ(o.ImagePath, "") << name;
-    return Case{name,           std::move(keys), Keys(t),     std::move(action),
-                std::move(tab), t[0].Action,     t[0].TabName};
-  };
-  const std::vector<Case> cases = {
-      p("TeamCardPrimary", Menu::TeamCardPrimary(), {"teamCard", "roster", "lineUp", "history"},
-        "redirects.team.GoTeamCard", "EquipmentSheetIcon"),
-      p("BoxScorePrimary", Menu::BoxScorePrimary(), {"myMatches", "scheduler", "standing", "stats"},
-        "redirects.regularSeason.GoMyMatches", "MatchesIcon"),
-      p("ShopPrimary", Menu::ShopPrimary(), {"shop", "regularItems", "videos"},
-        "redirects.shop.GoShopGems", "BuyPlayersIcon"),
-      p("ChallengesPrimary", Menu::ChallengesPrimary(), {"tourneys", "alarm"},
-        "redirects.challenges.GoChallenges", "ChallengeFacilitiesIcon"),
-      p("BattlePrimary", Menu::BattlePrimary(), {"battle", "alarm", "revenges"},
-        "redirects.battles.GoBattles", "ChallengeFacilitiesIcon"),
-      p("PlayersMarketAuctionPrimary", Menu::PlayersMarketAuctionPrimary(),
-        {"auctions", "activeOffers"}, "redirects.playersMarket.GoPlayersMarketAuction", "SaleIcon"),
-      s("TeamCardSecondary", Menu::TeamCardSecondary(), {"dashboard", "dailyTasks"},
-        "Actions.team.ShowTeamCard", "ScrollView_TeamCard"),
-      s("PlayerCardInMyTeamSecundary", Menu::PlayerCardInMyTeamSecundary(),
-        {"general", "stats", "contracts", "offers"}, "Actions.playerCard.ShowPlayerCard_Skills",
-        "ScrollView_Skills"),
-      s("PlayerCardNotInMyTeamSecundary", Menu::PlayerCardNotInMyTeamSecundary(),
-        {"general", "stats", "offers"}, "Actions.playerCard.ShowPlayerCard_Skills",
-        "ScrollView_Skills"),
-      s("GameOrderSecundary", Menu::GameOrderSecundary(), {"lineUp", "tactics"},
-        "Actions.gameOrder.ShowGameOrder_LineUp", "ScrollView_Lineup"),
-      s("BoxScoreSecundary", Menu::BoxScoreSecundary(), {"dashboard", "stats"},
-        "Actions.regularSeason.ShowDashboard", "ScrollView_dashboard"),
-      s("BoxScoreChallengeSecundary", Menu::BoxScoreChallengeSecundary(),
-        {"result", "dashboard", "stats"}, "Actions.regularSeason.ShowDashboard",
-        "ScrollView_result"),
-      s("PlayersMarketAuctionSecundary", Menu::PlayersMarketAuctionSecundary(),
-        {"recommendedPlayers", "customSearch"}, "Actions.playersMarket.ShowPlayersRecommended",
-        "ScrollView_PlayersRecommended"),
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    EXPECT_EQ(c.keysGot, c.keys);
-    EXPECT_EQ(c.gotAction, c.firstAction);
-    EXPECT_EQ(c.gotPictureOrTab, c.firstPictureOrTab);
-  }
+  using Want = std::vector<std::string>;
+  EXPECT_EQ(Rows(Menu::TeamCardPrimary()),
+            (Want{"teamCard|redirects.team.GoTeamCard|EquipmentSheetIcon",
+                  "roster|redirects.team.GoRoster|TemplateIcon",
+                  "lineUp|redirects.team.GoGameOrderDefault|LineupIcon",
+                  "history|redirects.team.GoRegSeasonHistory|HictoricIcon"}));
+  EXPECT_EQ(Rows(Menu::BoxScorePrimary()),
+            (Want{"myMatches|redirects.regularSeason.GoMyMatches|MatchesIcon",
+                  "scheduler|redirects.regularSeason.GoSchedule|ScheduleIcon",
+                  "standing|redirects.regularSeason.GoStanding|TemplateIcon",
+                  "stats|redirects.regularSeason.GoStatsSelector|StatisticsIcon"}));
+  EXPECT_EQ(Rows(Menu::ShopPrimary()), (Want{"shop|redirects.shop.GoShopGems|BuyPlayersIcon",
+                                             "regularItems|redirects.shop.GoShop|IntensifiersIcon",
+                                             "videos|redirects.shop.GoShopVideos|video"}));
+  EXPECT_EQ(Rows(Menu::ChallengesPrimary()),
+            (Want{"tourneys|redirects.challenges.GoChallenges|ChallengeFacilitiesIcon",
+                  "alarm|redirects.challenges.GoAlarms|AlarmIcon"}));
+  EXPECT_EQ(Rows(Menu::BattlePrimary()),
+            (Want{"battle|redirects.battles.GoBattles|ChallengeFacilitiesIcon",
+                  "alarm|redirects.challenges.GoAlarms|AlarmIcon",
+                  "revenges|redirects.battles.GoBattlesRevenge|StatisticsIcon"}));
+  EXPECT_EQ(Rows(Menu::PlayersMarketAuctionPrimary()),
+            (Want{"auctions|redirects.playersMarket.GoPlayersMarketAuction|SaleIcon",
+                  "activeOffers|redirects.GoPlayersMarketOffers|ActiveOfferIcon"}));
+  EXPECT_EQ(Rows(Menu::TeamCardSecondary()),
+            (Want{"dashboard|Actions.team.ShowTeamCard|ScrollView_TeamCard",
+                  "dailyTasks|Actions.team.ShowMyDailyTasks|ScrollView_Tasks"}));
+  EXPECT_EQ(Rows(Menu::PlayerCardInMyTeamSecundary()),
+            (Want{"general|Actions.playerCard.ShowPlayerCard_Skills|ScrollView_Skills",
+                  "stats|Actions.playerCard.ShowPlayerCard_Stats|ScrollView_Stats",
+                  "contracts|Actions.playerCard.ShowPlayerCard_Contracts|ScrollView_Contracts",
+                  "offers|Actions.playerCard.ShowPlayerCard_Offers|ScrollView_Offers"}));
+  EXPECT_EQ(Rows(Menu::PlayerCardNotInMyTeamSecundary()),
+            (Want{"general|Actions.playerCard.ShowPlayerCard_Skills|ScrollView_Skills",
+                  "stats|Actions.playerCard.ShowPlayerCard_Stats|ScrollView_Stats",
+                  "offers|Actions.playerCard.ShowPlayerCard_Offers|ScrollView_Offers"}));
+  EXPECT_EQ(Rows(Menu::GameOrderSecundary()),
+            (Want{"lineUp|Actions.gameOrder.ShowGameOrder_LineUp|ScrollView_Lineup",
+                  "tactics|Actions.gameOrder.ShowGameOrder_Tactics|ScrollView_Tactics"}));
+  EXPECT_EQ(Rows(Menu::BoxScoreSecundary()),
+            (Want{"dashboard|Actions.regularSeason.ShowDashboard|ScrollView_dashboard",
+                  "stats|Actions.regularSeason.ShowStats|ScrollView_boxScore"}));
+  EXPECT_EQ(Rows(Menu::BoxScoreChallengeSecundary()),
+            (Want{"result|Actions.regularSeason.ShowDashboard|ScrollView_result",
+                  "dashboard|Actions.regularSeason.ShowDashboard|ScrollView_dashboard",
+                  "stats|Actions.regularSeason.ShowStats|ScrollView_boxScore"}));
+  EXPECT_EQ(Rows(Menu::PlayersMarketAuctionSecundary()),
+            (Want{"recommendedPlayers|Actions.playersMarket.ShowPlayersRecommended|"
+                  "ScrollView_PlayersRecommended",
+                  "customSearch|Actions.playersMarket.ShowCustomSearch|ScrollView_CustomSearch"}));
   EXPECT_EQ(&Menu::TeamCardPrimary(), &Menu::TeamCardPrimary());
-  EXPECT_EQ(Menu::PlayersMarketAuctionPrimary()[1].Action, "redirects.GoPlayersMarketOffers");
-  EXPECT_EQ(Menu::BoxScoreChallengeSecundary()[2].TabName, "ScrollView_boxScore");
+}
+
+// The side menu's entries as "title key" or "key|sheet#picture|dark or light", each with its
+// destination after "redirects." ("-" for none).
+TEST(MenuTables, TheSideMenuListsItsTwentyTwoEntries) {
+  const std::vector<std::string> want = {
+      "title regularSeason > regularSeason.GoRegularSeason",
+      "myMatches|sprites/Sprite01#MatchesIcon|light > regularSeason.GoMyMatches",
+      "scheduler|sprites/Sprite01#ScheduleIcon|dark > regularSeason.GoSchedule",
+      "standing|sprites/Sprite01#TemplateIcon|light > regularSeason.GoStanding",
+      "stats|sprites/Sprite01#StatisticsIcon|dark > regularSeason.GoStatsSelector",
+      "title facilities > facilities.GoFacilities",
+      "facilities|sprites/Sprite02#FacilitiesSmallIcon|light > facilities.GoFacilities",
+      "playersMarket|sprites/Sprite02#MarketSmallIcon|dark > playersMarket.GoPlayersMarket",
+      "fitnessCenter|sprites/Sprite02#GymSmallIcon|light > regularSeason.GoGym",
+      "title team > GoTeam",
+      "team|sprites/Sprite01#EquipmentSheetIcon|light > GoTeam",
+      "roster|sprites/Sprite01#TemplateIcon|dark > team.GoRoster",
+      "lineUp|sprites/Sprite02#LineupIcon|light > team.GoGameOrderDefault",
+      "title battles > battles.GoBattles",
+      "battles|sprites/Sprite02#ChallengeFacilitiesIcon|light > battles.GoBattles",
+      "alarm|sprites/Sprite01#AlarmIcon|dark > challenges.GoAlarms",
+      "battleRevenge|sprites/Sprite01#StatisticsIcon|light > battles.GoBattlesRevenge",
+      "title others > -",
+      "notifications|sprites/Sprite01#NotificationIcon|light > notifications.GoNotifications",
+      "shop|sprites/Sprite02#StoreSmallIcon|dark > shop.GoShopGems",
+      "profile|sprites/Sprite01#ProfileIcon|light > GoProfile",
+      "settings|sprites/Sprite01#SettingsIcon|dark > settings.GoSettings",
+  };
+  std::vector<std::string> got;
+  for (const auto& e : core::ShowSideMenu::Entries()) {
+    const std::string target = e.Target.empty() ? "-" : std::string(e.Target);
+    if (e.Title) {
+      got.push_back("title " + std::string(e.Key) + " > " + target);
+    } else {
+      got.push_back(std::string(e.Key) + "|" + std::string(e.Sheet) + "#" + std::string(e.Sprite) +
+                    "|" + (e.Dark ? "dark" : "light") + " > " + target);
+    }
+  }
+  EXPECT_EQ(got, want);
 }
 
 // Every class the tables and the side menu name goes through the type registry: each
