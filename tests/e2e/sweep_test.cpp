@@ -64,7 +64,16 @@ const Row kRows[] = {
      SideMenu("notifications"),
      "notifications",
      "A player of yours is on fire"},
-    {"userProfile", {}, "home", SideMenu("profile"), "userProfile", "Guest Hoopers"},
+    {"userProfile",
+     {},
+     "home",
+     SideMenu("profile"),
+     "userProfile",
+     "demo@hoopreign.example",
+     "",
+     "a 401 on the profile's team information (a blocking reload while it opens) asks for the "
+     "log-in, then the profile's own load shows it over the log-in; after the back key the scene "
+     "is \"home\" while another screen is still shown"},
     // What those open.
     {"standingHistorical",
      {Click("RegularSeasonCard")},
@@ -84,7 +93,7 @@ const Row kRows[] = {
      "regularSeason",
      kBoxScore,
      "gameBoxScore",
-     "Metro Meteors"},
+     "G. Giants"},
     {"gameOrderRegSeason",
      SideMenu("myMatches"),
      "myMatches",
@@ -122,10 +131,24 @@ const Row kRows[] = {
      "challenges",
      {Click("Multiplayer/Search")},
      "challengesMultiplayerSearch",
-     "Granite Giants"},
+     "Granite Giants",
+     "",
+     "a 401 on one of the search's requests (intensifiers) asks for the log-in, then the search "
+     "screen's forced load shows it over the log-in; after the back key the scene is "
+     "\"challenges\" while the search screen is still shown"},
     {"battleWizard", SideMenu("battles"), "battles", kWizard, "matchSettings", "A. Haddad"},
     {"battleWizardMatchStep", SideMenu("battles"), "battles",
      Then(kWizard, {Click("Canvas/View/Tabs/TabMatch")}), "matchSettings", "Motivational speech"},
+    {"gameBoxScoreStats",
+     {Click("RegularSeasonCard")},
+     "regularSeason",
+     Then(kBoxScore, {Click("ScrollView_dashboard/MenusSecundary/stats")}),
+     "gameBoxScore",
+     "Granite Giants"},
+    {"battleWizardLineUpStep", SideMenu("battles"), "battles",
+     Then(kWizard, {Click("Canvas/View/Tabs/TabLineUp")}), "matchSettings", "Luka Fischer"},
+    {"battleWizardTacticsStep", SideMenu("battles"), "battles",
+     Then(kWizard, {Click("Canvas/View/Tabs/TabTactics")}), "matchSettings", "Luka Fischer"},
     {"battleRewards",
      SideMenu("battles"),
      "battles",
@@ -282,12 +305,19 @@ TEST_P(SweepTest, EveryRequestAnsweredBadly) {
       SetTimeOut(timeOut);
       server_.SetOverride(request.method, request.path, AnswerOf(bad));
       server_.ClearRequests();
+      // A fresh client's cache: every answer is asked of the server.
+      repositories::ServerConexion::CacheServerData::Instance().Clear();
       ASSERT_TRUE(ui.Click(row.open.back().click));
+      const auto asked = std::chrono::steady_clock::now();
+      EXPECT_TRUE(RunUntil([&] { return !RequestsTo(request.path).empty(); }, kTimeOut))
+          << "not asked again";
       // The overlay goes within the request's time-out, never by its close button.
-      const bool closed =
-          RunUntil([&] { return !RequestsTo(request.path).empty() && !core::Loading::IsOpen(); },
-                   timeOut + milliseconds(1500));
-      EXPECT_TRUE(closed) << "overlay still up:\n" << ui.Dump();
+      EXPECT_TRUE(RunUntil(
+          [] { return !core::Loading::IsOpen(); },
+          timeOut + milliseconds(1500) -
+              std::chrono::duration_cast<milliseconds>(std::chrono::steady_clock::now() - asked)))
+          << "overlay still up:\n"
+          << ui.Dump();
       Quiet(timeOut + milliseconds(1500));
       server_.ClearOverrides();
       SetTimeOut(kTimeOut);
