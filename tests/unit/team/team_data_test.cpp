@@ -235,7 +235,9 @@ TEST_F(TeamDataTest, TeamDescriptions) {
   // A valid game order, so each failure is the description's own required member (the text is
   // left open for the members that follow).
   const std::string order = R"({"lineUp": {"startersNum": 5, "startersPositions": 5, "benchNum": 5,
-      "players": []}, "teamConfig": {"offensive": "inside"})";
+      "players": []}, "teamConfig": {"shooter1PlayerId": 0, "shooter2PlayerId": 0,
+      "shooter3PlayerId": 0, "offensive": "inside", "speed": "fast", "trap": "normal",
+      "pressure": "normal"})";
   const std::string stats = R"("lineUpAvgStats": {"ppp": 1, "generalStats": {"stamina": 1}})";
   EXPECT_NO_THROW(TeamInfoFiller::FillData(
       engine::json::ParseOrThrow(order + ", " + stats + R"(, "roster": []})")));
