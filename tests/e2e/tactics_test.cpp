@@ -20,6 +20,7 @@
 #include "support/client_road_fixture.h"
 #include "team/repositories/team_repository.h"
 #include "ui_kit/loading.h"
+#include "ui_kit/pop_ups.h"
 #include "ui_kit/scene_helper.h"
 #include "ui_kit/tables/dynamic_scroll.h"
 #include "ui_kit/ui_links.h"
@@ -277,6 +278,31 @@ TEST_F(TacticsTest, AShooterOnTheBenchShowsAnEmptyPanelAndStaysInTheBody) {
   EXPECT_EQ(FormValue(Saves()[0], "shooter_1"), "1001");
 }
 
+// A game order that does not read is never saved back: a body from the empty record would wipe
+// the club's line-up and shooters on the server.
+TEST_F(TacticsTest, AnUnreadableGameOrderShowsTheErrorAndSavesNothing) {
+  BootToHome();
+  engine::json::Node copy = engine::json::DeepCopy(core::App::GameOrderConfig);
+  copy->Get("teamConfig")->Remove("pressure");
+  core::App::GameOrderConfig = copy;
+  server_.ClearRequests();
+  ASSERT_TRUE(ui.Click("Footer/ButtonLineUp"));
+  Settle();
+  screen = dynamic_cast<GameOrder*>(core::links::CurrentView());
+  ASSERT_NE(screen, nullptr);
+  ASSERT_NE(screen->GameOrderView.Get(), nullptr);
+  EXPECT_FALSE(screen->GameOrderView->GameOrderRead());
+  EXPECT_EQ(ErrorPopUpsOpen(), std::vector<int>{0});
+  EXPECT_FALSE(core::Loading::IsOpen());
+  core::ShowPopUp::DestroyIfExists();
+  ui.Frames(2);
+
+  ShowTactics();
+  ASSERT_TRUE(ui.Click("Speed/TeamTacticsConfig/Boxes/Box1"));
+  Settle();
+  EXPECT_TRUE(Saves().empty());
+}
+
 TEST_F(TacticsTest, TheRosterPanelListsTheRosterInItsColumns) {
   OpenFromFooter();
   ASSERT_TRUE(ui.Click("RosterButton"));
@@ -352,6 +378,24 @@ TEST_F(GameOrderForMatchTest, TheMatchsOrderWithItsBoxAndNoPrimaryMenus) {
   EXPECT_EQ(FormValue(saved[0], "trap"), "often");
   EXPECT_EQ(RequestsTo("/v1/user/getGameOrderForMatchPositions").size(), 1u);
   EXPECT_TRUE(Saves().empty());
+}
+
+// A match's order that cannot be fetched is never saved back in its empty form.
+TEST_F(GameOrderForMatchTest, AMatchsOrderThatDoesNotComeSavesNothing) {
+  server_.SetOverride(
+      "POST", "/v1/user/getGameOrderForMatchPositions",
+      {500, R"({"status": false, "error": {"code": 999001, "message": "Broken"}})"});
+  Open(false);
+  ASSERT_NE(screen->GameOrderView.Get(), nullptr);
+  EXPECT_FALSE(screen->GameOrderView->GameOrderRead());
+  EXPECT_EQ(ErrorPopUpsOpen(), std::vector<int>{999001});
+  core::ShowPopUp::DestroyIfExists();
+  ui.Frames(2);
+  server_.ClearRequests();
+  ShowTactics();
+  ASSERT_TRUE(ui.Click("Trap/TeamTacticsConfig/Boxes/Box1"));
+  Settle();
+  EXPECT_TRUE(RequestsTo("/v1/user/gameOrderForMatchPositions").empty());
 }
 
 TEST_F(GameOrderForMatchTest, AMatchWithItsOwnOrderShowsTheSavedState) {
