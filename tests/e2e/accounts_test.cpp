@@ -192,7 +192,8 @@ TEST_F(AccountsTest, ChainsThatFailOrAreRefused) {
 TEST_F(AccountsTest, EmailLogInRefusedStaysAndAcceptedStartsTheGame) {
   BootFresh();
   Open("login");
-  const std::string before = prefs_->Get("sessionToken");
+  // A refused log-in ends even a session that was still valid.
+  prefs_->Set("sessionToken", server_.IssueToken());
   ASSERT_TRUE(TypeInto("EmailContainer/Input", "demo@hoopreign.example"));
   ASSERT_TRUE(TypeInto("PasswordContainer/Input", "wrong-pass"));
   ui.Frames(2);
@@ -201,7 +202,7 @@ TEST_F(AccountsTest, EmailLogInRefusedStaysAndAcceptedStartsTheGame) {
   EXPECT_EQ(core::CurrentSceneName(), "login");
   EXPECT_EQ(ErrorPopUpsOpen(), std::vector<int>{110001});
   EXPECT_NE(UiDriver::Dump().find("Incorrect username or password"), std::string::npos);
-  EXPECT_EQ(prefs_->Get("sessionToken"), before);
+  EXPECT_EQ(prefs_->Get("sessionToken"), Session::LoggedOut);
   core::ShowPopUp::DestroyIfExists();
   ui.Frames(2);
 
@@ -213,6 +214,25 @@ TEST_F(AccountsTest, EmailLogInRefusedStaysAndAcceptedStartsTheGame) {
   ASSERT_NE(pool, nullptr);
   EXPECT_EQ(pool->Count(), 0);
   EXPECT_TRUE(Session::IsUsableToken(prefs_->Get("sessionToken")));
+}
+
+// An accepted log-in whose answer holds no usable token logs nobody in, and says so.
+TEST_F(AccountsTest, ALogInAnswerWithoutATokenShowsTheError) {
+  BootFresh();
+  Open("login");
+  server_.SetOverride(
+      "POST", "/v1/auth",
+      {200, R"({"status": true, "result": {"user": {"id": 7, "email": "demo@hoopreign.example"}, )"
+            R"("token": ""}})"});
+  ASSERT_TRUE(TypeInto("EmailContainer/Input", "demo@hoopreign.example"));
+  ASSERT_TRUE(TypeInto("PasswordContainer/Input", "demo-pass-1"));
+  ui.Frames(2);
+  ASSERT_TRUE(ui.Click("Card/BtnLogin"));
+  Settle();
+  EXPECT_EQ(core::CurrentSceneName(), "login");
+  EXPECT_EQ(ErrorPopUpsOpen(), std::vector<int>{0});
+  EXPECT_FALSE(core::Loading::IsOpen());
+  EXPECT_EQ(prefs_->Get("sessionToken"), Session::LoggedOut);
 }
 
 TEST_F(AccountsTest, SocialSignUpSendsTheSocialId) {
