@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app_core/configs/collect_coins.h"
 #include "app_core/configs/colors.h"
 #include "app_core/exceptions/exceptions.h"
 #include "app_core/utilities/var_helper.h"
@@ -9,7 +10,6 @@
 #include "engine/core/log.h"
 #include "engine/resource/template.h"
 #include "market/repositories/economy_repository.h"
-#include "season/configs/collect_coins.h"
 #include "ui_kit/animations/collect_item.h"
 #include "ui_kit/buttons/custom_button.h"
 #include "ui_kit/header.h"
