@@ -20,6 +20,7 @@
 #include "team/views/conditions.h"
 #include "team/views/player_card.h"
 #include "test_server.h"
+#include "ui_kit/header.h"
 #include "ui_kit/loading.h"
 #include "ui_kit/scene_helper.h"
 #include "ui_kit/tables/dynamic_scroll.h"
@@ -267,11 +268,20 @@ TEST_F(TeamPlayerCardTest, ApplyingSendsTheOrderAndRedrawsFromTheAnswer) {
 
 TEST_F(TeamPlayerCardTest, ApplyingWithoutACallbackRefreshesTheHeaderOnly) {
   OpenCard(0, Own(1004));
+  auto* header = dynamic_cast<core::Header*>(core::links::CurrentHeader());
+  ASSERT_NE(header, nullptr);
+  engine::Label* morale = header->ObjViewHeader->NumMorale.Get();
+  ASSERT_NE(morale, nullptr);
+  // The demo club holds three morale items.
+  ASSERT_EQ(morale->Text(), "3");
   Tap("Morales");
+  server_.ClearRequests();
   Apply("Morales");
   Settle();
   EXPECT_EQ(RequestsTo("/v1/user/applyConditionsToPlayer").size(), 1u);
-  EXPECT_EQ(Side("Morales", "ActionText"), "Very good");
+  // The header reads the items again from the server: one was spent.
+  EXPECT_EQ(morale->Text(), "2");
+  EXPECT_EQ(RequestsTo("/v1/user/roster").size(), 1u);
   EXPECT_FALSE(core::Loading::IsOpen());
 }
 
