@@ -34,7 +34,9 @@ void ObjViewGeneratingIncome::Run() {
     EnableCollectCoins(nullptr);
     return;
   }
-  countdown->SetRemainingTime(TimeToWait);
+  // The update below counts one second down as it writes the time: the countdown starts one
+  // above, so it shows the wait and ends with it rather than a second before the button is due.
+  countdown->SetRemainingTime(TimeToWait + 1);
   countdown->EnableActionOnFinish();
   engine::Handle<ObjViewGeneratingIncome> self(this);
   countdown->SetActionOnFinished([self](engine::Object* finished) {
@@ -44,8 +46,10 @@ void ObjViewGeneratingIncome::Run() {
 }
 
 void ObjViewGeneratingIncome::EnableCollectCoins(engine::Object*) {
-  if (engine::Object* collect = CollectMarketingBlock.Get()) collect->SetActive(true);
+  // Hidden first: the countdown may end before the wall clock's wait does, and the button shown
+  // then brings this block back with the seconds still left; hiding it after would show neither.
   GetObject().SetActive(false);
+  if (engine::Object* collect = CollectMarketingBlock.Get()) collect->SetActive(true);
 }
 
 void ObjViewCollectCoins::Start() {
