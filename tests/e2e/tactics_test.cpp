@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -396,6 +397,51 @@ TEST_F(GameOrderForMatchTest, AMatchsOrderThatDoesNotComeSavesNothing) {
   ASSERT_TRUE(ui.Click("Trap/TeamTacticsConfig/Boxes/Box1"));
   Settle();
   EXPECT_TRUE(RequestsTo("/v1/user/gameOrderForMatchPositions").empty());
+}
+
+// The box's button saves the shown line-up for the match and switches the box to its saved state.
+TEST_F(GameOrderForMatchTest, TheBoxSavesTheShownLineUp) {
+  Open(false);
+  auto* box = Box()->GetBehaviour<Views::gameOrder::ObjViewSaveDefaultButton>();
+  ui.ClickAt(ui.CentreOf(*box->SaveActionButton));
+  Settle();
+  const auto saved = RequestsTo("/v1/user/gameOrderForMatchPositions");
+  ASSERT_EQ(saved.size(), 1u);
+  EXPECT_EQ(FormValue(saved[0], "scheduler_central_id"), "9001");
+  // Every player shown in the line-up, and no one else.
+  std::vector<std::string> sent, shown;
+  for (const auto& [key, value] : saved[0].form)
+    if (key.size() > 12 && key.compare(key.size() - 12, 12, "[players_id]") == 0)
+      sent.push_back(value);
+  const auto& order = screen->GameOrderView->ObjGameOrder;
+  for (const auto* list : {&order.Starters, &order.Bench1})
+    for (const auto& entry : *list)
+      if (entry.PlayerId > 0) shown.push_back(std::to_string(entry.PlayerId));
+  std::sort(sent.begin(), sent.end());
+  std::sort(shown.begin(), shown.end());
+  ASSERT_EQ(shown.size(), 10u);
+  EXPECT_EQ(sent, shown);
+  EXPECT_FALSE(box->SaveDefaultMessage->ActiveSelf());
+  EXPECT_TRUE(box->LineupSavedMessage->ActiveSelf());
+  EXPECT_FALSE(box->SaveActionButton->ActiveSelf());
+}
+
+TEST_F(GameOrderForMatchTest, ASlotChangeSwitchesTheBoxToItsSavedState) {
+  Open(false);
+  auto* box = Box()->GetBehaviour<Views::gameOrder::ObjViewSaveDefaultButton>();
+  ASSERT_TRUE(box->SaveActionButton->ActiveSelf());
+  Views::gameOrder::LineUp* lineUp = screen->GameOrderView->GetLineUp();
+  auto slot = [lineUp](int number) -> engine::Object* {
+    for (const auto& s : lineUp->Slots())
+      if (s && s->GetBehaviour<Views::gameOrder::ObjViewSlot>()->SlotPosition == number)
+        return s.Get();
+    return nullptr;
+  };
+  ui.Drag(*slot(0)->GetBehaviour<Views::gameOrder::ObjViewSlot>()->PlayerContainer, *slot(5));
+  Settle();
+  EXPECT_FALSE(box->SaveDefaultMessage->ActiveSelf());
+  EXPECT_TRUE(box->LineupSavedMessage->ActiveSelf());
+  EXPECT_FALSE(box->SaveActionButton->ActiveSelf());
 }
 
 TEST_F(GameOrderForMatchTest, AMatchWithItsOwnOrderShowsTheSavedState) {
