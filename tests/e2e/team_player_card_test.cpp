@@ -11,9 +11,11 @@
 #include "app_core/app.h"
 #include "app_core/language/language.h"
 #include "engine/json/json.h"
+#include "engine/platform/settings.h"
 #include "engine/ui/components.h"
 #include "market/server/loaders.h"
 #include "server/loaders/loaders.h"
+#include "server/loaders/server_data_repository.h"
 #include "support/client_road_fixture.h"
 #include "team/repositories/player_filled.h"
 #include "team/repositories/player_repository.h"
@@ -283,6 +285,39 @@ TEST_F(TeamPlayerCardTest, ApplyingWithoutACallbackRefreshesTheHeaderOnly) {
   EXPECT_EQ(morale->Text(), "2");
   EXPECT_EQ(RequestsTo("/v1/user/roster").size(), 1u);
   EXPECT_FALSE(core::Loading::IsOpen());
+}
+
+// The free video gives one item of the side's kind and applies it to the player at once.
+TEST_F(TeamPlayerCardTest, TheFreeVideoGivesOneItemAndAppliesIt) {
+  namespace platform = engine::platform;
+  const auto before = std::make_shared<platform::Settings>(platform::Settings::Current());
+  auto settings = std::make_shared<platform::Settings>(platform::Settings::Current());
+  settings->Set(platform::setting::kSandboxVideoReady, "true");
+  settings->Set(platform::setting::kSandboxVideoOutcome, "finished");
+  platform::Settings::SetCurrent(settings);
+  using namespace repositories::ServerConexion;
+  ServerDataRepository::Make<ServerDataVideoReward>()->GetFromServer(false);
+  Settle();
+  OpenCard(0, Own(1004));
+  Tap("Morales");
+  server_.ClearRequests();
+  engine::Object* free = ui.Find(
+      "playerCard/ScrollView_Skills/Conditions/HireBlocks/MoralesHire/ShowVideoBtnContainer");
+  ASSERT_NE(free, nullptr) << ui.Dump();
+  ui.ClickAt(ui.CentreOf(*free));
+  Settle();
+  const auto videos = RequestsTo("/v1/user/rewards/video");
+  ASSERT_EQ(videos.size(), 1u);
+  EXPECT_EQ(videos[0].form,
+            (std::vector<std::pair<std::string, std::string>>{{"type", "morales"}}));
+  const auto applied = RequestsTo("/v1/user/applyConditionsToPlayer");
+  ASSERT_EQ(applied.size(), 1u);
+  EXPECT_EQ(
+      applied[0].form,
+      (std::vector<std::pair<std::string, std::string>>{
+          {"playersId", "1004"}, {"numMorales", "1"}, {"numRests", "0"}, {"numInjuries", "0"}}));
+  EXPECT_FALSE(core::Loading::IsOpen());
+  platform::Settings::SetCurrent(before);
 }
 
 }  // namespace
