@@ -11,6 +11,7 @@
 #include "engine/ui/components.h"
 #include "support/client_road_fixture.h"
 #include "support/kit_fixture.h"
+#include "support/screen_texts.h"
 #include "test_server.h"
 #include "training/views/daily_trainings.h"
 #include "training/views/player_training.h"
@@ -144,6 +145,7 @@ TEST_F(TrainingTest, TheGymShowsItsTextsInTheLanguageAndLeadsToTheCardsByRating)
               core::links::Translate("dailyTraining", true));
     EXPECT_EQ(Text(View()->FindDeepChild("WarmUpsText")),
               core::links::Translate("wamUpsTraining", true));
+    EXPECT_TRUE(screen_texts::ReadsInLanguage());
     Shot(std::string("training_gym_") + c.language);
   }
   core::App::UserLanguage = "en";
@@ -206,6 +208,7 @@ TEST_F(TrainingTest, BuyingInsideTrainsTheCardAndKeepsItsArrowsOverSorts) {
   Open("dailyTrainings");
   Sort("age");
   ui.Frames(120);
+  EXPECT_TRUE(screen_texts::ReadsInLanguage());
   Shot("training_cards_es", TopCards());
 }
 
@@ -303,6 +306,17 @@ TEST_F(TrainingTest, BlockFirstTheGridOpensTheListOfThatBlock) {
   for (const auto& p : list->Parameters.Data) ids.push_back(p.PlayersId);
   EXPECT_EQ(ids, (std::vector<std::int32_t>{1010, 1007, 1011, 1003, 1004, 1001, 1002, 1009, 1008,
                                             1005, 1006, 1012}));
+
+  core::App::UserLanguage = "es";
+  Open("trainingBlocks");
+  EXPECT_TRUE(screen_texts::ReadsInLanguage());
+  Shot("training_blocks_es");
+  Open("applyTrainings");  // the block of the last choice
+  EXPECT_EQ(ui.Read("View/TrainingCardStats/TrainingLevelText"), "Nivel 4");
+  EXPECT_TRUE(screen_texts::ReadsInLanguage(nullptr, {"3p"}));  // its text is its key
+  list = View()->GetBehavioursInChildren<ApplyTrainingsScroll>().front();
+  Shot("training_apply_es", {View()->FindDeepChild("TrainingCardStats"),
+                             &list->RowFor(0)->GetObject(), &list->RowFor(1)->GetObject()});
 }
 
 }  // namespace

@@ -324,10 +324,15 @@ void ApplyTrainingsScroll::UpdateViewsHolder(engine::Object& row, int index) {
   if (index < 0 || index >= static_cast<int>(Parameters.Data.size())) return;
   auto rows = row.GetBehavioursInChildren<ObjViewApplyTrainingCardPlayer>();
   if (rows.empty()) return;
-  ApplyTrainings::FillPlayerTrainingCard(Parameters.Data[index], *rows.front());
+  ObjViewApplyTrainingCardPlayer* r = rows.front();
+  // A row is made after the screen has translated its labels, and shown only once bound.
+  if (!r->Translated) {
+    ::core::links::TranslateLabels(r->GetObject());
+    r->Translated = true;
+  }
+  ApplyTrainings::FillPlayerTrainingCard(Parameters.Data[index], *r);
   // The heavy parts go while the row is out of view.
   if (auto* visibility = row.GetBehaviour<::core::ManageScrollItemsVisibility>()) {
-    auto* r = rows.front();
     visibility->ApplyTrainingCard = {r->PlayerInfo, r->ApplyButtonContainer,
                                      r->TrainingStatsPercentage, r->Border};
   }

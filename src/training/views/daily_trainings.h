@@ -70,6 +70,7 @@ class ObjViewApplyTrainingCardPlayer : public ::core::ObjViewBase {
                 RebPercentage, AstLevel, AstPercentage, StlLevel, StlPercentage, BlkLevel,
                 BlkPercentage, FgProgresBar, Fg3PProgresBar, FtProgresBar, RebProgresBar,
                 AstProgresBar, StlProgresBar, BlkProgresBar)
+  bool Translated = false;
 
  protected:
   void OnCreate() override;
