@@ -43,8 +43,9 @@ std::string Roster(int count) {
             R"(, "height": "6'7\"", "weight": "220", "skin": "white", "tshirt": "3",
     "inside": 70, "outside": 71, "handle": 72, "defense": 73, "rebound": 74, "potential": 80,
     "stamina": 90, "general": )" +
-            std::to_string(60 + (i * 7) % 30) + R"(, "fg3pm": 2, "fg3pa": 5, "positions": [)" +
-            std::to_string(i % 5) + R"(],
+            std::to_string(60 + (i * 7) % 30) +
+            R"(, "fg3pm": 2, "fg3pa": 5, "fg3pper": 40, "positions": [)" + std::to_string(i % 5) +
+            R"(],
     "conditions": {"injuries": {"quantity": 0, "itemEffect": 10, "strikeItemsToComplete": 0},
                    "morales": {"quantity": 90, "itemEffect": 5, "strikeItemsToComplete": 2},
                    "rests": {"quantity": 85, "itemEffect": 5, "strikeItemsToComplete": 3}},
@@ -99,6 +100,10 @@ void BM_TrainingSortClick40Players(benchmark::State& state) {
   adapter->spacing = 16;
   auto* cards = list->AddBehaviour<Views::dailyTraining::PlayerTrainingScroll>();
   for (int i = 0; i < 5; ++i) engine::FrameLoop::RunFrame();  // the first list
+  if (cards->GetPlayers().size() != 40) {
+    state.SkipWithError("the roster did not read");
+    return;
+  }
 
   using Actions::sortPlayers::SortPlayersByAge;
   using Actions::sortPlayers::SortPlayersByLevel;
