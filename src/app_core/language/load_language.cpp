@@ -17,14 +17,18 @@ namespace {
 using engine::Handle;
 using engine::Label;
 
-// Active labels of every root (the loaded scenes and the persistent objects) of one kind.
+// Labels of one kind under `root`, hidden ones included: a panel shown later must not show
+// its keys.
+void LabelsUnder(const engine::Object& root, bool rich, std::vector<Label*>& out) {
+  for (Label* l : root.GetBehavioursInChildren<Label>(true)) {
+    if (l->richText == rich) out.push_back(l);
+  }
+}
+
+// Labels of every root (the loaded scenes and the persistent objects) of one kind.
 std::vector<Label*> SceneLabels(bool rich) {
   std::vector<Label*> out;
-  for (engine::Object* root : engine::Roots()) {
-    for (Label* l : root->GetBehavioursInChildren<Label>(false)) {
-      if (l->richText == rich) out.push_back(l);
-    }
-  }
+  for (engine::Object* root : engine::Roots()) LabelsUnder(*root, rich, out);
   return out;
 }
 
@@ -64,11 +68,12 @@ void LoadLanguage::LoadViewLanguage() {
 }
 
 void LoadLanguage::LoadChildrenLanguage(engine::Object* /*object*/) {
-  std::vector<Handle<Label>> labels;
-  for (Label* l : GetObject().GetBehavioursInChildren<Label>(false)) {
-    if (l->richText) labels.emplace_back(l);
-  }
-  StartRoutine(TranslateArray(std::move(labels)));
+  std::vector<Label*> plain;
+  LabelsUnder(GetObject(), false, plain);
+  for (Label* l : plain) TranslateGuarded(*l);
+  std::vector<Label*> rich;
+  LabelsUnder(GetObject(), true, rich);
+  if (!rich.empty()) StartRoutine(TranslateArray({rich.begin(), rich.end()}));
 }
 
 void LoadLanguage::ReviewTextTypes() {
