@@ -21,14 +21,15 @@ class LoadLanguage : public SceneAgentBase {
  public:
   static constexpr std::string_view LanguageTagIdentifier = "lan";
 
-  // A screen: every plain tagged label of the loaded scenes right away, every rich-text one a
-  // frame later, active or not.
+  // A screen: the shown plain labels of the loaded scenes and every plain label of the screen's
+  // own object (this behaviour's), hidden ones included, right away; the rich-text ones of both
+  // a frame later. Parked screens keep what they show.
   void LoadViewLanguage();
   // A template: the labels on this behaviour's object and below it, active or not: plain ones
   // now, rich-text ones a frame later. The argument is not read; callers put this behaviour on
   // the object to translate.
   void LoadChildrenLanguage(engine::Object* object = nullptr);
-  // Every plain label of the loaded scenes, now.
+  // Every shown plain label of the loaded scenes, now.
   static void ReviewTextTypes();
 
   // One label: translated when its tag is "lan-KEY"; anything else leaves it alone. A label

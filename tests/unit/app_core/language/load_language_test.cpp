@@ -54,6 +54,11 @@ TEST_F(LoadLanguageTest, AScreenTranslatesPlainLabelsAtOnceAndRichOnesOneFrameLa
   engine::Object* panel = engine::CreateUiObject("Panel", canvas_);
   Label* hiddenPlain = MakeLabel("HiddenPlain", "lan-coins", false, panel);
   panel->SetActive(false);
+  // A parked screen keeps what it shows.
+  engine::Object* parked = engine::CreateCanvas();
+  Label* parkedPlain = MakeLabel("ParkedPlain", "lan-coins", false, parked);
+  Label* parkedRich = MakeLabel("ParkedRich", "lan-coins", true, parked);
+  parked->SetActive(false);
 
   auto* loader = canvas_->AddBehaviour<LoadLanguage>();
   engine::LogCapture log;
@@ -70,6 +75,8 @@ TEST_F(LoadLanguageTest, AScreenTranslatesPlainLabelsAtOnceAndRichOnesOneFrameLa
   EXPECT_EQ(richBare->Text(), "original");
   EXPECT_EQ(other->Text(), "original");
   EXPECT_EQ(hidden->Text(), "Level");
+  EXPECT_EQ(parkedPlain->Text(), "original");
+  EXPECT_EQ(parkedRich->Text(), "original");
 }
 
 TEST_F(LoadLanguageTest, AScreenWithOnlyPlainLabelsTranslatesThemAtOnce) {
