@@ -342,7 +342,6 @@ TEST_F(ChallengeSetUpTest, RevengeWithoutRewardsShowsTheTitleAlone) {
                      ->GetBehaviour<ObjViewTeamPanelRevenge>();
   ASSERT_TRUE(UiDriver::Screenshot("challenge_setup_revenge.png"));
   using core::links::Translate;
-  // The text table has no "challenges": the key itself is shown.
   EXPECT_EQ(RowTexts(*panel.RightList),
             (std::vector<std::string>{"ChallengeCostsTitle:" + Translate("cost") + ":",
                                       "RewardToGet:3 challenges",

@@ -4,7 +4,20 @@
 Authoring aid only: the generated table is committed and the build never runs this.
 Sources are tab-separated lines "key<TAB>en<TAB>es[<TAB>de]"; a literal "\\n" in a
 text becomes a raw line break in the table (the game's reader accepts raw breaks,
-and the table keeps them that way). Keys are written in the order of the key list.
+and the table keeps them that way).
+
+The numbered files (01.tsv ...) hold the game's original 1,100 keys, listed in
+tests/fixtures/text_keys.txt; they are written first, in the list's order. Every
+other file holds keys added since, one file per feature (challenges.tsv, ...);
+those follow in alphabetical order, so two files never fight over a place.
+
+Adding a key (see README.md beside this file):
+  1. add a line "key<TAB>English<TAB>Spanish" to the feature's file under src/
+     (create src/<feature>.tsv if there is none);
+  2. run tools/texts/build.py and commit the source and resources/tables/texts.json.
+A key may be defined once; an added file cannot redefine an original key.
+scripts/check_text_keys.py (run by ctest) fails on a key the code or a template
+uses that the table lacks.
 
 usage: build.py [--check]   (--check: exit 1 when the committed table is stale)
 """
@@ -55,6 +68,7 @@ def load_sources():
                 if key in entries:
                     sys.exit(f"{path}:{n}: duplicate key {key}")
                 entries[key] = {lang: unescape(t) for lang, t in zip(LANGS, cols[1:])}
+                entries[key]["file"] = os.path.basename(path)
     return entries
 
 
@@ -74,9 +88,15 @@ def main():
         keys = [k.strip() for k in f if k.strip()]
     entries = load_sources()
     missing = [k for k in keys if k not in entries]
-    extra = [k for k in entries if k not in set(keys)]
-    if missing or extra:
-        sys.exit(f"missing keys: {missing}\nkeys not in the list: {extra}")
+    if missing:
+        sys.exit(f"original keys missing from the sources: {missing}")
+    original = set(keys)
+    for key, texts in entries.items():
+        if key in original and not texts["file"][0].isdigit():
+            sys.exit(f"{texts['file']}: {key} is an original key; its text stays in the numbered files")
+        if key not in original and not (texts.get("en") and texts.get("es")):
+            sys.exit(f"{texts['file']}: added key {key} needs an English and a Spanish text")
+    keys = keys + sorted(k for k in entries if k not in original)
     text = render(entries, keys)
     if "--check" in sys.argv:
         with open(OUT, encoding="utf-8") as f:

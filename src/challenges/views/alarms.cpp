@@ -43,18 +43,17 @@ ScrollAlarms::Duration ScrollAlarms::DurationOf(std::int32_t t) {
   if (t > Times::Day) {
     if (t < Times::Week) {
       const std::int32_t n = t / Times::Day;
-      return {n, n < 2 ? "day" : "days"};
+      return Duration{n, n < 2 ? "day" : "days"};
     }
     const std::int32_t n = t / Times::Week;
-    return {n, n < 2 ? "week" : "weeks"};
+    return Duration{n, n < 2 ? "week" : "weeks"};
   }
   const std::int32_t n = t / Times::Hour;
-  return {n, n > 1 ? "hours" : "hour"};
+  return Duration{n, n > 1 ? "hours" : "hour"};
 }
 
 std::string ScrollAlarms::DurationText(std::int32_t seconds) {
   const Duration d = DurationOf(seconds);
-  // The text table has no "hour": the look-up yields the key itself.
   return std::to_string(d.Count) + " " + Translate(d.UnitKey, false);
 }
 

@@ -191,7 +191,6 @@ void LoadCosts::AddCostByType(const objects::ObjCosts& cost, engine::Object& par
   } else if (cost.Type == "LIVES" && cost.Cost == 1) {
     text = "1 " + Translate("challengeSingular");
   } else if (cost.Type == "LIVES" && cost.Cost >= 2) {
-    // The text table has no "challenges": the look-up yields the key itself.
     text = std::to_string(cost.Cost) + " " + Translate("challenges", false);
   } else {
     return;

@@ -86,25 +86,79 @@ TEST_F(TextTable, HoldsRawLineBreaksThatOnlyTheGamesReaderAccepts) {
   EXPECT_GT(broken, 0);
 }
 
-TEST_F(TextTable, HasEveryListedKeyWithEnglishAndSpanishAndNothingElse) {
+// The game's original keys stay: keys are added through tools/texts/, never renamed or dropped.
+TEST_F(TextTable, KeepsEveryOriginalKey) {
   const auto keys = ListedKeys();
   ASSERT_EQ(keys.size(), 1100u);
   const std::set<std::string> listed(keys.begin(), keys.end());
   ASSERT_EQ(listed.size(), keys.size()) << "the key list repeats a key";
+  for (const auto& key : keys) EXPECT_TRUE(table_->Get(key)) << "missing key " << key;
+  EXPECT_GE(table_->Count(), keys.size());
+}
 
-  for (const auto& key : keys) {
-    SCOPED_TRACE(key);
-    Node entry = table_->Get(key);
-    ASSERT_TRUE(entry) << "missing key";
-    EXPECT_TRUE(HasText(entry, "en"));
-    EXPECT_TRUE(HasText(entry, "es"));
-    for (const auto& text : entry->Members()) {
+TEST_F(TextTable, EveryKeyHasEnglishAndSpanishAndNothingElse) {
+  for (const auto& member : table_->Members()) {
+    SCOPED_TRACE(member.key);
+    EXPECT_TRUE(HasText(member.value, "en"));
+    EXPECT_TRUE(HasText(member.value, "es"));
+    for (const auto& text : member.value->Members()) {
       EXPECT_TRUE(text.key == "en" || text.key == "es" || text.key == "de") << text.key;
       EXPECT_TRUE(text.value && text.value->IsText()) << text.key << " is not a text";
     }
   }
-  for (const auto& key : table_->Keys()) {
-    EXPECT_TRUE(listed.count(key)) << "key not in the list: " << key;
+}
+
+// The texts the frame of the game shows by key, as the game's own table gives them.
+TEST_F(TextTable, FrameTextsAreTheGamesOwn) {
+  struct Row {
+    const char* key;
+    const char* en;
+    const char* es;  // nullptr: not fixed
+  };
+  const Row rows[] = {
+      {"alertTooLong", "This field must be shorter", nullptr},
+      {"alertTooShort", "This field must be longer", nullptr},
+      {"alreadyHaveAccount", "Do you already have an account?", nullptr},
+      {"boss", "boss", "jefe"},
+      {"closeApp", "Do you want to close the app?", nullptr},
+      {"day", "day", nullptr},
+      {"deleteAccountQuestion", "Do you want to delete your account?", nullptr},
+      {"feedbackNotModifyThis", "Please, do not modify this", nullptr},
+      {"feedbackSubject", "Feedback and suggestions", nullptr},
+      {"feedbackWriteHere", "I would like Hoopreign more if... ", nullptr},
+      {"hours", "hours", nullptr},
+      {"howWouldYouRateUs", "How would you rate Hoopreign?", nullptr},
+      {"info", "info.", nullptr},
+      {"inputErrorEmail", "please enter a valid email address", nullptr},
+      {"inputErrorRequired", "compulsory field", nullptr},
+      {"level", "level", nullptr},
+      {"logInTouYourAccount", "Login to your account", nullptr},
+      {"loginFacebook", "Continue with Facebook", nullptr},
+      {"mins", "min", "mins"},
+      {"newMessage", "new message", nullptr},
+      {"noAlarms", "no protection", nullptr},
+      {"notifications", "notifications", nullptr},
+      {"onlyForOldUsers", "Option available for users previously registered with email", nullptr},
+      {"popupIngotsContent", "You don't have enough gems", nullptr},
+      {"remainingTime", "remaining", "tiempo"},
+      {"secs", "secs", "segs"},
+      {"stars", "Stars", nullptr},
+      {"timeRemaining", "time", "restante"},
+      {"youPlayAt", "Your game is played on", nullptr},
+      {"uoTeamName", "You will manage {{{teamName}}}. They have very good players", nullptr},
+      {"st", "<sup>st</sup>", "<sup>er</sup>"},
+      {"nd", "<sup>nd</sup>", "<sup>o</sup>"},
+      {"rd", "<sup>rd</sup>", "<sup>er</sup>"},
+      {"th", "<sup>th</sup>", "<sup>o</sup>"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.key);
+    Node entry = table_->Get(row.key);
+    ASSERT_TRUE(entry && HasText(entry, "en") && HasText(entry, "es"));
+    EXPECT_EQ(entry->Get("en")->AsText(), row.en);
+    if (row.es != nullptr) {
+      EXPECT_EQ(entry->Get("es")->AsText(), row.es);
+    }
   }
 }
 
