@@ -40,7 +40,8 @@ TEST_F(EconomyReadingTest, AmountsAsIntegersOrNumberTexts) {
   }
   // A statement without one of its keys is malformed.
   core::App::Economy = ParseOrThrow(R"({"coins": 5, "bills": 1})");
-  EXPECT_THROW(EconomyRepository::Instance().GetLockedCoins(), core::exceptions::MissingValueException);
+  EXPECT_THROW(EconomyRepository::Instance().GetLockedCoins(),
+               core::exceptions::MissingValueException);
 }
 
 TEST_F(EconomyReadingTest, UpdatingCoinsLocallyWritesAnInteger) {

@@ -3,6 +3,7 @@
 // patch.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <string>
@@ -104,7 +105,10 @@ TEST_F(MarketCallsTest, EveryCallGoesToTheServerEachTimeAndReadsItsAnswer) {
         << path;
   }
   EXPECT_EQ(RequestsTo("/v1/user/buyingPlayers")[0].method, "GET");
-  EXPECT_EQ(RequestsTo("/v1/user/agencyPlayers")[0].form, (Form{{"type", "sale"}}));
+  std::vector<Form> kinds;  // in the order they reached the server
+  for (const auto& r : RequestsTo("/v1/user/agencyPlayers")) kinds.push_back(r.form);
+  EXPECT_EQ(std::count(kinds.begin(), kinds.end(), Form{{"type", "sale"}}), 2);
+  EXPECT_EQ(std::count(kinds.begin(), kinds.end(), Form{{"type", "top"}}), 2);
   EXPECT_EQ(RequestsTo("/v1/user/agencyPlayerInfo")[0].form, (Form{{"transferId", "7102"}}));
   EXPECT_TRUE(policy_->failures.empty());
 }

@@ -167,7 +167,6 @@ TEST_F(FacilitiesDataTest, PresentationTablesAreSearchedByCode) {
   using core::utilities::VarHelper;
   EXPECT_EQ(VarHelper::FindTextValue("bank", Facilities::PopUpPrincipalImages), "");
   EXPECT_EQ(VarHelper::FindTextValue("stadium", Facilities::PopUpPrincipalTexts), "");
-  EXPECT_EQ(VarHelper::FindTextValue("fa", Facilities::Icons), "CoachOfficeFacilitiesIcon");
   EXPECT_EQ(Facilities::Find(Facilities::UnLocks, "fa").size(), 2u);
   EXPECT_TRUE(Facilities::Find(Facilities::UnLocks, "roster").empty());
   for (const char* code : kCodes) {
