@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app_core/app.h"
@@ -23,8 +24,8 @@ request::OkCallback ServerDataSeasonStatsRepository::StatHandler(const Stat& sta
   auto self = std::static_pointer_cast<ServerDataSeasonStatsRepository>(shared_from_this());
   std::string slot(stat.Slot);
   return [self, slot](const Node& answer) {
-    if (!HasResult(answer)) {
-      self->RequestKo(answer, ObjError{0, "Answer without result", self->Path()});
+    if (std::optional<std::string> refused = Refusal(slot, answer)) {
+      self->RequestKo(answer, ObjError{0, *refused, self->Path()});
       return;
     }
     try {

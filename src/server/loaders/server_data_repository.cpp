@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "app_core/app.h"
+#include "app_core/slot_kinds.h"
 #include "engine/core/log.h"
 #include "server/cache/cache_server_data.h"
 #include "server/loaders/server_error_policy.h"
@@ -23,6 +24,15 @@ std::string ServerDataRepository::Path() const {
 
 bool ServerDataRepository::HasResult(const Node& answer) {
   return answer && answer->IsObject() && answer->Get("result") != nullptr;
+}
+
+std::optional<std::string> ServerDataRepository::Refusal(std::string_view slot,
+                                                         const Node& answer) {
+  if (!HasResult(answer)) return "Answer without result";
+  if (!core::FitsSlot(slot, answer->Get("result"))) {
+    return "Result of the wrong kind for " + std::string(slot);
+  }
+  return std::nullopt;
 }
 
 request::OkCallback ServerDataRepository::OkHandler() {
@@ -79,10 +89,12 @@ void ServerDataRepository::DeleteFromServer() {
 }
 
 void ServerDataRepository::RequestOk(const Node& answer) {
-  if (AppVarName && !HasResult(answer)) {
-    // No data for the slot: a failure, so the slot keeps what it had.
-    RequestKo(answer, ObjError{0, "Answer without result", Path()});
-    return;
+  if (AppVarName) {
+    if (std::optional<std::string> refused = Refusal(*AppVarName, answer)) {
+      // No data for the slot: a failure, so the slot keeps what it had.
+      RequestKo(answer, ObjError{0, *refused, Path()});
+      return;
+    }
   }
   CacheServerData::Instance().CacheRequest(Url, Form, answer);
   SetAppContent(answer);

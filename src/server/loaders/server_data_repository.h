@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "engine/behaviour/behaviour.h"
@@ -62,7 +63,7 @@ class ServerDataRepository : public std::enable_shared_from_this<ServerDataRepos
   virtual void DeleteFromServer();
 
   // Success: the answer cached, its "result" written into the slot, then RequestOkCallBack.
-  // An answer that is not an object with a "result" is handed to RequestKo instead (code 0).
+  // An answer the slot cannot take (Refusal) is handed to RequestKo instead (code 0).
   virtual void RequestOk(const Node& answer);
   virtual void RequestOkCallBack(const Node& result);
   // Failure: the error policy, then the failure action. The slot keeps its value.
@@ -73,6 +74,10 @@ class ServerDataRepository : public std::enable_shared_from_this<ServerDataRepos
 
   // Whether the answer carries data for a slot.
   static bool HasResult(const Node& answer);
+  // Why the answer's "result" cannot go into the slot named `slot` (none: it can). The one
+  // decision for every writer of server answers into the store: a "result" that does not read
+  // as the slot's kind (core::FitsSlot) is no data, so the slot keeps its last good value.
+  static std::optional<std::string> Refusal(std::string_view slot, const Node& answer);
   // The path of `Url` from "/v1" on, as the errors name it.
   std::string Path() const;
 

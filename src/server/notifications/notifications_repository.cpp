@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <exception>
+#include <optional>
+#include <string>
 
 #include "app_core/app.h"
 #include "app_core/utilities/json_helper.h"
@@ -22,11 +24,10 @@ const engine::json::Value::Array* ArrayOf(const Node& slot) {
   return slot && slot->IsArray() ? &slot->Elements() : nullptr;
 }
 
-// The answer's "result" into a slot; false when the answer carries none.
+// The answer's "result" into a slot; false when the slot cannot take it.
 bool StoreResult(std::string_view slot, const Node& answer) {
-  if (!conexion::ServerDataRepository::HasResult(answer)) {
-    engine::LogError(std::string("notifications: answer without \"result\" for ") +
-                     std::string(slot));
+  if (std::optional<std::string> refused = conexion::ServerDataRepository::Refusal(slot, answer)) {
+    engine::LogError("notifications: " + *refused);
     return false;
   }
   core::App::SetSlot(slot, answer->Get("result"));
@@ -128,11 +129,9 @@ void NotificationsSettings::ChangeBetweenStatus(
   loader->SetUrlName(configs::Urls::UserSettingsNotif());
   loader->SetForm(body.GetWwwForm());
   loader->SetRequestOk([onOk, onKo](const Node& answer) {
-    if (ServerConexion::ServerDataRepository::HasResult(answer)) {
-      RequestOk(answer);
+    if (StoreResult("UserNotificationsSettings", answer)) {
       if (onOk) onOk();
     } else if (onKo) {
-      engine::LogError("notifications: switch answer without \"result\"");
       onKo();
     }
   });

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app_core/slot_kinds.h"
 #include "engine/core/log.h"
 #include "support/store_test.h"
 
@@ -152,6 +153,34 @@ TEST_F(AppTest, AppRepositoryReadsTheDeviceOnEveryCall) {
   device->system_language = "Spanish";
   EXPECT_EQ(repositories::AppRepository::Instance().GetDeviceLang(), "Spanish");
   engine::platform::Device::SetCurrent(nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// Every JSON slot has its kind, so that a new slot cannot take an answer of any shape.
+TEST_F(AppTest, EveryJsonSlotHasItsKind) {
+  for (const auto& m : App::Members()) {
+    const bool json = std::get_if<App::Node*>(&m.Ref) != nullptr;
+    EXPECT_EQ(core::KindOfSlot(m.Name) != core::SlotKind::None, json) << m.Name;
+  }
+  EXPECT_EQ(core::KindOfSlot("NoSuchSlot"), core::SlotKind::None);
+  const struct {
+    const char* slot;
+    const char* value;
+    bool fits;
+  } cases[] = {
+      {"TeamInfo", "{}", true},    {"TeamInfo", "[]", false},   {"TeamInfo", "\"x\"", false},
+      {"TeamInfo", "0", false},    {"TeamInfo", "null", false}, {"Roster", "[]", true},
+      {"Roster", "{}", false},     {"Roster", "true", false},   {"UserLanguage", "\"en\"", false},
+      {"NoSuchSlot", "{}", false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(core::FitsSlot(c.slot, engine::json::ParseOrThrow(c.value)), c.fits)
+        << c.slot << " " << c.value;
+  }
+  EXPECT_FALSE(core::FitsSlot("TeamInfo", nullptr));
 }
 
 }  // namespace

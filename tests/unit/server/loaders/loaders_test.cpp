@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <set>
 
@@ -136,9 +138,8 @@ TEST_F(LoadersTest, EveryAnswerEndsInOneDefinedPath) {
       {"ordinary error of wrong kinds", Kind::Ordinary,
        testserver::Override{500, R"({"status":"no","error":"boom"})"}, false, false, "old", "ko", 0,
        0, "default:0"},
-      // The loader cannot know a slot's shape: the answer goes in, and its readers raise.
       {"ordinary result of another kind", Kind::Ordinary,
-       testserver::Override{200, R"({"result":5})"}, false, false, "fixture", "ok"},
+       testserver::Override{200, R"({"result":5})"}, false, false, "old", "ko", 0, 0, "default:0"},
       {"achievements 200", Kind::Achievements, std::nullopt, false, false, "fixture", "ok"},
       {"achievements tolerated", Kind::Achievements,
        testserver::Override{400, R"({"error":{"code":2300002}})"}, false, false, "[]", "ko",
@@ -224,6 +225,58 @@ TEST_F(LoadersTest, EveryAnswerEndsInOneDefinedPath) {
     EXPECT_EQ(policy_->calls, expected_policy);
     EXPECT_EQ(core::App::ErrorsToIgnore, c.counted);
   }
+}
+
+TEST_F(LoadersTest, AResultNotOfTheSlotsKindIsAFailureAndTheSlotKeepsItsValue) {
+  struct Case {
+    const char* name;
+    const char* kept;  // the last good value
+    std::function<std::shared_ptr<ServerDataRepository>()> make;
+    std::vector<const char*> wrong;  // results that do not read as the slot's kind
+  };
+  const Case slots[] = {
+      {"TeamInfo",
+       R"({"teamId":1})",
+       [] { return ServerDataRepository::Make<ServerDataTeamRepository>(); },
+       {R"([{"teamId":2}])", R"([])", R"("x")", "5", "2.5", "true", "null"}},
+      {"Roster",
+       R"([{"playersId":1}])",
+       [] { return ServerDataRepository::Make<ServerDataRosterRepository>(); },
+       {R"({"playersId":2})", R"({})", R"("x")", "5", "null"}},
+  };
+  for (const Case& slot : slots) {
+    for (const char* result : slot.wrong) {
+      SCOPED_TRACE(std::string(slot.name) + " answered " + result);
+      core::App::SetSlot(slot.name, ParseOrThrow(slot.kept));
+      CacheServerData::Instance().Clear();
+      policy_->calls.clear();
+      auto loader = slot.make();
+      int ok = 0;
+      int ko = 0;
+      loader->SetActionOnOk([&] { ++ok; });
+      loader->SetActionOnKo([&] { ++ko; });
+      loader->RequestOk(ParseOrThrow(std::string(R"({"status": true, "result": )") + result + "}"));
+      EXPECT_EQ(engine::json::Write(*core::App::FindSlot(slot.name)), slot.kept);
+      EXPECT_EQ(policy_->calls, std::vector<std::string>{"default:0"});
+      EXPECT_EQ(ok, 0);
+      EXPECT_EQ(ko, 1);
+      EXPECT_FALSE(CacheServerData::Instance().GetItemCached(loader->Url)) << "a refused answer "
+                                                                              "is not cached";
+    }
+  }
+  // The season leaders write their five slots through their own handler: the same rule.
+  auto stats = ServerDataRepository::Make<ServerDataSeasonStatsRepository>();
+  const auto& ppp = ServerDataSeasonStatsRepository::Stats[0];
+  core::App::SetSlot(ppp.Slot, ParseOrThrow(R"(["kept"])"));
+  policy_->calls.clear();
+  stats->StatHandler(ppp)(ParseOrThrow(R"({"result": {"leaders": []}})"));
+  EXPECT_EQ(engine::json::Write(Slot(ppp.Slot)), R"(["kept"])");
+  EXPECT_EQ(policy_->calls, std::vector<std::string>{"default:0"});
+  // What reads as the kind goes in, an empty one too.
+  core::App::SetSlot("Roster", ParseOrThrow(R"([1])"));
+  ServerDataRepository::Make<ServerDataRosterRepository>()->RequestOk(
+      ParseOrThrow(R"({"result": []})"));
+  EXPECT_EQ(engine::json::Write(core::App::Roster), "[]");
 }
 
 TEST_F(LoadersTest, AScreenGoneBeforeTheAnswerIsNotCalledButTheSlotIsWritten) {

@@ -1,0 +1,107 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <exception>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/core/uncaught.h"
+#include "engine/ui/driver.h"
+#include "server/request/request.h"
+#include "support/client_road_fixture.h"
+#include "ui_kit/go_back.h"
+#include "ui_kit/loading.h"
+#include "ui_kit/scene_helper.h"
+
+// One thing a player does on the way to a screen: a click by path, or some frames of waiting.
+struct WalkStep {
+  std::string click;
+  int frames = 0;
+};
+inline WalkStep Click(std::string path) {
+  return {std::move(path), 0};
+}
+inline WalkStep Wait(int frames) {
+  return {"", frames};
+}
+// The side menu's entry of that key, from any screen with the header's menu icon.
+inline std::vector<WalkStep> SideMenu(const std::string& key) {
+  return {Click("Header/MenuIcon"), Wait(3), Click("SideMenuContent/" + key)};
+}
+inline std::vector<WalkStep> Then(std::vector<WalkStep> a, const std::vector<WalkStep>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+// The real client booted to home, walked by clicks; it counts what escapes into the frame.
+//
+//   BootToHome();
+//   ASSERT_TRUE(Walk(SideMenu("battles")));
+//   EXPECT_EQ(uncaught_, 0);
+class ScreenWalkTest : public ClientRoadTest {
+ protected:
+  void SetUp() override {
+    ClientRoadTest::SetUp();
+    core::GoBack::Reset();
+    previous_ = engine::SetUncaughtHandler(nullptr);
+    engine::SetUncaughtHandler([this](std::exception_ptr e) {
+      ++uncaught_;
+      if (previous_) previous_(e);
+    });
+    PrepareBoot();
+  }
+  void TearDown() override {
+    engine::SetUncaughtHandler(previous_);
+    core::GoBack::Reset();
+    ClientRoadTest::TearDown();
+  }
+
+  // Both requests' time-outs, for connecting and for the whole request.
+  static void SetTimeOut(std::chrono::milliseconds t) {
+    engine::net::Http().SetTimeouts({t, t});
+    repositories::ServerConexion::request::RequestSync::SetTimeouts({t, t});
+  }
+  static std::string Scene() { return core::SceneHelper::CurrentSceneName(); }
+
+  // Frames until nothing is in flight and the overlay has gone; false when that takes longer.
+  bool Quiet(std::chrono::milliseconds limit = std::chrono::seconds(8)) {
+    const bool quiet = RunUntil(
+        [] { return engine::net::Http().Pending() == 0 && !core::Loading::IsOpen(); }, limit);
+    ui.Frames(3);
+    return quiet;
+  }
+  // One step, then quiet; false when its element is not there.
+  bool Do(const WalkStep& step) {
+    if (step.click.empty()) {
+      ui.Frames(step.frames);
+      return true;
+    }
+    if (!ui.Click(step.click)) return false;
+    Quiet();
+    return true;
+  }
+  bool Walk(const std::vector<WalkStep>& steps) {
+    for (const WalkStep& step : steps)
+      if (!Do(step)) return false;
+    return true;
+  }
+  // Closes every error pop-up, as the player's close would.
+  void CloseErrorPopUps() {
+    for (engine::Object* root : engine::Roots())
+      if (root->Name().rfind("Error-", 0) == 0) engine::Destroy(root);
+    ui.Frames(2);
+  }
+  // Whether the element is there and shows a text that is not empty.
+  bool ShowsText(const std::string& path) const {
+    engine::Object* o = ui.Find(path);
+    if (o == nullptr) return false;
+    std::optional<std::string> text = engine::Driver::TextOf(*o);
+    return text && !text->empty();
+  }
+
+  engine::UncaughtHandler previous_;
+  int uncaught_ = 0;
+};
