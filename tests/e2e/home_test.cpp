@@ -10,9 +10,12 @@
 #include <functional>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <variant>
+#include <vector>
 
 #include "app_core/app.h"
+#include "engine/core/log.h"
 #include "engine/json/json.h"
 #include "engine/resource/template.h"
 #include "engine/time/time.h"
@@ -113,6 +116,19 @@ TEST_F(HomeTest, AReadyClubOpensTheCardAtTheFirstCheckAndNeverAsksAgain) {
   EXPECT_NE(ui.Find("BattlesCard")->GetBehaviour<redirects::challenges::GoChallenges>(), nullptr);
   EXPECT_NE(ui.Find("GymCard")->GetBehaviour<redirects::regularSeason::GoGym>(), nullptr);
   ASSERT_TRUE(UiDriver::Screenshot("home_card_open.png"));
+}
+
+// A newcomer's first run: the demo club reads without one warning on the way to home.
+TEST_F(HomeTest, TheDemoClubBootsToHomeWithoutAWarning) {
+  std::vector<std::string> warnings;
+  engine::LogSink previous =
+      engine::SetLogSink([&warnings](engine::LogLevel level, std::string_view message) {
+        if (level == engine::LogLevel::Warning || level == engine::LogLevel::Error)
+          warnings.emplace_back(message);
+      });
+  BootToHome();
+  engine::SetLogSink(std::move(previous));
+  EXPECT_EQ(warnings, std::vector<std::string>{});
 }
 
 TEST_F(HomeTest, ANotReadyClubWaitsAsksOncePerAnswerThenOpensAndReloads) {

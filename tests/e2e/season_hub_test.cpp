@@ -62,8 +62,9 @@ TEST_F(SeasonHubTest, NextMatchTeamBlocksAndThePreviousMatch) {
   scheduler.GetNextMatchToPlay();
   engine::json::Node opponent = core::App::SchedulerNextMatch->Get("opponentLastSimulated");
   while (opponent->Count() > 2) opponent->RemoveAt(2);
-  scheduler.GetMyPlayedMatches();
-  core::App::MyMatches->RemoveAt(0);
+  // The pending matches come first, then the last played one.
+  const auto pending = scheduler.GetMyPendingMatches().size();
+  core::App::MyMatches->RemoveAt(pending);
   const auto next = scheduler.GetNextMatchToPlay();
   const auto last = scheduler.GetLastPlayedMatch();
 

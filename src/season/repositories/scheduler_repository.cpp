@@ -220,6 +220,9 @@ const ObjDateGame& DateGame::Get(const std::string& day) {
 }
 
 void DateGame::FillObject() {
+  // A fresh record for each day asked: a day without a match is no match, never the match an
+  // earlier query found.
+  _objDateGame = ObjDateGame();
   const Node& all = core::App::MyMatches;
   if (!all || !all->IsArray()) return;
   for (const Node& m : all->Elements()) {

@@ -159,6 +159,20 @@ void MatchReviewFiller::OnDestroy() {
   _reviewTexts.clear();
 }
 
+repositories::regularSeason::objects::ObjMatchReview ObjViewGameReview::Setup() {
+  repositories::regularSeason::objects::ObjMatchReview review;
+  FillObject(review);
+  return review;
+}
+
+void ObjViewGameReview::FillObject(repositories::regularSeason::objects::ObjMatchReview& review) {
+  const auto match = repositories::scheduler::SchedulerRepository::Instance().GetLastPlayedMatch();
+  review.HomeScore = match.HomeScore;
+  review.AwayScore = match.AwayScore;
+  review.HomeTeamId = match.HomeUsersTeamsId;
+  review.AwayTeamId = match.AwayUsersTeamsId;
+}
+
 }  // namespace Views::regularSeason
 
 ENGINE_REGISTER_BEHAVIOUR(Views::regularSeason::MatchReviewFiller,

@@ -75,6 +75,10 @@ class ObjViewGameReview : public ::core::SceneAgentBase {
   engine::Handle<engine::Object> ReviewTextsContent;
   engine::Handle<engine::Object> BtnGoBoxScore;
   ENGINE_FIELDS(ReviewTextsContent, BtnGoBoxScore)
+
+  // The scores and sides of the club's last played match; raises like GetLastPlayedMatch.
+  repositories::regularSeason::objects::ObjMatchReview Setup();
+  static void FillObject(repositories::regularSeason::objects::ObjMatchReview& review);
 };
 
 }  // namespace Views::regularSeason

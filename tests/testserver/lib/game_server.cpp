@@ -196,13 +196,41 @@ std::string GameServer::Resolve(std::string text) const {
   return out;
 }
 
+namespace {
+
+void ReplaceAll(std::string& text, const std::string& from, const std::string& to) {
+  if (from.empty() || from == to) return;
+  for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+    text.replace(at, from.size(), to);
+}
+
+void RenameStrings(GameServer::Json& doc, const std::string& from, const std::string& to) {
+  if (doc.is_string() && doc.get_ref<const std::string&>() == from) {
+    doc = to;
+  } else if (doc.is_structured()) {
+    for (auto& item : doc) RenameStrings(item, from, to);
+  }
+}
+
+}  // namespace
+
+std::string GameServer::NameInFiles() const {
+  auto team = fixtures_->docs.find("GET /v1/user/teamInfo");
+  if (team == fixtures_->docs.end()) return "";
+  Json doc = Json::parse(team->second, nullptr, false);
+  if (!doc.is_object() || !doc.contains("result") || !doc["result"].is_object()) return "";
+  const Json name = doc["result"].value("teamName", Json());
+  return name.is_string() ? name.dump() : "";
+}
+
 GameServer::Club GameServer::NewClub(const Account& account) {
   Club club;
   if (account.id == accounts_.front().id) return club;
-  // Any other account manages a copy of the demo squad under its own team name.
+  // Any other account manages a copy of the demo squad under its own team name, which every
+  // answer that names the club carries (the calendar, the standings, the box scores...).
   if (!account.team_name.empty()) {
-    Json& team = Result(club, "GET /v1/user/teamInfo");
-    if (team.is_object()) team["teamName"] = account.team_name;
+    club.name_in_files = NameInFiles();
+    if (!club.name_in_files.empty()) club.name = Json(account.team_name).dump();
   }
   if (fresh_accounts_.count(account.id)) {
     // A club just signed up starts its sign-up tutorial at the first scene.
@@ -286,7 +314,9 @@ GameServer::Json& GameServer::Result(Club& club, const std::string& key) {
     Json parsed;
     if (base != fixtures_->docs.end()) {
       try {
-        parsed = Json::parse(base->second);
+        std::string text = base->second;
+        ReplaceAll(text, club.name_in_files, club.name);
+        parsed = Json::parse(text);
       } catch (const Json::exception& e) {
         throw std::runtime_error("fixture for " + key + ": " + e.what());
       }
@@ -301,7 +331,11 @@ GameServer::Json& GameServer::Result(Club& club, const std::string& key) {
 
 std::optional<std::string> GameServer::DocText(const Club& club, const std::string& key) const {
   if (auto it = club.own.find(key); it != club.own.end()) return it->second.dump();
-  if (auto it = fixtures_->docs.find(key); it != fixtures_->docs.end()) return it->second;
+  if (auto it = fixtures_->docs.find(key); it != fixtures_->docs.end()) {
+    std::string text = it->second;
+    ReplaceAll(text, club.name_in_files, club.name);
+    return text;
+  }
   return std::nullopt;
 }
 
@@ -326,6 +360,16 @@ void GameServer::Context::DeleteAccount() {
   std::erase_if(server_.sessions_, [id](const auto& session) { return session.second == id; });
   std::erase_if(server_.accounts_, [id](const Account& a) { return a.id == id; });
   server_.clubs_.erase(id);
+}
+
+void GameServer::Context::RenameClub(const std::string& name) {
+  if (club_.name_in_files.empty()) club_.name_in_files = server_.NameInFiles();
+  const std::string& current = club_.name.empty() ? club_.name_in_files : club_.name;
+  if (current.empty()) return;
+  const std::string old_name = Json::parse(current).get<std::string>();
+  for (auto& [key, doc] : club_.own) RenameStrings(doc, old_name, name);
+  club_.name = Json(name).dump();
+  account.team_name = name;
 }
 
 void GameServer::Routes::Add(const std::string& key, Handler handler) {

@@ -77,6 +77,8 @@ class GameServer {
     const std::vector<Account>& Accounts() const;
     // Ends the account, its sessions and its club: `account` and the club are gone after it.
     void DeleteAccount();
+    // Gives the club a new name in every answer that names it.
+    void RenameClub(const std::string& name);
 
     const HttpRequest& request;
     Account& account;
@@ -116,11 +118,15 @@ class GameServer {
   // An account's club: the fixture answers, each copied here when first changed.
   struct Club {
     std::map<std::string, Json> own;
+    // The fixtures' club name and this club's own, both as JSON texts; empty for the demo club.
+    std::string name_in_files, name;
   };
 
   static std::shared_ptr<const Fixtures> Load(const std::string& dir);
   void RegisterHandlers();
   Club NewClub(const Account& account);
+  // The club's name in the fixture files, as a JSON text; empty when they name none.
+  std::string NameInFiles() const;
   Account* AccountByToken(const HttpRequest& request);
   Account* AccountByName(const std::string& username);
   bool Known(const std::string& method, const std::string& path) const;

@@ -71,7 +71,7 @@ TEST_F(PlayerRequestsTest, CareerArrivesRead) {
   ASSERT_TRUE(RunUntil([&career] { return career.has_value(); }));
   EXPECT_FLOAT_EQ(career->PlayerEfficiencyRating, 14.5f);
   ASSERT_EQ(career->GamesInfo.size(), 3u);
-  EXPECT_EQ(career->GamesInfo[0].GameSumary.GameSimulationId, 5001);
+  EXPECT_EQ(career->GamesInfo[0].GameSumary.GameSimulationId, 5021);  // the last game first
   ASSERT_EQ(career->Career.size(), 2u);
   EXPECT_EQ(career->Career[1].SeasonNumber, 2);
   EXPECT_EQ(career->CurrentSeason.SeasonNumber, 3);
@@ -136,7 +136,7 @@ TEST_F(PlayerRequestsTest, TheDemoClubsGameOrderAndTransfers) {
 
   const auto history = repositories::team::TeamHistory::Instance().GetTransferHistory();
   ASSERT_EQ(history.size(), 2u);
-  EXPECT_EQ(history[0].Price, "35.000");
+  EXPECT_EQ(history[0].Price, "35000");
   EXPECT_EQ(history[1].Price, "28000");
   EXPECT_EQ(history[0].Rating, history[0].ObjPlayer.PlayerAbilities.General);
   EXPECT_FALSE(history[0].TransferDate.empty());

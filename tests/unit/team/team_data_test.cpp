@@ -255,6 +255,14 @@ TEST_F(TeamDataTest, CreationDateIsMidnightUtcInLocalTime) {
   EXPECT_EQ(transfer.Price, "28000");
   EXPECT_EQ(transfer.Rating, 77);
   EXPECT_EQ(transfer.TransferDate, "March 06 2020");
+  // The price sent as text is kept as it came.
+  EXPECT_EQ(TeamHistory::GetPlayersTransfers(
+                engine::json::ParseOrThrow(
+                    R"({"transfer_id": 6002, "coins": "35.000", "transfer_type": "BUY",
+                        "offers": {"updated_at": "2020-03-06 12:00:00"}, "player": )" +
+                    PlayerJson({.id = 8}) + "}"))
+                .Price,
+            "35.000");
   EXPECT_THROW(TeamHistory::GetPlayersTransfers(engine::json::ParseOrThrow(
                    R"({"transfer_id": 1, "player": )" + PlayerJson({.id = 7}) + "}")),
                std::exception);

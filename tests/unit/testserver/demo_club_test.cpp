@@ -2,12 +2,17 @@
 // back. Driven through GameServer directly (no sockets).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "game_server.h"
 
@@ -168,6 +173,117 @@ TEST_F(DemoClubTest, FixtureDatesAreRealDates) {
   json day = Call("POST", "/v1/user/scheduler", "date=" + date.substr(0, 10))["result"];
   ASSERT_TRUE(day.is_array());
   EXPECT_EQ(day.size(), 4u);
+}
+
+// What a newcomer sees first must be possible: a box score adds up to its final score, the season
+// lists its last match first, and a club has one name in every answer.
+TEST_F(DemoClubTest, TheBoxScoresAddUpToTheirFinalScores) {
+  std::vector<int> games;
+  const json season = Call("GET", "/v1/user/myMatches")["result"];
+  for (const json& m : season)
+    if (m["game_simulations_id"].get<int>() != 0) games.push_back(m["game_simulations_id"]);
+  ASSERT_EQ(games.size(), 6u);
+  for (int extra : {5901, 5902, 5903, 5904}) games.push_back(extra);
+  for (int game : games) {
+    const std::string form = "game_simulations_id=" + std::to_string(game);
+    const json summary = Call("POST", "/v1/user/gameSummary", form)["result"];
+    const json box = Call("POST", "/v1/user/gameBoxScore", form)["result"];
+    for (const auto& [side, score] : {std::pair{"localPlayersStats", "localScore"},
+                                      std::pair{"visitorPlayersStats", "visitorScore"}}) {
+      const json& total = summary[score];
+      const int expected =
+          total.is_string() ? std::stoi(total.get<std::string>()) : total.get<int>();
+      int points = 0, minutes = 0;
+      for (const json& line : box[side]) {
+        for (const char* key : {"ppp", "mins", "fgm", "fga", "fg3pm", "fg3pa", "ftm", "fta", "reb",
+                                "ast", "stl", "blk", "tov", "pf", "plusMinus", "fgper"}) {
+          EXPECT_TRUE(line[key].is_number_integer()) << game << " " << key << " " << line[key];
+        }
+        EXPECT_EQ(line["ppp"].get<int>(), 2 * (line["fgm"].get<int>() - line["fg3pm"].get<int>()) +
+                                              3 * line["fg3pm"].get<int>() + line["ftm"].get<int>())
+            << game;
+        EXPECT_LE(line["fgm"].get<int>(), line["fga"].get<int>()) << game;
+        points += line["ppp"].get<int>();
+        minutes += line["mins"].get<int>();
+      }
+      EXPECT_EQ(points, expected) << game << " " << side;
+      EXPECT_EQ(minutes, 240) << game << " " << side;
+    }
+  }
+}
+
+TEST_F(DemoClubTest, TheSeasonListsTheComingMatchesThenTheLastOneFirst) {
+  const json matches = Call("GET", "/v1/user/myMatches")["result"];
+  std::vector<std::string> pending, played;
+  for (const json& m : matches) {
+    const bool was_played = m["home_score"].get<int>() > 0 || m["away_score"].get<int>() > 0;
+    // Every pending match comes before the first played one.
+    if (!was_played) {
+      EXPECT_TRUE(played.empty()) << m.dump();
+    }
+    (was_played ? played : pending).push_back(m["date"]);
+  }
+  ASSERT_EQ(played.size(), 6u);
+  ASSERT_EQ(pending.size(), 8u);
+  EXPECT_TRUE(std::is_sorted(pending.begin(), pending.end()));
+  EXPECT_TRUE(std::is_sorted(played.rbegin(), played.rend()));
+  EXPECT_LT(played.front(), pending.front());
+  const json next = Call("GET", "/v1/user/schedulerNextMatch")["result"];
+  EXPECT_EQ(next["scheduler_central_id"], matches[0]["scheduler_central_id"]);
+  std::vector<std::string> opponent;
+  for (const json& m : next["opponentLastSimulated"]) opponent.push_back(m["date"]);
+  EXPECT_TRUE(std::is_sorted(opponent.rbegin(), opponent.rend()));
+}
+
+TEST_F(DemoClubTest, EveryAnswerNamesAClubOneWay) {
+  const auto names = [this] {
+    std::map<int, std::set<std::string>> seen;
+    const auto add = [&seen](const json& id, const json& name) {
+      if (id.is_number_integer() && name.is_string())
+        seen[id.get<int>()].insert(name.get<std::string>());
+    };
+    const json team = Call("GET", "/v1/user/teamInfo")["result"];
+    add(team["teamId"], team["teamName"]);
+    const json roster = Call("GET", "/v1/user/roster")["result"];
+    for (const json& p : roster) add(p["team"]["teamId"], p["team"]["teamName"]);
+    json matches = Call("GET", "/v1/user/myMatches")["result"];
+    for (const json& mine : json(matches)) {
+      const std::string day = mine["date"].get<std::string>().substr(0, 10);
+      const json league = Call("POST", "/v1/user/scheduler", "date=" + day)["result"];
+      for (const json& m : league) matches.push_back(m);
+    }
+    const json next = Call("GET", "/v1/user/schedulerNextMatch")["result"];
+    matches.push_back(next);
+    for (const char* side : {"home_team_Info", "away_team_Info"})
+      add(next[side]["teamId"], next[side]["teamName"]);
+    for (const json& m : matches) {
+      add(m["home_users_team_id"], m["home"]);
+      add(m["away_users_team_id"], m["away"]);
+      // The server keeps the summaries of the club's own games.
+      if (m["game_simulations_id"].get<int>() == 0 ||
+          (m["home_users_team_id"] != 101 && m["away_users_team_id"] != 101))
+        continue;
+      const json summary = Call("POST", "/v1/user/gameSummary",
+                                "game_simulations_id=" + m["game_simulations_id"].dump())["result"];
+      add(summary["localTeamId"], summary["localTeamName"]);
+      add(summary["visitorTeamId"], summary["visitorTeamName"]);
+    }
+    const json standing = Call("GET", "/v1/user/standing")["result"];
+    for (const json& row : standing) add(row["team_id"], row["teamName"]);
+    return seen;
+  };
+  for (const std::string account :
+       {"demo@hoopreign.example", "testdevice.invited@hoopreign.example"}) {
+    token_ = game_.IssueToken(account);
+    const auto seen = names();
+    ASSERT_EQ(seen.size(), 8u) << account;
+    for (const auto& [id, club] : seen) EXPECT_EQ(club.size(), 1u) << account << " team " << id;
+  }
+  // The guest's club carries its own name everywhere, and so does a renamed club.
+  EXPECT_EQ(*names().at(101).begin(), "Guest Hoopers");
+  Call("POST", "/v1/user/profile", "teamName=Renamed+Five");
+  const auto renamed = names();
+  EXPECT_EQ(renamed.at(101), std::set<std::string>{"Renamed Five"});
 }
 
 // A write, then the read that shows it.

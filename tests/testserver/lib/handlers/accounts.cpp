@@ -16,10 +16,7 @@ void Accounts(Routes& routes) {
     Json& team = c.Result("GET /v1/user/teamInfo");
     if (!team_name.empty() && team.is_object()) {
       team["teamName"] = team_name;
-      c.account.team_name = team_name;
-      for (Json& p : c.Result("GET /v1/user/roster")) {
-        if (p.contains("team") && p["team"].is_object()) p["team"]["teamName"] = team_name;
-      }
+      c.RenameClub(team_name);
     }
     if (!mail.empty()) c.account.username = mail;
     std::string password = FormText(c.request.form, "password");

@@ -275,3 +275,23 @@ TEST_F(SchedulerRepositoryTest, NewClubReadyOnceNoPendingMatchIsADayOld) {
 }
 
 }  // namespace
+
+// Today's match is the last one of today's date; a day without one gives an empty record, not
+// the match an earlier query found.
+TEST_F(SchedulerRepositoryTest, TodaysMatchOrNone) {
+  core::App::MyMatches = ParseOrThrow(
+      List({{.central = 7, .homeScore = 80, .awayScore = 70, .date = UtcHoursFromNow(0)},
+            {.central = 8, .date = UtcHoursFromNow(30)}}));
+  auto& scheduler = SchedulerRepository::Instance();
+  const ObjDateGame today = scheduler.GetTodayGame();
+  EXPECT_EQ(today.GameSimulationId, 5007);
+  EXPECT_EQ(today.HomeScore, 80);
+  EXPECT_TRUE(SchedulerRepository::IsGameSimulated(today));
+
+  core::App::MyMatches = ParseOrThrow(List({{.central = 8, .date = UtcHoursFromNow(30)}}));
+  const ObjDateGame none = scheduler.GetTodayGame();
+  EXPECT_EQ(none.GameSimulationId, 0);
+  EXPECT_EQ(none.HomeScore, 0);
+  EXPECT_TRUE(none.HomeTeamNameText.empty());
+  EXPECT_FALSE(SchedulerRepository::IsGameSimulated(none));
+}
