@@ -102,7 +102,13 @@ void ViewBase::OpenView() {
     LoadSnapShot = false;
   } else {
     SafeArea();
-    LoadView();
+    try {
+      LoadView();
+    } catch (...) {
+      // A screen that failed to fill itself is still the screen shown: the back key answers.
+      SceneLoaded = true;
+      throw;
+    }
   }
   SceneLoaded = true;
 }

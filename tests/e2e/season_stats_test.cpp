@@ -2,7 +2,9 @@
 // and arrows, the rows' texts, and the players' season figures.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -10,6 +12,7 @@
 #include "app_core/configs/tables.h"
 #include "app_core/language/language.h"
 #include "engine/core/log.h"
+#include "engine/json/json.h"
 #include "engine/ui/components.h"
 #include "engine/ui/rect_transform.h"
 #include "season/repositories/season_stats_repository.h"
@@ -142,6 +145,15 @@ TEST_F(SeasonStatsTest, SpanishLeaders) {
 }
 
 TEST_F(SeasonStatsTest, ClubPlayersInTheBoxScoreColumns) {
+  // The demo club's twelve players and an element without "currentSeason".
+  std::ifstream in(std::string(HOOPREIGN_FIXTURE_DIR) + "/GET/v1/user/seasonPlayerStats.json");
+  std::stringstream text;
+  text << in.rdbuf();
+  engine::json::Node answer = engine::json::ParseOrThrow(text.str());
+  engine::json::Node players = answer->Get("result");
+  players->Append(engine::json::ParseOrThrow(R"({"lastSeason": {"players_id": 1001}})"));
+  answer->Set("result", players);
+  server_.SetOverride("GET", "/v1/user/seasonPlayerStats", {.body = engine::json::Write(answer)});
   engine::LogCapture log;
   Open("statsSelector");
   ASSERT_TRUE(ui.Click("View/Body/GoStatsPlayers"));

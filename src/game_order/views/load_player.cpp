@@ -1,5 +1,6 @@
 #include "game_order/views/load_player.h"
 
+#include <set>
 #include <string>
 #include <utility>
 
@@ -24,9 +25,18 @@ using repositories::team::PlayerRepository;
 
 namespace {
 
-// The sprite of a list at an index; a missing list entry is a broken template or record.
-const std::string& SpriteAt(const std::vector<std::string>& list, int index) {
-  return list.at(static_cast<std::size_t>(index));
+// The sprite of a set at a code. The codes are the server's and the sets are ours, so any code
+// can come: one past the set draws the set's first sprite, as the empty figure does, and is
+// logged once per layer and code.
+const std::string& SpriteAt(const std::vector<std::string>& list, int index, const char* layer) {
+  if (index >= 0 && static_cast<std::size_t>(index) < list.size())
+    return list[static_cast<std::size_t>(index)];
+  static std::set<std::pair<std::string, int>> logged;
+  if (logged.emplace(layer, index).second)
+    engine::LogWarning(std::string("player figure: no ") + layer + " sprite " +
+                       std::to_string(index) + ", drawn with the first");
+  static const std::string none;
+  return list.empty() ? none : list.front();
 }
 
 void SetSprite(const engine::Handle<engine::Image>& image, const std::string& sprite) {
@@ -134,12 +144,12 @@ void LoadPlayer::SetPlayer(const ObjLoadPlayer& looks) {
   auto* player = figure->GetBehaviour<Views::team::Player>();
   Views::team::ObjViewPlayer* view = _objViewPlayer.Get();
   if (player == nullptr || view == nullptr) return;
-  SetSprite(view->Skin, SpriteAt(player->Skin, looks.Skin));
-  SetSprite(view->Hair, SpriteAt(player->Hair, looks.Hair));
-  SetSprite(view->Eyes, SpriteAt(player->Eyes, looks.Eyes));
-  SetSprite(view->Beard, SpriteAt(player->Beard, looks.Beard));
-  SetSprite(view->Mouth, SpriteAt(player->Mouth, looks.Mouth));
-  SetSprite(view->Tshirt, SpriteAt(player->Tshirt, looks.Tshirt));
+  SetSprite(view->Skin, SpriteAt(player->Skin, looks.Skin, "skin"));
+  SetSprite(view->Hair, SpriteAt(player->Hair, looks.Hair, "hair"));
+  SetSprite(view->Eyes, SpriteAt(player->Eyes, looks.Eyes, "eyes"));
+  SetSprite(view->Beard, SpriteAt(player->Beard, looks.Beard, "beard"));
+  SetSprite(view->Mouth, SpriteAt(player->Mouth, looks.Mouth, "mouth"));
+  SetSprite(view->Tshirt, SpriteAt(player->Tshirt, looks.Tshirt, "tshirt"));
   player->PlayerId = looks.PlayersId;
 }
 

@@ -4,7 +4,6 @@
 
 #include "app_core/analytics/analytics_manager.h"
 #include "app_core/configs/scenes.h"
-#include "app_core/exceptions/exceptions.h"
 #include "engine/behaviour/registry.h"
 #include "engine/core/log.h"
 #include "engine/core/uncaught.h"
@@ -20,14 +19,26 @@ namespace {
 
 constexpr std::int32_t kNotEnoughGems = 140003;
 
-// A repository whose slot is still empty after its one reload raises into the frame; the
-// player gets the error pop-up for it, unless the failed reload has opened one already.
+// Whatever escapes game code into the frame (a routine, a timed call, a button's action, a
+// screen filling itself) ends the loading it belonged to and tells the player, once: a failure
+// raised every frame must not stack pop-ups, and the screen under it stays usable.
 void OnUncaught(std::exception_ptr error) {
+  static bool running = false;
+  if (running) return;  // the pop-up itself failing comes back here
+  running = true;
+  struct Reset {
+    ~Reset() { running = false; }
+  } reset;
+  core::LoadingOverlayPrefab::Close();
+  if (ErrorPopUpLauncher::IsOpen()) return;
   try {
     std::rethrow_exception(error);
-  } catch (const core::exceptions::DependencesNotLoadedException& e) {
-    if (!ErrorPopUpLauncher::IsOpen()) ErrorPopUpLauncher::Open(ObjError{0, e.what(), ""}, e);
+  } catch (const ServerErrorException& e) {
+    ErrorPopUpLauncher::Open(ObjError{e.Code(), e.what(), ""}, e);
+  } catch (const std::exception& e) {
+    ErrorPopUpLauncher::Open(ObjError{0, e.what(), ""}, e);
   } catch (...) {
+    ErrorPopUpLauncher::Open(ObjError{0, "", ""}, ServerErrorException(0));
   }
 }
 
