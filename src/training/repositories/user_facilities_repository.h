@@ -35,7 +35,8 @@ using FacilityCallback = std::function<void(const objects::ObjFacilityStatus&)>;
 
 // The club's facilities (App::UserLevels), read afresh on every call. A facility missing from
 // the slot, or a required member missing from a facility, raises MissingValueException: a
-// malformed answer, which a server answer's handling turns into the error pop-up.
+// malformed answer, which the frame (or the handling of a server answer) turns into the
+// error pop-up.
 class UserFacilitiesRepository : public RepositoryBase<UserFacilitiesRepository> {
  public:
   UserFacilitiesRepository() { DependsOn({"UserLevels"}); }
