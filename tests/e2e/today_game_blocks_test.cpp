@@ -67,6 +67,16 @@ class TodayGameBlocksTest : public ClientRoadTest {
     list->childForceExpandHeight = false;
     return host;
   }
+  // A block of that kind built under a new host, its requests (and only its) in the log.
+  template <typename Block>
+  Block* Build() {
+    engine::Object* host = Host();
+    auto* block = host->AddBehaviour<Block>();
+    server_.ClearRequests();
+    block->SetBlock(host);
+    Settle();
+    return block;
+  }
   std::string Read(engine::Object* block, const char* name) const {
     engine::Object* o = block->FindDeepChild(name);
     auto* label = o != nullptr ? o->GetBehaviour<engine::Label>() : nullptr;
@@ -101,11 +111,9 @@ class TodayGameBlocksTest : public ClientRoadTest {
 
 TEST_F(TodayGameBlocksTest, TheNextMatchBlockShowsTheNextMatchAndLeadsToItsLineUp) {
   BootToHome();
-  engine::Object* host = Host();
-  auto* next = host->AddBehaviour<HomeNextGame>();
   Views::gameOrder::GameOrderForMatch::IsGameOrderSet = false;
-  next->SetBlock(host);
-  Settle();
+  auto* next = Build<HomeNextGame>();
+  engine::Object* host = &next->GetObject();
   engine::Object* block = next->PrefabGame.Get();
   ASSERT_NE(block, nullptr) << ui.Dump();
   EXPECT_EQ(block->Name(), "HomeNextGameAdvanced");
@@ -145,10 +153,8 @@ TEST_F(TodayGameBlocksTest, WithTheSeasonOverTheNextMatchBlockIsTheEndOfSeasonNo
   server_.SetOverride("GET", "/v1/user/schedulerNextMatch",
                       {.body = R"({"status": true, "result": {}})"});
   BootToHome();
-  engine::Object* host = Host();
-  auto* next = host->AddBehaviour<HomeNextGame>();
-  next->SetBlock(host);
-  Settle();
+  auto* next = Build<HomeNextGame>();
+  engine::Object* host = &next->GetObject();
   engine::Object* notice = next->PrefabGame.Get();
   ASSERT_NE(notice, nullptr) << ui.Dump();
   EXPECT_EQ(notice->Name(), "HomeNoMatchesEndSeason");
@@ -157,6 +163,14 @@ TEST_F(TodayGameBlocksTest, WithTheSeasonOverTheNextMatchBlockIsTheEndOfSeasonNo
             repositories::team::TeamRepository::Instance().GetTeamName());
   EXPECT_EQ(Read(notice, "NoMatchesEndSeasonText"), Translate("endOfSeasonDescription", true));
   EXPECT_EQ(host->FindDeepChild("HomeNextGameAdvanced"), nullptr);
+  ASSERT_TRUE(UiDriver::Screenshot("home_next_game_season_over_en.png"));
+  engine::DestroyImmediate(host);
+  core::App::UserLanguage = "es";
+  auto* spanish = Build<HomeNextGame>();
+  ASSERT_NE(spanish->PrefabGame.Get(), nullptr);
+  EXPECT_EQ(Read(spanish->PrefabGame.Get(), "NoMatchesEndSeasonText"),
+            Translate("endOfSeasonDescription", true));
+  ASSERT_TRUE(UiDriver::Screenshot("home_next_game_season_over_es.png"));
 }
 
 TEST_F(TodayGameBlocksTest, TodaysResultShowsTheScoreTheReviewAndTheBoxScoreButton) {
@@ -171,11 +185,7 @@ TEST_F(TodayGameBlocksTest, TodaysResultShowsTheScoreTheReviewAndTheBoxScoreButt
                "away": "Metro Meteors", "away_score": 100, "away_users_team_id": 108,
                "gameOrderConfig": {"isGameOrderSet": false, "warmUps": []}}]})"});
   BootToHome();
-  engine::Object* host = Host();
-  auto* today = host->AddBehaviour<HomeTodayGameResult>();
-  server_.ClearRequests();
-  today->SetBlock(host);
-  Settle();
+  auto* today = Build<HomeTodayGameResult>();
   engine::Object* block = today->PrefabGame.Get();
   ASSERT_NE(block, nullptr) << ui.Dump();
   EXPECT_EQ(block->Name(), "HomeGameResultAdvanced");
@@ -196,23 +206,15 @@ TEST_F(TodayGameBlocksTest, TodaysResultShowsTheScoreTheReviewAndTheBoxScoreButt
 
 TEST_F(TodayGameBlocksTest, WithoutAGameTodayTheResultBlockShowsNothing) {
   BootToHome();
-  engine::Object* host = Host();
-  auto* today = host->AddBehaviour<HomeTodayGameResult>();
-  server_.ClearRequests();
-  today->SetBlock(host);
-  Settle();
+  auto* today = Build<HomeTodayGameResult>();
   EXPECT_EQ(today->PrefabGame.Get(), nullptr);
-  EXPECT_EQ(host->ChildCount(), 0);
+  EXPECT_EQ(today->GetObject().ChildCount(), 0);
   EXPECT_TRUE(SummariesAsked().empty());
 }
 
 TEST_F(TodayGameBlocksTest, TheLastResultBlockShowsTheLastPlayedMatchAndOpensItsBoxScore) {
   BootToHome();
-  engine::Object* host = Host();
-  auto* last = host->AddBehaviour<HomeLastGameSimulatedResult>();
-  server_.ClearRequests();
-  last->SetBlock(host);
-  Settle();
+  auto* last = Build<HomeLastGameSimulatedResult>();
   engine::Object* block = last->PrefabGame.Get();
   ASSERT_NE(block, nullptr) << ui.Dump();
   // Game 5021, yesterday: Granite Giants 90, the club 77 (away).
@@ -277,13 +279,10 @@ TEST_F(TodayGameBlocksTest, BothBlocksOnTheHomeScreenInEnglishAndSpanish) {
                                               ? engine::platform::Culture::EsEs()
                                               : engine::platform::Culture::EnUs());
     for (const bool result : {false, true}) {
-      engine::Object* host = Host();
       Views::home::HomeTodayGameBase* block =
-          result ? static_cast<Views::home::HomeTodayGameBase*>(
-                       host->AddBehaviour<HomeLastGameSimulatedResult>())
-                 : host->AddBehaviour<HomeNextGame>();
-      block->SetBlock(host);
-      Settle();
+          result
+              ? static_cast<Views::home::HomeTodayGameBase*>(Build<HomeLastGameSimulatedResult>())
+              : Build<HomeNextGame>();
       ui.Frames(4);
       ASSERT_NE(block->PrefabGame.Get(), nullptr);
       EXPECT_EQ(Read(block->PrefabGame.Get(), "ResultText"),
@@ -293,7 +292,7 @@ TEST_F(TodayGameBlocksTest, BothBlocksOnTheHomeScreenInEnglishAndSpanish) {
       }
       ASSERT_TRUE(UiDriver::Screenshot(
           std::string(result ? "home_last_result_" : "home_next_game_") + language + ".png"));
-      engine::DestroyImmediate(host);
+      engine::DestroyImmediate(&block->GetObject());
     }
   }
 }

@@ -52,24 +52,19 @@ std::string Badge(bool club) {
          std::string(club ? Shields::LocalBadge : Shields::VisitorBadge);
 }
 
-// What both blocks share: the two sides as the next-match block lays them out.
-struct Sides {
-  engine::Label *HomeName, *AwayName, *HomePlace, *AwayPlace, *Date;
-  engine::Image *HomeBadge, *AwayBadge;
-};
-
-void FillSides(const Sides& view, const ObjDateGame& match) {
+// The date, both names (the club's in white, the rival's in black), the places and the shields.
+void FillSides(const TodayGameSidesView& view, const ObjDateGame& match) {
   auto& team = TeamRepository::Instance();
   const bool clubAtHome = match.HomeUsersTeamsId == team.GetTeamId();
-  Write(view.Date, match.DateText);
-  Write(view.HomeName, team.GetShortTeamName(match.HomeTeamNameText));
-  Write(view.AwayName, team.GetShortTeamName(match.AwayTeamNameText));
-  Paint(view.HomeName, clubAtHome ? configs::Colors::White : configs::Colors::Black);
-  Paint(view.AwayName, clubAtHome ? configs::Colors::Black : configs::Colors::White);
-  Write(view.HomePlace, Place(match.HomeStandingPosText));
-  Write(view.AwayPlace, Place(match.AwayStandingPosText));
-  if (view.HomeBadge != nullptr) view.HomeBadge->SetSprite(Badge(clubAtHome));
-  if (view.AwayBadge != nullptr) view.AwayBadge->SetSprite(Badge(!clubAtHome));
+  Write(view.DateText, match.DateText);
+  Write(view.HomeTeamNameText, team.GetShortTeamName(match.HomeTeamNameText));
+  Write(view.AwayTeamNameText, team.GetShortTeamName(match.AwayTeamNameText));
+  Paint(view.HomeTeamNameText, clubAtHome ? configs::Colors::White : configs::Colors::Black);
+  Paint(view.AwayTeamNameText, clubAtHome ? configs::Colors::Black : configs::Colors::White);
+  Write(view.HomeStandingPosText, Place(match.HomeStandingPosText));
+  Write(view.AwayStandingPosText, Place(match.AwayStandingPosText));
+  if (view.LocalBadge != nullptr) view.LocalBadge->SetSprite(Badge(clubAtHome));
+  if (view.VisitorBadge != nullptr) view.VisitorBadge->SetSprite(Badge(!clubAtHome));
 }
 
 }  // namespace
@@ -141,25 +136,27 @@ void HomeNextGame::ConfigBlock() {
   CreateBlock(NextNames::NameAdvanced.data());
 }
 
-HomeNextGame::BlockView::BlockView(engine::Object* block)
+// The two templates name their shared elements alike.
+TodayGameSidesView::TodayGameSidesView(engine::Object* block)
     : ResultText(Find<engine::Label>(block, NextNames::ResultText)),
       DateText(Find<engine::Label>(block, NextNames::DateText)),
       AwayTeamNameText(Find<engine::Label>(block, NextNames::AwayTeamNameText)),
       AwayStandingPosText(Find<engine::Label>(block, NextNames::AwayStandingPosText)),
       HomeTeamNameText(Find<engine::Label>(block, NextNames::HomeTeamNameText)),
       HomeStandingPosText(Find<engine::Label>(block, NextNames::HomeStandingPosText)),
-      PreparationText(Find<engine::Label>(block, NextNames::PreparationLevel)),
       LocalBadge(Find<engine::Image>(block, NextNames::LocalBadge)),
       VisitorBadge(Find<engine::Image>(block, NextNames::VisitorBadge)) {}
+
+HomeNextGame::BlockView::BlockView(engine::Object* block)
+    : TodayGameSidesView(block),
+      PreparationText(Find<engine::Label>(block, NextNames::PreparationLevel)) {}
 
 void HomeNextGame::SetData() {
   engine::Object* block = PrefabGame.Get();
   if (block == nullptr || !TodayGame) return;
   const ObjDateGame& match = *TodayGame;
   const BlockView view(block);
-  FillSides({view.HomeTeamNameText, view.AwayTeamNameText, view.HomeStandingPosText,
-             view.AwayStandingPosText, view.DateText, view.LocalBadge, view.VisitorBadge},
-            match);
+  FillSides(view, match);
   Write(view.ResultText, ::core::links::Translate("nextMatch", true));
   Write(view.PreparationText, ::core::links::Translate("preparationLevel", true));
   auto* blockView = block->GetBehaviour<ObjViewNextGameBlock>();
@@ -182,19 +179,13 @@ void HomeNextGame::SetData() {
 }
 
 void HomeNextGame::NoMatchesToDisplayFound() {
-  engine::TemplateRef source = ::core::links::RegistryTemplate(NextNames::NameNoMatches);
-  if (!source) {
-    engine::LogError("next-match block: no HomeNoMatchesEndSeason template");
-    return;
+  try {
+    engine::Object* notice = CreateBlock(NextNames::NameNoMatches.data());
+    Write(Find<engine::Label>(notice, NextNames::HomeTeamNameText),
+          TeamRepository::Instance().GetTeamName());
+  } catch (const std::invalid_argument& e) {
+    engine::LogError(std::string("next-match block: no end-of-season notice (") + e.what() + ")");
   }
-  engine::Object* notice = engine::Templates::Instantiate(source, nullptr);
-  if (notice == nullptr) return;
-  if (engine::Object* old = PrefabGame.Get()) engine::Destroy(old);
-  PrefabGame = notice->GetHandle();
-  View = PrefabGame;
-  Write(Find<engine::Label>(notice, NextNames::HomeTeamNameText),
-        TeamRepository::Instance().GetTeamName());
-  SetView();
 }
 
 void HomeTodayGameResult::GetGameToDisplay() {
@@ -215,17 +206,10 @@ void HomeTodayGameResult::ConfigBlock() {
 }
 
 HomeTodayGameResult::BlockView::BlockView(engine::Object* block)
-    : ResultText(Find<engine::Label>(block, ResultNames::ResultText)),
-      DateText(Find<engine::Label>(block, ResultNames::DateText)),
-      AwayTeamNameText(Find<engine::Label>(block, ResultNames::AwayTeamNameText)),
-      AwayStandingPosText(Find<engine::Label>(block, ResultNames::AwayStandingPosText)),
-      HomeTeamNameText(Find<engine::Label>(block, ResultNames::HomeTeamNameText)),
-      HomeStandingPosText(Find<engine::Label>(block, ResultNames::HomeStandingPosText)),
+    : TodayGameSidesView(block),
       AwayScore(Find<engine::Label>(block, ResultNames::AwayScore)),
       HomeScore(Find<engine::Label>(block, ResultNames::HomeScore)),
       AtText(Find<engine::Label>(block, ResultNames::AtCharacter)),
-      LocalBadge(Find<engine::Image>(block, ResultNames::LocalBadge)),
-      VisitorBadge(Find<engine::Image>(block, ResultNames::VisitorBadge)),
       ReviewInfo(Find<Views::regularSeason::MatchReviewFiller>(block, ResultNames::ReviewInfo)) {}
 
 void HomeTodayGameResult::SetData() {
@@ -233,9 +217,7 @@ void HomeTodayGameResult::SetData() {
   if (block == nullptr || !TodayGame) return;
   const ObjDateGame& match = *TodayGame;
   const BlockView view(block);
-  FillSides({view.HomeTeamNameText, view.AwayTeamNameText, view.HomeStandingPosText,
-             view.AwayStandingPosText, view.DateText, view.LocalBadge, view.VisitorBadge},
-            match);
+  FillSides(view, match);
   Write(view.HomeScore, std::to_string(match.HomeScore));
   Write(view.AwayScore, std::to_string(match.AwayScore));
   Write(view.ResultText, ::core::links::Translate("gameScore", true));

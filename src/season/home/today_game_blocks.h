@@ -29,6 +29,14 @@ class ObjViewNextGameBlock : public ::core::PrefabBase {
   void Setup(int progress);
 };
 
+// What both blocks show the same way, found by child name: the title, the date and the two sides.
+struct TodayGameSidesView {
+  explicit TodayGameSidesView(engine::Object* block);
+  engine::Label *ResultText, *DateText, *AwayTeamNameText, *AwayStandingPosText, *HomeTeamNameText,
+      *HomeStandingPosText;
+  engine::Image *LocalBadge, *VisitorBadge;
+};
+
 class HomeTodayGameBase : public ::core::PrefabBase {
  public:
   engine::Handle<engine::Object> View;
@@ -53,8 +61,6 @@ class HomeTodayGameBase : public ::core::PrefabBase {
 
   // Creates a registry template under nothing, keeps it as the block and places it.
   engine::Object* CreateBlock(const char* name);
-  // Both names (the club's in white, the rival's in black), the places and the shields.
-  void SetTeams();
 
   engine::Handle<engine::Object> _parent;
 
@@ -65,11 +71,9 @@ class HomeTodayGameBase : public ::core::PrefabBase {
 class HomeNextGame : public HomeTodayGameBase {
  public:
   // The next-match block's elements, found by name.
-  struct BlockView {
+  struct BlockView : TodayGameSidesView {
     explicit BlockView(engine::Object* block);
-    engine::Label *ResultText, *DateText, *AwayTeamNameText, *AwayStandingPosText,
-        *HomeTeamNameText, *HomeStandingPosText, *PreparationText;
-    engine::Image *LocalBadge, *VisitorBadge;
+    engine::Label* PreparationText;
   };
 
  protected:
@@ -83,11 +87,9 @@ class HomeNextGame : public HomeTodayGameBase {
 
 class HomeTodayGameResult : public HomeTodayGameBase {
  public:
-  struct BlockView {
+  struct BlockView : TodayGameSidesView {
     explicit BlockView(engine::Object* block);
-    engine::Label *ResultText, *DateText, *AwayTeamNameText, *AwayStandingPosText,
-        *HomeTeamNameText, *HomeStandingPosText, *AwayScore, *HomeScore, *AtText;
-    engine::Image *LocalBadge, *VisitorBadge;
+    engine::Label *AwayScore, *HomeScore, *AtText;
     Views::regularSeason::MatchReviewFiller* ReviewInfo;
   };
 
