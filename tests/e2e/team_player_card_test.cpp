@@ -124,8 +124,8 @@ TEST_F(TeamPlayerCardTest, OwnPlayerWithARecordSendsNoRequestAndShowsTheGeneralT
   EXPECT_EQ(ui.Read("playerCard/ScrollView_Skills/PlayerInfo/RatingValue"), "86");
   EXPECT_EQ(ui.Read("playerCard/ScrollView_Skills/InsideValueText"), "90");
   EXPECT_EQ(ui.Read("playerCard/ScrollView_Skills/PlayerChemistry"), "Team chemistry");
-  // 90 x 100 / (99 / 14): the market scale of the test server.
-  EXPECT_EQ(ui.Read("playerCard/ScrollView_Skills/InsideProgressBar/PercentText"), "1285%");
+  // 90 x 100 / (700 / 14): the market scale of the test server.
+  EXPECT_EQ(ui.Read("playerCard/ScrollView_Skills/InsideProgressBar/PercentText"), "180%");
   EXPECT_FALSE(core::Loading::IsOpen());
 }
 
