@@ -77,8 +77,11 @@ void Training(Routes& routes) {
     if (facility.value("status", "NORMAL") == "IMPROVING")
       return Reject(130003, "Level is still upgrading");
     long long level = Member(facility, "level");
-    if (code != "stadium" && levels.contains("stadium") &&
-        level >= Member(levels["stadium"], "level")) {
+    // The sports centre waits for the others to catch up; the others stay below it.
+    bool behind = false;
+    for (const auto& item : levels.items()) behind |= Member(item.value(), "level") < level;
+    if ((code == "stadium" && behind) || (code != "stadium" && levels.contains("stadium") &&
+                                          level >= Member(levels["stadium"], "level"))) {
       return Reject(130001,
                     "To improve this level, first you'll have to improve other levels. The sports "
                     "center indicates "
