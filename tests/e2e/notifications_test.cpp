@@ -14,6 +14,7 @@
 #include "app_core/utilities/date_helper.h"
 #include "engine/resource/template.h"
 #include "support/client_road_fixture.h"
+#include "support/screen_texts.h"
 #include "test_server.h"
 #include "ui_kit/errors/errors_manager.h"
 #include "ui_kit/loading.h"
@@ -153,6 +154,20 @@ INSTANTIATE_TEST_SUITE_P(
                                     "/v1/user/notificationsMarkAllAsRead", 500,
                                     R"({"status": false, "error": {"code": 0}})"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The empty-list message was hidden when the screen loaded; shown later it reads in Spanish.
+TEST_F(NotificationsTest, MarkAllInSpanishShowsTheEmptyMessageInSpanish) {
+  screen_texts::UseLanguage("es");
+  Open("notifications");
+  EXPECT_TRUE(screen_texts::ReadsInLanguage());
+  Shot("notifications_es.png");
+  ASSERT_TRUE(ui.Click("NotificationTitle/MarkAll"));
+  Settle();
+  EXPECT_EQ(ui.Read("Items/NoNotifications"), "No tienes notificaciones");
+  EXPECT_TRUE(screen_texts::ReadsInLanguage());
+  Shot("notifications_empty_es.png");
+  core::App::UserLanguage = "en";
+}
 
 TEST_F(NotificationsTest, ASwitchFollowsItsTapsAndARefusedFlipDrawsTheBoxBack) {
   Open("notificationsSetup");
