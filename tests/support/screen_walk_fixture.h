@@ -4,17 +4,23 @@
 
 #include <chrono>
 #include <exception>
+#include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "engine/core/uncaught.h"
+#include "engine/time/time.h"
+#include "engine/ui/components.h"
 #include "engine/ui/driver.h"
 #include "server/request/request.h"
 #include "support/client_road_fixture.h"
 #include "ui_kit/go_back.h"
 #include "ui_kit/loading.h"
 #include "ui_kit/scene_helper.h"
+#include "ui_kit/ui_links.h"
+#include "ui_kit/view_base.h"
 
 // One thing a player does on the way to a screen: a click by path, or some frames of waiting.
 struct WalkStep {
@@ -45,6 +51,8 @@ class ScreenWalkTest : public ClientRoadTest {
  protected:
   void SetUp() override {
     ClientRoadTest::SetUp();
+    // The player's calendar, as the test server's.
+    engine::Time::UseSystemWall();
     core::GoBack::Reset();
     previous_ = engine::SetUncaughtHandler(nullptr);
     engine::SetUncaughtHandler([this](std::exception_ptr e) {
@@ -93,6 +101,39 @@ class ScreenWalkTest : public ClientRoadTest {
     for (engine::Object* root : engine::Roots())
       if (root->Name().rfind("Error-", 0) == 0) engine::Destroy(root);
     ui.Frames(2);
+  }
+  // How many general pop-ups are shown (a pop-up that replaced another counts once).
+  static int PopUpsShown() {
+    int shown = 0;
+    std::function<void(const engine::Object&)> walk = [&](const engine::Object& o) {
+      if (!o.ActiveInHierarchy()) return;
+      if (o.Name() == "GeneralPopUp") ++shown;
+      for (int i = 0; i < o.ChildCount(); ++i) walk(*o.GetChild(i));
+    };
+    for (engine::Object* root : engine::Roots()) walk(*root);
+    return shown;
+  }
+  // The texts the current screen shows (its header and footer left out), in tree order.
+  static std::vector<std::string> ScreenTexts() {
+    std::vector<std::string> texts;
+    core::ViewBase* view = core::links::CurrentView();
+    if (view == nullptr) return texts;
+    std::function<void(const engine::Object&)> walk = [&](const engine::Object& o) {
+      if (!o.ActiveInHierarchy() || o.Name() == "HeaderBar" || o.Name() == "FooterBar") return;
+      if (o.GetBehaviour<engine::Label>() != nullptr) {
+        std::optional<std::string> text = engine::Driver::TextOf(o);
+        if (text && !text->empty()) texts.push_back(*text);
+      }
+      for (int i = 0; i < o.ChildCount(); ++i) walk(*o.GetChild(i));
+    };
+    walk(view->GetObject());
+    return texts;
+  }
+  // Whether the current screen shows a text that holds `fragment`.
+  static bool ScreenShows(const std::string& fragment) {
+    for (const std::string& text : ScreenTexts())
+      if (text.find(fragment) != std::string::npos) return true;
+    return false;
   }
   // Whether the element is there and shows a text that is not empty.
   bool ShowsText(const std::string& path) const {
