@@ -30,6 +30,7 @@
 #include "game_order/views/load_match_line_up.h"
 #include "game_order/views/load_rival_data.h"
 #include "game_server.h"
+#include "line_up_look.h"
 #include "season/next_match/condition_actions.h"
 #include "season/next_match/team_vs_info.h"
 #include "season/redirects/season_redirects.h"
@@ -37,6 +38,7 @@
 #include "server/loaders/loaders.h"
 #include "support/client_road_fixture.h"
 #include "team/repositories/player_repository.h"
+#include "team/repositories/team_repository.h"
 #include "team/views/player_data_prefab.h"
 #include "test_server.h"
 #include "training/repositories/warm_ups_repository.h"
@@ -446,6 +448,59 @@ TEST_F(BattleWizardTest, TheFourStepsSwitchFromTheRivalStep) {
   EXPECT_NE(match->Button()->GetObject().GetBehaviour<Actions::challenge::OpenPopUpSelecWarmups>(),
             nullptr)
       << ui.Dump();
+}
+
+// What the first, the line-up and the match steps once showed wrongly: the rival without a
+// name, the wizard's badges over one another, the chosen item tab's title white on white.
+class WizardLookTest : public WizardTest {
+ protected:
+  void Check(const char* language) {
+    core::Language::Language::Instance();  // the table first: its reload sets the language
+    core::App::UserLanguage = language;
+    Open();
+    const std::string rival = "ScrollRival/Viewport/Content/Rival/NextRivalSummary/";
+    const std::string name = repositories::team::TeamRepository::Instance().GetShortTeamName(
+        MatchSettings::ObjChallengeConfig->OpponentTeam.TeamName);
+    EXPECT_FALSE(name.empty());
+    EXPECT_TRUE(Shown(rival + "Shield/OpponentShield1/Shield")) << ui.Dump();
+    EXPECT_EQ(Text(rival + "Shield/OpponentShield1/TeamName"), name);
+    engine::Object* summary = ui.Find("Canvas/View/" + rival.substr(0, rival.size() - 1));
+    ASSERT_NE(summary, nullptr) << ui.Dump();
+    EXPECT_EQ(kit_test::CutTexts(*summary), std::vector<std::string>{});
+    ASSERT_TRUE(UiDriver::Screenshot(std::string("wizard_rival_") + language + ".png"));
+
+    Press("Tabs/TabLineUp");
+    auto* holder = Screen()
+                       ->FindDeepChild("GameOrderView")
+                       ->GetBehaviour<Views::gameOrder::ObjViewGameOrder>();
+    ASSERT_NE(holder, nullptr);
+    EXPECT_EQ(LineUpLookFaults(*holder), std::vector<std::string>{});
+    ASSERT_TRUE(UiDriver::Screenshot(std::string("wizard_line_up_") + language + ".png"));
+
+    Press("Tabs/TabMatch");
+    for (const char* tab : {"IntensifiersTab", "WarmUpsTab"}) {
+      SCOPED_TRACE(tab);
+      engine::Object* button = Screen()->FindDeepChild(tab);
+      ASSERT_NE(button, nullptr);
+      Press(*button);
+      const engine::Color back = button->GetBehaviour<engine::Image>()->color;
+      for (int i = 0; i < button->ChildCount(); ++i) {
+        auto* label = button->GetChild(i)->GetBehaviour<engine::Label>();
+        if (label == nullptr) continue;
+        EXPECT_NE(label->color, back)
+            << label->GetObject().Name() << " \"" << label->Text() << "\" vanishes on its tab";
+      }
+    }
+    ASSERT_TRUE(UiDriver::Screenshot(std::string("wizard_match_") + language + ".png"));
+    core::App::UserLanguage = "en";
+  }
+};
+
+TEST_F(WizardLookTest, TheStepsReadInEnglish) {
+  Check("en");
+}
+TEST_F(WizardLookTest, TheStepsReadInSpanish) {
+  Check("es");
 }
 
 TEST_F(BattleWizardTest, TheBestPlayerHasHisFigureInTheCircle) {

@@ -381,11 +381,13 @@ void ShowIntensifierWarmUpPanel::UpdateButtonsState() {
   const bool intensifiers = tab->IntensifiersFlag;
   Paint(s->WarmUpsImage.Get(), intensifiers ? Colors::Grey : Colors::White);
   Paint(s->IntensifiersImage.Get(), intensifiers ? Colors::White : Colors::Grey);
-  for (auto* text : {s->SelectedWarmUps.Get(), s->SelectedWarmUpsValue.Get(),
+  // The tab titles turn with their counters: a title kept white would vanish on its tab once
+  // that tab turns white.
+  for (auto* text : {s->WarmUpsText.Get(), s->SelectedWarmUps.Get(), s->SelectedWarmUpsValue.Get(),
                      s->SelectedWarmUpsValueTotal.Get()})
     Paint(text, intensifiers ? Colors::White : Colors::Black);
-  for (auto* text : {s->SelectedIntensifiers.Get(), s->SelectedIntensifiersValue.Get(),
-                     s->SelectedIntensifiersValueTotal.Get()})
+  for (auto* text : {s->IntensifiersText.Get(), s->SelectedIntensifiers.Get(),
+                     s->SelectedIntensifiersValue.Get(), s->SelectedIntensifiersValueTotal.Get()})
     Paint(text, intensifiers ? Colors::Black : Colors::White);
 }
 
