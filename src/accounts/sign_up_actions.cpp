@@ -12,6 +12,7 @@
 #include "engine/behaviour/registry.h"
 #include "engine/core/log.h"
 #include "engine/platform/analytics.h"
+#include "server/configs/urls.h"
 #include "server/request/obj_error.h"
 #include "server/session/guest_account.h"
 #include "server/session/log_in.h"
@@ -184,7 +185,15 @@ void ActionLogIn::LoginRequest() {
 
 void ActionLogIn::CallbackOk(const ObjLogIn& login) {
   core::Loading::AddStepCompleted();
-  if (!SessionRepository::Instance().SaveUserSession(login)) return;
+  if (!SessionRepository::Instance().SaveUserSession(login)) {
+    // An answer without a usable token: the player must see that the log-in did not happen.
+    const repositories::ServerConexion::ServerErrorException refused(0);
+    repositories::ServerConexion::ErrorPopUpLauncher::Open(
+        repositories::ServerConexion::request::ObjError{0, "log-in answer without a usable token",
+                                                        std::string(configs::Urls::LoginPath)},
+        refused);
+    return;
+  }
   engine::platform::AnalyticsService::AppAnalytics().LogEvent("login", {});
   repositories::session::LoadScene(configs::Scenes::LoadGame);
   if (core::Pooling* pool = core::links::ViewPool()) pool->CleanUp();

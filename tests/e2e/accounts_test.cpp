@@ -192,7 +192,8 @@ TEST_F(AccountsTest, ChainsThatFailOrAreRefused) {
 TEST_F(AccountsTest, EmailLogInRefusedStaysAndAcceptedStartsTheGame) {
   BootFresh();
   Open("login");
-  const std::string before = prefs_->Get("sessionToken");
+  // A refused log-in ends even a session that was still valid.
+  prefs_->Set("sessionToken", server_.IssueToken());
   ASSERT_TRUE(TypeInto("EmailContainer/Input", "demo@hoopreign.example"));
   ASSERT_TRUE(TypeInto("PasswordContainer/Input", "wrong-pass"));
   ui.Frames(2);
@@ -201,7 +202,7 @@ TEST_F(AccountsTest, EmailLogInRefusedStaysAndAcceptedStartsTheGame) {
   EXPECT_EQ(core::CurrentSceneName(), "login");
   EXPECT_EQ(ErrorPopUpsOpen(), std::vector<int>{110001});
   EXPECT_NE(UiDriver::Dump().find("Incorrect username or password"), std::string::npos);
-  EXPECT_EQ(prefs_->Get("sessionToken"), before);
+  EXPECT_EQ(prefs_->Get("sessionToken"), Session::LoggedOut);
   core::ShowPopUp::DestroyIfExists();
   ui.Frames(2);
 
@@ -213,6 +214,50 @@ TEST_F(AccountsTest, EmailLogInRefusedStaysAndAcceptedStartsTheGame) {
   ASSERT_NE(pool, nullptr);
   EXPECT_EQ(pool->Count(), 0);
   EXPECT_TRUE(Session::IsUsableToken(prefs_->Get("sessionToken")));
+}
+
+// An accepted log-in whose answer holds no usable token logs nobody in, and says so.
+TEST_F(AccountsTest, ALogInAnswerWithoutATokenShowsTheError) {
+  BootFresh();
+  Open("login");
+  server_.SetOverride(
+      "POST", "/v1/auth",
+      {200, R"({"status": true, "result": {"user": {"id": 7, "email": "demo@hoopreign.example"}, )"
+            R"("token": ""}})"});
+  ASSERT_TRUE(TypeInto("EmailContainer/Input", "demo@hoopreign.example"));
+  ASSERT_TRUE(TypeInto("PasswordContainer/Input", "demo-pass-1"));
+  ui.Frames(2);
+  ASSERT_TRUE(ui.Click("Card/BtnLogin"));
+  Settle();
+  EXPECT_EQ(core::CurrentSceneName(), "login");
+  EXPECT_EQ(ErrorPopUpsOpen(), std::vector<int>{0});
+  EXPECT_FALSE(core::Loading::IsOpen());
+  EXPECT_EQ(prefs_->Get("sessionToken"), Session::LoggedOut);
+}
+
+// An e-mail sign-up sends the typed mail and password, logs in with them and waits for the club.
+TEST_F(AccountsTest, EmailSignUpLogsInWithTheTypedAccount) {
+  BootFresh();
+  Open("signUp");
+  ASSERT_TRUE(TypeInto("EmailContainer/Input", "new.manager@hoopreign.example"));
+  ASSERT_TRUE(TypeInto("PasswordContainer/Input", "fresh-pass-9"));
+  ui.Frames(2);
+  ASSERT_TRUE(ui.Click("Card/BtnSignUp"));
+  ASSERT_TRUE(Reaches("creatingUser")) << ui.Dump();
+  const auto signUp = RequestsTo("/v1/signup");
+  ASSERT_EQ(signUp.size(), 1u);
+  EXPECT_EQ(FormValue(signUp[0], "username"), "new.manager@hoopreign.example");
+  EXPECT_EQ(FormValue(signUp[0], "password"), "fresh-pass-9");
+  EXPECT_EQ(FormValue(signUp[0], "password2"), "fresh-pass-9");
+  EXPECT_EQ(FormValue(signUp[0], "facebookId"), "");
+  std::vector<testserver::LoggedRequest> logIns;
+  for (const auto& r : RequestsTo("/v1/auth"))
+    if (r.method == "POST") logIns.push_back(r);
+  ASSERT_EQ(logIns.size(), 1u);
+  EXPECT_EQ(FormValue(logIns[0], "username"), "new.manager@hoopreign.example");
+  EXPECT_EQ(FormValue(logIns[0], "password"), "fresh-pass-9");
+  EXPECT_TRUE(Session::IsUsableToken(prefs_->Get("sessionToken")));
+  ASSERT_TRUE(Reaches("loadGame", std::chrono::seconds(30)));
 }
 
 TEST_F(AccountsTest, SocialSignUpSendsTheSocialId) {
@@ -477,6 +522,22 @@ TEST_F(RatingTest, WithoutShowPopUpTheLauncherEndsAndTheQueueMovesOn) {
     EXPECT_EQ(launcher_.Get(), nullptr) << answer;
     EXPECT_TRUE(core::PopUpLauncherQueue::PopUpReadyToLaunch);
   }
+}
+
+// A due-check the server refuses ends the launcher with nothing shown but the error, and the
+// queue moves on.
+TEST_F(RatingTest, AFailedDueCheckEndsTheLauncherAndTheQueueMovesOn) {
+  prefs_->Set("sessionToken", server_.IssueToken());
+  server_.SetOverride("GET", "/v1/user/getPopUpToShow", {500, kError});
+  core::PopUpLauncherQueue::PopUpReadyToLaunch = false;
+  engine::Object* host = engine::Object::Create("Queue", core::links::ScreenCanvas());
+  launcher_ = host->AddBehaviour<Views::home::ShowRatingPopUp>();
+  launcher_->StartRoutine(launcher_->Check());
+  Settle();
+  EXPECT_EQ(RequestsTo("/v1/user/getPopUpToShow").size(), 1u);
+  EXPECT_EQ(launcher_.Get(), nullptr);
+  EXPECT_TRUE(core::PopUpLauncherQueue::PopUpReadyToLaunch);
+  EXPECT_EQ(ui.Find("VotePopUp"), nullptr);
 }
 
 TEST_F(RatingTest, TheAnswerIsRecordedBeforeTheStoreOrTheMailOpens) {

@@ -15,7 +15,11 @@
 #include "challenges/redirects/challenges_redirects.h"
 #include "challenges/views/battle_rewards.h"
 #include "challenges/views/battle_rewards_collect.h"
+#include "engine/json/json.h"
+#include "market/server/loaders.h"
+#include "server/loaders/server_data_repository.h"
 #include "support/client_road_fixture.h"
+#include "team/repositories/player_repository.h"
 #include "team/views/player_data_prefab.h"
 #include "test_server.h"
 #include "ui_kit/scene_helper.h"
@@ -210,24 +214,54 @@ TEST_F(BagOpeningTest, WithoutAPlayerTheWayOutComesWithTheLastReveal) {
   EXPECT_EQ(ui.Read("Blocks/Intensifiers/Text"), core::links::Translate("rebSpecialTitle"));
 }
 
+// The player-of-the-week block follows the player's market stars (the general rating in steps
+// of the market's star value), above six; the bag's own text plays no part.
 TEST_F(BagOpeningTest, APlayerOfSevenMarketStarsIsAWeekPlayer) {
-  server_.SetOverride(
-      "POST", "/v1/user/challenge/battleCollectReward",
-      {.body = R"({"status": true, "result": {"coins": {"quantity": 1000, "product": "coins"},
-           "gems": null, "alarmTime": {"quantity": 7200, "product": "alarm"},
-           "intensifiers": null, "players": {"quantity": 1001, "product": "7"}}})"});
-  auto& screen = OpenBag();
-  ASSERT_TRUE(ui.Click("CollectBattleReward"));
-  Settle();
-  Seconds(8.5);
-  EXPECT_TRUE(screen.Finished());
-  EXPECT_NE(ui.Find("Player/ImageBlockWeekPlayer"), nullptr) << ui.Dump();
-  EXPECT_EQ(ui.Read("Player/Quantity"), "x1");
-  EXPECT_EQ(ui.Find("Blocks/Gems"), nullptr);
-  engine::Object* container = ui.Find("Player/PlayerContainer");
-  ASSERT_NE(container, nullptr) << ui.Dump();
-  EXPECT_EQ(container->GetBehavioursInChildren<Views::team::Player>().size(), 1u) << ui.Dump();
-  Shot("bag_opening_week_player");
+  const auto player = repositories::team::PlayerRepository::Instance().GetPlayer(1001, false);
+  ASSERT_TRUE(player.has_value());
+  const std::int32_t rating = repositories::team::PlayerRepository::GetPlayerGeneralRating(*player);
+  ASSERT_GT(rating, 14);
+  struct Case {
+    const char* name;
+    std::int32_t starValue;
+    bool week;
+  } cases[] = {{"seven stars", rating / 7, true},
+               {"six stars", rating / 6 + 1, false},
+               {"no star value", 0, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (&c != &cases[0]) {
+      TearDown();
+      SetUp();
+    }
+    server_.SetOverride(
+        "POST", "/v1/user/challenge/battleCollectReward",
+        {.body = R"({"status": true, "result": {"coins": {"quantity": 1000, "product": "coins"},
+             "gems": null, "alarmTime": {"quantity": 7200, "product": "alarm"},
+             "intensifiers": null, "players": {"quantity": 1001, "product": "3"}}})"});
+    if (!core::App::MarketConfiguration) {
+      using namespace repositories::ServerConexion;
+      ServerDataRepository::Make<ServerDataMarketConfiguration>()->GetFromServer(false);
+      Settle();
+    }
+    ASSERT_TRUE(core::App::MarketConfiguration);
+    core::App::MarketConfiguration->Set("starValue", engine::json::NewInt(c.starValue));
+    auto& screen = OpenBag();
+    ASSERT_TRUE(ui.Click("CollectBattleReward"));
+    Settle();
+    Seconds(8.5);
+    EXPECT_TRUE(screen.Finished());
+    engine::Object* week = ui.Find("Player/ImageBlockWeekPlayer");
+    engine::Object* normal = ui.Find("Player/ImageBlock");
+    EXPECT_EQ(week != nullptr, c.week) << ui.Dump();
+    EXPECT_EQ(normal != nullptr, !c.week) << ui.Dump();
+    EXPECT_EQ(ui.Read("Player/Quantity"), "x1");
+    EXPECT_EQ(ui.Find("Blocks/Gems"), nullptr);
+    engine::Object* container = ui.Find("Player/PlayerContainer");
+    ASSERT_NE(container, nullptr) << ui.Dump();
+    EXPECT_EQ(container->GetBehavioursInChildren<Views::team::Player>().size(), 1u) << ui.Dump();
+    if (c.week) Shot("bag_opening_week_player");
+  }
 }
 
 TEST_F(BagOpeningTest, AFailedOpeningCanBeTriedAgain) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -99,6 +100,46 @@ class BoxScoreTest : public SeasonScreensTest {
       out.push_back(parent->GetChild(i)->Name());
     return out;
   }
+  // The review's lines in order, each as its mark ("+" tick, "-" cross, "?" another sprite)
+  // and the key whose text it shows.
+  static std::vector<std::string> ReviewLines(engine::Object* info) {
+    std::vector<std::string> out;
+    std::vector<engine::Object*> lines;
+    std::function<void(engine::Object*)> walk = [&](engine::Object* o) {
+      for (int i = 0; o != nullptr && i < o->ChildCount(); ++i) {
+        engine::Object* child = o->GetChild(i);
+        if (child->IsDestroyQueued()) continue;
+        if (child->Name() == "TextReview")
+          lines.push_back(child);
+        else
+          walk(child);
+      }
+    };
+    walk(info);
+    const std::vector<std::string> keys = {
+        "disputedMatch",   "fightTillEnd",  "superiorTeam",      "notBestLevel",
+        "sensationalTeam", "beatenByRival", "3pThrowsGoodRival", "3pThrowsBadRival",
+        "TcThrowsGood",    "TcThrowsBad",   "betterFreeThrows",  "badFreeThrows",
+        "betterRebounds",  "worstRebounds", "precisePasses",     "worstPasses",
+        "worstFaults",     "worstLoss",     "worstSteals"};
+    for (engine::Object* line : lines) {
+      const auto images = line->GetBehavioursInChildren<engine::Image>();
+      const auto labels = line->GetBehavioursInChildren<engine::Label>();
+      if (images.empty() || labels.empty()) {
+        out.push_back("<incomplete>");
+        continue;
+      }
+      const std::string& sprite = images.front()->sprite;
+      const char mark = sprite.ends_with("#CheckIcon")            ? '+'
+                        : sprite.ends_with("#CrossChallengeIcon") ? '-'
+                                                                  : '?';
+      std::string key = "<" + labels.front()->Text() + ">";
+      for (const std::string& k : keys)
+        if (core::links::Translate(k, true) == labels.front()->Text()) key = k;
+      out.push_back(mark + key);
+    }
+    return out;
+  }
   void ShowStats() {
     ASSERT_TRUE(ui.Click("ScrollView_dashboard/MenusSecundary/stats"));
     Settle();
@@ -142,7 +183,13 @@ TEST_F(BoxScoreTest, OneOvertimeGameShowsItsTableComparisonSidesAndReview) {
 
   engine::Object* review = view->FindDeepChild("Review");
   EXPECT_TRUE(review->ActiveInHierarchy());
-  EXPECT_FALSE(Children(review->FindDeepChild("ReviewInfo")).empty());
+  // The club (101, at home) won 98-95: a close win, better field goals; worse three-pointers,
+  // free throws, passes, more fouls and losses, the tied defensive rebounds count against it, and
+  // more steals say nothing.
+  EXPECT_EQ(ReviewLines(review->FindDeepChild("ReviewInfo")),
+            (std::vector<std::string>{"+disputedMatch", "-3pThrowsBadRival", "+TcThrowsGood",
+                                      "-badFreeThrows", "-worstRebounds", "-worstPasses",
+                                      "-worstFaults", "-worstLoss"}));
   EXPECT_TRUE(Players(view).empty());  // no team chosen yet
   EXPECT_EQ(Text(view->FindDeepChild("Home"), "Text"),
             Field(Result("gameBoxScore", 5901), "localTeamName"));

@@ -30,15 +30,14 @@ constexpr const char* kEconomy = "/v1/user/economy";
 constexpr const char* kAlarm = "/v1/user/challenge/challengeAlarm";
 constexpr const char* kLevels = "/v1/user/level/refreshStatus";
 constexpr const char* kOffers = "/v1/user/storeGemsOffers";
+constexpr const char* kConditionItems = "/v1/user/conditionItems";
 
 // The store slot each answer fills.
 const std::vector<std::pair<std::string, engine::json::Node*>>& Slots() {
   static const std::vector<std::pair<std::string, engine::json::Node*>> slots{
-      {kTeamInfo, &core::App::TeamInfo},
-      {kEconomy, &core::App::Economy},
-      {kAlarm, &core::App::ChallengeAlarm},
-      {kLevels, &core::App::UserLevels},
-      {kOffers, &core::App::GemsOffers}};
+      {kTeamInfo, &core::App::TeamInfo},    {kEconomy, &core::App::Economy},
+      {kAlarm, &core::App::ChallengeAlarm}, {kLevels, &core::App::UserLevels},
+      {kOffers, &core::App::GemsOffers},    {kConditionItems, &core::App::ConditionItems}};
   return slots;
 }
 
@@ -51,9 +50,15 @@ std::string TeamInfo(const char* level) {
                 std::string(level) + "}");
 }
 
-std::string Economy(const char* coins, int locked) {
+std::string Economy(const char* coins, int locked, int gems = 1250) {
   return Answer(R"({"coins": ")" + std::string(coins) + R"(", "lockedCoins": )" +
-                std::to_string(locked) + R"(, "bills": 1250})");
+                std::to_string(locked) + R"(, "bills": )" + std::to_string(gems) + "}");
+}
+
+std::string ConditionItems(int morales, int rests, int injuries) {
+  return Answer(R"({"morales": {"totalItems": )" + std::to_string(morales) +
+                R"(}, "rests": {"totalItems": )" + std::to_string(rests) +
+                R"(}, "injuries": {"totalItems": )" + std::to_string(injuries) + "}}");
 }
 
 std::string Alarm(int seconds, const char* name) {
@@ -164,6 +169,9 @@ TEST_F(HeaderFooterTest, StoreStatesToHeaderTextsColoursAndIcons) {
     std::optional<std::string> alarmIcon = {};
     std::optional<bool> countdownOn = {};
     std::optional<std::string> maxCoins = {};
+    std::optional<std::string> gems = {};
+    // Morale, rest and injury items, in that order.
+    std::optional<std::vector<std::string>> items = {};
   };
   const Row rows[] = {
       {.what = "level 7.5",
@@ -191,6 +199,12 @@ TEST_F(HeaderFooterTest, StoreStatesToHeaderTextsColoursAndIcons) {
        .alarmIcon = "AlarmErrorIcon",
        .countdownOn = false},
       {.what = "bank of 25,000", .answers = {{kLevels, Bank(25'000)}}, .maxCoins = "25K"},
+      {.what = "12,345 gems",
+       .answers = {{kEconomy, Economy("2,000", 0, 12'345)}},
+       .gems = "12,345"},
+      {.what = "4 morale, 7 rest and 9 injury items",
+       .answers = {{kConditionItems, ConditionItems(4, 7, 9)}},
+       .items = std::vector<std::string>{"4", "7", "9"}},
   };
   Open("clubOffice");
   const engine::Color red = core::utilities::ColorHelper::ToColor(configs::Colors::Red);
@@ -225,6 +239,14 @@ TEST_F(HeaderFooterTest, StoreStatesToHeaderTextsColoursAndIcons) {
     }
     if (row.maxCoins) {
       EXPECT_EQ(Text(view.MaxCoins), *row.maxCoins);
+    }
+    if (row.gems) {
+      EXPECT_EQ(Text(view.NumGems), *row.gems);
+    }
+    if (row.items) {
+      EXPECT_EQ((std::vector<std::string>{Text(view.NumMorale), Text(view.NumRests),
+                                          Text(view.NumInjuries)}),
+                *row.items);
     }
   }
 }

@@ -18,6 +18,7 @@
 #include "engine/core/log.h"
 #include "engine/json/json.h"
 #include "engine/resource/template.h"
+#include "engine/time/frame_loop.h"
 #include "engine/time/time.h"
 #include "market/repositories/economy_repository.h"
 #include "season/home/achievements_badges.h"
@@ -285,6 +286,48 @@ TEST_F(MarketingIncomeTest, TheReportShowsTheGainFliesTheCoinsAndStartsTheWait) 
   Settle();
   EXPECT_EQ(ui.Find("MarketingReport"), nullptr) << ui.Dump();
   EXPECT_GE(Requests("/v1/user/economy"), 1u);
+}
+
+// A button shown while the wait runs gives way to the waiting block with the time left; when the
+// countdown ends, the button comes back.
+TEST_F(MarketingIncomeTest, AButtonShownMidWaitCountsDownBackToItself) {
+  BootToHome();
+  Actions::home::CollectCoins::SetTimeToFinish();
+  const engine::WallTime now = engine::Time::Wall();
+  engine::Time::SetWall({now.utc + std::chrono::seconds(60), now.utcOffsetSeconds});
+  ASSERT_EQ(Actions::home::CollectCoins::GetSecondsToFinishCounter(), 60);
+  auto* collect = PlaceButton();
+  Views::home::ObjViewGeneratingIncome* waiting = collect->WaitToCollectBlock.Get();
+  ASSERT_NE(waiting, nullptr);
+  // Shown again, as when the screen comes back.
+  collect->GetObject().SetActive(false);
+  collect->GetObject().SetActive(true);
+  ui.Frames(1);
+  EXPECT_FALSE(collect->GetObject().ActiveSelf());
+  EXPECT_TRUE(waiting->GetObject().ActiveSelf());
+  EXPECT_EQ(waiting->TimeToWait, 60);
+  // A second a frame, on the game's clock and the wall's alike.
+  auto run = [](int seconds) {
+    engine::Time::UseFixedDelta(1.0);
+    for (int i = 0; i < seconds; ++i) {
+      const engine::WallTime at = engine::Time::Wall();
+      engine::Time::SetWall({at.utc + std::chrono::seconds(1), at.utcOffsetSeconds});
+      engine::FrameLoop::RunFrame();
+    }
+  };
+  run(30);
+  EXPECT_FALSE(collect->GetObject().ActiveSelf());
+  // The countdown ends a little before the wall clock's wait: the block stays until the wait is
+  // over, never leaving neither shown.
+  int neitherShown = 0;
+  for (int i = 0; i < 32; ++i) {
+    run(1);
+    neitherShown += !collect->GetObject().ActiveSelf() && !waiting->GetObject().ActiveSelf();
+  }
+  engine::Time::UseFixedDelta(1.0 / 60);
+  EXPECT_EQ(neitherShown, 0);
+  EXPECT_TRUE(collect->GetObject().ActiveSelf());
+  EXPECT_FALSE(waiting->GetObject().ActiveSelf());
 }
 
 TEST_F(MarketingIncomeTest, AGainOfZeroStillStartsTheWait) {

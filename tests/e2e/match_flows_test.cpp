@@ -337,6 +337,26 @@ TEST_F(MatchFlowsTest, AMultiplayerChallengeFromTheHubWaitsForItsBoxScore) {
       << ui.Dump();
 }
 
+// The quarter replay is the only way out of a simulated challenge: a box score that fails still
+// leads to the result, without one.
+TEST_F(MatchFlowsTest, AFailedBoxScoreBehindTheQuarterReplayStillOpensTheResult) {
+  Views::challenges::ChallengesGameSimulation::ObjChallengeSimulated = {};
+  auto& summary = Views::challenges::ChallengesGameSimulation::ObjChallengeSimulated.GameSumary;
+  summary.GameSimulationId = 5214;
+  summary.LocalTeamName = "Harbor Owls";
+  summary.VisitorTeamName = "Reriv Hoopers";
+  summary.Q1ScoreLocalTeam = 20, summary.Q1ScoreVisitorTeam = 18;
+  Views::challenges::ChallengesResult::ObjGameBoxScore.reset();
+  server_.SetOverride("POST", "/v1/user/gameBoxScore", {500, R"({"status": false})"});
+  core::SceneHelper::LoadScene("challengesGameSimulation");
+  ASSERT_TRUE(RunUntilScene("challengesGameSimulation", 300)) << ui.Dump();
+  ASSERT_TRUE(RunUntilScene("challengesResult", 60 * 12)) << ui.Dump();
+  EXPECT_EQ(RequestsTo("/v1/user/gameBoxScore").size(), 1u);
+  EXPECT_FALSE(Views::challenges::ChallengesResult::ObjGameBoxScore.has_value());
+  EXPECT_EQ(Views::challenges::ChallengesResult::ObjChallengeSimulated.GameSumary.GameSimulationId,
+            5214);
+}
+
 TEST_F(MatchFlowsTest, ALeagueMatchFromMyMatchesSavedForTheSchedule) {
   Open("myMatches");
   ASSERT_TRUE(ui.Click("PendingMatchesStats/MatchToPlay")) << ui.Dump();

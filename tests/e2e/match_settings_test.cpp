@@ -14,6 +14,7 @@
 
 #include "app_core/app.h"
 #include "app_core/configs/colors.h"
+#include "app_core/configs/progress_bar.h"
 #include "app_core/language/language.h"
 #include "app_core/utilities/color_helper.h"
 #include "challenges/actions/challenge_buttons.h"
@@ -131,6 +132,22 @@ TEST_F(MatchLineUpStepTest, TheReserveIsCompletedOnceAndADropOnlyReplacesTheKept
   EXPECT_NE(std::find(after.begin(), after.end(), incoming), after.end());
   EXPECT_EQ(std::find(after.begin(), after.end(), 1001), after.end());
   EXPECT_EQ(Saves(), 0u);
+  // The configuration's own record holds the new starter.
+  const auto& starters = config->UserTeam.ObjGameOrder.Starters;
+  const auto at = [&starters](std::int32_t id) {
+    return std::find_if(starters.begin(), starters.end(),
+                        [id](const auto& e) { return e.PlayerId == id; });
+  };
+  ASSERT_NE(at(incoming), starters.end());
+  EXPECT_EQ(at(incoming)->Position, 0);
+  EXPECT_EQ(at(1001), starters.end());
+  // The chemistry bar has the look of the other game-order screens.
+  Views::ProgressBar* bar = view->ObjViewGameOrder->ChemistryInfoProgressBar.Get();
+  EXPECT_EQ(bar->FilledImage()->color,
+            core::utilities::ColorHelper::ToColor(configs::ProgressBar::BarGreen));
+  ASSERT_FALSE(bar->BackgroundImg.empty());
+  EXPECT_EQ(bar->BackgroundImage()->sprite,
+            bar->BackgroundImg[configs::ProgressBar::BackgroundGray]);
   ASSERT_TRUE(UiDriver::Screenshot("match_settings_line_up.png"));
 }
 
@@ -510,6 +527,8 @@ TEST_F(BattleWizardTest, ATacticChoiceReplacesTheKeptBodyAndSendsNothing) {
   ASSERT_NE(box, nullptr) << ui.Dump();
   Press(*box);
   EXPECT_EQ(LoadMatchLineUp::ObjPostGameOrder.Speed, "fast");
+  // The configuration's own record takes the choice: the rival step reads it.
+  EXPECT_EQ(MatchSettings::ObjChallengeConfig->UserTeam.ObjGameOrder.Tactics.Speed, "fast");
   EXPECT_TRUE(RequestsTo("/v1/user/gameOrderPositions").empty());
   EXPECT_TRUE(RequestsTo("/v1/user/gameOrderForMatchPositions").empty());
 }

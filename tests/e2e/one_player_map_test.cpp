@@ -8,8 +8,10 @@
 #include "app_core/app.h"
 #include "challenges/repositories/challenge_repository.h"
 #include "challenges/views/challenges_config_base.h"
+#include "challenges/views/challenges_lives.h"
 #include "challenges/views/challenges_one_player_country.h"
 #include "challenges/views/challenges_one_player_map.h"
+#include "engine/json/json.h"
 #include "engine/ui/components.h"
 #include "game_order/views/match_settings.h"
 #include "support/client_road_fixture.h"
@@ -148,6 +150,35 @@ TEST_F(OnePlayerMapTest, ACityAsksForItsTeamAndALockedCityAsksForNothing) {
   EXPECT_EQ(core::SceneHelper::CurrentSceneName(), "matchSettings");
   EXPECT_EQ(MatchSettings::SimulateType, "ONEPLAYER");
   EXPECT_EQ(Views::challenges::ChallengesConfigOnePlayer::MatchOrder, 2);
+}
+
+// Back from a country, the map is filled anew from the store: the lives spent and the cities won
+// in the meantime show.
+TEST_F(OnePlayerMapTest, BackFromACountryRefillsTheMap) {
+  Open("challengesOnePlayerMap");
+  auto lives = [] {
+    return engine::FindBehaviour<Views::challenges::ObjViewMap>()
+        ->AvailableChallengesNumber->GetBehaviour<Views::challenges::ObjViewLives>()
+        ->LivesNumber->Text();
+  };
+  const std::string livesBefore = lives();
+  ASSERT_EQ(Text(*Children("Map/Viewport/Content")[1]->FindDeepChild("Matches"), "Value"), "1/3");
+  Views::challenges::ChallengesOnePlayerCountry::LevelCode = "L1";
+  Open("challengesOnePlayerCountry");
+
+  // A match was played meanwhile: one life fewer, a second city of Spain won.
+  const int livesLeft = std::stoi(livesBefore) - 1;
+  core::App::ChallengeLives->Set("lives", engine::json::NewInt(livesLeft));
+  core::App::ChallengeOnePlayerLevels->At(1)
+      ->Get("challenges")
+      ->Set("challengesDone", engine::json::NewInt(2));
+  ui.PressBack();
+  Settle();
+  ASSERT_EQ(core::SceneHelper::CurrentSceneName(), "challengesOnePlayerMap") << ui.Dump();
+  EXPECT_EQ(lives(), std::to_string(livesLeft));
+  const auto cards = Children("Map/Viewport/Content");
+  ASSERT_EQ(cards.size(), 3u) << ui.Dump();
+  EXPECT_EQ(Text(*cards[1]->FindDeepChild("Matches"), "Value"), "2/3");
 }
 
 TEST_F(OnePlayerMapTest, WithoutLivesEveryCardAndCityOffersThem) {

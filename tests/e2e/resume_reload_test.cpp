@@ -231,6 +231,37 @@ TEST_F(ResumeReloadTest, SecondsAwayAndScreen) {
   }
 }
 
+// A reload that fails still completes its step: the overlay goes, and "home" is rebuilt from the
+// store the other answers filled.
+TEST_F(ResumeReloadTest, OneFailedReloadStillEndsTheWaitAndRebuilds) {
+  server_.SetOverride(
+      "GET", "/v1/user/rewards",
+      {500, R"({"status": false, "error": {"code": 999001, "message": "Broken"}})"});
+  core::App::Tutorial = engine::json::ParseOrThrow(
+      R"({"tutorialByType": [{"type": "SIGNUP", "done": true}, {"type": "HOME", "done": true}]})");
+  core::App::TeamInfo = engine::json::ParseOrThrow(R"({"marker": "old"})");
+  core::SceneHelper::LoadScene("home", true);
+  ui.Frames(2);
+  ASSERT_EQ(Scene(), "home");
+  ResumeScreen::Built.clear();
+  server_.ClearRequests();
+  core::ReloadData::ResetState();
+  engine::SendApplicationPause();
+  Away(60);
+  engine::SendApplicationResume();
+  ASSERT_TRUE(core::Loading::IsOpen());
+  Settle();
+  std::vector<std::string> requests = ReloadRequests();
+  std::sort(requests.begin(), requests.end());
+  std::vector<std::string> expected = kReloadPaths;
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(requests, expected);
+  EXPECT_FALSE(core::Loading::IsOpen());
+  EXPECT_EQ(Scene(), "home");
+  EXPECT_EQ(ResumeScreen::Built, std::vector<std::string>{"fresh"});
+  core::LoadingOverlayPrefab::Close();
+}
+
 }  // namespace
 
 ENGINE_REGISTER_BEHAVIOUR(ResumeScreen, "tests.ResumeScreen")

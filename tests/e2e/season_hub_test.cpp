@@ -7,11 +7,12 @@
 #include <vector>
 
 #include "app_core/app.h"
+#include "app_core/configs/colors.h"
 #include "app_core/language/language.h"
+#include "app_core/utilities/color_helper.h"
 #include "engine/json/json.h"
 #include "engine/ui/components.h"
 #include "season/next_match/for_match_info_content.h"
-#include "season/next_match/preparation.h"
 #include "season/next_match/result_day_prefab.h"
 #include "season/next_match/team_vs_info.h"
 #include "season/redirects/season_redirects.h"
@@ -21,6 +22,7 @@
 #include "server/configs/urls.h"
 #include "server/loaders/server_data_repository.h"
 #include "support/client_road_fixture.h"
+#include "team/repositories/team_repository.h"
 #include "test_server.h"
 #include "ui_kit/scene_helper.h"
 #include "ui_kit/ui_links.h"
@@ -91,12 +93,9 @@ TEST_F(SeasonHubTest, NextMatchTeamBlocksAndThePreviousMatch) {
   EXPECT_EQ(Text(local, "Position"), Place(next.HomeStandingPosText));
   EXPECT_EQ(Text(local, "RatingValue"), std::to_string(next.HomeTeamInfo.TeamRatingAvg));
 
-  const auto lineUp = Views::regularSeason::DateGameMyTeamPlayers::GetTeamLineUpIds(next);
-  const int percent =
-      Views::regularSeason::PreparationPercent(Views::regularSeason::ReadPreparation(next, lineUp));
-  EXPECT_GE(percent, 51);  // trained today and the game order set
-  EXPECT_EQ(Text(hub->FindDeepChild("PreparationBar"), "PercentText"),
-            std::to_string(percent) + "%");
+  // The demo club has trained today and set the match's game order; its line-up still needs
+  // morale, rest and injury items: the floor and two steps of 17.
+  EXPECT_EQ(Text(hub->FindDeepChild("PreparationBar"), "PercentText"), "51%");
 
   EXPECT_EQ(Text(hub, "HomeResult"), std::to_string(last.HomeScore));
   EXPECT_EQ(Text(hub, "AwayResult"), std::to_string(last.AwayScore));
@@ -113,6 +112,42 @@ TEST_F(SeasonHubTest, NextMatchTeamBlocksAndThePreviousMatch) {
   Shot("regular_season_es");
 }
 
+// The previous match's result is green when the club won it and red when it lost it.
+TEST_F(SeasonHubTest, ThePreviousMatchIsColouredByTheClubsResult) {
+  auto& scheduler = SchedulerRepository::Instance();
+  scheduler.GetMyPlayedMatches();
+  const auto last = scheduler.GetLastPlayedMatch();
+  const std::int32_t club = repositories::team::TeamRepository::Instance().GetTeamId();
+  engine::json::Node entry;
+  for (const auto& m : core::App::MyMatches->Elements())
+    if (m->Get("game_simulations_id")->AsInt32() == last.GameSimulationId) entry = m;
+  ASSERT_NE(entry, nullptr);
+  const bool clubAtHome = entry->Get("home_users_team_id")->AsInt32() == club;
+  struct Case {
+    const char* name;
+    bool won;
+    configs::Rgba8 colour;
+  } cases[] = {{"won", true, configs::Colors::GreenGameWon}, {"lost", false, configs::Colors::Red}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const bool homeWins = c.won == clubAtHome;
+    entry->Set("home_score", engine::json::NewInt(homeWins ? 88 : 70));
+    entry->Set("away_score", engine::json::NewInt(homeWins ? 70 : 88));
+    engine::Object* hub = Open("regularSeason");
+    ASSERT_NE(hub, nullptr);
+    engine::Object* previous = hub->FindDeepChild("PreviousMatch");
+    ASSERT_NE(previous, nullptr);
+    EXPECT_EQ(Text(previous, "HomeResult"), homeWins ? "88" : "70");
+    for (const char* name : {"HomeResult", "AwayResult", "At"}) {
+      engine::Object* label = previous->FindDeepChild(name);
+      ASSERT_NE(label, nullptr) << name;
+      EXPECT_EQ(label->GetBehaviour<engine::Label>()->color,
+                core::utilities::ColorHelper::ToColor(c.colour))
+          << name;
+    }
+    Open("standing");
+  }
+}
 TEST_F(SeasonHubTest, EndedSeasonAndNoPreviousMatch) {
   server_.SetOverride("GET", "/v1/user/schedulerNextMatch",
                       {.body = R"({"status": true, "result": {}})"});

@@ -9,8 +9,11 @@
 #include <vector>
 
 #include "app_core/app.h"
+#include "app_core/configs/colors.h"
+#include "app_core/utilities/color_helper.h"
 #include "app_core/utilities/date_helper.h"
 #include "engine/json/json.h"
+#include "engine/resource/template.h"
 #include "game_order/views/match_settings.h"
 #include "season/views/game_box_score.h"
 #include "season/views/schedule.h"
@@ -105,6 +108,43 @@ TEST_F(SeasonMatchesTest, PlayedRowOpensItsBoxScoreAndNoPendingShowsTheWarning) 
   Settle();
   EXPECT_EQ(Scene(), "gameBoxScore");
   EXPECT_EQ(Views::regularSeason::boxScore::GameBoxScore::GameSimulationId, 5021);
+}
+
+// A played row of the club takes green for a win and red for a loss on its scores and status;
+// a row of two other clubs keeps the template's colours.
+TEST_F(SeasonMatchesTest, PlayedRowsAreColouredByTheClubsResult) {
+  server_.SetOverride("GET", "/v1/user/myMatches",
+                      {.body = Envelope({Match(DaysFromNow(-3), 5017, 9017, 101, 76, 104, 75),
+                                         Match(DaysFromNow(-2), 5021, 9021, 103, 90, 101, 77),
+                                         Match(DaysFromNow(-1), 5022, 9022, 102, 80, 104, 70)})});
+  engine::Object* view = Open("myMatches");
+  ASSERT_NE(view, nullptr);
+  const auto played = Rows(view, "PlayedMatchesStats");
+  ASSERT_EQ(played.size(), 3u) << ui.Dump();
+  auto colours = [](engine::Object* row) {
+    std::vector<engine::Color> out;
+    for (const char* name : {"HomeScore", "AwayScore", "MatchStatus"})
+      out.push_back(row->FindDeepChild(name)->GetBehaviour<engine::Label>()->color);
+    return out;
+  };
+  // Each row by its home score.
+  auto row = [&played](const char* homeScore) -> engine::Object* {
+    for (engine::Object* r : played)
+      if (Text(r, "HomeScore") == homeScore) return r;
+    return nullptr;
+  };
+  ASSERT_TRUE(row("76") && row("90") && row("80")) << ui.Dump();
+  const engine::Color green = core::utilities::ColorHelper::ToColor(configs::Colors::GreenGameWon);
+  const engine::Color red = core::utilities::ColorHelper::ToColor(configs::Colors::Red);
+  EXPECT_EQ(colours(row("76")), std::vector<engine::Color>(3, green));
+  EXPECT_EQ(colours(row("90")), std::vector<engine::Color>(3, red));
+  ASSERT_EQ(row("80")->Name(), "MatchPlayed");
+  engine::Object* fresh = engine::Templates::Instantiate("prefabs/MatchPlayed", view);
+  ASSERT_NE(fresh, nullptr);
+  EXPECT_EQ(colours(row("80")), colours(fresh));
+  EXPECT_NE(colours(row("80"))[0], green);
+  EXPECT_NE(colours(row("80"))[0], red);
+  engine::DestroyImmediate(fresh);
 }
 
 TEST_F(SeasonMatchesTest, ScheduleOfADayWithTwelveMatchesAndOfAnEmptyDay) {

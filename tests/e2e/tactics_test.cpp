@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,6 +21,7 @@
 #include "support/client_road_fixture.h"
 #include "team/repositories/team_repository.h"
 #include "ui_kit/loading.h"
+#include "ui_kit/pop_ups.h"
 #include "ui_kit/scene_helper.h"
 #include "ui_kit/tables/dynamic_scroll.h"
 #include "ui_kit/ui_links.h"
@@ -277,6 +279,31 @@ TEST_F(TacticsTest, AShooterOnTheBenchShowsAnEmptyPanelAndStaysInTheBody) {
   EXPECT_EQ(FormValue(Saves()[0], "shooter_1"), "1001");
 }
 
+// A game order that does not read is never saved back: a body from the empty record would wipe
+// the club's line-up and shooters on the server.
+TEST_F(TacticsTest, AnUnreadableGameOrderShowsTheErrorAndSavesNothing) {
+  BootToHome();
+  engine::json::Node copy = engine::json::DeepCopy(core::App::GameOrderConfig);
+  copy->Get("teamConfig")->Remove("pressure");
+  core::App::GameOrderConfig = copy;
+  server_.ClearRequests();
+  ASSERT_TRUE(ui.Click("Footer/ButtonLineUp"));
+  Settle();
+  screen = dynamic_cast<GameOrder*>(core::links::CurrentView());
+  ASSERT_NE(screen, nullptr);
+  ASSERT_NE(screen->GameOrderView.Get(), nullptr);
+  EXPECT_FALSE(screen->GameOrderView->GameOrderRead());
+  EXPECT_EQ(ErrorPopUpsOpen(), std::vector<int>{0});
+  EXPECT_FALSE(core::Loading::IsOpen());
+  core::ShowPopUp::DestroyIfExists();
+  ui.Frames(2);
+
+  ShowTactics();
+  ASSERT_TRUE(ui.Click("Speed/TeamTacticsConfig/Boxes/Box1"));
+  Settle();
+  EXPECT_TRUE(Saves().empty());
+}
+
 TEST_F(TacticsTest, TheRosterPanelListsTheRosterInItsColumns) {
   OpenFromFooter();
   ASSERT_TRUE(ui.Click("RosterButton"));
@@ -352,6 +379,69 @@ TEST_F(GameOrderForMatchTest, TheMatchsOrderWithItsBoxAndNoPrimaryMenus) {
   EXPECT_EQ(FormValue(saved[0], "trap"), "often");
   EXPECT_EQ(RequestsTo("/v1/user/getGameOrderForMatchPositions").size(), 1u);
   EXPECT_TRUE(Saves().empty());
+}
+
+// A match's order that cannot be fetched is never saved back in its empty form.
+TEST_F(GameOrderForMatchTest, AMatchsOrderThatDoesNotComeSavesNothing) {
+  server_.SetOverride(
+      "POST", "/v1/user/getGameOrderForMatchPositions",
+      {500, R"({"status": false, "error": {"code": 999001, "message": "Broken"}})"});
+  Open(false);
+  ASSERT_NE(screen->GameOrderView.Get(), nullptr);
+  EXPECT_FALSE(screen->GameOrderView->GameOrderRead());
+  EXPECT_EQ(ErrorPopUpsOpen(), std::vector<int>{999001});
+  core::ShowPopUp::DestroyIfExists();
+  ui.Frames(2);
+  server_.ClearRequests();
+  ShowTactics();
+  ASSERT_TRUE(ui.Click("Trap/TeamTacticsConfig/Boxes/Box1"));
+  Settle();
+  EXPECT_TRUE(RequestsTo("/v1/user/gameOrderForMatchPositions").empty());
+}
+
+// The box's button saves the shown line-up for the match and switches the box to its saved state.
+TEST_F(GameOrderForMatchTest, TheBoxSavesTheShownLineUp) {
+  Open(false);
+  auto* box = Box()->GetBehaviour<Views::gameOrder::ObjViewSaveDefaultButton>();
+  ui.ClickAt(ui.CentreOf(*box->SaveActionButton));
+  Settle();
+  const auto saved = RequestsTo("/v1/user/gameOrderForMatchPositions");
+  ASSERT_EQ(saved.size(), 1u);
+  EXPECT_EQ(FormValue(saved[0], "scheduler_central_id"), "9001");
+  // Every player shown in the line-up, and no one else.
+  std::vector<std::string> sent, shown;
+  for (const auto& [key, value] : saved[0].form)
+    if (key.size() > 12 && key.compare(key.size() - 12, 12, "[players_id]") == 0)
+      sent.push_back(value);
+  const auto& order = screen->GameOrderView->ObjGameOrder;
+  for (const auto* list : {&order.Starters, &order.Bench1})
+    for (const auto& entry : *list)
+      if (entry.PlayerId > 0) shown.push_back(std::to_string(entry.PlayerId));
+  std::sort(sent.begin(), sent.end());
+  std::sort(shown.begin(), shown.end());
+  ASSERT_EQ(shown.size(), 10u);
+  EXPECT_EQ(sent, shown);
+  EXPECT_FALSE(box->SaveDefaultMessage->ActiveSelf());
+  EXPECT_TRUE(box->LineupSavedMessage->ActiveSelf());
+  EXPECT_FALSE(box->SaveActionButton->ActiveSelf());
+}
+
+TEST_F(GameOrderForMatchTest, ASlotChangeSwitchesTheBoxToItsSavedState) {
+  Open(false);
+  auto* box = Box()->GetBehaviour<Views::gameOrder::ObjViewSaveDefaultButton>();
+  ASSERT_TRUE(box->SaveActionButton->ActiveSelf());
+  Views::gameOrder::LineUp* lineUp = screen->GameOrderView->GetLineUp();
+  auto slot = [lineUp](int number) -> engine::Object* {
+    for (const auto& s : lineUp->Slots())
+      if (s && s->GetBehaviour<Views::gameOrder::ObjViewSlot>()->SlotPosition == number)
+        return s.Get();
+    return nullptr;
+  };
+  ui.Drag(*slot(0)->GetBehaviour<Views::gameOrder::ObjViewSlot>()->PlayerContainer, *slot(5));
+  Settle();
+  EXPECT_FALSE(box->SaveDefaultMessage->ActiveSelf());
+  EXPECT_TRUE(box->LineupSavedMessage->ActiveSelf());
+  EXPECT_FALSE(box->SaveActionButton->ActiveSelf());
 }
 
 TEST_F(GameOrderForMatchTest, AMatchWithItsOwnOrderShowsTheSavedState) {

@@ -11,15 +11,18 @@
 #include "app_core/app.h"
 #include "app_core/language/language.h"
 #include "engine/json/json.h"
+#include "engine/platform/settings.h"
 #include "engine/ui/components.h"
 #include "market/server/loaders.h"
 #include "server/loaders/loaders.h"
+#include "server/loaders/server_data_repository.h"
 #include "support/client_road_fixture.h"
 #include "team/repositories/player_filled.h"
 #include "team/repositories/player_repository.h"
 #include "team/views/conditions.h"
 #include "team/views/player_card.h"
 #include "test_server.h"
+#include "ui_kit/header.h"
 #include "ui_kit/loading.h"
 #include "ui_kit/scene_helper.h"
 #include "ui_kit/tables/dynamic_scroll.h"
@@ -267,12 +270,54 @@ TEST_F(TeamPlayerCardTest, ApplyingSendsTheOrderAndRedrawsFromTheAnswer) {
 
 TEST_F(TeamPlayerCardTest, ApplyingWithoutACallbackRefreshesTheHeaderOnly) {
   OpenCard(0, Own(1004));
+  auto* header = dynamic_cast<core::Header*>(core::links::CurrentHeader());
+  ASSERT_NE(header, nullptr);
+  engine::Label* morale = header->ObjViewHeader->NumMorale.Get();
+  ASSERT_NE(morale, nullptr);
+  // The demo club holds three morale items.
+  ASSERT_EQ(morale->Text(), "3");
   Tap("Morales");
+  server_.ClearRequests();
   Apply("Morales");
   Settle();
   EXPECT_EQ(RequestsTo("/v1/user/applyConditionsToPlayer").size(), 1u);
-  EXPECT_EQ(Side("Morales", "ActionText"), "Very good");
+  // The header reads the items again from the server: one was spent.
+  EXPECT_EQ(morale->Text(), "2");
+  EXPECT_EQ(RequestsTo("/v1/user/roster").size(), 1u);
   EXPECT_FALSE(core::Loading::IsOpen());
+}
+
+// The free video gives one item of the side's kind and applies it to the player at once.
+TEST_F(TeamPlayerCardTest, TheFreeVideoGivesOneItemAndAppliesIt) {
+  namespace platform = engine::platform;
+  const auto before = std::make_shared<platform::Settings>(platform::Settings::Current());
+  auto settings = std::make_shared<platform::Settings>(platform::Settings::Current());
+  settings->Set(platform::setting::kSandboxVideoReady, "true");
+  settings->Set(platform::setting::kSandboxVideoOutcome, "finished");
+  platform::Settings::SetCurrent(settings);
+  using namespace repositories::ServerConexion;
+  ServerDataRepository::Make<ServerDataVideoReward>()->GetFromServer(false);
+  Settle();
+  OpenCard(0, Own(1004));
+  Tap("Morales");
+  server_.ClearRequests();
+  engine::Object* free = ui.Find(
+      "playerCard/ScrollView_Skills/Conditions/HireBlocks/MoralesHire/ShowVideoBtnContainer");
+  ASSERT_NE(free, nullptr) << ui.Dump();
+  ui.ClickAt(ui.CentreOf(*free));
+  Settle();
+  const auto videos = RequestsTo("/v1/user/rewards/video");
+  ASSERT_EQ(videos.size(), 1u);
+  EXPECT_EQ(videos[0].form,
+            (std::vector<std::pair<std::string, std::string>>{{"type", "morales"}}));
+  const auto applied = RequestsTo("/v1/user/applyConditionsToPlayer");
+  ASSERT_EQ(applied.size(), 1u);
+  EXPECT_EQ(
+      applied[0].form,
+      (std::vector<std::pair<std::string, std::string>>{
+          {"playersId", "1004"}, {"numMorales", "1"}, {"numRests", "0"}, {"numInjuries", "0"}}));
+  EXPECT_FALSE(core::Loading::IsOpen());
+  platform::Settings::SetCurrent(before);
 }
 
 }  // namespace

@@ -51,7 +51,9 @@ bool ChallengeRepository::IsGameWon(const objects::ObjChallengeSimulated& result
 }
 
 bool ChallengeRepository::HasBeenChallenged() {
-  return !ChallengeFiller::FillHistory().empty();
+  // The newest entry decides: one without its id means no challenge, whatever follows it.
+  const auto& list = ChallengeFiller::Elements(core::App::ChallengeHistory, "challenge history");
+  return !list.empty() && ChallengeFiller::FillChallengeHistoryObj(list.front()).has_value();
 }
 
 std::vector<objects::ObjChallengeLevel> ChallengeOnePlayerRepository::GetAllLevels() {

@@ -165,7 +165,7 @@ void ButtonBuyAlarm::Failed() {
 void ButtonBuyAlarm::OnClickAction() {
   Views::challenges::ObjViewAlarmContentPopUp* holder = core::NewPurchaseAlarmContent();
   if (holder == nullptr) return;
-  core::ShowPopUp* popUp = GetObject().AddBehaviour<core::ShowPopUp>();
+  core::ShowPopUp* popUp = GetObject().GetOrAddBehaviour<core::ShowPopUp>();
   _showPopUp = popUp;
   if (engine::Label* message = holder->MessageText.Get())
     message->SetText(core::links::Translate(IsGuard ? "securityguardBuy" : "alarmBuy", true));

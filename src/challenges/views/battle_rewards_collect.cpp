@@ -18,6 +18,7 @@
 #include "engine/core/log.h"
 #include "engine/platform/culture.h"
 #include "game_order/repositories/game_repository.h"
+#include "market/repositories/players_market_repository.h"
 #include "market/server/loaders.h"
 #include "team/repositories/player_repository.h"
 #include "team/server/loaders.h"
@@ -61,13 +62,12 @@ void Write(const engine::Handle<engine::Label>& label, std::string text) {
   if (engine::Label* l = label.Get()) l->SetText(std::move(text));
 }
 
-// The market stars the bag reports for its player; unreadable counts as none.
-int MarketStars(const repositories::battles::objects::ObjPlayerWon& player) {
-  try {
-    return std::stoi(player.Stars);
-  } catch (const std::exception&) {
-    return 0;
-  }
+// The player's market stars: the general rating in steps of the market's star value; none
+// without a star value.
+std::int32_t MarketStars(std::int32_t generalRating) {
+  const std::int32_t step =
+      repositories::playersMarket::PlayersMarketRepository::GetMarketConfig().StarValue;
+  return step > 0 ? generalRating / step : 0;
 }
 
 engine::Object* BlockOf(const ObjViewRewardCollect& view, const std::string& name) {
@@ -242,7 +242,7 @@ void BattleRewardsCollect::FillPlayer(const repositories::players::objects::ObjP
     BattleRewards::PlaceFigure(*container,
                                std::make_shared<repositories::players::objects::ObjPlayer>(player));
   }
-  const bool weekPlayer = MarketStars(*_objBattleRewardsWon.Player) > kWeekPlayerStars;
+  const bool weekPlayer = MarketStars(rating) > kWeekPlayerStars;
   if (engine::Object* normal = block->ImageBlock.Get()) normal->SetActive(!weekPlayer);
   if (engine::Object* week = block->ImageBlockWeekPlayer.Get()) week->SetActive(weekPlayer);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <string>
+#include <string_view>
 
 #include "app_core/configs/colors.h"
 #include "app_core/configs/images.h"
@@ -18,6 +19,7 @@
 #include "challenges/views/intensifiers_warm_ups.h"
 #include "engine/behaviour/registry.h"
 #include "engine/core/log.h"
+#include "engine/platform/culture.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/rect_transform.h"
 #include "server/loaders/server_data_repository.h"
@@ -60,13 +62,6 @@ void SetIcon(engine::Image* image, std::string_view name) {
 
 void Paint(engine::Label* label, configs::Rgba8 colour) {
   if (label != nullptr) label->color = Colour(colour);
-}
-
-// The shortest text that reads back as the same number (5 for 5.0, 5.5 for 5.5).
-std::string DecimalText(float value) {
-  char buffer[32];
-  auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
-  return ec == std::errc() ? std::string(buffer, end) : "0";
 }
 
 engine::Object* Instantiate(std::string_view entry, engine::Object& parent, std::string_view name) {
@@ -381,6 +376,19 @@ void ChallengesConfigBase::ReSize() {
   UiHelper::ChangeHeight(*panel->ChallengeCost, NewHeight);
 }
 
+std::string ChallengesConfigBase::LevelText(float level) {
+  // As many decimals as the shortest text that reads back as the same float.
+  char buffer[64];
+  auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, level, std::chars_format::fixed);
+  int decimals = 0;
+  if (ec == std::errc()) {
+    const std::string_view text(buffer, static_cast<std::size_t>(end - buffer));
+    const std::size_t point = text.find('.');
+    if (point != std::string_view::npos) decimals = static_cast<int>(text.size() - point - 1);
+  }
+  return engine::platform::Culture::Current().FormatReal(level, decimals);
+}
+
 void ChallengesConfigBase::FitPanelToInfo(engine::Object* challengeInfo) {
   auto* panel = ObjViewTeamPanelBase.Get();
   if (panel == nullptr || challengeInfo == nullptr || !panel->ChallengeCost) return;
@@ -392,7 +400,7 @@ namespace {
 
 void FillVersusHome(ObjViewTeamPanelVersus* panel, const objects::ObjChallengeConfig& config) {
   if (panel == nullptr) return;
-  Write(panel->HomeLevel.Get(), DecimalText(config.UserTeam.UserGeneralLevel));
+  Write(panel->HomeLevel.Get(), ChallengesConfigBase::LevelText(config.UserTeam.UserGeneralLevel));
   Write(panel->HomeRating.Get(),
         std::to_string(repositories::team::TeamRepository::Instance().GetTeamRatingAverage()));
   Paint(panel->HomeLevelText.Get(), Colors::BlueLocalTeam);
@@ -401,7 +409,8 @@ void FillVersusHome(ObjViewTeamPanelVersus* panel, const objects::ObjChallengeCo
 
 void FillVersusAway(ObjViewTeamPanelVersus* panel, const objects::ObjChallengeConfig& config) {
   if (panel == nullptr) return;
-  Write(panel->AwayLevel.Get(), DecimalText(config.OpponentTeam.UserGeneralLevel));
+  Write(panel->AwayLevel.Get(),
+        ChallengesConfigBase::LevelText(config.OpponentTeam.UserGeneralLevel));
   Write(panel->AwayRating.Get(), std::to_string(config.OpponentTeam.TeamRatingAvg));
   Paint(panel->AwayLevelText.Get(), Colors::Yellow);
   Paint(panel->AwayRatingText.Get(), Colors::Yellow);

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -155,6 +156,10 @@ class ChallengesConfigBase : public ::core::ViewBase {
   engine::Handle<engine::Object> TeamPanel;
   engine::Handle<ManageComparisonBars> _manageComparisonBars;
   ENGINE_FIELDS_WITH_BASE(::core::ViewBase, ObjViewChallengesConfig)
+
+  // A team's level in the device's number format, with no more decimals than the number has
+  // ("7,5" on a Spanish device, "5" for 5.0).
+  static std::string LevelText(float level);
 
   virtual void CreateScene() {}
   // The registry's panel template, and the name it takes when that differs from the entry's.

@@ -113,11 +113,7 @@ void GameOrder::LoadViewGameOrder() {
   engine::Handle<GameOrder> self(this);
   view->SetGetObjPost(
       [self]() -> ObjPost { return self ? self->GetGameOrderObjToPost() : ObjPost{}; });
-  try {
-    view->ObjGameOrder = view->GetGameOrder();
-  } catch (const std::exception& e) {
-    engine::LogError(std::string("game order: the default game order does not read: ") + e.what());
-  }
+  view->ReadGameOrder();
   AddStepCompleted();
 }
 
@@ -220,9 +216,10 @@ repositories::gameOrder::objects::ObjGameOrder GameOrderForMatch::GetGameOrder()
   repositories::gameOrder::GameOrderForMatchRepository::ObjPostGetGameOrderForMatch body;
   body.SchedulerCentral = SchedulerCentralId;
   body.TeamId = repositories::team::TeamRepository::Instance().GetTeamId();
-  // A failed fetch leaves the view on an empty game order.
-  return _gameOrderForMatch.GetGameOrderForMatch(body).value_or(
-      repositories::gameOrder::objects::ObjGameOrder{});
+  auto order = _gameOrderForMatch.GetGameOrderForMatch(body);
+  // An empty record saved back would wipe the match's line-up.
+  if (!order) throw ::core::exceptions::MissingValueException("the match's game order");
+  return *order;
 }
 
 GameOrder::ObjPost GameOrderForMatch::GetGameOrderObject() {
@@ -245,7 +242,7 @@ void GameOrderForMatch::LoadViewGameOrder() {
   });
   _objViewGameOrder = view->ObjViewGameOrder;
   try {
-    view->ObjGameOrder = view->GetGameOrder();
+    CheckNotNull();
   } catch (const ::core::exceptions::SchedulerCentralIdNotSetException& e) {
     // Opened without a match: nothing to edit, and nothing may wait for the overlay.
     engine::LogError(std::string("game order for a match: ") + e.what());
@@ -253,6 +250,7 @@ void GameOrderForMatch::LoadViewGameOrder() {
     GameOrderView.Reset();
     return;
   }
+  view->ReadGameOrder();
   ObjViewGameOrder = _objViewGameOrder;
   LoadSaveDefaultLineUpBox(IsGameOrderSet);
   DisablePrimaryMenus();

@@ -1,5 +1,7 @@
 #include "game_order/views/game_order_view.h"
 
+#include <exception>
+#include <string>
 #include <utility>
 
 #include "app_core/event_dispatcher.h"
@@ -9,6 +11,7 @@
 #include "game_order/repositories/game_order_repository.h"
 #include "game_order/views/line_up.h"
 #include "game_order/views/tactics.h"
+#include "ui_kit/errors/errors_manager.h"
 #include "ui_kit/ui_links.h"
 
 namespace Views::gameOrder {
@@ -72,12 +75,32 @@ GameOrderView::GameOrderRecord GameOrderView::GetGameOrder() {
   return _getGameOrder ? _getGameOrder() : ObjGameOrder;
 }
 
+bool GameOrderView::ReadGameOrder() {
+  try {
+    ObjGameOrder = GetGameOrder();
+    _readFailed = false;
+    return true;
+  } catch (const std::exception& e) {
+    _readFailed = true;
+    engine::LogError(std::string("game order: the game order does not read: ") + e.what());
+    // A failed fetch has shown its own pop-up already.
+    if (!repositories::ServerConexion::ErrorPopUpLauncher::IsOpen())
+      repositories::ServerConexion::ErrorPopUpLauncher::Open(
+          repositories::ServerConexion::ObjError{0, e.what(), ""}, e);
+    return false;
+  }
+}
+
 GameOrderView::ObjPost GameOrderView::GetObjToPost() {
   return _getObjToPost ? _getObjToPost() : ObjPost{};
 }
 
 void GameOrderView::SaveGameOrder(const ObjPost& body, Action completion) {
   _callbackSave = completion;
+  if (_readFailed) {
+    engine::LogError("game order: not saved: the game order shown did not read");
+    return;
+  }
   if (!_saveAction) {
     engine::LogError("game order: no save path installed");
     return;
@@ -90,7 +113,7 @@ void GameOrderView::SaveGameOrder(const ObjPost& body, Action completion) {
 
 void GameOrderView::RequestSaveOk(Action completion) {
   core::EventDispatcher::OnGameOrderSaved();
-  ObjGameOrder = GetGameOrder();
+  if (!ReadGameOrder()) return;
   if (completion) completion();
 }
 

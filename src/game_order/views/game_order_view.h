@@ -131,8 +131,14 @@ class GameOrderView : public core::PrefabBase {
                                      int lineUpPositions);
 
   GameOrderRecord GetGameOrder();
+  // `ObjGameOrder` = the getter's result. A record that does not read (a missing key, a failed
+  // fetch) shows the error pop-up and turns saving off: a body built from the empty record would
+  // wipe the club's line-up and shooters on the server.
+  bool ReadGameOrder();
+  bool GameOrderRead() const { return !_readFailed; }
   ObjPost GetObjToPost();
-  // The completion runs after this save's answer, whatever saves were started after it.
+  // The completion runs after this save's answer, whatever saves were started after it. Sends
+  // nothing while the shown record did not read.
   void SaveGameOrder(const ObjPost& body, Action completion);
   void RequestSaveOk(Action completion);
   virtual void LoadLineUp();
@@ -155,6 +161,7 @@ class GameOrderView : public core::PrefabBase {
   std::function<ObjPost()> _getObjToPost;
   std::function<GameOrderRecord()> _getGameOrder;
   SlotAction _runOverSlot;
+  bool _readFailed = false;
 };
 
 }  // namespace Views::gameOrder

@@ -5,7 +5,7 @@
 #include <string>
 #include <utility>
 
-#include "app_core/configs/colors.h"
+#include "app_core/configs/progress_bar.h"
 #include "app_core/configs/view_names.h"
 #include "engine/behaviour/registry.h"
 #include "engine/core/log.h"
@@ -72,8 +72,12 @@ void LoadMatchLineUp::Load(
     engine::LogError("match line-up: no game-order view");
     return;
   }
-  Views::gameOrder::GameOrderView::SetSaveAction(&LoadMatchLineUp::SaveAction);
   engine::Handle<LoadMatchLineUp> self(this);
+  Views::gameOrder::GameOrderView::SetSaveAction(
+      [self](const ObjPost& body, Views::gameOrder::GameOrderView::Action completion) {
+        SaveAction(body, std::move(completion));
+        if (self) self->KeepInConfiguration();
+      });
   view->SetGetObjPost(
       [self]() -> ObjPost { return self ? self->GetGameOrderObjToPost() : ObjPost{}; });
   view->SetGetGameOrder([self]() { return self ? self->GetGameOrder() : GameOrderRecord{}; });
@@ -126,6 +130,17 @@ void LoadMatchLineUp::SaveAction(const ObjPost& body, Views::gameOrder::GameOrde
   ObjPostGameOrder = body;
 }
 
+void LoadMatchLineUp::KeepInConfiguration() {
+  const Views::gameOrder::GameOrderView* view = GameOrderView.Get();
+  if (!_objChallengeConfig || view == nullptr) return;
+  GameOrderRecord& order = _objChallengeConfig->UserTeam.ObjGameOrder;
+  order.Tactics = view->ObjGameOrder.Tactics;
+  if (view->GetLineUp() == nullptr) return;
+  GameOrderRecord working = view->WorkingOrder();
+  order.Starters = std::move(working.Starters);
+  order.Bench1 = std::move(working.Bench1);
+}
+
 LoadMatchLineUp::GameOrderRecord LoadMatchLineUp::GetGameOrder() const {
   return _objChallengeConfig ? _objChallengeConfig->UserTeam.ObjGameOrder : GameOrderRecord{};
 }
@@ -172,7 +187,9 @@ engine::Routine LoadMatchLineUp::SetChemistry() {
   try {
     const int chemistry = repositories::team::TeamRepository::Instance().GetStartersChemistry(
         view->ObjGameOrder.Starters);
-    bar->SetBarColor(configs::Colors::ProgressBarsPercent::GreenBar);
+    // The look of the other game-order screens' bar.
+    bar->SetSceneNode(&bar->Bar(), configs::ProgressBar::BarGreen,
+                      configs::ProgressBar::BackgroundGray);
     bar->Load(chemistry, 100, true);
   } catch (const std::exception& e) {
     engine::LogWarning(std::string("match line-up: no chemistry: ") + e.what());

@@ -49,6 +49,9 @@ class LoadMatchLineUp : public LoadMatchBase {
   ObjPost GetGameOrderObjToPost() const;
   static void SaveAction(const ObjPost& body, Views::gameOrder::GameOrderView::Action completion);
   GameOrderRecord GetGameOrder() const;
+  // The configuration's own game order takes the view's line-up and tactics, so every holder of
+  // the configuration (the rival step's conditions) sees the edits.
+  void KeepInConfiguration();
   // Appends to the reserve, in roster order, every roster player neither starter nor bench nor
   // already listed.
   static void CompleteGameOrder(GameOrderRecord& gameOrder,

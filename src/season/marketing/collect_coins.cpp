@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app_core/configs/collect_coins.h"
 #include "app_core/configs/colors.h"
 #include "app_core/exceptions/exceptions.h"
 #include "app_core/utilities/var_helper.h"
@@ -9,7 +10,6 @@
 #include "engine/core/log.h"
 #include "engine/resource/template.h"
 #include "market/repositories/economy_repository.h"
-#include "season/configs/collect_coins.h"
 #include "ui_kit/animations/collect_item.h"
 #include "ui_kit/buttons/custom_button.h"
 #include "ui_kit/header.h"
@@ -34,7 +34,9 @@ void ObjViewGeneratingIncome::Run() {
     EnableCollectCoins(nullptr);
     return;
   }
-  countdown->SetRemainingTime(TimeToWait);
+  // The update below counts one second down as it writes the time: the countdown starts one
+  // above, so it shows the wait and ends with it rather than a second before the button is due.
+  countdown->SetRemainingTime(TimeToWait + 1);
   countdown->EnableActionOnFinish();
   engine::Handle<ObjViewGeneratingIncome> self(this);
   countdown->SetActionOnFinished([self](engine::Object* finished) {
@@ -44,8 +46,10 @@ void ObjViewGeneratingIncome::Run() {
 }
 
 void ObjViewGeneratingIncome::EnableCollectCoins(engine::Object*) {
-  if (engine::Object* collect = CollectMarketingBlock.Get()) collect->SetActive(true);
+  // Hidden first: the countdown may end before the wall clock's wait does, and the button shown
+  // then brings this block back with the seconds still left; hiding it after would show neither.
   GetObject().SetActive(false);
+  if (engine::Object* collect = CollectMarketingBlock.Get()) collect->SetActive(true);
 }
 
 void ObjViewCollectCoins::Start() {

@@ -3,6 +3,7 @@
 #include "app_core/exceptions/exceptions.h"
 #include "app_core/utilities/json_helper.h"
 #include "server/configs/urls.h"
+#include "server/session/session.h"
 #include "server/session/session_call.h"
 #include "server/session/session_seams.h"
 
@@ -32,8 +33,8 @@ bool LogInRepository::SaveLogIn(const ObjLogIn& login) {
 
 void LogInRepository::LogInUser(const ObjPostLogIn& body, std::function<void(const ObjLogIn&)> ok,
                                 Action ko) {
-  // The stored token stays until a new one arrives: a refused log-in must not end a session
-  // that is still valid.
+  // A log-in under way, and a refused one, leave no session behind: the player chose to leave it.
+  SessionRepository::Instance().DeleteSession();
   CallbackLogInOk = std::move(ok);
   CallbackLogInKo = std::move(ko);
   auto call = NewCall(configs::Urls::Login(), true);

@@ -8,7 +8,9 @@
 #include "challenges/views/battle_rewards.h"
 #include "challenges/views/battle_rewards_collect.h"
 #include "challenges/views/battles.h"
+#include "challenges/views/challenges_config_base.h"
 #include "challenges/views/challenges_result.h"
+#include "engine/platform/culture.h"
 
 namespace {
 
@@ -119,6 +121,31 @@ TEST(ChallengeResult, TheWayOnByType) {
     EXPECT_EQ(shown.Scene, c.scene);
     EXPECT_EQ(shown.WithPrice, c.price);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// A team's level follows the device's number format: a Spanish device reads "7,5".
+TEST(ChallengeLevelText, FollowsTheDevicesNumberFormat) {
+  using engine::platform::Culture;
+  const Culture& before = Culture::Current();
+  struct Row {
+    const Culture& culture;
+    float level;
+    const char* shown;
+  };
+  const std::vector<Row> rows = {
+      {Culture::EnUs(), 7.5F, "7.5"}, {Culture::EsEs(), 7.5F, "7,5"},
+      {Culture::EsEs(), 5.0F, "5"},   {Culture::EsEs(), 4.25F, "4,25"},
+      {Culture::EnUs(), 3.1F, "3.1"}, {Culture::EsEs(), 1234.5F, "1234,5"}};
+  for (const Row& row : rows) {
+    Culture::SetCurrent(row.culture);
+    EXPECT_EQ(Views::challenges::ChallengesConfigBase::LevelText(row.level), row.shown)
+        << row.culture.Name() << " " << row.level;
+  }
+  Culture::SetCurrent(before);
 }
 
 }  // namespace

@@ -164,18 +164,22 @@ TEST_F(ChallengeDataTest, HistoryLeavesOutEntriesWithoutId) {
     const char* name;
     std::string history;
     std::size_t entries;
+    bool challenged;
   } cases[] = {
-      {"empty", "[]", 0},
-      {"the only entry lacks its id", R"([{"challengerUsersTeamsId": 104}])", 0},
+      {"empty", "[]", 0, false},
+      {"the only entry lacks its id", R"([{"challengerUsersTeamsId": 104}])", 0, false},
+      // Only the first entry tells whether the club has been challenged.
       {"the first lacks its id, the second is whole",
-       R"([{"challengerUsersTeamsId": 104}, )" + valid + "]", 1},
+       R"([{"challengerUsersTeamsId": 104}, )" + valid + "]", 1, false},
+      {"the first is whole, the second lacks its id",
+       "[" + valid + R"(, {"challengerUsersTeamsId": 104}])", 1, true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     core::App::ChallengeHistory = ParseOrThrow(c.history);
     const auto history = ChallengeFiller::FillHistory();
     EXPECT_EQ(history.size(), c.entries);
-    EXPECT_EQ(ChallengeRepository::Instance().HasBeenChallenged(), c.entries > 0);
+    EXPECT_EQ(ChallengeRepository::Instance().HasBeenChallenged(), c.challenged);
   }
   const auto entry =
       ChallengeFiller::FillChallengeHistoryObj(ParseOrThrow(R"({"challengeHistoryId": 1})"));

@@ -74,6 +74,42 @@ TEST_F(ComparisonBarsTest, WidthsAgainstTheScale) {
             (std::pair<std::int32_t, std::int32_t>{0, 100}));
 }
 
+// Each row reads its own statistic and shows its own title: every statistic has its own value.
+TEST_F(ComparisonBarsTest, TheNineRowsTheirStatisticsAndTitles) {
+  ObjTeamInfo user, opponent;
+  user.TeamName = "Hoops";
+  opponent.TeamName = "Rivals";
+  using S = repositories::gym::objects::ObjWarmUpStats;
+  struct Case {
+    const char* row;
+    std::int32_t S::*stat;
+    const char* title;
+  };
+  const Case rows[] = {
+      {"FieldThrows", &S::Fgm, "fieldGoalsTitle"}, {"TripleThrows", &S::Fg3Pm, "field3pGoalTitle"},
+      {"FreeThrows", &S::Ftm, "freeThrowTitle"},   {"OffRebounds", &S::OfReb, "offRebTitle"},
+      {"DefRebounds", &S::DefReb, "defRebTitle"},  {"Assistances", &S::Ast, "handleTitle"},
+      {"Steals", &S::Stl, "stealsTitle"},          {"Blockages", &S::Blk, "blocksTitle"},
+      {"PowerFaults", &S::Pf, "faults"},
+  };
+  int n = 0;
+  for (const Case& r : rows) {
+    user.GeneralStats.*r.stat = 11 + n;
+    opponent.GeneralStats.*r.stat = 31 + n;
+    ++n;
+  }
+  manage_->InitComparison(user, opponent);
+  n = 0;
+  for (const Case& r : rows) {
+    SCOPED_TRACE(r.row);
+    auto& row = Row(r.row);
+    EXPECT_EQ(row.LeftScore->Text(), std::to_string(11 + n));
+    EXPECT_EQ(row.RightScore->Text(), std::to_string(31 + n));
+    EXPECT_EQ(row.StatName->Text(), core::links::Translate(r.title));
+    ++n;
+  }
+}
+
 TEST_F(ComparisonBarsTest, WarmUpsAddToTheUsersSide) {
   manage_->InitComparison(Team("Hoops", 40), Team("Rivals", 42));
   ui.Frames(2);

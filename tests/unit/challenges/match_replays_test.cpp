@@ -168,13 +168,16 @@ class QuarterReplayTest : public kit_test::KitTest {
     EXPECT_NE(root, nullptr);
     return *root->GetBehaviour<ChallengesGameSimulation>();
   }
-  // The quarter texts of the rows made so far, in sibling order.
+  // The rows made so far, in sibling order, as "home quarter away" ("18 Q1 20": the visitor
+  // team's points on the home side).
   static std::vector<std::string> Rows(ChallengesGameSimulation& screen) {
     std::vector<std::string> out;
     engine::Object* panel = screen.ObjViewGameSimulation.Get()->MatchScoreContent.Get();
     for (int i = 0; i < panel->ChildCount(); ++i) {
       auto* row = panel->GetChild(i)->GetBehaviour<Views::challenges::ObjViewRowMatchScorePrefab>();
-      if (row != nullptr) out.push_back(row->QuarterText.Get()->Text());
+      if (row != nullptr)
+        out.push_back(row->HomeScore.Get()->Text() + " " + row->QuarterText.Get()->Text() + " " +
+                      row->AwayScore.Get()->Text());
     }
     return out;
   }
@@ -199,19 +202,23 @@ TEST_F(QuarterReplayTest, RowsEveryTwoSecondsWithOvertimeBesideTheFourthQuarter)
   } cases[] = {
       {"no overtime",
        {},
-       {{0.1, {"Q1"}}, {2.1, {"Q1", "Q2"}}, {6.1, {"Q1", "Q2", "Q3", "Q4"}}},
+       {{0.1, {"18 Q1 20"}},
+        {2.1, {"18 Q1 20", "22 Q2 25"}},
+        {6.1, {"18 Q1 20", "22 Q2 25", "24 Q3 19", "17 Q4 21"}}},
        6.1,
        81,
        85},
       {"one overtime, beside Q4",
        {{10, 7}},
-       {{4.1, {"Q1", "Q2", "Q3"}}, {6.1, {"Q1", "Q2", "Q3", "Q4", "Ot1"}}},
+       {{4.1, {"18 Q1 20", "22 Q2 25", "24 Q3 19"}},
+        {6.1, {"18 Q1 20", "22 Q2 25", "24 Q3 19", "17 Q4 21", "7 Ot1 10"}}},
        6.1,
        88,
        95},
       {"two overtimes, the second 2 s later",
        {{10, 7}, {5, 9}},
-       {{6.1, {"Q1", "Q2", "Q3", "Q4", "Ot1"}}, {8.1, {"Q1", "Q2", "Q3", "Q4", "Ot1", "Ot2"}}},
+       {{6.1, {"18 Q1 20", "22 Q2 25", "24 Q3 19", "17 Q4 21", "7 Ot1 10"}},
+        {8.1, {"18 Q1 20", "22 Q2 25", "24 Q3 19", "17 Q4 21", "7 Ot1 10", "9 Ot2 5"}}},
        8.1,
        97,
        100},

@@ -154,7 +154,15 @@ TEST_F(SaveGameOrderTest, PerMatchSaveLeavesTheDefaultOrder) {
   ASSERT_TRUE(match);
   EXPECT_EQ(match->Starters.size(), 2u);
   EXPECT_EQ(match->Tactics.Speed, "fast");
-  EXPECT_EQ(before.Starters.size(), 5u);
+
+  // The default order, read again from the server, is still the one from before the save.
+  core::App::GameOrderConfig = nullptr;
+  const auto after = GameOrderRepository::Instance().GetGameOrder();
+  ASSERT_EQ(before.Starters.size(), 5u);
+  EXPECT_EQ(after.Starters.size(), before.Starters.size());
+  EXPECT_EQ(after.Bench1.size(), before.Bench1.size());
+  EXPECT_NE(after.Tactics.Speed, "fast");
+  EXPECT_EQ(after.Tactics.Speed, before.Tactics.Speed);
 }
 
 TEST_F(SaveGameOrderTest, OverlappingSavesReachTheirOwnActions) {

@@ -81,8 +81,10 @@ TEST(SessionLogInAnswer, ReadsTheUserAndTheToken) {
                core::exceptions::MissingValueException);
 }
 
-TEST_F(SessionTest, AFailedEmailLogInKeepsTheValidToken) {
+// A log-in ends the session it replaces: refused, it leaves "logOut" even after a valid token.
+TEST_F(SessionTest, AFailedEmailLogInLeavesTheSessionLoggedOut) {
   const std::string valid = prefs_->Get("sessionToken");
+  ASSERT_TRUE(Session::IsUsableToken(valid));
   int ok = 0, ko = 0;
   ObjPostLogIn body;
   body.Username = "demo@hoopreign.example";
@@ -92,7 +94,7 @@ TEST_F(SessionTest, AFailedEmailLogInKeepsTheValidToken) {
   ASSERT_TRUE(Drain());
   EXPECT_EQ(ok, 0);
   EXPECT_EQ(ko, 1);
-  EXPECT_EQ(prefs_->Get("sessionToken"), valid);
+  EXPECT_EQ(prefs_->Get("sessionToken"), Session::LoggedOut);
 
   body.Password = "demo-pass-1";
   ObjLogIn got;
