@@ -11,14 +11,17 @@
 #include "app_core/configs/colors.h"
 #include "app_core/language/language.h"
 #include "app_core/utilities/color_helper.h"
+#include "app_core/utilities/date_helper.h"
 #include "challenges/actions/battles_buttons.h"
 #include "challenges/redirects/challenges_redirects.h"
+#include "challenges/repositories/battle_repository.h"
 #include "challenges/views/battle_rewards.h"
 #include "challenges/views/battle_rewards_collect.h"
 #include "engine/json/json.h"
 #include "market/server/loaders.h"
 #include "server/loaders/server_data_repository.h"
 #include "support/client_road_fixture.h"
+#include "support/kit_fixture.h"
 #include "team/repositories/player_repository.h"
 #include "team/views/player_data_prefab.h"
 #include "test_server.h"
@@ -169,6 +172,44 @@ TEST_F(BattlesTest, TheRevengeListInSpanish) {
   ui.Frames(8);
   EXPECT_NE(UiDriver::Dump().find("Ganas"), std::string::npos) << ui.Dump();
   Shot("battles_revenge_es");
+  core::App::UserLanguage = "en";
+}
+
+// The dates read as the game writes them for a player, and the protected cell shows its icon
+// beside its whole text, in both languages.
+TEST_F(BattlesTest, TheRevengeDatesAndTheProtectedCellReadInBothLanguages) {
+  core::Language::Language::Instance();  // the table first: its reload sets the device's language
+  for (const char* language : {"en", "es"}) {
+    SCOPED_TRACE(language);
+    core::App::UserLanguage = language;
+    core::SceneHelper::LoadScene(language == std::string("en") ? "battles" : "home");
+    Settle();
+    core::SceneHelper::LoadScene("battlesRevenge");
+    Settle();
+    ui.Frames(8);
+    ASSERT_EQ(core::SceneHelper::CurrentSceneName(), "battlesRevenge") << ui.Dump();
+    engine::Object* host = core::SceneHelper::GetCurrentSceneView()->FindDeepChild("scrollTable");
+    auto* table = host->GetBehaviour<core::DynamicScroll>();
+    ASSERT_NE(table, nullptr);
+    auto dates = table->Cells(4);
+    ASSERT_FALSE(dates.empty());
+    dates.erase(dates.begin());
+    const auto history = repositories::battles::BattleRepository::Instance().GetBattleHistory();
+    ASSERT_EQ(dates.size(), history.size());
+    for (std::size_t i = 0; i < dates.size(); ++i)
+      EXPECT_EQ(dates[i]->Row.Get()->Text(),
+                core::utilities::DateHelper::MonthDayHourHuman(history[i].Date));
+    engine::Object* cell = host->FindDeepChild("BtnRevengeWithProtection");
+    ASSERT_NE(cell, nullptr) << ui.Dump();
+    engine::Object* icon = cell->FindDeepChild("Image");
+    engine::Object* text = cell->FindDeepChild("Text");
+    ASSERT_NE(icon, nullptr);
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->GetBehaviour<engine::Label>()->Text(), core::links::Translate("protected"));
+    EXPECT_EQ(kit_test::OverlappingBoxes({icon, text}), std::vector<std::string>{});
+    EXPECT_EQ(kit_test::CutTexts(*cell), std::vector<std::string>{});
+    Shot(std::string("battles_revenge_cells_") + language);
+  }
   core::App::UserLanguage = "en";
 }
 

@@ -251,6 +251,29 @@ TEST_F(HeaderFooterTest, StoreStatesToHeaderTextsColoursAndIcons) {
   }
 }
 
+// The club's statement and facilities as the server may send them: number texts with dots and
+// ",00 ", an integer, and a facility without "status".
+TEST_F(HeaderFooterTest, AfterTheBootTheHeaderShowsTheAvailableCoinsAndTheBanksCapacity) {
+  PrepareBoot();
+  Serve(kEconomy, Answer(R"({"coins": "5.000,00 ", "lockedCoins": 1200, "bills": 40})"));
+  Serve(kLevels, Answer(R"({
+    "stadium": {"level": 3, "remainingTime": 0, "coins": "1.500,00 ", "ingots": 0,
+                "status": "NORMAL", "capacity": 3000, "time": 14400},
+    "coach": {"level": 3, "remainingTime": 0, "coins": "2,500", "ingots": 0, "status": "NORMAL",
+              "capacity": 3000, "time": 14400},
+    "bank": {"level": 2, "remainingTime": 0, "coins": "13.500", "ingots": 0,
+             "capacity": "250.000,00 ", "time": 10800},
+    "marketing": {"level": 3, "remainingTime": 0, "coins": 24000, "ingots": 0, "status": "NORMAL",
+                  "capacity": 3000, "time": 14400},
+    "fa": {"level": 3, "remainingTime": 0, "coins": 24000, "ingots": 0, "status": "NORMAL",
+           "capacity": 3000, "time": 14400}})"));
+  BootToHome();
+  EXPECT_EQ(ui.Read("Economy/NumCoins"), "3,800");
+  EXPECT_TRUE(View().NumCoins.Get()->color ==
+              core::utilities::ColorHelper::ToColor(configs::Colors::Red));
+  EXPECT_EQ(ui.Read("Economy/MaxCoins"), "250K");
+}
+
 TEST_F(HeaderFooterTest, CoinsTakeTheTemplateColourAgainOnceNoneAreLocked) {
   const engine::Color templateColour = engine::Color::Rgba8(0xFF, 0xFF, 0xFF);
   Serve(kEconomy, Economy("2,000", 500));

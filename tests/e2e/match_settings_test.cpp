@@ -30,6 +30,7 @@
 #include "game_order/views/load_match_line_up.h"
 #include "game_order/views/load_rival_data.h"
 #include "game_server.h"
+#include "line_up_look.h"
 #include "season/next_match/condition_actions.h"
 #include "season/next_match/team_vs_info.h"
 #include "season/redirects/season_redirects.h"
@@ -37,6 +38,7 @@
 #include "server/loaders/loaders.h"
 #include "support/client_road_fixture.h"
 #include "team/repositories/player_repository.h"
+#include "team/repositories/team_repository.h"
 #include "team/views/player_data_prefab.h"
 #include "test_server.h"
 #include "training/repositories/warm_ups_repository.h"
@@ -448,6 +450,59 @@ TEST_F(BattleWizardTest, TheFourStepsSwitchFromTheRivalStep) {
       << ui.Dump();
 }
 
+// What the first, the line-up and the match steps once showed wrongly: the rival without a
+// name, the wizard's badges over one another, the chosen item tab's title white on white.
+class WizardLookTest : public WizardTest {
+ protected:
+  void Check(const char* language) {
+    core::Language::Language::Instance();  // the table first: its reload sets the language
+    core::App::UserLanguage = language;
+    Open();
+    const std::string rival = "ScrollRival/Viewport/Content/Rival/NextRivalSummary/";
+    const std::string name = repositories::team::TeamRepository::Instance().GetShortTeamName(
+        MatchSettings::ObjChallengeConfig->OpponentTeam.TeamName);
+    EXPECT_FALSE(name.empty());
+    EXPECT_TRUE(Shown(rival + "Shield/OpponentShield1/Shield")) << ui.Dump();
+    EXPECT_EQ(Text(rival + "Shield/OpponentShield1/TeamName"), name);
+    engine::Object* summary = ui.Find("Canvas/View/" + rival.substr(0, rival.size() - 1));
+    ASSERT_NE(summary, nullptr) << ui.Dump();
+    EXPECT_EQ(kit_test::CutTexts(*summary), std::vector<std::string>{});
+    ASSERT_TRUE(UiDriver::Screenshot(std::string("wizard_rival_") + language + ".png"));
+
+    Press("Tabs/TabLineUp");
+    auto* holder = Screen()
+                       ->FindDeepChild("GameOrderView")
+                       ->GetBehaviour<Views::gameOrder::ObjViewGameOrder>();
+    ASSERT_NE(holder, nullptr);
+    EXPECT_EQ(LineUpLookFaults(*holder), std::vector<std::string>{});
+    ASSERT_TRUE(UiDriver::Screenshot(std::string("wizard_line_up_") + language + ".png"));
+
+    Press("Tabs/TabMatch");
+    for (const char* tab : {"IntensifiersTab", "WarmUpsTab"}) {
+      SCOPED_TRACE(tab);
+      engine::Object* button = Screen()->FindDeepChild(tab);
+      ASSERT_NE(button, nullptr);
+      Press(*button);
+      const engine::Color back = button->GetBehaviour<engine::Image>()->color;
+      for (int i = 0; i < button->ChildCount(); ++i) {
+        auto* label = button->GetChild(i)->GetBehaviour<engine::Label>();
+        if (label == nullptr) continue;
+        EXPECT_NE(label->color, back)
+            << label->GetObject().Name() << " \"" << label->Text() << "\" vanishes on its tab";
+      }
+    }
+    ASSERT_TRUE(UiDriver::Screenshot(std::string("wizard_match_") + language + ".png"));
+    core::App::UserLanguage = "en";
+  }
+};
+
+TEST_F(WizardLookTest, TheStepsReadInEnglish) {
+  Check("en");
+}
+TEST_F(WizardLookTest, TheStepsReadInSpanish) {
+  Check("es");
+}
+
 TEST_F(BattleWizardTest, TheBestPlayerHasHisFigureInTheCircle) {
   engine::Object* circle = ui.Find(
       "Canvas/View/ScrollRival/Viewport/Content/Rival/BestPlayer/BestPlayerFrame/"
@@ -594,6 +649,37 @@ TEST_F(WizardTest, WarmUpsAllCommittedOpenTheIntensifiersPanel) {
   ASSERT_NE(container, nullptr);
   EXPECT_TRUE(container->ShowIntensifierPanel->PanelToEnable->ActiveSelf()) << ui.Dump();
   EXPECT_FALSE(container->ShowWarmUpPanel->PanelToEnable->ActiveSelf());
+}
+
+// Pending matches hold more fieldGoals than the one owned: the item shows 0 left, not a negative
+// count, and its plus is off.
+TEST_F(WizardTest, MoreUnitsHeldByPendingMatchesThanOwnedShowZeroAndNoPlus) {
+  nlohmann::json warmUps = FixtureAnswer("GET/v1/user/warmUp/configs.json")["result"];
+  for (auto& kind : warmUps)
+    kind["warmUpCumulative"]["total"] =
+        kind["code"] == "fieldGoals" ? 1 : (kind["code"] == "blocks" ? 2 : 0);
+  Answer("/v1/user/warmUp/configs", warmUps.dump());
+  nlohmann::json matches = FixtureAnswer("GET/v1/user/myMatches.json");
+  for (auto& match : matches["result"])
+    if (match["scheduler_central_id"] == 9029)
+      match["gameOrderConfig"]["warmUps"] = {{{"code", "fieldGoals"}, {"number", 2}}};
+  server_.SetOverride("GET", "/v1/user/myMatches", {.body = FixedDates(matches)});
+  Open();
+  Press("Tabs/TabMatch");
+  auto* container = Match().LoadWarmUps->ObjViewWarmUpsContainer.Get();
+  ASSERT_NE(container, nullptr);
+  Press(container->ShowWarmUpPanel->GetObject());
+  ObjViewIntensifierWarmUp* held = Item("fieldGoals");
+  ObjViewIntensifierWarmUp* free = Item("blocks");
+  ASSERT_NE(held, nullptr) << ui.Dump();
+  ASSERT_NE(free, nullptr) << ui.Dump();
+  EXPECT_EQ(Read(held->TotalAmount), "0");
+  EXPECT_EQ(Read(held->SelectedAmount), "0");
+  EXPECT_FALSE(held->AddIntensifierWarmUpButton->Enabled());
+  EXPECT_EQ(Read(free->TotalAmount), "2");
+  Press(held->AddIntensifierWarmUpButton->GetObject());
+  EXPECT_EQ(Read(held->SelectedAmount), "0");
+  ASSERT_TRUE(UiDriver::Screenshot("match_settings_items_held.png"));
 }
 
 TEST_F(WizardTest, OnlyAOnePlayerMatchHidesTheRecentResults) {

@@ -3,6 +3,7 @@
 // folder; every text on them is drawn whole inside its box.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "app_core/configs/colors.h"
 #include "app_core/configs/menu.h"
 #include "app_core/utilities/color_helper.h"
+#include "engine/render/sprites.h"
 #include "engine/ui/components.h"
 #include "support/client_road_fixture.h"
 #include "support/kit_fixture.h"
@@ -78,6 +80,34 @@ TEST_F(MenusLookTest, ATabbedScreenShowsBothRows) {
   ui.Frames(1);
   EXPECT_NE(ui.Find("ScrollView_Tasks/MenusSecundary"), nullptr);
   Shoot("tabs_daily_tasks");
+}
+
+// The chosen tab turns gold: an icon drawn in a colour close to it would vanish on it.
+TEST_F(MenusLookTest, TheChosenTabKeepsItsIconVisible) {
+  core::App::UserLanguage = "en";
+  kit_test::AddTabbedScreen("team", {.Primary = configs::Menu::TeamCardPrimary(),
+                                     .Secondary = configs::Menu::TeamCardSecondary(),
+                                     .Selected = 1});
+  core::SceneHelper::LoadScene("team");
+  ui.Frames(2);
+  ASSERT_EQ(Scene(), "team") << ui.Dump();
+  engine::Object* row = ui.Find("ScrollView_TeamCard/MenusPrimary");
+  ASSERT_NE(row, nullptr);
+  const engine::Color gold = core::utilities::ColorHelper::ToColor(configs::Colors::Gold);
+  int chosen = 0;
+  for (int i = 0; i < row->ChildCount(); ++i) {
+    engine::Object* tab = row->GetChild(i);
+    if (tab->GetBehaviour<engine::Image>()->color != gold) continue;
+    ++chosen;
+    auto* icon = tab->FindDeepChild("Button_Image")->GetBehaviour<engine::Image>();
+    const engine::Color c = engine::SpriteLibrary::Instance().Find(icon->sprite)->color;
+    const float distance = std::abs(c.r * icon->color.r - gold.r) +
+                           std::abs(c.g * icon->color.g - gold.g) +
+                           std::abs(c.b * icon->color.b - gold.b);
+    EXPECT_GT(distance, 0.4f) << tab->Name() << ": its icon " << icon->sprite;
+  }
+  EXPECT_EQ(chosen, 1) << ui.Dump();
+  Shoot("tabs_team_card_chosen");
 }
 
 }  // namespace

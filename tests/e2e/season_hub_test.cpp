@@ -54,6 +54,19 @@ class SeasonHubTest : public SeasonScreensTest {
   void Shot(const std::string& name) {
     EXPECT_EQ(kit_test::CutTexts(*core::SceneHelper::GetCurrentSceneView()),
               std::vector<std::string>{});
+    // Each team block's name stands below its shield, never over it.
+    for (const char* team : {"LocalTeam", "AwayTeam"}) {
+      engine::Object* block = core::SceneHelper::GetCurrentSceneView()->FindDeepChild(team);
+      engine::Object* loader = block != nullptr ? block->FindDeepChild("Shield") : nullptr;
+      ASSERT_NE(loader, nullptr) << team;
+      for (int i = 0; i < loader->ChildCount(); ++i) {
+        engine::Object* variant = loader->GetChild(i);
+        if (!variant->ActiveSelf()) continue;
+        EXPECT_EQ(kit_test::OverlappingBoxes(
+                      {variant->FindDeepChild("Shield"), variant->FindDeepChild("TeamName")}),
+                  std::vector<std::string>{});
+      }
+    }
     ASSERT_TRUE(UiDriver::Screenshot(name + ".png"));
   }
 };

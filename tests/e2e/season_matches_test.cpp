@@ -91,6 +91,37 @@ TEST_F(SeasonMatchesTest, MyMatchesSummaryRowsAndWhereTheyLead) {
   EXPECT_EQ(Views::matchSettings::MatchSettings::SchedulerCentralId, 9025);
 }
 
+// Scores stand clear of the team names in every row, and a match not played shows no score
+// ("0 0" read as a played draw), in both languages.
+TEST_F(SeasonMatchesTest, ScoresClearOfTheNamesAndNoScoreBeforeTheMatch) {
+  for (const char* language : {"en", "es"}) {
+    SCOPED_TRACE(language);
+    core::App::UserLanguage = language;
+    Open("standing");
+    engine::Object* view = Open("myMatches");
+    ASSERT_NE(view, nullptr);
+    const auto pending = Rows(view, "PendingMatchesStats");
+    const auto played = Rows(view, "PlayedMatchesStats");
+    ASSERT_FALSE(pending.empty());
+    ASSERT_FALSE(played.empty());
+    for (engine::Object* row : pending) {
+      EXPECT_EQ(Text(row, "HomeScore"), "-");
+      EXPECT_EQ(Text(row, "AwayScore"), "-");
+    }
+    EXPECT_NE(Text(played[0], "HomeScore"), "-");
+    for (const auto& rows : {pending, played})
+      for (engine::Object* row : rows) {
+        std::vector<engine::Object*> parts;
+        for (const char* name :
+             {"HomePosition", "HomeName", "HomeScore", "AwayScore", "AwayName", "AwayPosition"})
+          parts.push_back(row->FindDeepChild(name));
+        EXPECT_EQ(kit_test::OverlappingBoxes(parts), std::vector<std::string>{});
+      }
+    Shot(std::string("my_matches_rows_") + language);
+  }
+  core::App::UserLanguage = "en";
+}
+
 TEST_F(SeasonMatchesTest, PlayedRowOpensItsBoxScoreAndNoPendingShowsTheWarning) {
   server_.SetOverride("GET", "/v1/user/myMatches",
                       {.body = Envelope({Match(DaysFromNow(-2), 5017, 9017, 101, 76, 104, 75),

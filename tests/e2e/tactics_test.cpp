@@ -18,7 +18,9 @@
 #include "game_order/views/game_order.h"
 #include "game_order/views/line_up.h"
 #include "game_order/views/tactic_actions.h"
+#include "line_up_look.h"
 #include "support/client_road_fixture.h"
+#include "support/screen_texts.h"
 #include "team/repositories/team_repository.h"
 #include "ui_kit/loading.h"
 #include "ui_kit/pop_ups.h"
@@ -172,12 +174,14 @@ TEST_F(TacticsTest, AChoiceMarksItsBoxSavesAndFillsTheBarsOneFrameLater) {
     EXPECT_EQ(Marks(tactic), "001") << tactic;
   EXPECT_EQ(RowOf("speed")->Box3->Background->color,
             ColorHelper::ToColor(configs::Colors::Tactics::Speed));
-  EXPECT_EQ(Bars(), std::vector<std::string>(5, "0%|0%"));
+  // The bars open filled from the tactics set (slow, sometimes, sometimes, inside), not empty.
+  const std::vector<std::string> opening{"58%|0%", "20%|0%", "100%|0%", "84%|0%", "0%|58%"};
+  EXPECT_EQ(Bars(), opening);
 
   ASSERT_TRUE(ui.Click("Speed/TeamTacticsConfig/Boxes/Box1"));
   ui.Frames(1);
   EXPECT_EQ(Tactics().Speed, "fast");
-  EXPECT_EQ(Bars(), std::vector<std::string>(5, "0%|0%"));
+  EXPECT_EQ(Bars(), opening);
   ui.Frames(1);
   EXPECT_EQ(Marks("speed"), "100");
   for (std::string_view tactic : {"pressure", "trap", "offensive"})
@@ -320,10 +324,31 @@ TEST_F(TacticsTest, TheRosterPanelListsTheRosterInItsColumns) {
   ASSERT_TRUE(ui.Screenshot("game_order_roster.png"));
 }
 
+// The badges of the court and the bench sit side by side at the slot tables' spacing, every
+// text fits its box and the court has its lines, in both languages.
+TEST_F(TacticsTest, TheLineUpReadsAsACourtWithBadgesSideBySide) {
+  OpenFromFooter();
+  EXPECT_EQ(LineUpLookFaults(*screen->ObjViewGameOrder.Get()), std::vector<std::string>{});
+  ASSERT_TRUE(ui.Screenshot("game_order_lineup_en.png"));
+
+  core::App::UserLanguage = "es";
+  core::SceneHelper::LoadScene("home");
+  Settle();
+  ASSERT_TRUE(ui.Click("Footer/ButtonLineUp"));
+  Settle();
+  ui.Frames(4);
+  screen = dynamic_cast<GameOrder*>(core::links::CurrentView());
+  ASSERT_NE(screen, nullptr);
+  EXPECT_EQ(LineUpLookFaults(*screen->ObjViewGameOrder.Get()), std::vector<std::string>{});
+  ASSERT_TRUE(ui.Screenshot("game_order_lineup_es.png"));
+}
+
 TEST_F(TacticsTest, TheTacticsTabInSpanish) {
   OpenFromFooter(nullptr, "es");
   ShowTactics();
   EXPECT_EQ(RowOf("speed")->Box1->Text->Text(), "Rápido");
+  // The tab's titles were hidden when the screen loaded.
+  EXPECT_TRUE(screen_texts::ReadsInLanguage());
   ASSERT_TRUE(ui.Screenshot("game_order_tactics_es.png"));
 }
 

@@ -181,6 +181,10 @@ TEST_F(TeamCardHistoryTest, DashboardInvariantRatingAndTheLevelInTheCulture) {
   engine::Object* panel = ui.Find("View/ScrollView_TeamCard/GpgsSignInButtonPanel");
   ASSERT_NE(panel, nullptr) << ui.Dump();
   EXPECT_TRUE(panel->ActiveSelf());
+  // The panel's text says what the button does; it does not repeat the button's "Sign in".
+  const std::string text = ui.Read("GpgsSignInButtonPanel/GpgsText");
+  EXPECT_FALSE(text.empty());
+  EXPECT_NE(text, ui.Read("GpgsSignInButtonPanel/GpgsSignInButtonContainer"));
   engine::platform::Culture::SetCurrent(engine::platform::Culture::EnUs());
   ASSERT_TRUE(UiDriver::Screenshot("team_card_dashboard.png"));
 }

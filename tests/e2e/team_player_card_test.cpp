@@ -17,6 +17,7 @@
 #include "server/loaders/loaders.h"
 #include "server/loaders/server_data_repository.h"
 #include "support/client_road_fixture.h"
+#include "support/kit_fixture.h"
 #include "team/repositories/player_filled.h"
 #include "team/repositories/player_repository.h"
 #include "team/views/conditions.h"
@@ -123,8 +124,8 @@ TEST_F(TeamPlayerCardTest, OwnPlayerWithARecordSendsNoRequestAndShowsTheGeneralT
   EXPECT_EQ(ui.Read("playerCard/ScrollView_Skills/PlayerInfo/RatingValue"), "86");
   EXPECT_EQ(ui.Read("playerCard/ScrollView_Skills/InsideValueText"), "90");
   EXPECT_EQ(ui.Read("playerCard/ScrollView_Skills/PlayerChemistry"), "Team chemistry");
-  // 90 x 100 / (99 / 14): the market scale of the test server.
-  EXPECT_EQ(ui.Read("playerCard/ScrollView_Skills/InsideProgressBar/PercentText"), "1285%");
+  // 90 x 100 / (700 / 14): the market scale of the test server.
+  EXPECT_EQ(ui.Read("playerCard/ScrollView_Skills/InsideProgressBar/PercentText"), "180%");
   EXPECT_FALSE(core::Loading::IsOpen());
 }
 
@@ -167,6 +168,39 @@ TEST_F(TeamPlayerCardTest, TheStatsTabTwiceSendsOneCareerRequest) {
   // "visitor name, visitor score - local score, local name"
   EXPECT_NE(cells[1]->Row.Get()->Text().find(" - "), std::string::npos);
   EXPECT_FALSE(core::Loading::IsOpen());
+}
+
+// What the card once showed wrongly: the last games' first cells cut at their third line, the
+// efficiency figure without a caption, the morale side titled "Moral".
+TEST_F(TeamPlayerCardTest, TheCardsTextsFitAndSayWhatTheyAre) {
+  core::Language::Language::Instance();  // the table first: its reload sets the device's language
+  for (const char* language : {"en", "es"}) {
+    SCOPED_TRACE(language);
+    core::App::UserLanguage = language;
+    OpenCard(0, Own(1003), 1);
+    EXPECT_EQ(ui.Read("playerCard/ScrollView_Stats/LastMatchesValuationText"),
+              core::links::Translate("rating", true));
+    engine::Object* holder = ui.Find("playerCard/ScrollView_Stats/MatchesStatsTableContainer");
+    auto* table = holder != nullptr ? holder->GetBehaviour<core::DynamicScroll>() : nullptr;
+    ASSERT_NE(table, nullptr);
+    const auto games = table->Cells(0);
+    ASSERT_GE(games.size(), 2u);
+    for (auto* cell : games)
+      EXPECT_EQ(kit_test::CutTexts(cell->GetObject()), std::vector<std::string>{});
+    EXPECT_EQ(kit_test::CutTexts(*ui.Find("playerCard/ScrollView_Stats/LastMatchesValuationText")),
+              std::vector<std::string>{});
+    ASSERT_TRUE(UiDriver::Screenshot(std::string("player_card_stats_") + language + ".png"));
+    ASSERT_TRUE(ui.Click("playerCard/ScrollView_Stats/MenusSecundary/general"));
+    Settle();
+    if (language == std::string("en")) {
+      EXPECT_EQ(UiDriver::Dump().find("\"Moral\""), std::string::npos);
+      EXPECT_NE(UiDriver::Dump().find("\"Morale\""), std::string::npos);
+    }
+    ASSERT_TRUE(UiDriver::Screenshot(std::string("player_card_general_") + language + ".png"));
+    ASSERT_TRUE(ui.Click("playerCard/ClosePlayerCard"));
+    Settle();
+  }
+  core::App::UserLanguage = "en";
 }
 
 TEST_F(TeamPlayerCardTest, InjuriesSideTextsTapsAndPreview) {

@@ -110,6 +110,18 @@ std::vector<std::string> CutTexts(engine::Object& root) {
   return cut;
 }
 
+std::vector<std::string> OverlappingBoxes(const std::vector<engine::Object*>& objects) {
+  engine::Ui::Prepare();
+  std::vector<std::string> out;
+  for (std::size_t i = 0; i < objects.size(); ++i)
+    for (std::size_t j = i + 1; j < objects.size(); ++j) {
+      const engine::Rect a = engine::RectTransform::Of(*objects[i]).WorldRect();
+      const engine::Rect b = engine::RectTransform::Of(*objects[j]).WorldRect();
+      if (a.Overlaps(b)) out.push_back(objects[i]->Path() + " / " + objects[j]->Path());
+    }
+  return out;
+}
+
 std::string KitTest::Scene() {
   return core::SceneHelper::CurrentSceneName();
 }

@@ -63,6 +63,8 @@ class RecordAction : public core::ActionBase {
 
 // Every shown label under `root` whose text does not fit its box or leaves the screen.
 std::vector<std::string> CutTexts(engine::Object& root);
+// Every pair of the given objects whose rectangles on screen overlap, as "A / B".
+std::vector<std::string> OverlappingBoxes(const std::vector<engine::Object*>& objects);
 
 class KitTest : public EngineTest {
  protected:

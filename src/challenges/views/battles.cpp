@@ -8,6 +8,7 @@
 #include "app_core/configs/menu.h"
 #include "app_core/configs/tables.h"
 #include "app_core/utilities/color_helper.h"
+#include "app_core/utilities/date_helper.h"
 #include "challenges/actions/battles_buttons.h"
 #include "challenges/redirects/challenges_redirects.h"
 #include "challenges/repositories/battle_repository.h"
@@ -215,6 +216,7 @@ void BtnRevengeWithProtectionPrefab::Load(const ObjBattleHistory&) {
   button->SetIcon("sprites/Sprite03", "Alarm24hIcon");
   button->Load("protected", configs::Colors::GrayBtn, true);
   button->CenterAndReduceText();
+  button->FitInSmallCell();
 }
 
 bool BattlesRevenge::IsWon(const ObjBattleHistory& entry) {
@@ -248,6 +250,9 @@ void BattlesRevenge::CreateTable() {
   for (auto& entry : _battleHistory) {
     FillTexts(entry);
     auto row = ::core::DynamicScroll::RowOf(entry.ToKeyString());
+    // The day and time as the game writes dates for a player, not the record's raw text.
+    for (auto& [key, text] : row)
+      if (key == "Date") text = ::core::utilities::DateHelper::MonthDayHourHuman(entry.Date);
     row.emplace_back("Revenge", "");
     rows.push_back(std::move(row));
   }

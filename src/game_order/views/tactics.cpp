@@ -243,6 +243,12 @@ void Tactics::UpdateTacticsView() {
   ObjViewTacticsBlock* block = _objViewTactics.Get();
   if (StatsUpdater* stats = block ? block->StatsUpdater.Get() : nullptr) {
     stats->ResetStatsValues();
+    // The bars open filled from the tactics already set: empty bars beside set tactics read as
+    // broken.
+    if (GameOrderView* view = _gameOrderView.Get())
+      for (const TacticConfigRow& row : TacticRows)
+        if (const std::string* value = TacticField(view->ObjGameOrder.Tactics, row.Tactic))
+          *stats += TacticEffectOf(row.Tactic, *value);
     stats->UpdateBarsStatus();
   }
   RefreshTacticsConfig();

@@ -54,6 +54,11 @@ std::int32_t EconomyRepository::GetAvailableCoins() {
   return GetCoins() - GetLockedCoins();
 }
 
+void EconomyRepository::UpdateCoinsLocally(std::int32_t coinsToAdd) {
+  const std::int64_t coins = static_cast<std::int64_t>(GetCoins()) + coinsToAdd;
+  core::App::Economy->Set("coins", engine::json::NewInt(coins));
+}
+
 void EconomyRepository::CollectCoins(std::function<void(std::int32_t)> callback) {
   std::make_shared<CollectCoinsMarketing>()->CollectCoins(std::move(callback));
 }

@@ -70,8 +70,10 @@ void SetupMatchTables::FillMatchParameters(engine::Object& row, const ObjDateGam
   }
   engine::Label* homeScore = Element(row, Names::HomeScore);
   engine::Label* awayScore = Element(row, Names::AwayScore);
-  if (homeScore != nullptr) homeScore->SetText(std::to_string(match.HomeScore));
-  if (awayScore != nullptr) awayScore->SetText(std::to_string(match.AwayScore));
+  // A match not played yet has no score to show: "0 0" would read as a played draw.
+  const bool played = SchedulerRepository::IsGameSimulated(match);
+  if (homeScore != nullptr) homeScore->SetText(played ? std::to_string(match.HomeScore) : "-");
+  if (awayScore != nullptr) awayScore->SetText(played ? std::to_string(match.AwayScore) : "-");
   const auto [date, time] = SplitDateTime(match.DateText);
   CheckNullAndApplyValue(row.FindDeepChild(Names::MatchDate), date);
   CheckNullAndApplyValue(row.FindDeepChild(Names::MatchTime), time);

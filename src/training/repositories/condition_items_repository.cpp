@@ -52,6 +52,19 @@ std::int32_t Needed(const std::vector<std::int32_t>& ids, Kind kind) {
   return sum;
 }
 
+// The first roster player of that id; 0 for an id outside the roster (or unreadable).
+std::int32_t NeededByFirst(std::int32_t id, Kind kind) {
+  team::Roster::Instance();  // loads the roster when it is missing
+  const Node& roster = core::App::Roster;
+  if (!roster || !roster->IsArray()) return 0;
+  for (const Node& player : roster->Elements()) {
+    if (JsonHelper::GetInt(player, "players_id", 0) != id) continue;
+    const auto conditions = players::PlayerFilled::GetPlayerConditions(player);
+    return conditions ? ((*conditions).*kind).StrikeItemsToComplete : 0;
+  }
+  return 0;
+}
+
 std::int32_t MeanQuantity(const std::vector<std::int32_t>& ids, Kind kind) {
   const auto conditions = ConditionsOf(ids);
   if (conditions.empty()) return 0;
@@ -88,13 +101,13 @@ objects::ObjCondition ConditionItemsRepository::GetInjuries() {
 }
 
 std::int32_t ConditionItemsRepository::GetInjuriesNeededForPlayer(std::int32_t playerId) {
-  return Needed({playerId}, &PlayerConditions::Injuries);
+  return NeededByFirst(playerId, &PlayerConditions::Injuries);
 }
 std::int32_t ConditionItemsRepository::GetMoralesNeededForPlayer(std::int32_t playerId) {
-  return Needed({playerId}, &PlayerConditions::Morales);
+  return NeededByFirst(playerId, &PlayerConditions::Morales);
 }
 std::int32_t ConditionItemsRepository::GetRestsNeededForPlayer(std::int32_t playerId) {
-  return Needed({playerId}, &PlayerConditions::Rests);
+  return NeededByFirst(playerId, &PlayerConditions::Rests);
 }
 std::int32_t ConditionItemsRepository::GetInjuriesNeededForPlayers(
     const std::vector<std::int32_t>& playersIds) {

@@ -10,6 +10,7 @@
 #include "app_core/utilities/var_helper.h"
 #include "engine/behaviour/registry.h"
 #include "engine/core/log.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/widgets.h"
 #include "ui_kit/ui_links.h"
 #include "ui_kit/view_base.h"
@@ -111,6 +112,28 @@ void CustomButtonIcon::CenterAndReduceText() {
   if (engine::Object* o = Element(configs::Prefabs::CustomButton::BtnText))
     if (auto* label = o->GetBehaviour<engine::Label>())
       label->maxFontSize = configs::Texts::MaxSizeCustomButtonIcon;
+}
+
+namespace {
+constexpr float kSmallCellIconLeft = 6;
+constexpr float kSmallCellIconSize = 40;
+}  // namespace
+
+void CustomButtonIcon::FitInSmallCell() {
+  // The template is laid out for a wide button; in a table cell its icon would cover the text.
+  if (engine::Object* icon = Element(configs::Prefabs::CustomButtonIcon::Icon)) {
+    engine::RectTransform rt = engine::RectTransform::Of(*icon);
+    rt.SetAnchors({0, 0}, {0, 1});
+    rt.SetPivot({0, 0.5f});
+    rt.SetAnchoredPosition({kSmallCellIconLeft, 0});
+    rt.SetSizeDelta({kSmallCellIconSize, -2 * kSmallCellIconLeft});
+  }
+  if (engine::Object* o = Element(configs::Prefabs::CustomButton::BtnText)) {
+    engine::RectTransform rt = engine::RectTransform::Of(*o);
+    rt.SetOffsetMin({2 * kSmallCellIconLeft + kSmallCellIconSize, 4});
+    rt.SetOffsetMax({-kSmallCellIconLeft, -4});
+    if (auto* label = o->GetBehaviour<engine::Label>()) label->minFontSize = 12;
+  }
 }
 
 }  // namespace core::buttons

@@ -68,6 +68,8 @@ class CustomButtonIcon : public CustomButton {
   void SetIcon(std::string_view spriteName, std::string_view image);
   engine::Image* GetIcon() const;
   void CenterAndReduceText();
+  // Icon at the left at the cell's height, the text beside it: for buttons inside table cells.
+  void FitInSmallCell();
 
  private:
   std::string _spriteImage;

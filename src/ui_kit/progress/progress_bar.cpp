@@ -280,6 +280,9 @@ void ProgressStars2::Load(const ObjProgressStars2& settings) {
   if (partial == nullptr) return;
   if (auto* star = partial->GetBehaviour<Views::IncompleteStar>()) {
     star->SetSpace(settings.IncompleteStarSpace);
+    // As large as the whole stars beside it, whatever the template's size.
+    const auto side = static_cast<float>(settings.StarWidth);
+    engine::RectTransform::Of(*partial).SetSize({side, side});
     star->SetWidth(_rest, static_cast<float>(settings.StarValue));
     if (engine::Image* image = star->FilledStar.Get()) {
       if (_stars == 4) image->SetSprite(view->StarOrange);

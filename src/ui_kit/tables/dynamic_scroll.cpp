@@ -1,5 +1,6 @@
 #include "ui_kit/tables/dynamic_scroll.h"
 
+#include <algorithm>
 #include <exception>
 
 #include "app_core/configs/colors.h"
@@ -216,6 +217,11 @@ void DynamicScroll::StyleFirstColumnCell(ObjViewRow& cell, engine::Object& colum
     if (HighlightedFirstColumn) label->color = ColorHelper::ToColor(Colors::ScrollHiglightedRow);
     DropFitter(&label->GetObject());
     label->wrap = true;
+    // A long first cell (a game's two teams and score) shrinks to fit its row instead of being
+    // cut at its third line.
+    label->autoSize = true;
+    label->maxFontSize = label->fontSize;
+    label->minFontSize = std::min(label->fontSize, 18);
     label->alignment = engine::Alignment::MiddleLeft;
   }
   if (auto* holder = column.GetBehaviour<ObjViewColumn>())

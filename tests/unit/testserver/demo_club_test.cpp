@@ -345,12 +345,13 @@ TEST_F(DemoClubTest, GameRulesRefuseWithTheirCodes) {
   } cases[] = {
       {"POST", "/v1/user/consumePurchase", "productId=unknown", 1700001},
       {"POST", "/v1/player", "playersId=999999", 160008},
-      {"POST", "/v1/user/level-upgrade", "upgradeLevel=stadium", 0},  // first one starts it
-      {"POST", "/v1/user/level-upgrade", "upgradeLevel=stadium", 130003},
-      {"POST", "/v1/user/level-upgrade", "upgradeLevel=coach", 0},
-      {"POST", "/v1/user/level-upgrade", "upgradeLevel=bank",
-       140002},                                                 // the coins went on the first two
-      {"POST", "/v1/user/storeGemsItems", "productId=303", 0},  // 80 gems
+      {"POST", "/v1/user/level-upgrade", "upgradeLevel=stadium", 130001},  // the others first
+      {"POST", "/v1/user/level-upgrade", "upgradeLevel=coach", 0},         // first one starts it
+      {"POST", "/v1/user/level-upgrade", "upgradeLevel=coach", 130003},
+      {"POST", "/v1/user/level-upgrade", "upgradeLevel=bank", 0},
+      {"POST", "/v1/user/level-upgrade", "upgradeLevel=marketing", 0},
+      {"POST", "/v1/user/level-upgrade", "upgradeLevel=fa", 140002},  // the coins went before
+      {"POST", "/v1/user/storeGemsItems", "productId=303", 0},        // 80 gems
       {"POST", "/v1/user/storeGemsItems", "productId=303", 0},
       {"POST", "/v1/user/storeGemsItems", "productId=303", 0},
       {"POST", "/v1/user/storeGemsItems", "productId=303", 0},
@@ -359,7 +360,7 @@ TEST_F(DemoClubTest, GameRulesRefuseWithTheirCodes) {
       {"POST", "/v1/user/firePlayer", "players_id=1012", 1600027},  // on sale
       {"POST", "/v1/user/makeOffer", "transfer_id=7102&offer=1&buyNow=0&players_id=0", 1600017},
       {"POST", "/v1/user/noLevelGemsOffer", "transfer_id=1&offer=1&buyNow=0", 1600012},
-      {"POST", "/v1/user/buyLevelUpgrade", "upgradeLevel=bank", 130004},  // not upgrading
+      {"POST", "/v1/user/buyLevelUpgrade", "upgradeLevel=stadium", 130004},  // not upgrading
       {"POST", "/v1/user/warmUp/buy", "code=none&quantity=1", 1700001},
       {"POST", "/v1/user/intensifiers/buy", "code=none", 1700001},
       {"POST", "/v1/user/applyConditionsToPlayer", "playersId=999999", 1600009},

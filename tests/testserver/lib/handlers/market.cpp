@@ -23,6 +23,11 @@ HttpReply Bid(Context& c, long long gems_fee) {
   auto transfer_id = FormInt(c.request.form, "transfer_id");
   Json* entry = transfer_id ? Listing(c, *transfer_id) : nullptr;
   if (!entry) return Reject(1600012, "Player is not in the transfer list");
+  const Json& levels = c.Result("GET /v1/user/level/refreshStatus");
+  const long long agency =
+      levels.is_object() && levels.contains("fa") ? Member(levels["fa"], "level") : 0;
+  if (gems_fee == 0 && Member(*entry, "playerMaxLevel") > agency)
+    return Reject(150006, "This player is above your agency's level: pay the fee to bid");
   Json& selling = (*entry)["player"]["selling"];
   if (!selling.is_object()) selling = Json::object();
   long long offer = FormInt(c.request.form, "offer").value_or(0);

@@ -1,6 +1,8 @@
 // Training and facilities: warm-ups, intensifiers, facility upgrades, trainings and condition
 // items.
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "handlers/handlers.h"
 
@@ -75,8 +77,11 @@ void Training(Routes& routes) {
     if (facility.value("status", "NORMAL") == "IMPROVING")
       return Reject(130003, "Level is still upgrading");
     long long level = Member(facility, "level");
-    if (code != "stadium" && levels.contains("stadium") &&
-        level >= Member(levels["stadium"], "level")) {
+    // The sports centre waits for the others to catch up; the others stay below it.
+    bool behind = false;
+    for (const auto& item : levels.items()) behind |= Member(item.value(), "level") < level;
+    if ((code == "stadium" && behind) || (code != "stadium" && levels.contains("stadium") &&
+                                          level >= Member(levels["stadium"], "level"))) {
       return Reject(130001,
                     "To improve this level, first you'll have to improve other levels. The sports "
                     "center indicates "
@@ -142,6 +147,29 @@ void Training(Routes& routes) {
     }
     if (!trainings.is_object()) trainings = Json::object();
     trainings["isAvailableToTrain"] = false;
+    // Each gain moves the training points of its statistics, five a point; a full bar is a level.
+    const std::pair<const char*, std::vector<const char*>> moves[] = {
+        {"inside", {"fgm", "fga"}},
+        {"outside", {"fg3pm", "fg3pa"}},
+        {"handle", {"ast"}},
+        {"defense", {"stl", "blk"}},
+        {"rebound", {"ofreb", "defreb"}}};
+    Json& stats = trainings["trainingStats"];
+    for (const auto& [skill, keys] : moves) {
+      const long long points = 5 * Member(*block, skill);
+      if (points <= 0 || !stats.is_object()) continue;
+      for (const char* key : keys) {
+        if (!stats.contains(key)) continue;
+        Json& stat = stats[key];
+        long long now = Member(stat, "currentStatPoints") + points;
+        const long long needed = Member(stat, "pointsNeededToImprove");
+        if (needed > 0 && now >= needed) {
+          now -= needed;
+          stat["statLevel"] = Member(stat, "statLevel") + 1;
+        }
+        stat["currentStatPoints"] = now;
+      }
+    }
     return Ok(*player);
   });
   routes.Add("POST /v1/user/applyConditionsToPlayer", [](Context& c) {
