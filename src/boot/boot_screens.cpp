@@ -32,12 +32,14 @@ void OpenStartUpLoading() {
 std::string FirstSceneName() {
   using repositories::tutorial::TutorialRepository;
   try {
-    const TutorialRepository& tutorial = TutorialRepository::Instance();
-    if (tutorial.IsTutorialDone(TutorialRepository::TypeSignup))
-      return std::string(configs::Scenes::Home);
-    return configs::Scenes::StepScene(tutorial.GetLastStepDone(TutorialRepository::TypeSignup));
-  } catch (const std::exception& e) {
     // No sign-up tutorial in the status: nothing to resume, so the game starts at home.
+    if (repositories::tutorial::IsTutorialDoneOrUnlisted(TutorialRepository::TypeSignup,
+                                                         "start-up"))
+      return std::string(configs::Scenes::Home);
+    return configs::Scenes::StepScene(
+        TutorialRepository::Instance().GetLastStepDone(TutorialRepository::TypeSignup));
+  } catch (const std::exception& e) {
+    // The status itself does not read: home rather than a step scene that may not exist.
     engine::LogWarning(std::string("tutorial status: ") + e.what() + "; opening home");
     return std::string(configs::Scenes::Home);
   }

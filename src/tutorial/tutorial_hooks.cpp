@@ -7,7 +7,7 @@ namespace {
 // The return from the background offers the start-up pop-ups only after both tutorials.
 [[maybe_unused]] const bool reloadHookRegistered = [] {
   core::ReloadData::IsTutorialDone = [](std::string_view type) {
-    return TutorialRepository::Instance().IsTutorialDone(type);
+    return IsTutorialDoneOrUnlisted(type, "resume pop-ups");
   };
   return true;
 }();

@@ -74,7 +74,7 @@ void ReloadData::StartPopUpQueue() {
   try {
     due = IsTutorialDone != nullptr && IsTutorialDone("SIGNUP") && IsTutorialDone("HOME");
   } catch (const std::exception& e) {
-    // A status without either entry offers nothing.
+    // A status that does not read offers nothing (an unlisted type reads as done).
     engine::LogWarning(std::string("resume: no pop-up queue, tutorial status: ") + e.what());
   }
   if (!due) return;

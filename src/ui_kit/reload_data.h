@@ -48,8 +48,9 @@ class ReloadData : public SceneAgentBase {
   // One per reload request: the overlay closes once every answer has come.
   static constexpr int ReloadSteps = 7;
 
-  // Whether a tutorial of that type is done; the tutorial feature registers it. It raises
-  // when the status has no entry of the type. None: no pop-up queue on return.
+  // Whether a tutorial of that type is done; the tutorial feature registers it. A type the
+  // status does not list reads as done; it raises when the status does not read. None: no
+  // pop-up queue on return.
   static inline bool (*IsTutorialDone)(std::string_view type) = nullptr;
 
   // Whole seconds from the last pause to now on the local clock; a clock set back counts 0,

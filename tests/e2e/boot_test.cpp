@@ -20,6 +20,7 @@
 #include "support/client_road_fixture.h"
 #include "ui_kit/errors/errors_manager.h"
 #include "ui_kit/loading.h"
+#include "ui_kit/pop_up_launcher.h"
 #include "ui_kit/pop_ups.h"
 #include "ui_kit/progress/progress_bar.h"
 #include "ui_kit/scene_helper.h"
@@ -231,6 +232,42 @@ TEST_F(BootTest, Scenarios) {
       // The sign-up choice empties the stored token when it opens.
       EXPECT_EQ(prefs_->Get("sessionToken"), "");
     }
+  }
+}
+
+// A status that does not list the home tutorial holds nothing back: start-up opens "home" and
+// its pop-up queue starts, with one log line; an unfinished home tutorial keeps the queue shut.
+TEST_F(BootTest, AnUnlistedHomeTutorialReadsAsDone) {
+  struct Row {
+    const char* name;
+    const char* types;
+    bool queue;
+    int logged;
+  };
+  for (const Row& row :
+       {Row{"no home entry", R"({"type": "SIGNUP", "step": 15, "done": true})", true, 1},
+        Row{"home unfinished",
+            R"({"type": "SIGNUP", "step": 15, "done": true},
+                                {"type": "HOME", "step": 1, "stepsTotal": 4, "done": false})",
+            false, 0}}) {
+    SCOPED_TRACE(row.name);
+    TearDown();
+    SetUp();
+    const std::string status =
+        std::string(R"({"status": true, "result": {"tutorialByType": [)") + row.types + "]}}";
+    server_.SetOverride("POST", "/v1/user/getTutorial", {200, status});
+    server_.SetOverride("GET", "/v1/user/tutorial", {200, status});
+    engine::LogCapture log;
+    Boot();
+    ASSERT_TRUE(Reaches("home"));
+    Settle();
+    EXPECT_EQ(core::CurrentSceneName(), "home");
+    EXPECT_TRUE(PopUps().empty());
+    engine::Object* home = core::SceneHelper::GetCurrentSceneView();
+    ASSERT_NE(home, nullptr);
+    EXPECT_EQ(home->GetBehaviour<core::PopUpLauncherQueue>() != nullptr, row.queue);
+    EXPECT_EQ(log.Count("the tutorial status lists no HOME"), row.logged);
+    EXPECT_NE(ui.Find("Footer"), nullptr);  // the screen is whole and still answers
   }
 }
 

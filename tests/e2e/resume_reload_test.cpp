@@ -49,6 +49,7 @@ struct Case {
   std::optional<int> away;  // seconds between pause and return; none: no pause before it
   bool signUpDone = true;
   bool homeDone = true;
+  bool homeListed = true;  // false: the status has no home entry, which reads as done
   // Expected:
   bool queue;
   const char* sceneAfter;
@@ -167,14 +168,24 @@ TEST_F(ResumeReloadTest, SecondsAwayAndScreen) {
        .sceneAfter = "home",
        .reload = false,
        .rebuilt = false},
+      {.scene = "home",
+       .away = 5,
+       .homeListed = false,
+       .queue = true,
+       .sceneAfter = "home",
+       .reload = false,
+       .rebuilt = false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.scene) + " away " +
                  (c.away ? std::to_string(*c.away) : "with no pause"));
     core::App::Tutorial = engine::json::ParseOrThrow(
         std::string(R"({"tutorialByType": [{"type": "SIGNUP", "done": )") +
-        (c.signUpDone ? "true" : "false") + R"(}, {"type": "HOME", "done": )" +
-        (c.homeDone ? "true" : "false") + "}]}");
+        (c.signUpDone ? "true" : "false") + "}" +
+        (c.homeListed
+             ? std::string(R"(, {"type": "HOME", "done": )") + (c.homeDone ? "true" : "false") + "}"
+             : std::string()) +
+        "]}");
     core::App::TeamInfo = engine::json::ParseOrThrow(R"({"marker": "old"})");
     core::SceneHelper::LoadScene(c.scene, true);
     ui.Frames(2);

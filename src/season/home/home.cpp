@@ -229,11 +229,13 @@ void Home::LoadAssistant() {
 }
 
 void Home::SetPopUps() {
+  using repositories::tutorial::IsTutorialDoneOrUnlisted;
+  using repositories::tutorial::TutorialRepository;
   bool done = false;
   try {
-    auto& tutorials = repositories::tutorial::TutorialRepository::Instance();
-    done = tutorials.IsTutorialDone(repositories::tutorial::TutorialRepository::TypeSignup) &&
-           tutorials.IsTutorialDone(repositories::tutorial::TutorialRepository::TypeHome);
+    // A tutorial the server does not list holds nothing back.
+    done = IsTutorialDoneOrUnlisted(TutorialRepository::TypeSignup, "home pop-ups") &&
+           IsTutorialDoneOrUnlisted(TutorialRepository::TypeHome, "home pop-ups");
   } catch (const std::exception& e) {
     Warn("tutorials", e);
   }

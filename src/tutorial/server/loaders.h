@@ -5,7 +5,8 @@
 // The tutorial's server-data loaders; each is listed in the endpoint table where it is declared.
 namespace repositories::ServerConexion {
 
-HOOPREIGN_SLOT_LOADER(ServerDataTutorial, Tutorial, LoaderInfo::Get, "Tutorial")
+// Also the blocking reload of the slot when a repository finds it empty.
+HOOPREIGN_SLOT_LOADER(ServerDataTutorial, Tutorial, LoaderInfo::Gets, "Tutorial")
 
 class ServerDataGetTutorial : public ServerDataRepository {
  protected:

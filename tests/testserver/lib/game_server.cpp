@@ -236,7 +236,7 @@ GameServer::Club GameServer::NewClub(const Account& account) {
     // A club just signed up starts its sign-up tutorial at the first scene.
     Json tutorial = Json{{"tutorialByType", Json::array()}};
     for (auto [type, steps] :
-         {std::pair{"SIGNUP", 14}, {"HOME", 6}, {"BATTLES", 5}, {"REGULARSEASON", 4}}) {
+         {std::pair{"SIGNUP", 14}, {"HOME", 4}, {"BATTLES", 7}, {"REGULARSEASON", 8}}) {
       tutorial["tutorialByType"].push_back(Json{{"type", type},
                                                 {"step", type == std::string("SIGNUP") ? 1 : 0},
                                                 {"stepsTotal", steps},

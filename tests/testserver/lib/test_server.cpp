@@ -291,7 +291,7 @@ struct TestServer::Impl {
     int delay = latency_ms.load() + (over ? over->delay_ms : 0);
     Delay(delay);
 
-    if (over) {
+    if (over && !over->delay_only) {
       if (over->drop_connection) {
         if (t_stream) t_stream->Drop();
         res.status = 500;

@@ -31,6 +31,8 @@ struct Override {
   std::string location = {};  // a Location header, for redirects
   // Above 0: answers this many requests, then is gone and the game answers again.
   int times = 0;
+  // Only late: after delay_ms the game answers (and changes the club) as it would have.
+  bool delay_only = false;
 };
 
 struct LoggedRequest {

@@ -11,6 +11,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -303,8 +304,8 @@ TEST_F(DemoClubTest, WritesAreReadBack) {
        "/v1/user/notifications", "", "", json::array()},
       {"POST", "/v1/user/challenge/buyAlarm", "challengeAlarmConfigId=2", "GET",
        "/v1/user/challenge/challengeAlarm", "", "/remainingTime", 90 + 86400},
-      {"POST", "/v1/user/tutorial", "step=3&type=HOME", "GET", "/v1/user/tutorial", "",
-       "/tutorialByType/1/step", 3},
+      {"POST", "/v1/user/tutorial", "step=7&type=HOME", "GET", "/v1/user/tutorial", "",
+       "/tutorialByType/1/step", 7},
       {"POST", "/v1/user/level-upgrade", "upgradeLevel=coach", "GET",
        "/v1/user/level/refreshStatus", "", "/coach/status", "IMPROVING"},
       {"POST", "/v1/user/settings/notifications", "code=playerRetired&type=push", "GET",
@@ -421,6 +422,27 @@ TEST_F(DemoClubTest, ANewAccountStartsTheSignUpTutorial) {
   json after14 =
       Call("POST", "/v1/user/tutorial", "step=15&type=SIGNUP")["result"]["tutorialByType"][0];
   EXPECT_EQ(after14["done"], true);
+  // The screen tutorials' totals, and a step posted below the recorded one keeps the recorded.
+  json types = Call("POST", "/v1/user/tutorial", "step=2&type=HOME")["result"]["tutorialByType"];
+  for (auto [index, type, total] :
+       {std::tuple{1, "HOME", 4}, {2, "BATTLES", 7}, {3, "REGULARSEASON", 8}}) {
+    EXPECT_EQ(types[index]["type"], type);
+    EXPECT_EQ(types[index]["stepsTotal"], total);
+  }
+  struct Post {
+    const char* form;
+    int step;
+    bool done;
+  };
+  for (const Post p : {Post{"step=4&type=HOME", 4, false},
+                       {"step=1&type=HOME", 4, false},
+                       {"step=5&type=HOME", 5, true},
+                       {"step=3&type=HOME", 5, true}}) {
+    SCOPED_TRACE(p.form);
+    json home = Call("POST", "/v1/user/tutorial", p.form)["result"]["tutorialByType"][1];
+    EXPECT_EQ(home["step"], p.step);
+    EXPECT_EQ(home["done"], p.done);
+  }
 }
 
 }  // namespace

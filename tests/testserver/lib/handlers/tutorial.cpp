@@ -1,4 +1,6 @@
 // The tutorial steps each club has recorded.
+#include <algorithm>
+
 #include "handlers/handlers.h"
 
 namespace testserver::handlers {
@@ -16,9 +18,13 @@ void Tutorial(Routes& routes) {
           Json{{"type", type}, {"step", 0}, {"stepsTotal", *step}, {"done", false}});
       entry = &status["tutorialByType"].back();
     }
-    (*entry)["step"] = *step;
-    // Each scene records the step to open next, so the last one records stepsTotal + 1.
-    (*entry)["done"] = *step > Member(*entry, "stepsTotal");
+    // A screen shown again posts the step it is about to show, which can be below the one
+    // recorded: the server keeps the furthest step, so progress never goes back.
+    const long long stored = std::max(Member(*entry, "step"), *step);
+    (*entry)["step"] = stored;
+    // Each scene or bubble records the step to show next, so the last one records
+    // stepsTotal + 1; as the step never goes back, neither does done.
+    (*entry)["done"] = stored > Member(*entry, "stepsTotal");
     c.Result("POST /v1/user/getTutorial") = status;
     return Ok(status);
   });
