@@ -36,6 +36,7 @@ class SeasonHubTest : public SeasonScreensTest {
   struct Badge {
     std::string letter;
     float alpha;
+    float letterAlpha;
   };
   static std::vector<Badge> Badges(engine::Object* block) {
     std::vector<Badge> out;
@@ -43,8 +44,8 @@ class SeasonHubTest : public SeasonScreensTest {
     for (int i = 0; content != nullptr && i < content->ChildCount(); ++i) {
       auto* b = content->GetChild(i)->GetBehaviour<Views::regularSeason::ResultDayPrefab>();
       if (b == nullptr) continue;
-      out.push_back(
-          {b->ObjViewResultDay->Letter->Text(), b->ObjViewResultDay->Background->color.a});
+      out.push_back({b->ObjViewResultDay->Letter->Text(), b->ObjViewResultDay->Background->color.a,
+                     b->ObjViewResultDay->Letter->color.a});
     }
     return out;
   }
@@ -103,6 +104,9 @@ TEST_F(SeasonHubTest, NextMatchTeamBlocksAndThePreviousMatch) {
   const auto localBadges = Badges(local);
   ASSERT_EQ(localBadges.size(), 5u);
   for (const auto& b : localBadges) EXPECT_NE(b.letter, "-");
+  // Only the badges fade with age: every letter, the oldest's too, is drawn whole.
+  for (const auto& b : localBadges) EXPECT_FLOAT_EQ(b.letterAlpha, 1.0f) << b.letter;
+  for (const auto& b : awayBadges) EXPECT_FLOAT_EQ(b.letterAlpha, 1.0f) << b.letter;
   EXPECT_EQ(Text(local, "Position"), Place(next.HomeStandingPosText));
   EXPECT_EQ(Text(local, "RatingValue"), std::to_string(next.HomeTeamInfo.TeamRatingAvg));
 

@@ -1,6 +1,9 @@
 # Sourced by the shell tests: starts the test game server on a free port, sets $url, and stops
 # the server when the test exits. Needs $testserver and $work.
 out="$work/server.out"
+# Made before the server starts: the wait below reads it at once, and a loaded machine may not
+# have run the background redirection yet.
+: >"$out"
 "$testserver" --port 0 >"$out" 2>&1 &
 pid=$!
 trap 'kill $pid 2>/dev/null || true; wait $pid 2>/dev/null || true' EXIT

@@ -66,7 +66,11 @@ void ResultDayPrefab::SetOpacity(int position) {
   auto* view = ObjViewResultDay.Get();
   if (view == nullptr) return;
   if (auto* background = view->Background.Get()) background->color.a = alpha;
-  if (auto* letter = view->Letter.Get()) letter->color.a = alpha;
+  // Only the badge fades with age: a faded white letter on a faded badge vanished on the light
+  // card, so the letter stays whole, dark on a faded badge.
+  if (auto* letter = view->Letter.Get())
+    letter->color = core::utilities::ColorHelper::ToColor(alpha < 1.0f ? configs::Colors::Black
+                                                                       : configs::Colors::White);
 }
 
 }  // namespace Views::regularSeason

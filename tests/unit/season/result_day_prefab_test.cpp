@@ -66,7 +66,7 @@ TEST_F(ResultDayPrefabTest, NotPlayedSizeAndFading) {
     SCOPED_TRACE(c.position);
     badge->SetOpacity(c.position);
     EXPECT_FLOAT_EQ(badge->ObjViewResultDay->Background->color.a, c.alpha);
-    EXPECT_FLOAT_EQ(badge->ObjViewResultDay->Letter->color.a, c.alpha);
+    EXPECT_FLOAT_EQ(badge->ObjViewResultDay->Letter->color.a, 1.0f);  // only the badge fades
     EXPECT_FLOAT_EQ(badge->ObjViewResultDay->Background->color.r, 1.0f);
   }
 }
