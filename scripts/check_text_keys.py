@@ -37,6 +37,7 @@ KEY_CALLS = {
     "DescribeHire": [0],
     "ExplainNeeded": [0],
     "LoadWarningMessage": [0],
+    "OpenMessage": [1],
     "ShortageText": None,
     "MenuOptions": [0],
     "MenuOptionSecundary": [0],

@@ -166,9 +166,8 @@ void Reload(engine::Behaviour* owner, std::function<void()> ok) {
 
 void EditTeamName::OnClickAction() {
   if (auto* editor = ObjViewTeamNameEditor.Get()) {
-    if (auto* validator = editor->TeamNameValidator.Get()) {
-      validator->InitializeTextField(core::links::Translate("alertTooShort", true));
-    }
+    // Nothing is wrong before the player types: the alert waits for the first change or save.
+    if (auto* validator = editor->TeamNameValidator.Get()) validator->InitializeTextField("");
   }
   if (engine::Object* o = TeamNameInputContainer.Get()) o->SetActive(true);
   if (engine::Object* o = SaveTeamNameButton.Get()) o->SetActive(true);

@@ -186,9 +186,9 @@ void SceneHelper::RefuseUnknownScene(const std::string& sceneName) {
   _sceneToBeLoaded.reset();
   ViewBase::SceneLoaded = true;
   LoadingOverlayPrefab::Close();
-  using repositories::ServerConexion::ErrorPopUpLauncher;
-  using repositories::ServerConexion::ServerErrorException;
-  ErrorPopUpLauncher::Open({0, "scene not found: " + sceneName, ""}, ServerErrorException(0));
+  // A missing screen is no server failure: the pop-up says so in its own words.
+  repositories::ServerConexion::ErrorPopUpLauncher::OpenMessage(
+      {0, "scene not found: " + sceneName, ""}, "sceneNotAvailable");
 }
 
 void SceneHelper::LoadFromScene(const std::string& sceneName) {

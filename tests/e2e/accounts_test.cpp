@@ -21,6 +21,7 @@
 #include "server/session/session.h"
 #include "support/client_road_fixture.h"
 #include "support/kit_fixture.h"
+#include "support/screen_texts.h"
 #include "ui_kit/errors/errors_manager.h"
 #include "ui_kit/loading.h"
 #include "ui_kit/pooling.h"
@@ -375,7 +376,7 @@ TEST_F(ProfileTest, RenameSavesFirstThenReloadsSevenAndRefreshesTheHeaderOnce) {
   EXPECT_EQ(ui.Read("CurrentTeamName"), "Reriv Hoopers");
   ASSERT_TRUE(ui.Click("EditTeamNameButton"));
   ui.Frames(2);
-  EXPECT_EQ(ui.Read("TeamNameAlert"), "This field must be longer");
+  EXPECT_EQ(ui.Read("TeamNameAlert"), "");  // nothing typed, nothing wrong yet
   ASSERT_TRUE(TypeInto("TeamNameInput/TeamName", "Reriv Kings"));
   ui.Frames(2);
   server_.ClearRequests();
@@ -404,6 +405,36 @@ TEST_F(ProfileTest, RenameSavesFirstThenReloadsSevenAndRefreshesTheHeaderOnce) {
   EXPECT_EQ(ui.Read("CurrentTeamName"), "Reriv Kings");
   EXPECT_EQ(core::utilities::JsonHelper::GetStrings(core::App::TeamInfo, "teamName", ""),
             "Reriv Kings");
+}
+
+TEST_F(ProfileTest, TheNameAlertWaitsForTheFirstTyping) {
+  OpenProfile();
+  ASSERT_TRUE(ui.Click("EditTeamNameButton"));
+  ui.Frames(2);
+  EXPECT_EQ(ui.Read("TeamNameAlert"), "");
+  server_.ClearRequests();
+  ui.Click("SaveNameButtonContainer");  // grey while the name is empty
+  Settle();
+  EXPECT_TRUE(Posts("/v1/user/profile").empty());
+  EXPECT_EQ(ui.Read("TeamNameAlert"), "");
+  ASSERT_TRUE(TypeInto("TeamNameInput/TeamName", "Ab"));
+  ui.Frames(2);
+  EXPECT_EQ(ui.Read("TeamNameAlert"), "This field must be longer");
+  ASSERT_TRUE(TypeInto("TeamNameInput/TeamName", "Reriv Kings"));
+  ui.Frames(2);
+  EXPECT_EQ(ui.Read("TeamNameAlert"), "");
+}
+
+// The rename field was hidden when the screen loaded; opened later it reads in Spanish.
+TEST_F(ProfileTest, TheRenameFieldInSpanish) {
+  screen_texts::UseLanguage("es");
+  OpenProfile();
+  ASSERT_TRUE(ui.Click("EditTeamNameButton"));
+  ui.Frames(2);
+  EXPECT_EQ(ui.Read("TeamNameInput/Caption"), "Nombre del equipo");
+  EXPECT_TRUE(screen_texts::ReadsInLanguage());
+  ASSERT_TRUE(UiDriver::Screenshot("profile_rename_es.png"));
+  core::App::UserLanguage = "en";
 }
 
 TEST_F(ProfileTest, ANameTheValidatorRefusesCannotBeSaved) {

@@ -91,7 +91,7 @@ TEST_F(AlarmsTest, RowsWithTheirLengthsPricesAndGuardGreyWhileProtected) {
   const std::vector<Row> expected = {
       {Translate("securityguard") + " 2 " + Translate("hours", false), "02:00:00", "20",
        Colors::GrayBtn, "Alarm2hIcon"},
-      {alarm + "24 " + Translate("hours", false), "1.00:00:00", "5000", Colors::Blue,
+      {alarm + "24 " + Translate("hours", false), "1.00:00:00", "5,000", Colors::Blue,
        "Alarm24hIcon"},
       {alarm + "2 " + Translate("days", false), "2.00:00:00", "40", Colors::Blue, "Alarm2dIcon"},
       {alarm + "1 " + Translate("week", false), "7.00:00:00", "120", Colors::Blue, "Alarm7dIcon"},

@@ -20,6 +20,7 @@
 #include "support/client_road_fixture.h"
 #include "ui_kit/errors/errors_manager.h"
 #include "ui_kit/loading.h"
+#include "ui_kit/pop_ups.h"
 #include "ui_kit/progress/progress_bar.h"
 #include "ui_kit/scene_helper.h"
 
@@ -37,6 +38,12 @@ std::vector<int> PopUps() {
   std::vector<int> out;
   for (engine::Object* root : engine::Roots()) CollectPopUps(*root, out);
   return out;
+}
+
+// The message of the open general pop-up.
+std::string PopUpMessage() {
+  UiDriver ui;
+  return ui.Read("GeneralPopUp/Window/PopupContent/GeneralTextContent/MessageText");
 }
 
 class FailingPurchases : public engine::platform::PurchaseService {
@@ -238,6 +245,17 @@ TEST_F(BootTest, AnUnknownSceneOpensTheErrorPopUpAndKeepsTheScreen) {
   EXPECT_EQ(core::CurrentSceneName(), "home");
   EXPECT_EQ(PopUps(), std::vector<int>{0});
   EXPECT_FALSE(core::Loading::IsOpen());
+  // A missing screen is no server failure: the pop-up says so, in each language.
+  EXPECT_EQ(PopUpMessage(), "This screen cannot be opened yet");
+  ASSERT_TRUE(UiDriver::Screenshot("missing_scene_en.png"));
+  core::ShowPopUp::DestroyIfExists();
+  Settle();
+  core::App::UserLanguage = "es";
+  core::SceneHelper::LoadScene("noSuchScene");
+  Settle();
+  EXPECT_EQ(PopUpMessage(), "Esta pantalla todavía no se puede abrir");
+  ASSERT_TRUE(UiDriver::Screenshot("missing_scene_es.png"));
+  core::App::UserLanguage = "en";
 }
 
 TEST_F(BootTest, NoNetworkShowsOneWarningAndSendsNothing) {

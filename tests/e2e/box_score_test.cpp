@@ -17,6 +17,7 @@
 #include "season/views/game_box_score.h"
 #include "season/views/game_box_score_loaders.h"
 #include "season_screens_fixture.h"
+#include "support/screen_texts.h"
 #include "team/repositories/team_repository.h"
 #include "test_server.h"
 #include "ui_kit/go_back.h"
@@ -203,6 +204,8 @@ TEST_F(BoxScoreTest, OneOvertimeGameShowsItsTableComparisonSidesAndReview) {
 
   core::App::UserLanguage = "es";
   view = OpenGame(5901);
+  EXPECT_EQ(Text(view->FindDeepChild("Summary"), "LabelQ1"), "C1");
+  EXPECT_TRUE(screen_texts::ReadsInLanguage());
   Shot("box_score_dashboard_es");
 }
 

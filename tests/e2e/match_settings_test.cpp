@@ -651,6 +651,37 @@ TEST_F(WizardTest, WarmUpsAllCommittedOpenTheIntensifiersPanel) {
   EXPECT_FALSE(container->ShowWarmUpPanel->PanelToEnable->ActiveSelf());
 }
 
+// Pending matches hold more fieldGoals than the one owned: the item shows 0 left, not a negative
+// count, and its plus is off.
+TEST_F(WizardTest, MoreUnitsHeldByPendingMatchesThanOwnedShowZeroAndNoPlus) {
+  nlohmann::json warmUps = FixtureAnswer("GET/v1/user/warmUp/configs.json")["result"];
+  for (auto& kind : warmUps)
+    kind["warmUpCumulative"]["total"] =
+        kind["code"] == "fieldGoals" ? 1 : (kind["code"] == "blocks" ? 2 : 0);
+  Answer("/v1/user/warmUp/configs", warmUps.dump());
+  nlohmann::json matches = FixtureAnswer("GET/v1/user/myMatches.json");
+  for (auto& match : matches["result"])
+    if (match["scheduler_central_id"] == 9029)
+      match["gameOrderConfig"]["warmUps"] = {{{"code", "fieldGoals"}, {"number", 2}}};
+  server_.SetOverride("GET", "/v1/user/myMatches", {.body = FixedDates(matches)});
+  Open();
+  Press("Tabs/TabMatch");
+  auto* container = Match().LoadWarmUps->ObjViewWarmUpsContainer.Get();
+  ASSERT_NE(container, nullptr);
+  Press(container->ShowWarmUpPanel->GetObject());
+  ObjViewIntensifierWarmUp* held = Item("fieldGoals");
+  ObjViewIntensifierWarmUp* free = Item("blocks");
+  ASSERT_NE(held, nullptr) << ui.Dump();
+  ASSERT_NE(free, nullptr) << ui.Dump();
+  EXPECT_EQ(Read(held->TotalAmount), "0");
+  EXPECT_EQ(Read(held->SelectedAmount), "0");
+  EXPECT_FALSE(held->AddIntensifierWarmUpButton->Enabled());
+  EXPECT_EQ(Read(free->TotalAmount), "2");
+  Press(held->AddIntensifierWarmUpButton->GetObject());
+  EXPECT_EQ(Read(held->SelectedAmount), "0");
+  ASSERT_TRUE(UiDriver::Screenshot("match_settings_items_held.png"));
+}
+
 TEST_F(WizardTest, OnlyAOnePlayerMatchHidesTheRecentResults) {
   const std::string strip = "ScrollRival/Viewport/Content/Rival/NextRivalSummary/DaysResultContent";
   for (const std::string kind : {"BATTLE", "ONEPLAYER"}) {

@@ -13,6 +13,7 @@
 #include "app_core/utilities/date_helper.h"
 #include "engine/resource/template.h"
 #include "support/client_road_fixture.h"
+#include "support/screen_texts.h"
 #include "ui_kit/errors/errors_manager.h"
 #include "ui_kit/loading.h"
 #include "ui_kit/scene_helper.h"
@@ -108,6 +109,20 @@ TEST_F(NotificationsTest, MarkAllClearsTheListAndClosesTheOverlay) {
   EXPECT_NE(ui.Find("Items/NoNotifications"), nullptr);
   EXPECT_NE(ui.Find("Items/NotificationTitle"), nullptr);
   EXPECT_FALSE(core::Loading::IsOpen());
+}
+
+// The empty-list message was hidden when the screen loaded; shown later it reads in Spanish.
+TEST_F(NotificationsTest, MarkAllInSpanishShowsTheEmptyMessageInSpanish) {
+  screen_texts::UseLanguage("es");
+  Open("notifications");
+  EXPECT_TRUE(screen_texts::ReadsInLanguage());
+  Shot("notifications_es.png");
+  ASSERT_TRUE(ui.Click("NotificationTitle/MarkAll"));
+  Settle();
+  EXPECT_EQ(ui.Read("Items/NoNotifications"), "No tienes notificaciones");
+  EXPECT_TRUE(screen_texts::ReadsInLanguage());
+  Shot("notifications_empty_es.png");
+  core::App::UserLanguage = "en";
 }
 
 TEST_F(NotificationsTest, ASwitchFollowsItsTapsAndARefusedFlipDrawsTheBoxBack) {

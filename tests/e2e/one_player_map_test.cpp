@@ -15,8 +15,10 @@
 #include "engine/ui/components.h"
 #include "game_order/views/match_settings.h"
 #include "support/client_road_fixture.h"
+#include "support/screen_texts.h"
 #include "test_server.h"
 #include "ui_kit/scene_helper.h"
+#include "ui_kit/ui_links.h"
 
 namespace {
 
@@ -203,6 +205,27 @@ TEST_F(OnePlayerMapTest, WithoutLivesEveryCardAndCityOffersThem) {
     ui.Frames(2);
   }
   EXPECT_TRUE(RequestsTo(kConfigPath).empty());
+}
+
+// The cards are templates built while the screen runs; their plain titles read in Spanish too,
+// and so does each country's description.
+TEST_F(OnePlayerMapTest, InSpanishTheCardsAndTheCountryReadInSpanish) {
+  screen_texts::UseLanguage("es");
+  Open("challengesOnePlayerMap");
+  const auto cards = Children("Map/Viewport/Content");
+  ASSERT_EQ(cards.size(), 3u) << ui.Dump();
+  EXPECT_EQ(Text(*cards[1], "level"), "Nivel");
+  EXPECT_EQ(Text(*cards[1], "matches"), core::links::Translate("matches"));
+  EXPECT_TRUE(screen_texts::ReadsInLanguage());
+  ASSERT_TRUE(UiDriver::Screenshot("one_player_map_es.png"));
+
+  Views::challenges::ChallengesOnePlayerCountry::LevelCode = "L1";
+  Open("challengesOnePlayerCountry");
+  EXPECT_EQ(ui.Read("CountryDescription"), core::links::Translate("country-SPDescription"));
+  EXPECT_NE(ui.Read("CountryDescription"), "country-SPDescription");
+  EXPECT_TRUE(screen_texts::ReadsInLanguage());
+  ASSERT_TRUE(UiDriver::Screenshot("one_player_country_es.png"));
+  core::App::UserLanguage = "en";
 }
 
 }  // namespace

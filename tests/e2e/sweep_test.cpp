@@ -42,6 +42,7 @@ const std::vector<WalkStep> kChallenges{Click("BattlesCard")};
 const std::vector<WalkStep> kPlayerCard{Click("GoPlayerCardAction")};
 const std::vector<WalkStep> kBoxScore{Click("PreviousMatch")};
 const std::vector<WalkStep> kWizard{Click("BattleCard")};
+const std::vector<WalkStep> kTrainings{Click("GymCard"), Click("GoDailyTrainings")};
 
 const Row kRows[] = {
     // The home's cards, the footer and the header.
@@ -161,6 +162,25 @@ const Row kRows[] = {
      {Click("OpenBagBlock")},
      "battleRewardsCollect",
      "Open bag"},
+    {"gym", {}, "home", {Click("GymCard")}, "gym", "Trainings"},
+    {"dailyTrainings",
+     {Click("GymCard")},
+     "gym",
+     {Click("GoDailyTrainings")},
+     "dailyTrainings",
+     "Marcus Okafor"},
+    {"trainingBlocks",
+     kTrainings,
+     "dailyTrainings",
+     {Click("GoTrainingBlocks")},
+     "trainingBlocks",
+     "6,250"},
+    {"applyTrainings",
+     Then(kTrainings, {Click("GoTrainingBlocks")}),
+     "trainingBlocks",
+     {Click("TrainingsGrid/TrainingCard")},
+     "applyTrainings",
+     "Trained today"},
 };
 
 void PrintTo(const Row& row, std::ostream* out) {

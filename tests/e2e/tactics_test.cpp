@@ -20,6 +20,7 @@
 #include "game_order/views/tactic_actions.h"
 #include "line_up_look.h"
 #include "support/client_road_fixture.h"
+#include "support/screen_texts.h"
 #include "team/repositories/team_repository.h"
 #include "ui_kit/loading.h"
 #include "ui_kit/pop_ups.h"
@@ -346,6 +347,8 @@ TEST_F(TacticsTest, TheTacticsTabInSpanish) {
   OpenFromFooter(nullptr, "es");
   ShowTactics();
   EXPECT_EQ(RowOf("speed")->Box1->Text->Text(), "Rápido");
+  // The tab's titles were hidden when the screen loaded.
+  EXPECT_TRUE(screen_texts::ReadsInLanguage());
   ASSERT_TRUE(ui.Screenshot("game_order_tactics_es.png"));
 }
 

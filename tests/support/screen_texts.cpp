@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app_core/app.h"
+#include "app_core/language/language.h"
 #include "engine/json/json.h"
 #include "engine/scene/object.h"
 #include "engine/ui/components.h"
@@ -83,6 +84,11 @@ void Walk(const engine::Object& o, std::vector<const engine::Label*>& out) {
 }
 
 }  // namespace
+
+void UseLanguage(std::string_view language) {
+  core::Language::Language::Instance();
+  core::App::UserLanguage = std::string(language);
+}
 
 std::string FaultOf(std::string_view text, std::string_view language) {
   const Index& index = TableIndex();

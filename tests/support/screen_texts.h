@@ -13,7 +13,7 @@ class Object;
 // Does the screen read in its language? For any look or screenshot test, once the screen has
 // settled (the rich-text labels are translated a frame after the screen or template loads):
 //
-//   core::App::UserLanguage = "es";
+//   screen_texts::UseLanguage("es");
 //   ... open the screen, ui.Frames(3) ...
 //   EXPECT_TRUE(screen_texts::ReadsInLanguage());
 //
@@ -28,6 +28,10 @@ class Object;
 // Texts that are rightly the same in both languages (a club's name that is an English word) go
 // in `allowed`. The language is core::App::UserLanguage; the table is core::App::Languages.
 namespace screen_texts {
+
+// Loads the text table first (its reload sets the device's language) and then sets the language
+// the screens use. Set "en" again at the end of the test.
+void UseLanguage(std::string_view language);
 
 testing::AssertionResult ReadsInLanguage(const engine::Object* root = nullptr,
                                          const std::set<std::string>& allowed = {});

@@ -70,6 +70,8 @@ struct Scenes {
   // Training, facilities, market and shop
   static constexpr Text Gym = "gym";
   static constexpr Text DailyTrainings = "dailyTrainings";
+  // The training-block grid, reached from the daily trainings.
+  static constexpr Text TrainingBlocks = "trainingBlocks";
   static constexpr Text ApplyTrainings = "applyTrainings";
   static constexpr Text WarmUps = "warmUps";
   static constexpr Text Intensifiers = "intensifiers";

@@ -17,7 +17,17 @@ namespace {
 using engine::Handle;
 using engine::Label;
 
-// Active labels of every root (the loaded scenes and the persistent objects) of one kind.
+// Labels of one kind under `root`; `hiddenOnly` keeps those not shown now.
+void LabelsUnder(const engine::Object& root, bool rich, bool hiddenOnly, std::vector<Label*>& out) {
+  for (Label* l : root.GetBehavioursInChildren<Label>(true)) {
+    if (l->richText != rich) continue;
+    if (hiddenOnly && l->GetObject().ActiveInHierarchy()) continue;
+    out.push_back(l);
+  }
+}
+
+// Shown labels of every root (the loaded scenes and the persistent objects) of one kind. Parked
+// screens are left as they were.
 std::vector<Label*> SceneLabels(bool rich) {
   std::vector<Label*> out;
   for (engine::Object* root : engine::Roots()) {
@@ -58,17 +68,23 @@ void LoadLanguage::TranslateLabel(Label& label) {
 }
 
 void LoadLanguage::LoadViewLanguage() {
+  // The screen's hidden labels too: a panel shown later must not show its keys.
   std::vector<Label*> rich = SceneLabels(true);
+  LabelsUnder(GetObject(), true, true, rich);
   if (!rich.empty()) StartRoutine(TranslateArray({rich.begin(), rich.end()}));
   ReviewTextTypes();
+  std::vector<Label*> hiddenPlain;
+  LabelsUnder(GetObject(), false, true, hiddenPlain);
+  for (Label* l : hiddenPlain) TranslateGuarded(*l);
 }
 
 void LoadLanguage::LoadChildrenLanguage(engine::Object* /*object*/) {
-  std::vector<Handle<Label>> labels;
-  for (Label* l : GetObject().GetBehavioursInChildren<Label>(false)) {
-    if (l->richText) labels.emplace_back(l);
-  }
-  StartRoutine(TranslateArray(std::move(labels)));
+  std::vector<Label*> plain;
+  LabelsUnder(GetObject(), false, false, plain);
+  for (Label* l : plain) TranslateGuarded(*l);
+  std::vector<Label*> rich;
+  LabelsUnder(GetObject(), true, false, rich);
+  if (!rich.empty()) StartRoutine(TranslateArray({rich.begin(), rich.end()}));
 }
 
 void LoadLanguage::ReviewTextTypes() {

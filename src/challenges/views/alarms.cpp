@@ -123,7 +123,7 @@ void ScrollAlarms::FillRow(ObjViewAlarmPrefab& row, const ObjAlarmConfig& offer,
   if (engine::Object* holder = row.ButtonContainer.Get()) {
     auto* button = holder->GetOrAddBehaviour<::core::buttons::CustomButtonIcon>();
     button->SetIcon(Images::Sprites::ButtonsSprites3, Images::Sprites::GemIcon);
-    const std::string price = std::to_string(offer.Amount);
+    const std::string price = ::core::utilities::VarHelper::ToFormatNumber(offer.Amount);
     // The guard is sold only while no protection runs; the button still answers.
     button->Load(price, guard && protectionRuns ? Colors::GrayBtn : Colors::Blue, false);
     auto* buy = button->SetAction<Actions::alarms::ButtonBuyAlarm>();

@@ -1,5 +1,6 @@
 #include "challenges/views/intensifiers_warm_ups.h"
 
+#include <algorithm>
 #include <string>
 
 #include "app_core/configs/colors.h"
@@ -172,9 +173,13 @@ void LoadIntensifiersWarmUps::LoadButton(ObjViewIntensifierWarmUp& item,
   if (auto* container = ObjViewWarmUpsContainer.Get(); container && item.AddIntensifierWarmUpButton)
     container->ButtonAreas.emplace_back(&item.AddIntensifierWarmUpButton->GetObject());
   if (total == 0) return;
-  Write(item.TotalAmount.Get(), std::to_string(WarmUpsRepository::GetWarmUpAvailableTotal(record)));
+  // Pending matches may hold more units than the club owns: none is left to choose.
+  const std::int32_t available = std::max(0, WarmUpsRepository::GetWarmUpAvailableTotal(record));
+  Write(item.TotalAmount.Get(), std::to_string(available));
   Write(item.SelectedAmount.Get(), "0");
   Show(item.BlackBar.Get(), true);
+  if (auto* plus = item.AddIntensifierWarmUpButton.Get(); plus && available == 0)
+    plus->SetEnabled(false);
 }
 
 void LoadIntensifiersWarmUps::SetIntensifierBackground(ObjViewIntensifierWarmUp& item,
@@ -210,7 +215,7 @@ void LoadIntensifiersWarmUps::SetButtonActions(std::int32_t count) {
         o->GetOrAddBehaviour<Actions::challenge::OpenPopUpBuyWarmUps>();
       continue;
     }
-    if (plus != nullptr) plus->SetEnabled(true);
+    if (plus != nullptr) plus->SetEnabled(plus->GetObjWarmUp().WarmUpCumulative.Total >= 0);
     if (auto* p = o->GetBehaviour<Actions::challenge::OpenPopUpBuyIntensifiers>())
       engine::DestroyImmediate(p);
     if (auto* p = o->GetBehaviour<Actions::challenge::OpenPopUpBuyWarmUps>())

@@ -106,6 +106,7 @@ void LoadSummary::LoadGameSummary(const ObjGameSumary& s) {
     return;
   }
   _summaryTable = table;
+  ::core::links::TranslateLabels(*table);  // the quarter titles
   const std::string_view topOvertime[] = {Cells::TopOt1, Cells::TopOt2, Cells::TopOt3};
   const std::string_view bottomOvertime[] = {Cells::BottomOt1, Cells::BottomOt2, Cells::BottomOt3};
   for (int k = 0; k < choice.OvertimeColumns; ++k) {

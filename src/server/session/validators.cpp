@@ -165,7 +165,7 @@ void PasswordValidator::Update() {
 
 void TeamNameValidator::OnCreate() {
   if (!Bind()) return;
-  InitializeTextField(core::Language::Language::Instance().GetTranslate(AlertTooShort, true));
+  InitializeTextField("");
 }
 
 void TeamNameValidator::ValidateText(const std::string& text) {

@@ -101,6 +101,8 @@ class PasswordValidator : public ValidatorBase {
   std::optional<std::string> _text;
 };
 
+// The club-name input's alert stays empty until the player types: an untouched field has nothing
+// wrong yet (and the profile's save button stays grey while the field is empty).
 class TeamNameValidator : public ValidatorBase {
  public:
   static char ValidateInput(const std::string&, int, char c) { return c; }

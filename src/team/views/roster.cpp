@@ -23,17 +23,7 @@
 namespace Views::roster::ViewObjects {
 
 void ObjViewPlayerRosterCard::OnCreate() {
-  // Only the badge's morale and rest row shows on the card, over the card's own background.
-  engine::Object* holder = GetObject().FindDeepChild("Badge");
-  engine::Object* badge = holder != nullptr
-                              ? engine::Templates::Instantiate(
-                                    core::links::RegistryTemplate("PlayerDataPrefab"), holder)
-                              : nullptr;
-  if (auto* background = badge != nullptr ? badge->GetBehaviour<engine::Image>() : nullptr)
-    background->color = engine::Color{0, 0, 0, 0};
-  if (engine::Object* tag =
-          badge != nullptr ? badge->FindDeepChild("PlayersPositionColor") : nullptr)
-    tag->SetActive(false);
+  Views::roster::LoadRosterPlayers::MakeBadge(GetObject());
   engine::BindElements(*this);
 }
 
@@ -51,6 +41,20 @@ void Tint(engine::Handle<engine::Label>& label, configs::Rgba8 color) {
 }
 
 }  // namespace
+
+void LoadRosterPlayers::MakeBadge(engine::Object& card) {
+  // Only the badge's morale and rest row shows on the card, over the card's own background.
+  engine::Object* holder = card.FindDeepChild("Badge");
+  engine::Object* badge = holder != nullptr
+                              ? engine::Templates::Instantiate(
+                                    core::links::RegistryTemplate("PlayerDataPrefab"), holder)
+                              : nullptr;
+  if (auto* background = badge != nullptr ? badge->GetBehaviour<engine::Image>() : nullptr)
+    background->color = engine::Color{0, 0, 0, 0};
+  if (engine::Object* tag =
+          badge != nullptr ? badge->FindDeepChild("PlayersPositionColor") : nullptr)
+    tag->SetActive(false);
+}
 
 void LoadRosterPlayers::SetPlayerInfo(const ObjPlayer& player, ObjViewPlayerRosterCard& card) {
   FillPlayer(player, card);
@@ -117,20 +121,7 @@ void LoadRosterPlayers::SetupPlayerRating(const ObjPlayer& player, ObjViewPlayer
 
 void LoadRosterPlayers::InsertPlayerCopy(const ObjPlayer& player, ObjViewPlayerRosterCard& card) {
   using Views::gameOrder::LoadPlayer;
-  engine::Object* container = card.PlayerContainer.Get();
-  if (container != nullptr) {
-    auto* loader = container->GetOrAddBehaviour<LoadPlayer>();
-    engine::Object* figure = container->FindDeepChild(configs::Prefabs::PlayerPrefab::Name);
-    if (figure == nullptr) {
-      LoadPlayer::ObjInstantiatePlayer parameters;
-      parameters.PlayerContent = container;
-      parameters.ObjPlayer = std::make_shared<ObjPlayer>(player);
-      parameters.WithParent = true;
-      loader->InstantiatePlayer(parameters);
-    } else {
-      loader->Load(figure, player, -1, false);
-    }
-  }
+  DrawFigure(card.PlayerContainer.Get(), player);
   SetPlayerConditions(player, card);
   auto* go = card.GoPlayerCardAction.Get();
   if (go == nullptr) return;
@@ -147,9 +138,28 @@ void LoadRosterPlayers::InsertPlayerCopy(const ObjPlayer& player, ObjViewPlayerR
   };
 }
 
+void LoadRosterPlayers::DrawFigure(engine::Object* container, const ObjPlayer& player) {
+  using Views::gameOrder::LoadPlayer;
+  if (container == nullptr) return;
+  auto* loader = container->GetOrAddBehaviour<LoadPlayer>();
+  engine::Object* figure = container->FindDeepChild(configs::Prefabs::PlayerPrefab::Name);
+  if (figure == nullptr) {
+    LoadPlayer::ObjInstantiatePlayer parameters;
+    parameters.PlayerContent = container;
+    parameters.ObjPlayer = std::make_shared<ObjPlayer>(player);
+    parameters.WithParent = true;
+    loader->InstantiatePlayer(parameters);
+  } else {
+    loader->Load(figure, player, -1, false);
+  }
+}
+
 void LoadRosterPlayers::SetPlayerConditions(const ObjPlayer& player,
                                             ObjViewPlayerRosterCard& card) {
-  auto* badge = card.PlayerDataPrefab.Get();
+  DrawBadge(card.PlayerDataPrefab.Get(), player);
+}
+
+void LoadRosterPlayers::DrawBadge(Views::team::PlayerDataPrefab* badge, const ObjPlayer& player) {
   if (badge == nullptr) return;
   Views::team::PlayerDataPrefab::Request request;
   request.ObjPlayer = std::make_shared<ObjPlayer>(player);

@@ -63,6 +63,12 @@ class LoadRosterPlayers {
   static void SetupPlayerRating(const ObjPlayer& player, ObjViewPlayerRosterCard& card);
   static void InsertPlayerCopy(const ObjPlayer& player, ObjViewPlayerRosterCard& card);
   static void SetPlayerConditions(const ObjPlayer& player, ObjViewPlayerRosterCard& card);
+  // The figure in a card's container: made the first time, filled again after (no data strip).
+  static void DrawFigure(engine::Object* container, const ObjPlayer& player);
+  // The card badge: morale and rest only.
+  static void DrawBadge(Views::team::PlayerDataPrefab* badge, const ObjPlayer& player);
+  // The registry's badge in a card's "Badge" holder, its background and position tag off.
+  static void MakeBadge(engine::Object& card);
 };
 
 }  // namespace Views::roster

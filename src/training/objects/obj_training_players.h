@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "app_core/obj_base.h"
 
@@ -40,6 +41,25 @@ struct ObjTrainingPlayers : core::ObjBase {
   // None when the answer's statistics could not be read.
   std::optional<ObjTrainingsStats> TrainingStats;
   OBJ_FIELDS(core::ObjBase, IsAvailableToTrain, TrainingStats)
+};
+
+// One training block the server offers for a coach level; prices already read as numbers.
+struct ObjTrainingBlocks : core::ObjBase {
+  std::int32_t TrainingId = 0;
+  std::string Type;
+  std::string Training;
+  std::int32_t Level = 0;
+  std::int32_t Inside = 0;
+  std::int32_t Outside = 0;
+  std::int32_t Handle = 0;
+  std::int32_t Rebound = 0;
+  std::int32_t Defense = 0;
+  std::int32_t Fitness = 0;
+  std::int32_t Stamina = 0;
+  std::int32_t Coins = 0;
+  std::int32_t Ingots = 0;
+  OBJ_FIELDS(core::ObjBase, TrainingId, Type, Training, Level, Inside, Outside, Handle, Rebound,
+             Defense, Fitness, Stamina, Coins, Ingots)
 };
 
 }  // namespace repositories::gym::objects

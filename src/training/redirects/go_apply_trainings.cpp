@@ -1,13 +1,13 @@
 #include "training/redirects/go_apply_trainings.h"
 
 #include "engine/behaviour/registry.h"
-#include "training/views/apply_trainings.h"
+#include "training/views/daily_trainings.h"
 
 namespace redirects::dailyTrainings {
 
 void GoApplyTrainings::TaskOnClick() {
-  Views::trainings::ApplyTrainings::TrainingId = TrainingId;
-  Views::trainings::ApplyTrainings::Type = Type;
+  Views::dailyTrainings::ApplyTrainings::TrainingId = TrainingId;
+  Views::dailyTrainings::ApplyTrainings::Type = Type;
   GoBase::TaskOnClick();
 }
 

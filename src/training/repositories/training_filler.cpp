@@ -2,7 +2,9 @@
 
 #include <exception>
 
+#include "app_core/exceptions/exceptions.h"
 #include "app_core/utilities/json_helper.h"
+#include "app_core/utilities/var_helper.h"
 
 namespace repositories::gym {
 
@@ -62,6 +64,27 @@ ObjStatsStatus TrainingFiller::FillTrainingsStatus(const Node& stat) {
   record.StatLevel = JsonHelper::GetInt(stat, "statLevel", 0);
   record.CurrentStatPoints = JsonHelper::GetInt(stat, "currentStatPoints", 0);
   record.PointsNeededToImprove = JsonHelper::GetInt(stat, "pointsNeededToImprove", 0);
+  return record;
+}
+
+objects::ObjTrainingBlocks TrainingFiller::FillTrainingBlocks(const Node& block) {
+  const Node id = JsonHelper::GetData(block, "trainingId");
+  if (!id) throw core::exceptions::MissingValueException("trainingId");
+  objects::ObjTrainingBlocks record;
+  record.TrainingId = JsonHelper::GetInt(id, 0);
+  record.Type = JsonHelper::GetStrings(block, "type", "");
+  record.Training = JsonHelper::GetStrings(block, "training", "");
+  record.Level = JsonHelper::GetInt(block, "level", 0);
+  record.Inside = JsonHelper::GetInt(block, "inside", 0);
+  record.Outside = JsonHelper::GetInt(block, "outside", 0);
+  record.Handle = JsonHelper::GetInt(block, "handle", 0);
+  record.Rebound = JsonHelper::GetInt(block, "rebound", 0);
+  record.Defense = JsonHelper::GetInt(block, "defense", 0);
+  record.Fitness = JsonHelper::GetInt(block, "fitness", 0);
+  record.Stamina = JsonHelper::GetInt(block, "stamina", 0);
+  using core::utilities::VarHelper;
+  record.Coins = VarHelper::ToIntFormatNumber(JsonHelper::GetStrings(block, "coins", ""));
+  record.Ingots = VarHelper::ToIntFormatNumber(JsonHelper::GetStrings(block, "ingots", ""));
   return record;
 }
 

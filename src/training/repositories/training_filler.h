@@ -7,8 +7,8 @@
 
 namespace repositories::gym {
 
-// Reads a player object's "trainings" member. Never fails: what cannot be read gives false or
-// none.
+// Reads a player object's "trainings" member (never fails: what cannot be read gives false or
+// none) and the training blocks.
 class TrainingFiller {
  public:
   using Node = engine::json::Node;
@@ -20,6 +20,9 @@ class TrainingFiller {
   static std::optional<objects::ObjTrainingsStats> FillTrainingsStats(const Node& player);
   // Each of the four integers 0 when missing or null.
   static objects::ObjStatsStatus FillTrainingsStatus(const Node& stat);
+  // One block of the blocks answer. "trainingId" must be there (MissingValueException); the
+  // rest reads empty or 0, the two prices from number texts with group separators.
+  static objects::ObjTrainingBlocks FillTrainingBlocks(const Node& block);
 };
 
 }  // namespace repositories::gym

@@ -115,14 +115,23 @@ void ErrorPopUpLauncher::Open(const ObjError& error, const std::exception& raise
     if (gems->GetShowPopUp()) _shown = gems->GetShowPopUp()->GetPopUpInstantiated();
     return;
   }
-  auto* popUp = o->AddBehaviour<ShowErrorPopUp>();
-  popUp->Url = error.Url;
   std::string message;
   try {
     message = ErrorsRepository::Instance().GetError(std::string_view(raised.what()));
   } catch (const std::exception& e) {
     engine::LogError(std::string("error pop-up: no error table: ") + e.what());
   }
+  Show(*o, error, message);
+}
+
+void ErrorPopUpLauncher::OpenMessage(const ObjError& error, const std::string& message) {
+  Show(*engine::Object::Create("Error-" + std::to_string(error.Code)), error, message);
+}
+
+void ErrorPopUpLauncher::Show(engine::Object& o, const ObjError& error,
+                              const std::string& message) {
+  auto* popUp = o.AddBehaviour<ShowErrorPopUp>();
+  popUp->Url = error.Url;
   popUp->Open(message);
   auto* info = popUp->GetBehaviour<core::ShowPopUpInfo>();
   if (info && info->GetShowPopUp()) _shown = info->GetShowPopUp()->GetPopUpInstantiated();

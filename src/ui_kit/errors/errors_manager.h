@@ -76,10 +76,14 @@ class ShowErrorPopUp : public core::SceneAgentBase {
 class ErrorPopUpLauncher {
  public:
   static void Open(const ObjError& error, const std::exception& raised);
+  // The same pop-up with a text of the caller's, by its key (a failure that is not the
+  // server's).
+  static void OpenMessage(const ObjError& error, const std::string& messageKey);
   // Whether the last error pop-up opened is still on screen.
   static bool IsOpen();
 
  private:
+  static void Show(engine::Object& o, const ObjError& error, const std::string& message);
   static inline engine::Handle<engine::Object> _shown;
 };
 

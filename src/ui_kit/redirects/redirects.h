@@ -23,6 +23,7 @@
   X(redirects::challenges, "redirects.challenges", GoChallengesOnePlayerMap,                      \
     "challengesOnePlayerMap", 2)                                                                  \
   X(redirects::dailyTrainings, "redirects.dailyTrainings", GoDailyTrainings, "dailyTrainings", 2) \
+  X(redirects::dailyTrainings, "redirects.dailyTrainings", GoTrainingBlocks, "trainingBlocks", 2) \
   X(redirects::facilities, "redirects.facilities", GoFacilities, "facilities", 2)                 \
   X(redirects::home, "redirects.home", GoAssistant, "assistant", 2)                               \
   X(redirects::intensifiers, "redirects.intensifiers", GoIntensifiers, "intensifiers", 2)         \

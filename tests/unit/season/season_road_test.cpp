@@ -117,7 +117,7 @@ TEST_F(SeasonRoadTest, SpendingItemsOnAPlayer) {
 
 TEST_F(SeasonRoadTest, PlayersTrainedToday) {
   const auto trained = repositories::gym::TrainingRepository::Instance().GetTrainingPlayers();
-  EXPECT_EQ(trained.size(), 1u);
+  EXPECT_EQ(trained.size(), 2u);
 }
 
 // Treating the line-up: skipped slots, one request per player in need, the flag only when all

@@ -1,6 +1,8 @@
 // Training and facilities: warm-ups, intensifiers, facility upgrades, trainings and condition
 // items.
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "handlers/handlers.h"
 
@@ -145,6 +147,29 @@ void Training(Routes& routes) {
     }
     if (!trainings.is_object()) trainings = Json::object();
     trainings["isAvailableToTrain"] = false;
+    // Each gain moves the training points of its statistics, five a point; a full bar is a level.
+    const std::pair<const char*, std::vector<const char*>> moves[] = {
+        {"inside", {"fgm", "fga"}},
+        {"outside", {"fg3pm", "fg3pa"}},
+        {"handle", {"ast"}},
+        {"defense", {"stl", "blk"}},
+        {"rebound", {"ofreb", "defreb"}}};
+    Json& stats = trainings["trainingStats"];
+    for (const auto& [skill, keys] : moves) {
+      const long long points = 5 * Member(*block, skill);
+      if (points <= 0 || !stats.is_object()) continue;
+      for (const char* key : keys) {
+        if (!stats.contains(key)) continue;
+        Json& stat = stats[key];
+        long long now = Member(stat, "currentStatPoints") + points;
+        const long long needed = Member(stat, "pointsNeededToImprove");
+        if (needed > 0 && now >= needed) {
+          now -= needed;
+          stat["statLevel"] = Member(stat, "statLevel") + 1;
+        }
+        stat["currentStatPoints"] = now;
+      }
+    }
     return Ok(*player);
   });
   routes.Add("POST /v1/user/applyConditionsToPlayer", [](Context& c) {

@@ -1,4 +1,5 @@
-// Tagged labels: rich-text labels one frame after the request, plain labels at once.
+// Tagged labels: rich-text labels one frame after the request, plain labels at once, hidden ones
+// too (a panel shown later, a template built while the game runs).
 #include "app_core/language/load_language.h"
 
 #include <gtest/gtest.h>
@@ -50,20 +51,32 @@ TEST_F(LoadLanguageTest, AScreenTranslatesPlainLabelsAtOnceAndRichOnesOneFrameLa
   Label* extra = MakeLabel("Extra", "lan-level-x", true);
   Label* hidden = MakeLabel("Hidden", "lan-level", true);
   hidden->GetObject().SetActive(false);
+  engine::Object* panel = engine::CreateUiObject("Panel", canvas_);
+  Label* hiddenPlain = MakeLabel("HiddenPlain", "lan-coins", false, panel);
+  panel->SetActive(false);
+  // A parked screen keeps what it shows.
+  engine::Object* parked = engine::CreateCanvas();
+  Label* parkedPlain = MakeLabel("ParkedPlain", "lan-coins", false, parked);
+  Label* parkedRich = MakeLabel("ParkedRich", "lan-coins", true, parked);
+  parked->SetActive(false);
 
   auto* loader = canvas_->AddBehaviour<LoadLanguage>();
   engine::LogCapture log;
   loader->LoadViewLanguage();
   EXPECT_EQ(plain->Text(), "Coins");
+  EXPECT_EQ(hiddenPlain->Text(), "Coins");
   EXPECT_EQ(plainBare->Text(), "original");  // skipped, no crash
   EXPECT_EQ(rich->Text(), "original");
+  EXPECT_EQ(hidden->Text(), "original");
 
   Step();
   EXPECT_EQ(rich->Text(), "Level");
   EXPECT_EQ(extra->Text(), "Level");
   EXPECT_EQ(richBare->Text(), "original");
   EXPECT_EQ(other->Text(), "original");
-  EXPECT_EQ(hidden->Text(), "original");
+  EXPECT_EQ(hidden->Text(), "Level");
+  EXPECT_EQ(parkedPlain->Text(), "original");
+  EXPECT_EQ(parkedRich->Text(), "original");
 }
 
 TEST_F(LoadLanguageTest, AScreenWithOnlyPlainLabelsTranslatesThemAtOnce) {
@@ -74,20 +87,28 @@ TEST_F(LoadLanguageTest, AScreenWithOnlyPlainLabelsTranslatesThemAtOnce) {
   EXPECT_EQ(untagged->Text(), "original");
 }
 
-TEST_F(LoadLanguageTest, ATemplateTranslatesItsOwnRichLabelsOneFrameLater) {
+TEST_F(LoadLanguageTest, ATemplateTranslatesItsOwnLabelsPlainAtOnceRichOneFrameLater) {
   engine::Object* popup = engine::CreateUiObject("PopUp", canvas_);
   Label* inside = MakeLabel("Inside", "lan-level", true, popup);
   Label* insidePlain = MakeLabel("InsidePlain", "lan-level", false, popup);
+  engine::Object* tab = engine::CreateUiObject("Tab", popup);
+  Label* hiddenRich = MakeLabel("HiddenRich", "lan-coins", true, tab);
+  Label* hiddenPlain = MakeLabel("HiddenPlain", "lan-coins", false, tab);
+  tab->SetActive(false);
   Label* outside = MakeLabel("Outside", "lan-level", true);
+  Label* outsidePlain = MakeLabel("OutsidePlain", "lan-level", false);
   Label* gone = MakeLabel("Gone", "lan-coins", true, popup);
 
   popup->AddBehaviour<LoadLanguage>()->LoadChildrenLanguage(popup);
   engine::DestroyImmediate(&gone->GetObject());
   EXPECT_EQ(inside->Text(), "original");
+  EXPECT_EQ(insidePlain->Text(), "Level");
+  EXPECT_EQ(hiddenPlain->Text(), "Coins");
   Step();
   EXPECT_EQ(inside->Text(), "Level");
-  EXPECT_EQ(insidePlain->Text(), "original");
+  EXPECT_EQ(hiddenRich->Text(), "Coins");
   EXPECT_EQ(outside->Text(), "original");
+  EXPECT_EQ(outsidePlain->Text(), "original");
 }
 
 TEST_F(LoadLanguageTest, AMissingKeyShowsTheKey) {

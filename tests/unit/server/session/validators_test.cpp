@@ -157,9 +157,10 @@ TEST_F(ValidatorTest, PasswordGoesBackToItsLastValidatedTextWithoutFocus) {
   EXPECT_EQ(input_->Text(), "secret1");
 }
 
-TEST_F(ValidatorTest, ClubNameHasNoRequiredRuleAndShowsTooShortAtOnce) {
+// An untouched field shows nothing; the first change shows what is wrong.
+TEST_F(ValidatorTest, ClubNameHasNoRequiredRuleAndShowsNothingUntilTyped) {
   Attach<TeamNameValidator>();
-  EXPECT_EQ(alert_->Text(), Message(ValidatorBase::AlertTooShort));
+  EXPECT_EQ(alert_->Text(), "");
   struct Case {
     std::string text;
     std::string_view key;

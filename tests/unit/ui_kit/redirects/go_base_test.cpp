@@ -170,6 +170,7 @@ TEST_F(NavigationButtonsTest, DestinationTable) {
       {"redirects.challenges.GoChallengesOnePlayerMap", "challengesOnePlayerMap", 2},
       {"redirects.dailyTrainings.GoApplyTrainings", "applyTrainings", 2},
       {"redirects.dailyTrainings.GoDailyTrainings", "dailyTrainings", 2},
+      {"redirects.dailyTrainings.GoTrainingBlocks", "trainingBlocks", 2},
       {"redirects.facilities.GoFacilities", "facilities", 2},
       {"redirects.home.GoAssistant", "assistant", 2},
       {"redirects.intensifiers.GoIntensifiers", "intensifiers", 2},
@@ -210,7 +211,7 @@ TEST_F(NavigationButtonsTest, DestinationTable) {
       {"redirects.tutorial.GoNextStep", "", 2},
       {"redirects.warmUps.GoWarmUps", "warmUps", 2},
   };
-  ASSERT_EQ(std::size(rows), 56u);
+  ASSERT_EQ(std::size(rows), 57u);
   engine::Object* host = engine::Object::Create("Host");
   int registered = 0;
   for (const engine::BehaviourType* t : engine::TypeRegistry::All())
@@ -218,7 +219,7 @@ TEST_F(NavigationButtonsTest, DestinationTable) {
         t->fullName != "redirects.regularSeason.GoGameOrderRegSeason" &&
         t->fullName != "redirects.GoToTab")
       ++registered;
-  EXPECT_EQ(registered, 56)
+  EXPECT_EQ(registered, 57)
       << "a navigation button registered but not in this table, or the reverse";
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);
