@@ -156,9 +156,7 @@ const Row kRows[] = {
      Then(kTeam, {Click("MenusSecundary/dailyTasks")}),
      "team",
      "Daily tasks",
-     "",
-     "the daily tasks tab opens a one-step loading overlay that nothing completes (the tasks "
-     "panel is not built yet), so it stays up with the demo data"},
+     ""},
     {"battleRevengeWizard",
      SideMenu("battleRevenge"),
      "battlesRevenge",
