@@ -19,6 +19,7 @@
 #include "engine/ui/factory.h"
 #include "engine/ui/ui_runtime.h"
 #include "engine/ui/widgets.h"
+#include "offline_client.h"
 #include "team/repositories/team_repository.h"
 #include "team/views/roster.h"
 #include "ui_kit/ui_links.h"
@@ -60,18 +61,7 @@ BENCHMARK(BM_TeamGetRoster)->Arg(40)->Arg(500)->Unit(benchmark::kMillisecond);
 // The roster list at full speed: each frame moves the list by one card height through 500
 // rows, so each frame binds the cards that come into view. Timed: the frames that bound cards.
 void BM_RosterScroll500Rows(benchmark::State& state) {
-  engine::ResetEngine();
-  engine::InstallUi();
-  core::Garbage::Clean();
-  core::App::SystemReferences = nullptr;
-  core::EventDispatcher::ClearAll();
-  core::analytics::ServerLink().Send = nullptr;
-  auto analytics = std::make_shared<engine::platform::RecordingAnalytics>();
-  engine::platform::AnalyticsService::SetAppAnalytics(analytics);
-  engine::platform::AnalyticsService::SetSocialAppEvents(analytics);
-  engine::platform::Device::SetCurrent(std::make_shared<engine::platform::FakeDevice>());
-  core::Language::Language::Instance();
-  core::App::UserLanguage = "en";
+  StartOfflineClient();
   core::App::MarketConfiguration =
       engine::json::ParseOrThrow(R"({"minRating": 30, "maxRating": 99, "starValue": 14})");
   core::App::TeamInfo = engine::json::ParseOrThrow(R"({"teamId": 101})");

@@ -20,6 +20,7 @@
 #include "engine/ui/factory.h"
 #include "engine/ui/ui_runtime.h"
 #include "engine/ui/widgets.h"
+#include "offline_client.h"
 #include "team/repositories/team_repository.h"
 #include "team/views/sort_players.h"
 #include "training/views/player_training.h"
@@ -56,18 +57,7 @@ std::string Roster(int count) {
 }
 
 void BM_TrainingSortClick40Players(benchmark::State& state) {
-  engine::ResetEngine();
-  engine::InstallUi();
-  core::Garbage::Clean();
-  core::App::SystemReferences = nullptr;
-  core::EventDispatcher::ClearAll();
-  core::analytics::ServerLink().Send = nullptr;
-  auto analytics = std::make_shared<engine::platform::RecordingAnalytics>();
-  engine::platform::AnalyticsService::SetAppAnalytics(analytics);
-  engine::platform::AnalyticsService::SetSocialAppEvents(analytics);
-  engine::platform::Device::SetCurrent(std::make_shared<engine::platform::FakeDevice>());
-  core::Language::Language::Instance();
-  core::App::UserLanguage = "en";
+  StartOfflineClient();
   core::App::MarketConfiguration =
       engine::json::ParseOrThrow(R"({"minRating": 30, "maxRating": 700, "starValue": 100})");
   core::App::TeamInfo = engine::json::ParseOrThrow(R"({"teamId": 101})");
