@@ -159,8 +159,11 @@ void TutorialBase::SetButton(TutorialBlock& b, const ObjLoadStep& d, int n) {
   action->HomeTutorial = this;
   action->TutorialBlock = &b;
   action->ExecOnCompleteStep = d.ExecOnComplete;
-  if (engine::Object* objective = d.ClickObjective.Get())
-    objective->GetOrAddBehaviour<CompleteStep>()->CopyFrom(*action);
+  // Tapping the objective completes the bubble as the button does.
+  if (engine::Object* objective = d.ClickObjective.Get()) {
+    if (CompleteStep* copy = CopyComponent(action, objective))
+      copy->ExecOnCompleteStep = action->ExecOnCompleteStep;
+  }
   AddStepCompleteActionToList(n, action);
 }
 
@@ -204,18 +207,6 @@ engine::Routine TutorialBase::FirstBlurbAppear(engine::Object* bubble) {
 
 void TutorialBase::ScaleAdvicerBlurb(float factor) {
   if (engine::Object* blurb = _blurb.Get()) blurb->transform.localScale = {factor, factor, factor};
-}
-
-void CompleteStep::CopyFrom(const CompleteStep& from) {
-  EnableLoading = from.EnableLoading;
-  ShowPopUp = from.ShowPopUp;
-  DontDestroyPopUp = from.DontDestroyPopUp;
-  HighlightedButton = from.HighlightedButton;
-  Step = from.Step;
-  Type = from.Type;
-  HomeTutorial = from.HomeTutorial;
-  TutorialBlock = from.TutorialBlock;
-  ExecOnCompleteStep = from.ExecOnCompleteStep;
 }
 
 void CompleteStep::OnClickAction() {

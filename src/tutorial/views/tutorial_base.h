@@ -166,9 +166,6 @@ class CompleteStep : public core::ActionBase {
   std::function<void()> ExecOnCompleteStep;
   ENGINE_FIELDS_WITH_BASE(core::ActionBase, Step, Type, HomeTutorial, TutorialBlock)
 
-  // Every public field of `from`, onto this one.
-  void CopyFrom(const CompleteStep& from);
-
  protected:
   void OnClickAction() override;
 };

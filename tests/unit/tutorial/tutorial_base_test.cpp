@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,8 @@ class FourBubbles : public TutorialBase {
  public:
   bool skipTwo = false;
   bool frameThree = false;
+  engine::Object* objectiveOne = nullptr;
+  int completed = 0;
   int passes = 0;
 
  protected:
@@ -43,6 +46,11 @@ class FourBubbles : public TutorialBase {
       d.BackgroundColor32 = configs::Colors::TutorialBackground;
       if (i == 1 && skipTwo) d.ConditionToJumpStep = [] { return true; };
       d.Highlight = i == 2 && frameThree;
+      if (i == 0 && objectiveOne != nullptr) {
+        d.ClickObjective = objectiveOne;
+        d.AvoidUserInteraction = false;
+        d.ExecOnComplete = [this] { ++completed; };
+      }
       LoadBubble(d);
     }
   }
@@ -171,6 +179,23 @@ TEST_F(TutorialBaseTest, TheButtonAdvancesAFrameAfterTheTapAndIsLoggedAsComplete
   EXPECT_EQ(PostedSteps(), (std::vector<std::string>{"1 HOME", "2 HOME"}));
 }
 
+TEST_F(TutorialBaseTest, TappingTheObjectiveCompletesTheBubbleAsItsButtonDoes) {
+  ServerAt(1);
+  FourBubbles& scene = Scene();
+  scene.objectiveOne = scene_->Find("Roster");
+  FourBubbles& t = Open(scene);
+  Settle();
+  auto* copy = scene.objectiveOne->GetBehaviour<CompleteStep>();
+  ASSERT_NE(copy, nullptr);
+  EXPECT_EQ(copy->Step, 2);
+  EXPECT_EQ(copy->HomeTutorial.Get(), &t);
+  ASSERT_TRUE(ui.Click("TutorialBlocksTest/Roster"));
+  ui.Frames(1);
+  EXPECT_EQ(t.StepLoaded, 2);
+  EXPECT_TRUE(Shown(2));
+  EXPECT_EQ(t.completed, 1);
+}
+
 TEST_F(TutorialBaseTest, ASkippedBubblePostsOnceAndTheNextShowsInTheSamePass) {
   ServerAt(2);
   FourBubbles& scene = Scene();
@@ -181,7 +206,10 @@ TEST_F(TutorialBaseTest, ASkippedBubblePostsOnceAndTheNextShowsInTheSamePass) {
   EXPECT_FALSE(Shown(2));
   EXPECT_TRUE(Shown(3));
   Settle();
-  EXPECT_EQ(PostedSteps(), (std::vector<std::string>{"1 HOME", "3 HOME"}));
+  // Both posts leave in the same frame, so the server may take them in either order.
+  std::vector<std::string> posted = PostedSteps();
+  std::sort(posted.begin(), posted.end());
+  EXPECT_EQ(posted, (std::vector<std::string>{"1 HOME", "3 HOME"}));
 }
 
 TEST_F(TutorialBaseTest, TheBlockNamedStep10ShowsForValue8AtStep10) {
