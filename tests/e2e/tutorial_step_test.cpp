@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app_core/app.h"
+#include "app_core/event_dispatcher.h"
 #include "engine/behaviour/registry.h"
 #include "engine/resource/template.h"
 #include "server/request/request.h"
@@ -169,6 +170,19 @@ TEST_F(TutorialStepTest, ALockedButtonShowsOneToastInTheViewport) {
   ASSERT_TRUE(UiDriver::Screenshot("tutorial_warning_toast_es.png"));
 }
 
+TEST_F(TutorialStepTest, AfterAnAutoScrollALockedButtonStaysSilentUntilTheNextOne) {
+  OpenStep();
+  Settle();
+  core::EventDispatcher::OnAutoScrollLerpFinished();
+  ASSERT_TRUE(ui.Click("View/ViewPort/Locked"));
+  ui.Frames(2);
+  EXPECT_EQ(Toasts(), 0);
+  core::EventDispatcher::OnAutoScrollLerpFinished();
+  ASSERT_TRUE(ui.Click("View/ViewPort/Locked"));
+  ui.Frames(2);
+  EXPECT_EQ(Toasts(), 1);
+}
+
 TEST_F(TutorialStepTest, TheDoneAnswerEndsTheTutorialOnceWithThePoolEmptiedBeforeTheReloads) {
   OpenStep();
   ASSERT_TRUE(Drain());
@@ -195,6 +209,19 @@ TEST_F(TutorialStepTest, AHomePostSentBeforeTheDoneAnswerDoesNotTakeItsCallback)
   ASSERT_TRUE(Drain());
   EXPECT_EQ(StepFourForTest::ends, 1);
   EXPECT_EQ(StepFourForTest::sentAtEnd, kReloads);
+}
+
+TEST_F(TutorialStepTest, ADoneAnswerArrivingAfterItsSceneHasGoneStillEndsTheTutorial) {
+  testserver::Override late;
+  late.delay_ms = 300;
+  late.delay_only = true;
+  server_.SetOverride("POST", "/v1/user/tutorial", late);
+  OpenStep();
+  engine::DestroyImmediate(engine::FindBehaviour<StepFourForTest>()->GetObject().Parent());
+  ASSERT_EQ(engine::FindBehaviour<StepFourForTest>(), nullptr);
+  Settle();
+  EXPECT_EQ(StepFourForTest::ends, 0);
+  for (const std::string& path : kReloads) EXPECT_EQ(RequestsTo(path).size(), 1u) << path;
 }
 
 }  // namespace
