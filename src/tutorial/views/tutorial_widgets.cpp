@@ -16,25 +16,6 @@ engine::Label* FirstText(engine::Object& button) {
   return labels.empty() ? nullptr : labels.front();
 }
 
-// The entry of a tutorial bar's button is the option at its place among its siblings; the label
-// is that entry's text, the name its key.
-template <class Options>
-void LabelTutorialButton(engine::Object* button, const Options& options,
-                         const TutorialButtonAction& action) {
-  if (button == nullptr) return;
-  const int i = button->SiblingIndex();
-  if (i < 0 || i >= static_cast<int>(options.size())) return;
-  const auto& entry = options[static_cast<size_t>(i)];
-  button->SetName(entry.Key);
-  if (engine::Label* text = FirstText(*button)) {
-    text->fontSize = configs::Texts::NormalSize;
-    text->autoSize = true;
-    text->maxFontSize = configs::Texts::MaxSize;
-    text->SetText(core::links::Translate(entry.Key, true));
-  }
-  if (action) action(button);
-}
-
 }  // namespace
 
 void GlowFading::Start() {
@@ -108,9 +89,24 @@ void ShowOtherTeamTableTutorial::OnClickAction() {
   if (engine::Object* panel = parent ? parent->Parent() : nullptr) panel->SetActive(false);
 }
 
-void ButtonLoaderPrimaryTutorial::UpdateSceneButtonsTexts(engine::Object* button) {
-  LabelTutorialButton(button, MenuTab, _buttonAction);
+template <class Bar>
+void TutorialMenuBar<Bar>::UpdateSceneButtonsTexts(engine::Object* button) {
+  if (button == nullptr) return;
+  const int i = button->SiblingIndex();
+  if (i < 0 || i >= static_cast<int>(this->MenuTab.size())) return;
+  const auto& entry = this->MenuTab[static_cast<size_t>(i)];
+  button->SetName(entry.Key);
+  if (engine::Label* text = FirstText(*button)) {
+    text->fontSize = configs::Texts::NormalSize;
+    text->autoSize = true;
+    text->maxFontSize = configs::Texts::MaxSize;
+    text->SetText(core::links::Translate(entry.Key, true));
+  }
+  if (_buttonAction) _buttonAction(button);
 }
+
+template class TutorialMenuBar<core::ButtonLoaderPrimary>;
+template class TutorialMenuBar<core::ButtonLoaderSecondary>;
 
 void ButtonLoaderPrimaryTutorial::InstantiateButtons() {
   for (size_t i = 0; i < SectionButtons.size() && i < MenuTab.size(); ++i) {
@@ -122,10 +118,6 @@ void ButtonLoaderPrimaryTutorial::InstantiateButtons() {
     const bool selected = static_cast<int>(i) + 1 == MenuPrimarySelected;
     HighlightButton(button, selected ? configs::Colors::Gold : configs::Colors::GreyMenuButton);
   }
-}
-
-void ButtonLoaderSecondaryTutorial::UpdateSceneButtonsTexts(engine::Object* button) {
-  LabelTutorialButton(button, MenuTab, _buttonAction);
 }
 
 void ButtonLoaderSecondaryTutorial::InstantiateButtons() {

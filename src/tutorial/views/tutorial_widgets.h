@@ -73,28 +73,26 @@ using TutorialButtonAction = std::function<void(engine::Object*)>;
 
 // Menu bars whose buttons are labelled by their entries but do nothing by themselves: no action
 // named by the entry, no tab switch. A scene may give them an action with SetActionOverButton.
-class ButtonLoaderPrimaryTutorial : public core::ButtonLoaderPrimary {
+template <class Bar>
+class TutorialMenuBar : public Bar {
  public:
   void SetActionOverButton(TutorialButtonAction action) { _buttonAction = std::move(action); }
+  // The button's entry is the option at its place among its siblings: its key names the
+  // button, its text labels it.
   void UpdateSceneButtonsTexts(engine::Object* button) override;
-
- protected:
-  void InstantiateButtons() override;
 
  private:
   TutorialButtonAction _buttonAction;
 };
 
-class ButtonLoaderSecondaryTutorial : public core::ButtonLoaderSecondary {
- public:
-  void SetActionOverButton(TutorialButtonAction action) { _buttonAction = std::move(action); }
-  void UpdateSceneButtonsTexts(engine::Object* button) override;
-
+class ButtonLoaderPrimaryTutorial : public TutorialMenuBar<core::ButtonLoaderPrimary> {
  protected:
   void InstantiateButtons() override;
+};
 
- private:
-  TutorialButtonAction _buttonAction;
+class ButtonLoaderSecondaryTutorial : public TutorialMenuBar<core::ButtonLoaderSecondary> {
+ protected:
+  void InstantiateButtons() override;
 };
 
 class ObjViewHeaderTutorial : public core::ObjViewBase {
