@@ -1,4 +1,6 @@
 #include "tutorial/tutorial_repository.h"
+#include "tutorial/views/step_tutorial_base.h"
+#include "ui_kit/display_warning_message.h"
 #include "ui_kit/reload_data.h"
 
 namespace repositories::tutorial {
@@ -8,6 +10,16 @@ namespace {
 [[maybe_unused]] const bool reloadHookRegistered = [] {
   core::ReloadData::IsTutorialDone = [](std::string_view type) {
     return IsTutorialDoneOrUnlisted(type, "resume pop-ups");
+  };
+  return true;
+}();
+
+// A locked button's toast goes into the open step scene's viewport.
+[[maybe_unused]] const bool warningParentRegistered = [] {
+  Views::tutorial::Actions::DisplayWarningMessage::WarningParent = []() -> engine::Object* {
+    Views::tutorial::ObjViewTutorialStepBase* view =
+        Views::tutorial::ObjViewTutorialStepBase::Current();
+    return view ? view->ViewPort.Get() : nullptr;
   };
   return true;
 }();

@@ -8,21 +8,25 @@
 
 namespace Views::tutorial::Actions {
 
+// Not ActionBase's: the warning does not subscribe to the button-removal event.
 void DisplayWarningMessage::OnEnable() {
-  core::ActionBase::OnEnable();
   core::EventDispatcher::FinishScrollLerpEvent.Add(
       core::AutoScrollLerpFinishDelegate::Of<&DisplayWarningMessage::SwitchButtonState>(this));
 }
 
 void DisplayWarningMessage::OnDisable() {
-  core::ActionBase::OnDisable();
   core::EventDispatcher::FinishScrollLerpEvent.Remove(
       core::AutoScrollLerpFinishDelegate::Of<&DisplayWarningMessage::SwitchButtonState>(this));
 }
 
 void DisplayWarningMessage::OnClickAction() {
   if (!_active || engine::FindBehaviour<core::ShowWarningAndFadeout>() != nullptr) return;
-  engine::Object* parent = WarningParent ? WarningParent() : core::UiHelper::GetView();
+  ShowTutorialWarningMessage();
+}
+
+void DisplayWarningMessage::ShowTutorialWarningMessage() {
+  engine::Object* parent = WarningParent ? WarningParent() : nullptr;
+  if (parent == nullptr) parent = core::UiHelper::GetView();
   if (parent == nullptr) return;
   core::ShowWarningAndFadeout::Create(*parent, TextToDisplay, true);
 }

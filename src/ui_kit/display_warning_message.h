@@ -8,7 +8,8 @@
 namespace Views::tutorial::Actions {
 
 // The tutorial's warning button: during a tutorial step it replaces every ordinary button and
-// shows the warning toast instead (one at a time). Each finished auto-scroll flips _active.
+// shows the warning toast instead (one at a time). Each finished auto-scroll flips _active. It
+// never listens to the button-removal event itself, so it is never replaced.
 class DisplayWarningMessage : public core::ActionBase {
  public:
   std::string TextToDisplay = "completeTheTutorial";
@@ -16,7 +17,10 @@ class DisplayWarningMessage : public core::ActionBase {
   ENGINE_FIELDS_WITH_BASE(core::ActionBase, TextToDisplay)
 
   void SwitchButtonState() { _active = !_active; }
-  // Where the toast goes: the tutorial step's viewport; the current screen until steps exist.
+  // The toast "TutorialWarning", translated, as the last child of WarningParent.
+  void ShowTutorialWarningMessage();
+  // Where the toast goes: the open step scene's viewport (set by the tutorial); without one the
+  // current screen (the challenges hub's coming-soon button is such a warning).
   static inline engine::Object* (*WarningParent)() = nullptr;
 
  protected:
