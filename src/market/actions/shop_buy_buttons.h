@@ -53,7 +53,7 @@ class ButtonBuyCoins : public core::ActionBase {
 namespace Views::shop {
 
 // A stand-alone gem-pack button: placed and filled wherever it is used (no screen places it).
-class ShopButton : public core::PrefabBase {
+class ShopButton : public ::core::PrefabBase {
  public:
   engine::Handle<engine::Image> ButtonImage;
   engine::Handle<engine::Object> ButtonContainer;

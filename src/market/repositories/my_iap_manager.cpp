@@ -6,6 +6,7 @@
 #include "app_core/app.h"
 #include "engine/core/log.h"
 #include "market/repositories/store_iapp_billing_repository.h"
+#include "market/repositories/store_repositories.h"
 #include "market/server/loaders.h"
 #include "server/configs/urls.h"
 #include "server/loaders/server_data_repository.h"
@@ -152,18 +153,7 @@ void InAppBillingConsumePurchase::Consume(
     const ServerConexion::request::posts::ObjPostBuyGems& body, std::function<void()> onOk,
     std::function<void()> onKo) {
   // The callbacks travel with their own call: a second purchase cannot redirect the first.
-  auto call = ServerConexion::ServerDataRepository::Make<ServerConexion::CustomServerData>();
-  call->SetUrlName(configs::Urls::ConsumePurchase());
-  call->SetForm(body.GetWwwForm());
-  call->SetCallDefaultRequestKo(true);
-  call->SetRequestOk([onOk = std::move(onOk)](const engine::json::Node&) {
-    if (onOk) onOk();
-  });
-  if (onKo) {
-    call->SetRequestKo([onKo = std::move(onKo)](const engine::json::Node&,
-                                                const ServerConexion::ObjError&) { onKo(); });
-  }
-  call->PostToServerGetJson(false);
+  StorePost(configs::Urls::ConsumePurchase(), body.GetWwwForm(), std::move(onOk), std::move(onKo));
 }
 
 }  // namespace repositories::shop

@@ -54,9 +54,10 @@ ObjShopItem ProductOfSku(std::int32_t sku) {
   throw core::exceptions::StoreProductNotDefinedException();
 }
 
-// A gem-paid purchase: the default failure handling, the response cache not consulted.
-void Post(std::string url, engine::net::Form form, std::function<void()> onOk,
-          std::function<void()> onKo = {}) {
+}  // namespace
+
+void StorePost(std::string url, engine::net::Form form, std::function<void()> onOk,
+               std::function<void()> onKo) {
   auto call = ServerDataRepository::Make<CustomServerData>();
   call->SetUrlName(std::move(url));
   call->SetForm(std::move(form));
@@ -70,8 +71,6 @@ void Post(std::string url, engine::net::Form form, std::function<void()> onOk,
   }
   call->PostToServerGetJson(false);
 }
-
-}  // namespace
 
 ObjShopInjuries InjuriesFilled::FillInjury(const engine::json::Node& element) {
   return FillPack<ObjShopInjuries>(element);
@@ -113,7 +112,7 @@ std::vector<ObjShopItem> StoreCoinsRepository::GetAllItems() {
 void StoreCoinsRepository::BuyItem(const ServerConexion::request::posts::ObjPostBuyCoins& body,
                                    std::function<void()> onOk, std::function<void()> onKo) {
   _callbackOk = std::move(onOk);
-  Post(
+  StorePost(
       configs::Urls::StoreItems(), body.GetWwwForm(),
       [this] {
         if (_callbackOk) _callbackOk();
@@ -128,7 +127,7 @@ std::vector<ObjShopInjuries> StoreInjuriesRepository::GetAll() {
 void StoreInjuriesRepository::BuyInjuries(
     const ServerConexion::request::posts::ObjPostBuyInjuries& body, std::function<void()> onOk) {
   _callbackOk = std::move(onOk);
-  Post(configs::Urls::StoreInjuriesItems(), body.GetWwwForm(), [this] {
+  StorePost(configs::Urls::StoreInjuriesItems(), body.GetWwwForm(), [this] {
     if (_callbackOk) _callbackOk();
     SlotReloaders::Reload("StoreInjuries");
   });
@@ -141,7 +140,7 @@ std::vector<ObjShopMorale> StoreMoraleRepository::GetAll() {
 void StoreMoraleRepository::BuyMorale(const ServerConexion::request::posts::ObjPostBuyMorale& body,
                                       std::function<void()> onOk) {
   _callbackOk = std::move(onOk);
-  Post(configs::Urls::StoreMoraleItems(), body.GetWwwForm(), [this] {
+  StorePost(configs::Urls::StoreMoraleItems(), body.GetWwwForm(), [this] {
     if (_callbackOk) _callbackOk();
     SlotReloaders::Reload("StoreMorale");
   });
@@ -154,7 +153,7 @@ std::vector<ObjShopRests> StoreRestsRepository::GetAll() {
 void StoreRestsRepository::BuyRests(const ServerConexion::request::posts::ObjPostBuyRests& body,
                                     std::function<void()> onOk) {
   _callbackOk = std::move(onOk);
-  Post(configs::Urls::StoreRestsItems(), body.GetWwwForm(), [this] {
+  StorePost(configs::Urls::StoreRestsItems(), body.GetWwwForm(), [this] {
     if (_callbackOk) _callbackOk();
     SlotReloaders::Reload("StoreRests");
   });

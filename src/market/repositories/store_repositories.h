@@ -15,6 +15,11 @@
 // The shop's lists and the purchases paid with gems. Every read parses its slot afresh.
 namespace repositories::shop {
 
+// A shop purchase's post: the default failure handling (then `onKo`, when given), the response
+// cache not consulted; `onOk` gets nothing of the answer.
+void StorePost(std::string url, engine::net::Form form, std::function<void()> onOk,
+               std::function<void()> onKo = {});
+
 struct InjuriesFilled {
   static ObjShopInjuries FillInjury(const engine::json::Node& element);
 };
