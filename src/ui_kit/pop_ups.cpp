@@ -102,10 +102,11 @@ void ShowPopUp::Open(engine::Object* content) {
     engine::Destroy(content);
     return;
   }
-  // Opened again: the earlier root goes, so no pop-up is left without its owner.
+  // Opened again: the earlier root goes, so no pop-up is left without its owner; a stacked one
+  // stays, no longer owned.
   if (engine::Object* earlier = _instantiatedPopup.Get()) {
     if (auto* view = _viewObject.Get()) view->ShowPopUpOpener.Reset();
-    engine::Destroy(earlier);
+    if (!_stacking) engine::Destroy(earlier);
   }
   engine::Object* root = engine::Templates::Instantiate(_popUpPrefab, nullptr);
   auto* view = root ? root->GetBehaviour<ViewObjectsGeneralPopUpPrefab>() : nullptr;
@@ -142,6 +143,15 @@ void ShowPopUp::Open(engine::Object* content) {
   auto* canvas = root->GetOrAddBehaviour<engine::Canvas>();
   canvas->sortingOrder = _canvasSortingOrder;
   engine::Canvas::ForceUpdateCanvases();
+}
+
+void ShowPopUp::OpenStacked(engine::Object* content) {
+  _stacking = true;
+  struct Reset {
+    bool& flag;
+    ~Reset() { flag = false; }
+  } reset{_stacking};
+  Open(content);
 }
 
 void ShowPopUp::SendToBack() {

@@ -71,6 +71,9 @@ class ShowPopUp : public SceneAgentBase {
   // ContentPrefabIsMissingException before anything is created; opening again replaces the
   // earlier root.
   void Open(engine::Object* content);
+  // The same, leaving the earlier root open under the new one; the opener then tracks only the
+  // new one, and the earlier one closes by itself (its backdrop still ends the opener).
+  void OpenStacked(engine::Object* content);
   void SendToBack();
   void SendToFront();
   engine::Object* GetPopUpInstantiated() const { return _instantiatedPopup.Get(); }
@@ -90,6 +93,7 @@ class ShowPopUp : public SceneAgentBase {
   std::optional<std::string> _backGroundImage;
   std::optional<engine::Padding> _rectOffset;
   int _canvasSortingOrder = 999;
+  bool _stacking = false;
 };
 
 // The label of an element: its own, else the first in its children; none for no element.

@@ -51,6 +51,7 @@ const Row kRows[] = {
     {"team", {}, "home", kTeam, "team", "March 05 2020"},
     {"lineUp", {}, "home", {Click("Footer/ButtonLineUp")}, "gameOrder", "Luka Fischer"},
     {"alarms", {}, "home", {Click("Header/AlarmIcon")}, "alarms", "Security guard 2 hours"},
+    {"shopGems", {}, "home", {Click("Footer/ButtonShop")}, "shopGems", "4,500"},
     // The side menu's entries.
     {"myMatches", {}, "home", SideMenu("myMatches"), "myMatches", "Harbor Herons"},
     {"schedule", {}, "home", SideMenu("scheduler"), "schedule", "There are no games today"},

@@ -9,6 +9,7 @@
 #include "engine/net/default_client.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/ui_runtime.h"
+#include "market/views/show_offers_pop_up.h"
 #include "server/session/session.h"
 #include "support/kit_fixture.h"
 #include "support/server_road_fixture.h"
@@ -42,6 +43,9 @@ class ClientRoadTest : public ServerRoadTest {
     repositories::ServerConexion::ServerErrorPolicy::SetCurrent(
         std::make_shared<repositories::ServerConexion::UiErrorPolicy>());
     core::SceneHelper::Reset();
+    // The start-up queue's offer pop-ups would cover home in every test; the tests of those
+    // pop-ups clear the flag.
+    Views::home::ShowOffersPopUp::_popUpShownThisSeason = true;
   }
   void TearDown() override {
     core::SceneHelper::Reset();

@@ -4,8 +4,10 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 // The phone's in-app purchase service. Here a sandbox store stands in for it, answering as its
@@ -39,6 +41,13 @@ class PurchaseController {
   // Known to the store and purchasable now.
   virtual bool CanBuy(std::string_view product_id) const = 0;
   virtual void InitiatePurchase(std::string_view product_id) = 0;
+  // The store's price text of a product in the player's currency; none for an unknown product.
+  virtual std::optional<std::string> LocalizedPrice(std::string_view /*product_id*/) const {
+    return std::nullopt;
+  }
+  // Completes a purchase the listener left pending (ProcessPurchase false). Until then the store
+  // delivers it again at each set-up.
+  virtual void ConfirmPendingPurchase(const PurchaseRecord& /*record*/) {}
 };
 
 class PurchaseExtensions {
@@ -75,15 +84,22 @@ class PurchaseService {
 
 // The local stand-in. Its file is read at each Initialize:
 //   initialization = ok | fail, initialization_failure = reason text,
-//   [products] store id (or "*") = success | cancel | fail.
-// A registered product whose store id the file does not list (and no "*") is unknown.
+//   records_file = where purchases are recorded (relative to the state folder; empty, or no
+//     state folder: in memory for this service only),
+//   [products] store id (or "*") = success | cancel | fail,
+//   [prices] store id = the localized price text.
+// A registered product whose store id the file does not list (and no "*") is unknown. Every
+// purchase is recorded (order id, token, time, state) as "pending" until the listener completes
+// it; pending purchases of registered products are delivered again after each set-up.
 class SandboxPurchaseService : public PurchaseService {
  public:
   explicit SandboxPurchaseService(std::filesystem::path config_file);
   void Initialize(std::vector<ProductDefinition> products,
                   std::shared_ptr<PurchaseListener> listener) override;
-  // Purchases completed but not yet acknowledged by the listener (ProcessPurchase false).
-  const std::vector<PurchaseRecord>& Pending() const;
+  // Purchases paid but not yet completed by the listener, from the record file when there is one.
+  std::vector<PurchaseRecord> Pending() const;
+  // Every recorded purchase with its status ("pending" or "confirmed"), oldest first.
+  std::vector<std::pair<PurchaseRecord, std::string>> Records() const;
 
  private:
   class Store;

@@ -1,11 +1,17 @@
 #include "market/repositories/my_iap_manager.h"
 
+#include <utility>
 #include <vector>
 
 #include "app_core/app.h"
+#include "engine/core/log.h"
 #include "market/repositories/store_iapp_billing_repository.h"
+#include "market/repositories/store_repositories.h"
+#include "market/server/loaders.h"
 #include "server/configs/urls.h"
 #include "server/loaders/server_data_repository.h"
+#include "ui_kit/header.h"
+#include "ui_kit/ui_links.h"
 
 namespace repositories::shop {
 namespace {
@@ -15,11 +21,25 @@ std::function<void()>& WaitingCallback() {
   return callback;
 }
 
+std::function<void(MyIapManager::BuyFailure)>& WaitingFailure() {
+  static std::function<void(MyIapManager::BuyFailure)> callback;
+  return callback;
+}
+
 std::string ServiceId(std::string_view productId) {
   return std::string(productId) + std::string(MyIapManager::ProductIdExtend);
 }
 
 }  // namespace
+
+void MyIapManager::RefreshEconomy() {
+  if (auto* header = dynamic_cast<core::Header*>(core::links::CurrentHeader())) {
+    header->UpdateEconomy();
+    return;
+  }
+  ServerConexion::ServerDataRepository::Make<ServerConexion::ServerDataEconomyRepository>()
+      ->GetFromServer(false);
+}
 
 bool MyIapManager::IsSetUp() {
   return core::App::IapController != nullptr && core::App::IapExtensions != nullptr;
@@ -42,7 +62,8 @@ void MyIapManager::OnInitialized(std::shared_ptr<engine::platform::PurchaseContr
   SetUpReportedFlag() = true;
 }
 
-void MyIapManager::OnInitializeFailed(std::string_view) {
+void MyIapManager::OnInitializeFailed(std::string_view reason) {
+  engine::LogWarning("purchases: the store could not be set up: " + std::string(reason));
   SetUpReportedFlag() = true;
 }
 
@@ -51,15 +72,24 @@ bool& MyIapManager::SetUpReportedFlag() {
   return reported;
 }
 
-void MyIapManager::BuyConsumable(const std::string& productId, std::function<void()> onConsumed) {
+void MyIapManager::BuyConsumable(const std::string& productId, std::function<void()> onConsumed,
+                                 std::function<void(BuyFailure)> onFailed) {
   WaitingCallback() = std::move(onConsumed);
+  WaitingFailure() = std::move(onFailed);
   BuyProductId(productId);
 }
 
 void MyIapManager::BuyProductId(const std::string& productId) {
-  if (!IsSetUp()) return;
+  if (!IsSetUp()) {
+    Fail(BuyFailure::NotSetUp);
+    return;
+  }
   const std::string id = ServiceId(productId);
-  if (core::App::IapController->CanBuy(id)) core::App::IapController->InitiatePurchase(id);
+  if (!core::App::IapController->CanBuy(id)) {
+    Fail(BuyFailure::UnknownProduct);
+    return;
+  }
+  core::App::IapController->InitiatePurchase(id);
 }
 
 void MyIapManager::RestorePurchases() {
@@ -67,36 +97,63 @@ void MyIapManager::RestorePurchases() {
   core::App::IapExtensions->RestoreTransactions([](bool) {});
 }
 
+void MyIapManager::ClearWaiting() {
+  WaitingCallback() = nullptr;
+  WaitingFailure() = nullptr;
+}
+
+void MyIapManager::Fail(BuyFailure reason) {
+  auto onFailed = std::move(WaitingFailure());
+  ClearWaiting();
+  if (onFailed) onFailed(reason);
+}
+
 void MyIapManager::ConsumedOk() {
-  if (WaitingCallback()) WaitingCallback()();
+  auto callback = std::move(WaitingCallback());
+  ClearWaiting();
+  if (callback) {
+    callback();
+  } else {
+    RefreshEconomy();
+  }
 }
 
 bool MyIapManager::ProcessPurchase(const engine::platform::PurchaseRecord& record) {
   ServerConexion::request::posts::ObjPostBuyGems body;
   body.ProductId = record.store_product_id;
   body.OrderId = record.order_id;
-  body.Type = "inapp";
+  body.Type = std::string(PurchaseType);
   body.PackageName = record.package_name;
   body.PurchaseTime = record.purchase_time;
   body.PurchaseState = record.purchase_state;
   body.PurchaseToken = record.purchase_token;
   body.Market = "GOOGLE";
-  InAppBillingConsumePurchase::Instance().Consume(body, &MyIapManager::ConsumedOk);
-  return true;
+  InAppBillingConsumePurchase::Instance().Consume(
+      body,
+      [record] {
+        // Completed in the service only now that the server holds the gems.
+        if (core::App::IapController) core::App::IapController->ConfirmPendingPurchase(record);
+        ConsumedOk();
+      },
+      [] { ClearWaiting(); });
+  return false;
 }
 
-void MyIapManager::OnPurchaseFailed(std::string_view, engine::platform::PurchaseFailure) {}
+void MyIapManager::OnPurchaseFailed(std::string_view productId,
+                                    engine::platform::PurchaseFailure reason) {
+  engine::LogInfo("purchases: " + std::string(productId) +
+                  " not bought: " + engine::platform::PurchaseFailureName(reason));
+  Fail(reason == engine::platform::PurchaseFailure::Cancelled ? BuyFailure::Cancelled
+       : reason == engine::platform::PurchaseFailure::ProductUnavailable
+           ? BuyFailure::UnknownProduct
+           : BuyFailure::Failed);
+}
 
 void InAppBillingConsumePurchase::Consume(
-    const ServerConexion::request::posts::ObjPostBuyGems& body, std::function<void()> onOk) {
-  // The callback travels with its own call: a second purchase cannot redirect the first.
-  auto call = ServerConexion::ServerDataRepository::Make<ServerConexion::CustomServerData>();
-  call->SetUrlName(configs::Urls::ConsumePurchase());
-  call->SetForm(body.GetWwwForm());
-  call->SetRequestOk([onOk = std::move(onOk)](const engine::json::Node&) {
-    if (onOk) onOk();
-  });
-  call->PostToServerGetJson(false);
+    const ServerConexion::request::posts::ObjPostBuyGems& body, std::function<void()> onOk,
+    std::function<void()> onKo) {
+  // The callbacks travel with their own call: a second purchase cannot redirect the first.
+  StorePost(configs::Urls::ConsumePurchase(), body.GetWwwForm(), std::move(onOk), std::move(onKo));
 }
 
 }  // namespace repositories::shop

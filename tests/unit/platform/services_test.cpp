@@ -120,15 +120,59 @@ TEST(SandboxStore, InitialisationFailures) {
   }
 }
 
-TEST(SandboxStore, ShippedConfigurationSellsEveryProduct) {
+TEST(SandboxStore, ShippedConfigurationSellsTheServersProductsWithTheirPrices) {
   WithSettings settings("[sandbox]\nstore_file = sandbox_store.ini\n");
   platform::PurchaseService::SetCurrent(nullptr);
   auto listener = std::make_shared<Listener>();
-  platform::PurchaseService::Current().Initialize({{"pack_productId", "pack"}}, listener);
+  platform::PurchaseService::Current().Initialize({{"1_productId", "1"},
+                                                   {"offer_day0_productId", "offer_day0"},
+                                                   {"offer_ended_productId", "offer_ended"}},
+                                                  listener);
   ASSERT_TRUE(listener->controller);
-  EXPECT_TRUE(listener->controller->CanBuy("pack_productId"));
+  EXPECT_TRUE(listener->controller->CanBuy("1_productId"));
+  EXPECT_EQ(listener->controller->LocalizedPrice("1_productId"), "$0.99");
+  EXPECT_EQ(listener->controller->LocalizedPrice("offer_day0_productId"), "$2.49");
+  EXPECT_FALSE(listener->controller->CanBuy("offer_ended_productId"));
+  EXPECT_EQ(listener->controller->LocalizedPrice("offer_ended_productId"), std::nullopt);
   listener->controller.reset();
   platform::PurchaseService::SetCurrent(nullptr);
+}
+
+// A purchase stays pending in the record file until the listener confirms it, and a pending one
+// is delivered again by the next set-up, even by another service reading the same file.
+TEST(SandboxStore, PendingPurchasesAreRecordedAndDeliveredAgainUntilConfirmed) {
+  TempDir dir;
+  const auto file = dir.Path() / "store.ini";
+  std::ofstream(file) << "initialization = ok\nrecords_file = "
+                      << (dir.Path() / "records.json").string()
+                      << "\n[products]\ngems_1 = success\n[prices]\ngems_1 = 1,09 €\n";
+  auto listener = std::make_shared<Listener>();
+  listener->complete = false;
+  {
+    platform::SandboxPurchaseService store(file);
+    store.Initialize({{"gems_1_productId", "gems_1"}}, listener);
+    ASSERT_TRUE(listener->controller);
+    EXPECT_EQ(listener->controller->LocalizedPrice("gems_1_productId"), "1,09 €");
+    listener->controller->InitiatePurchase("gems_1_productId");
+    ASSERT_EQ(store.Pending().size(), 1u);
+    EXPECT_EQ(store.Pending()[0].purchase_token, listener->records.at(0).purchase_token);
+  }
+  listener->controller.reset();
+  platform::SandboxPurchaseService restarted(file);
+  restarted.Initialize({{"gems_1_productId", "gems_1"}}, listener);
+  ASSERT_EQ(listener->records.size(), 2u);  // delivered again after the set-up
+  EXPECT_EQ(listener->events.back(), "purchased:gems_1_productId");
+  EXPECT_EQ(listener->records[1].purchase_token, listener->records[0].purchase_token);
+  EXPECT_EQ(listener->records[1].order_id, listener->records[0].order_id);
+  listener->controller->ConfirmPendingPurchase(listener->records[1]);
+  EXPECT_TRUE(restarted.Pending().empty());
+  ASSERT_EQ(restarted.Records().size(), 1u);
+  EXPECT_EQ(restarted.Records()[0].second, "confirmed");
+  listener->controller.reset();
+  platform::SandboxPurchaseService third(file);
+  third.Initialize({{"gems_1_productId", "gems_1"}}, listener);
+  EXPECT_EQ(listener->records.size(), 2u);  // a confirmed purchase is never delivered again
+  listener->controller.reset();
 }
 
 TEST(RewardedVideo, ReadyAndOutcomeFollowTheSettings) {

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "game_server.h"
+#include "handlers/store.h"
 
 namespace {
 
@@ -375,6 +376,41 @@ TEST_F(DemoClubTest, GameRulesRefuseWithTheirCodes) {
       EXPECT_EQ(answer["error"].value("code", -1), c.code) << c.target << " " << answer.dump();
     }
   }
+}
+
+// A purchase token is credited once: the same hand-off again answers success and credits
+// nothing. With the sandbox's record file set, only a token recorded there for the product counts.
+TEST_F(DemoClubTest, AHandOffCreditsItsTokenOnceAndOnlyARecordedOne) {
+  const auto gems = [this] { return Call("GET", "/v1/user/economy")["result"].value("bills", -1); };
+  const int before = gems();
+  const std::string form =
+      "productId=2&orderId=o-1&type=inapp&packageName=p&purchaseTime=1&"
+      "purchaseState=0&purchaseToken=tok-1&market=GOOGLE";
+  int status = 0;
+  Call("POST", "/v1/user/consumePurchase", form, &status);
+  EXPECT_EQ(status, 200);
+  EXPECT_EQ(gems(), before + 240);
+  Call("POST", "/v1/user/consumePurchase", form, &status);
+  EXPECT_EQ(status, 200);
+  EXPECT_EQ(gems(), before + 240);
+  const auto records = std::filesystem::temp_directory_path() / "demo_club_purchase_records.json";
+  std::ofstream(records)
+      << R"([{"productId": "1", "purchaseToken": "tok-2", "status": "pending"}])";
+  testserver::SetSandboxPurchaseRecords(records.string());
+  for (const char* other : {"productId=1&purchaseToken=tok-3&type=inapp&market=GOOGLE",
+                            "productId=2&purchaseToken=tok-2&type=inapp&market=GOOGLE",
+                            "productId=1&purchaseToken=tok-2&type=subs&market=GOOGLE",
+                            "productId=1&purchaseToken=&type=inapp&market=GOOGLE"}) {
+    json answer = Call("POST", "/v1/user/consumePurchase", other, &status);
+    EXPECT_EQ(status, 400) << other;
+    EXPECT_EQ(answer["error"].value("code", -1), 1700002) << other;
+  }
+  Call("POST", "/v1/user/consumePurchase",
+       "productId=1&purchaseToken=tok-2&type=inapp&market=GOOGLE", &status);
+  EXPECT_EQ(status, 200);
+  EXPECT_EQ(gems(), before + 340);
+  testserver::SetSandboxPurchaseRecords("");
+  std::filesystem::remove(records);
 }
 
 // Two features claiming one endpoint would silently lose one of the handlers.

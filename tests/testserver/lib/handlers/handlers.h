@@ -20,6 +20,7 @@ void GameOrder(Routes& routes);
 void Market(Routes& routes);
 void Notifications(Routes& routes);
 void Season(Routes& routes);
+void Store(Routes& routes);
 void Team(Routes& routes);
 void Training(Routes& routes);
 void Tutorial(Routes& routes);

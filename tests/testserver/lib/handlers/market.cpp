@@ -100,7 +100,7 @@ void Market(Routes& routes) {
     return Ok(answer);
   });
 
-  // Shop: condition packs and coin packs for gems, gem packs for real money.
+  // Shop: condition packs for gems (coin and gem packs: handlers/store.cpp).
   for (auto [path, kind] : {std::pair{"/v1/user/storeMoraleItems", "morales"},
                             std::pair{"/v1/user/storeRestsItems", "rests"},
                             std::pair{"/v1/user/storeInjuriesItems", "injuries"}}) {
@@ -119,22 +119,6 @@ void Market(Routes& routes) {
       return Ok(Json{{"economy", Economy(c)}, {"conditionItems", Stocks(c)}});
     });
   }
-  routes.Add("POST /v1/user/storeGemsItems", [](Context& c) {
-    Json* pack = FindByText(c.Result("GET /v1/user/storeCoinsItems"), "productId",
-                            FormText(c.request.form, "productId"));
-    if (!pack) return Reject(1700001, "This product not exists");
-    Purse purse(Economy(c));
-    if (auto failed = purse.Pay(Num((*pack)["amount"]), false)) return *failed;
-    purse.AddCoins(Num((*pack)["quantity"]));
-    return Ok(Economy(c));
-  });
-  routes.Add("POST /v1/user/consumePurchase", [](Context& c) {
-    Json* pack = FindByText(c.Result("GET /v1/user/storeAllItems"), "productId",
-                            FormText(c.request.form, "productId"));
-    if (!pack) return Reject(1700001, "This product not exists");
-    Purse(Economy(c)).AddGems(Num((*pack)["quantity"]));
-    return Ok(Economy(c));
-  });
 
   // Rewards, tasks and task groups.
   routes.Add("POST /v1/user/rewards", [](Context& c) {
