@@ -17,6 +17,7 @@
 #include "game_order/repositories/game_repository.h"
 #include "game_order/views/load_player.h"
 #include "market/repositories/players_market_repository.h"
+#include "market/views/player_card_contracts.h"
 #include "market/views/player_card_offers.h"
 #include "server/loaders/server_data_repository.h"
 #include "team/repositories/player_repository.h"
@@ -262,22 +263,26 @@ void PlayerCardStats::Load(const ObjPlayer& player,
 }
 
 void PlayerCardContracts::Load(const ObjPlayer& player,
-                               std::function<void(ObjPlayerPtr)> /*reloadPlayer*/) {
+                               std::function<void(ObjPlayerPtr)> reloadPlayer) {
   _objPlayer = player;
   auto* view = ObjViewPlayerCardContracts.Get();
   if (view == nullptr) return;
   LoadHeaderOf(view->PlayerCardLoader, player);
-  // The sale blocks are the market's; until they exist the fire block is set up here.
-  Actions::playerCard::ButtonFirePlayer::PlayerId = player.PlayersId;
-  Actions::playerCard::ButtonFirePlayer::PlayerName = player.PlayerCharacteristics.Name;
-  auto* fire = view->ObjViewContractsFirePlayer.Get();
-  engine::Object* host = fire != nullptr ? fire->FireButtonContainer.Get() : nullptr;
-  if (host == nullptr) return;
-  auto* button = host->GetOrAddBehaviour<core::buttons::CustomButton>();
-  const bool onSale = player.SellingInfo &&
-                      PlayersMarketAuctionRepository::IsPlayerBeenSelling(*player.SellingInfo);
-  button->Load("fire", onSale ? configs::Colors::GrayBtn : configs::Colors::Red, true);
-  button->SetAction<Actions::playerCard::ButtonFirePlayer>();
+  LoadSellBlocks(player, std::move(reloadPlayer));
+}
+
+void PlayerCardContracts::LoadSellBlocks(const ObjPlayer& player,
+                                         std::function<void(ObjPlayerPtr)> reloadPlayer) {
+  namespace parts = tabs::PlayerContracts;
+  auto* view = ObjViewPlayerCardContracts.Get();
+  if (view == nullptr) return;
+  // The parts of the load before go first, so that loads do not pile them up.
+  for (auto* old : GetObject().GetBehaviours<parts::LoadPlayerNotIntTransferList>())
+    engine::Destroy(old);
+  auto* sell = GetObject().AddBehaviour<parts::LoadPlayerNotIntTransferList>();
+  sell->ReloadPlayer = std::move(reloadPlayer);
+  sell->Load(*view, player);
+  GetObject().AddBehaviour<parts::LoadPlayerInTransferList>()->Load(*view, player);
 }
 
 std::string PlayerCardOffers::SaleBlocks(const ObjPlayer& player) {

@@ -216,6 +216,8 @@ class PlayerCardContracts : public ::core::SceneAgentBase {
   engine::Handle<playerCard::ObjViewPlayerCardContracts> ObjViewPlayerCardContracts;
   ENGINE_FIELDS(ObjViewPlayerCardContracts)
   void Load(const ObjPlayer& player, std::function<void(ObjPlayerPtr)> reloadPlayer);
+  // The market's sell and on-sale parts, made anew on every load: exactly one of them goes on.
+  void LoadSellBlocks(const ObjPlayer& player, std::function<void(ObjPlayerPtr)> reloadPlayer);
 
  private:
   std::optional<ObjPlayer> _objPlayer;
