@@ -16,6 +16,7 @@
 #include "team/repositories/player_filled.h"
 #include "team/repositories/player_repository.h"
 #include "team/repositories/team_repository.h"
+#include "ui_kit/progress/progress_bar.h"
 
 namespace repositories::playersMarket {
 namespace {
@@ -272,6 +273,10 @@ void SellPlayer::Send(const posts::ObjPostSellPlayer& body, std::function<void()
 }
 
 objects::ObjMarketConfig PlayersMarketConfig::Get() {
+  // Filled at start-up; an empty slot is fetched once, blocking, where a reload is registered.
+  static const std::string_view slot = "MarketConfiguration";
+  if (!core::App::IsFilled(detail::RequireMember(slot)) && SlotReloaders::Has(slot))
+    SlotReloaders::Reload(slot);
   const Node& config = core::App::MarketConfiguration;
   objects::ObjMarketConfig record;
   record.MinRating = JsonHelper::GetInt(config, "minRating", 0);
@@ -279,5 +284,18 @@ objects::ObjMarketConfig PlayersMarketConfig::Get() {
   record.StarValue = JsonHelper::GetInt(config, "starValue", 0);
   return record;
 }
+
+namespace {
+
+// The stars of the kit read the scale through the market.
+const bool kStarsScaleRegistered = [] {
+  Views::ProgressStars2::ScaleSource = [] {
+    const objects::ObjMarketConfig config = PlayersMarketRepository::GetMarketConfig();
+    return Views::ProgressStars2::Scale{config.MinRating, config.MaxRating, config.StarValue};
+  };
+  return true;
+}();
+
+}  // namespace
 
 }  // namespace repositories::playersMarket

@@ -10,7 +10,7 @@ namespace repositories::ServerConexion {
 HOOPREIGN_SLOT_LOADER(ServerDataEconomyCollectRepository, EconomyCollect, LoaderInfo::Get,
                       "Economy")
 HOOPREIGN_SLOT_LOADER(ServerDataEconomyRepository, Economy, LoaderInfo::Gets, "Economy")
-HOOPREIGN_SLOT_LOADER(ServerDataMarketConfiguration, MarketConfiguration, LoaderInfo::Get,
+HOOPREIGN_SLOT_LOADER(ServerDataMarketConfiguration, MarketConfiguration, LoaderInfo::Gets,
                       "MarketConfiguration")
 HOOPREIGN_SLOT_LOADER(ServerDataRewards, Rewards, LoaderInfo::Gets, "Rewards")
 HOOPREIGN_SLOT_LOADER(ServerDataStoreCoinsRepository, StoreCoinsItems, LoaderInfo::Gets,

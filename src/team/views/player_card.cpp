@@ -17,6 +17,8 @@
 #include "game_order/repositories/game_repository.h"
 #include "game_order/views/load_player.h"
 #include "market/repositories/players_market_repository.h"
+#include "market/views/player_card_contracts.h"
+#include "market/views/player_card_offers.h"
 #include "server/loaders/server_data_repository.h"
 #include "team/repositories/player_repository.h"
 #include "team/server/loaders.h"
@@ -261,22 +263,26 @@ void PlayerCardStats::Load(const ObjPlayer& player,
 }
 
 void PlayerCardContracts::Load(const ObjPlayer& player,
-                               std::function<void(ObjPlayerPtr)> /*reloadPlayer*/) {
+                               std::function<void(ObjPlayerPtr)> reloadPlayer) {
   _objPlayer = player;
   auto* view = ObjViewPlayerCardContracts.Get();
   if (view == nullptr) return;
   LoadHeaderOf(view->PlayerCardLoader, player);
-  // The sale blocks are the market's; until they exist the fire block is set up here.
-  Actions::playerCard::ButtonFirePlayer::PlayerId = player.PlayersId;
-  Actions::playerCard::ButtonFirePlayer::PlayerName = player.PlayerCharacteristics.Name;
-  auto* fire = view->ObjViewContractsFirePlayer.Get();
-  engine::Object* host = fire != nullptr ? fire->FireButtonContainer.Get() : nullptr;
-  if (host == nullptr) return;
-  auto* button = host->GetOrAddBehaviour<core::buttons::CustomButton>();
-  const bool onSale = player.SellingInfo &&
-                      PlayersMarketAuctionRepository::IsPlayerBeenSelling(*player.SellingInfo);
-  button->Load("fire", onSale ? configs::Colors::GrayBtn : configs::Colors::Red, true);
-  button->SetAction<Actions::playerCard::ButtonFirePlayer>();
+  LoadSellBlocks(player, std::move(reloadPlayer));
+}
+
+void PlayerCardContracts::LoadSellBlocks(const ObjPlayer& player,
+                                         std::function<void(ObjPlayerPtr)> reloadPlayer) {
+  namespace parts = tabs::PlayerContracts;
+  auto* view = ObjViewPlayerCardContracts.Get();
+  if (view == nullptr) return;
+  // The parts of the load before go first, so that loads do not pile them up.
+  for (auto* old : GetObject().GetBehaviours<parts::LoadPlayerNotIntTransferList>())
+    engine::Destroy(old);
+  auto* sell = GetObject().AddBehaviour<parts::LoadPlayerNotIntTransferList>();
+  sell->ReloadPlayer = std::move(reloadPlayer);
+  sell->Load(*view, player);
+  GetObject().AddBehaviour<parts::LoadPlayerInTransferList>()->Load(*view, player);
 }
 
 std::string PlayerCardOffers::SaleBlocks(const ObjPlayer& player) {
@@ -292,18 +298,52 @@ void PlayerCardOffers::Load(const ObjPlayer& player) {
   auto* view = ObjViewPlayerCardOffers.Get();
   if (view == nullptr) return;
   LoadHeaderOf(view->PlayerCardLoader, player);
-  // The bid button and the sale blocks belong to the market: the holders stay as the template
-  // has them until those land.
-  const std::string blocks = SaleBlocks(player);
-  if (auto* top = view->TopPlayerBlock.Get()) top->GetObject().SetActive(blocks == "gemsOrCoins");
-  if (auto* notListed = view->PlayerNotInTransferListBlock.Get())
-    notListed->GetObject().SetActive(blocks == "notInTransferList");
+  if (engine::Object* host = view->OfferButtonContainer.Get()) {
+    // Set up once per card; every load points the bid at this player and tab.
+    if (host->GetBehaviour<core::buttons::CustomButton>() == nullptr) {
+      auto* button = host->AddBehaviour<core::buttons::CustomButton>();
+      button->Load("placeBid", configs::Colors::GreenBtn, true);
+      button->SetAction<Actions::playerCard::MakeOffer>()->EnableLoading = true;
+    }
+    Actions::playerCard::MakeOffer::ObjPlayer = std::make_shared<ObjPlayer>(player);
+    Actions::playerCard::MakeOffer::ObjViewPlayerCardOffers = view;
+  }
+  LoadOffersBlock(player);
   if (auto* skills = ObjViewPlayerCardSkills.Get()) {
     Views::team::WriteLabel(skills->PlayerDescription,
                             PlayerCardSkills::LoadPlayerText(player.PlayerCharacteristics));
     PlayerCardSkills::LoadGeneralSkills(player, *skills);
     PlayerCardSkills::SetSkillsValues(player, *skills);
   }
+}
+
+void PlayerCardOffers::LoadOffersBlock(const ObjPlayer& player) {
+  namespace parts = tabs::playerOffers;
+  auto* view = ObjViewPlayerCardOffers.Get();
+  if (view == nullptr) return;
+  engine::Object& tab = GetObject();
+  const std::string blocks = SaleBlocks(player);
+  if (blocks == "notInTransferList") {
+    tab.GetOrAddBehaviour<parts::LoadPlayerNotIntTransferList>()->Load(*view, player);
+    return;
+  }
+  if (blocks == "gemsOrCoins") {
+    tab.GetOrAddBehaviour<parts::LoadGemsOrCoins>()->Load(*view, player);
+    return;
+  }
+  if (auto* top = view->TopPlayerBlock.Get()) top->GetObject().SetActive(false);
+  if (auto* notListed = view->PlayerNotInTransferListBlock.Get())
+    notListed->GetObject().SetActive(false);
+  // The auction block and its information box start from the template's state on every redraw.
+  if (engine::Object* bid = view->OfferPriceBlock.Get())
+    if (engine::Object* block = bid->Parent()) block->SetActive(true);
+  if (engine::Object* info = view->Information.Get()) info->SetActive(false);
+  const auto& selling = *player.SellingInfo;
+  tab.GetOrAddBehaviour<parts::LoadSellingInfo>()->Load(*view, selling);
+  tab.GetOrAddBehaviour<parts::LoadPlayerCardNoOffers>()->Load(*view, selling);
+  tab.GetOrAddBehaviour<parts::LoadPlayerWithOffers>()->Load(*view, selling);
+  tab.GetOrAddBehaviour<parts::LoadPlayerInMyTeam>()->Load(*view, player.PlayersId);
+  tab.GetOrAddBehaviour<parts::LoadOfferIsYours>()->Load(*view, selling);
 }
 
 void PlayerCard::SetOpening(std::int32_t playersId, ObjPlayerPtr player,
@@ -339,10 +379,26 @@ void PlayerCard::OnCreate() {
 
 void PlayerCard::PreOnEnable() {
   core::GoBack::StopGoAndRunAction([] { Actions::playerCard::ClosePlayerCard::Close(); });
-  if (ObjPlayer == nullptr) {
-    auto fetched = PlayerRepository::Instance().GetPlayer(PlayersId, true);
-    if (fetched) ObjPlayer = std::make_shared<repositories::players::objects::ObjPlayer>(*fetched);
-  }
+  GetPlayerInfoToLoadView();
+}
+
+void PlayerCard::GetPlayerInfoToLoadView() {
+  if (ObjPlayer != nullptr) return;
+  auto fetched = PlayerRepository::Instance().GetPlayer(PlayersId, true);
+  if (fetched) ObjPlayer = std::make_shared<repositories::players::objects::ObjPlayer>(*fetched);
+}
+
+void PlayerCard::ResetPlayerObj(
+    ObjPlayerPtr player, std::shared_ptr<repositories::players::objects::ObjPlayerCareer> career) {
+  if (player != nullptr) PlayersId = player->PlayersId;
+  ObjPlayer = std::move(player);
+  ObjPlayerCareer = std::move(career);
+}
+
+void PlayerCard::LoadOffersBlock() {
+  auto* tab =
+      TabOffers.Get() != nullptr ? TabOffers.Get()->GetBehaviour<PlayerCardOffers>() : nullptr;
+  if (tab != nullptr && ObjPlayer != nullptr) tab->LoadOffersBlock(*ObjPlayer);
 }
 
 void PlayerCard::OnDestroy() {

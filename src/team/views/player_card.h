@@ -149,8 +149,18 @@ class ObjViewPlayerCardContracts : public ::core::ObjViewBase {
                 ObjViewContractsFirePlayer)
 };
 
-class ObjViewTopPlayerBlock : public ::core::ObjViewBase {};
-class ObjViewPlayerNotInTransferList : public ::core::ObjViewBase {};
+class ObjViewTopPlayerBlock : public ::core::ObjViewBase {
+ public:
+  engine::Handle<engine::Label> GemsAmount;
+  // The superstar's countdown (a RemainingTimeMinified).
+  engine::Handle<engine::Object> EvolutionCharacteristic, ButtonContainer;
+  ENGINE_FIELDS(GemsAmount, EvolutionCharacteristic, ButtonContainer)
+};
+class ObjViewPlayerNotInTransferList : public ::core::ObjViewBase {
+ public:
+  engine::Handle<engine::Label> Text;
+  ENGINE_FIELDS(Text)
+};
 
 class ObjViewPlayerCardOffers : public ::core::ObjViewBase {
  public:
@@ -206,6 +216,8 @@ class PlayerCardContracts : public ::core::SceneAgentBase {
   engine::Handle<playerCard::ObjViewPlayerCardContracts> ObjViewPlayerCardContracts;
   ENGINE_FIELDS(ObjViewPlayerCardContracts)
   void Load(const ObjPlayer& player, std::function<void(ObjPlayerPtr)> reloadPlayer);
+  // The market's sell and on-sale parts, made anew on every load: exactly one of them goes on.
+  void LoadSellBlocks(const ObjPlayer& player, std::function<void(ObjPlayerPtr)> reloadPlayer);
 
  private:
   std::optional<ObjPlayer> _objPlayer;
@@ -219,6 +231,8 @@ class PlayerCardOffers : public ::core::PrefabBase {
   void Load(const ObjPlayer& player);
   // Which blocks the sale state asks for: "notInTransferList", "gemsOrCoins" or "auction".
   static std::string SaleBlocks(const ObjPlayer& player);
+  // The market's parts for the player's sale state, each found on or added to the tab.
+  void LoadOffersBlock(const ObjPlayer& player);
 
  private:
   std::optional<ObjPlayer> _objPlayer;
@@ -248,6 +262,12 @@ class PlayerCard : public ::core::ViewBase {
   void LoadTabContracts();
   void LoadTabOffers();
   void LoadPlayerCareer(const repositories::players::objects::ObjPlayerCareer& career);
+  // The offers tab's market block redrawn for the card's player.
+  void LoadOffersBlock();
+  // Without a player record the card fetches it from the server by its id.
+  void GetPlayerInfoToLoadView();
+  static void ResetPlayerObj(
+      ObjPlayerPtr player, std::shared_ptr<repositories::players::objects::ObjPlayerCareer> career);
   // The card opened at the top of the screen canvas, or none.
   static PlayerCard* Open();
 

@@ -293,11 +293,18 @@ void ProgressStars2::Load(const ObjProgressStars2& settings) {
 
 void ProgressStars2::Load(int playerRating, bool alignLeft) {
   using core::utilities::JsonHelper;
-  const engine::json::Node& config = core::App::MarketConfiguration;
+  Scale scale;
+  if (ScaleSource != nullptr) {
+    scale = ScaleSource();
+  } else {
+    const engine::json::Node& config = core::App::MarketConfiguration;
+    scale = {JsonHelper::GetInt(config, "minRating", 0), JsonHelper::GetInt(config, "maxRating", 0),
+             JsonHelper::GetInt(config, "starValue", 0)};
+  }
   ObjProgressStars2 settings;
-  settings.BoundMin = JsonHelper::GetInt(config, "minRating", 0);
-  settings.BoundMax = JsonHelper::GetInt(config, "maxRating", 0);
-  settings.StarValue = JsonHelper::GetInt(config, "starValue", 0);
+  settings.BoundMin = scale.MinRating;
+  settings.BoundMax = scale.MaxRating;
+  settings.StarValue = scale.StarValue;
   settings.StarWidth = 20;
   settings.IncompleteStarSpace = 15;
   settings.DisplayIncompleteStar = true;

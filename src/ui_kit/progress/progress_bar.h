@@ -145,6 +145,15 @@ class ProgressStars2 : public ::core::SceneAgentBase {
   // Settings from the market configuration's rating scale.
   void Load(int playerRating, bool alignLeft);
 
+  // The rating scale as the market reads it (minimum, maximum, star value); the market registers
+  // it at start-up, since the kit may not include a feature. None: the stored slot as it is.
+  struct Scale {
+    int MinRating = 0;
+    int MaxRating = 0;
+    int StarValue = 0;
+  };
+  static inline Scale (*ScaleSource)() = nullptr;
+
   int Stars() const { return _stars; }
   int Rest() const { return _rest; }
   engine::Object* StarsBlock() const { return _starsBlock.Get(); }

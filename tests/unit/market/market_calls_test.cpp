@@ -17,6 +17,7 @@
 #include "server/configs/urls.h"
 #include "support/policy_road_fixture.h"
 #include "team/repositories/team_repository.h"
+#include "ui_kit/progress/progress_bar.h"
 
 namespace {
 
@@ -212,6 +213,25 @@ TEST_F(MarketCallsTest, ASalePatchesEveryRosterEntryOfThatId) {
   PlayersMarketAuctionRepository::SellPlayerAuction(body, [&done] { done = true; });
   Wait([&] { return done; });
   EXPECT_EQ(engine::json::Write(core::App::Roster), before);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MarketCallsTest, AnEmptyRatingScaleIsFetchedOnceBlockingAndTheStarsReadItThroughTheMarket) {
+  core::App::MarketConfiguration = nullptr;
+  EXPECT_EQ(PlayersMarketRepository::GetMarketConfig().MaxRating, 700);
+  EXPECT_EQ(PlayersMarketRepository::GetMarketConfig().StarValue, 100);
+  EXPECT_EQ(RequestsTo("/v1/user/marketConfiguration").size(), 1u);
+  ASSERT_NE(Views::ProgressStars2::ScaleSource, nullptr);
+  core::App::MarketConfiguration =
+      engine::json::ParseOrThrow(R"({"minRating": 10, "maxRating": 500, "starValue": 50})");
+  const Views::ProgressStars2::Scale scale = Views::ProgressStars2::ScaleSource();
+  EXPECT_EQ(scale.MinRating, 10);
+  EXPECT_EQ(scale.MaxRating, 500);
+  EXPECT_EQ(scale.StarValue, 50);
+  EXPECT_EQ(RequestsTo("/v1/user/marketConfiguration").size(), 1u);
 }
 
 }  // namespace
