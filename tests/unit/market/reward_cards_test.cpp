@@ -68,15 +68,15 @@ TEST_F(RewardCardsTest, TheRewardLabelByKindAndAmount) {
 TEST_F(RewardCardsTest, TheRewardIconIsTheFirstExactMatchOfTheSet) {
   const std::vector<std::string> set{"sprites/Sprite03#CoinIcon", "sprites/Sprite03#GemIcon",
                                      "sprites/SpriteIntensifiers#Magician",
-                                     "sprites/SpriteWarmups#FieldGoal",
-                                     "sprites/Other#CoinIcon"};
+                                     "sprites/SpriteWarmups#FieldGoal", "sprites/Other#CoinIcon"};
   struct Case {
     Reward reward;
     const char* icon;
   } cases[] = {
       {Of("economy", "coins", 1), "sprites/Sprite03#CoinIcon"},
       {Of("Economy", "BILLS", 1), "sprites/Sprite03#GemIcon"},
-      {Of("intensifier", "handleSpecial", 1, "handleSpecial"), "sprites/SpriteIntensifiers#Magician"},
+      {Of("intensifier", "handleSpecial", 1, "handleSpecial"),
+       "sprites/SpriteIntensifiers#Magician"},
       {Of("warmUp", "fieldGoals", 1, "fieldGoals"), "sprites/SpriteWarmups#FieldGoal"},
       // An Img without a pair in the icon names: no sprite.
       {Of("intensifier", "handleSpecial", 1, "unknown"), ""},
