@@ -81,11 +81,13 @@ std::string AchievementsPrefabBase::LabelKey(std::string_view code, bool reward,
 }
 
 std::string AchievementsPrefabBase::BuildTitleLabel(std::string_view code, bool reward) {
-  return Translate(LabelKey(code, reward, "Title"), true);
+  const std::string key = LabelKey(code, reward, "Title");
+  return Translate(key, true);
 }
 
 std::string AchievementsPrefabBase::BuildDescriptionLabel(std::string_view code, bool reward) {
-  return Translate(LabelKey(code, reward, "Text"), true);
+  const std::string key = LabelKey(code, reward, "Text");
+  return Translate(key, true);
 }
 
 bool AchievementsPrefabBase::IsIntensifier(const ObjReward& reward) {
