@@ -252,7 +252,13 @@ TEST_F(HomeTest, TheAssistantBadgeAddsUpItsTerms) {
   auto set = [this](const std::string& path, const std::function<void(engine::json::Node&)>& edit) {
     server_.SetOverride("GET", path, {.body = FixtureAnswer(path, edit)});
   };
-  set("/v1/user/tasksActive", [](engine::json::Node& tasks) { tasks->RemoveAt(1); });
+  // The failed task with its reward waiting, and a task being created.
+  set("/v1/user/tasksActive", [](engine::json::Node& tasks) {
+    for (std::size_t i = tasks->Count(); i-- > 0;) {
+      const std::int32_t id = tasks->At(i)->Get("usersTasksId")->AsInt32();
+      if (id != 7703 && id != 7704) tasks->RemoveAt(i);
+    }
+  });
   set("/v1/user/rewards/video",
       [](engine::json::Node& video) { video->Set("isActive", engine::json::NewBool(false)); });
   set("/v1/gamification/newSession", [](engine::json::Node& visit) {

@@ -422,6 +422,8 @@ RequestId HttpClient::Send(HttpRequest request, Completion done) {
   t->request = std::move(request);
   t->timeouts = timeouts_;
   t->max_answer = max_answer_;
+  if (t->request.maxAnswerBytes > 0)
+    t->max_answer = std::min(max_answer_, t->request.maxAnswerBytes);
   t->tap = &tap_;
   t->done = std::move(done);
   std::string refused = multi_ ? Prepare(*t) : "no transfer engine";
@@ -448,8 +450,8 @@ RequestId HttpClient::Delete(std::string url, Headers headers, Completion done) 
   return Send({Method::Delete, std::move(url), std::move(headers), {}}, std::move(done));
 }
 
-RequestId HttpClient::DownloadImage(std::string url, Completion done) {
-  return Send({Method::Get, std::move(url), {}, {}}, std::move(done));
+RequestId HttpClient::DownloadImage(std::string url, Completion done, std::size_t maxBytes) {
+  return Send({Method::Get, std::move(url), {}, {}, maxBytes}, std::move(done));
 }
 
 bool HttpClient::Abort(RequestId id) {

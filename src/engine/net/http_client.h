@@ -45,6 +45,8 @@ struct HttpRequest {
   std::string url;  // absolute; plain http only to loopback hosts
   Headers headers;
   std::string body;  // sent for POST only, as given
+  // Above 0: a cap of its own for this answer, below the client's (never above it).
+  std::size_t maxAnswerBytes = 0;
 };
 
 struct HttpResponse {
@@ -72,6 +74,8 @@ struct Timeouts {
 
 // An answer body larger than this ends its request as Error ("answer too large").
 inline constexpr std::size_t kDefaultMaxAnswerBytes = std::size_t{32} << 20;
+// The cap of an image download: icons are small, and their addresses come from outside.
+inline constexpr std::size_t kMaxImageBytes = std::size_t{2} << 20;
 
 // The standard reason phrase of an HTTP status, or the name of its class ("Client Error")
 // for codes without one.
@@ -100,8 +104,9 @@ class HttpClient {
   RequestId Get(std::string url, Headers headers, Completion done);
   RequestId Post(std::string url, Headers headers, std::string body, Completion done);
   RequestId Delete(std::string url, Headers headers, Completion done);
-  // A plain GET of an absolute URL with no extra headers (icons from a content server).
-  RequestId DownloadImage(std::string url, Completion done);
+  // A plain GET of an absolute URL with no extra headers (icons from a content server), its
+  // answer capped at maxBytes (never above the client's cap).
+  RequestId DownloadImage(std::string url, Completion done, std::size_t maxBytes = kMaxImageBytes);
 
   // Ends a request in flight as Aborted (delivered by the next Poll). False when the request
   // is unknown or has already ended.

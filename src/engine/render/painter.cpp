@@ -111,11 +111,20 @@ void Painter::FillStarPolygon(Vec2 centre, const std::vector<Vec2>& points, Colo
                      static_cast<int>(idx.size()));
 }
 
-SDL_Texture* Painter::ImageTexture(const std::string& file) {
+SDL_Texture* Painter::ImageTexture(const Sprite& sprite) {
+  const std::string& file = sprite.imageFile;
   auto it = images_.find(file);
   if (it != images_.end()) return it->second;
   SDL_Texture* tex = nullptr;
-  if (SDL_Surface* surface = IMG_Load(file.c_str())) {
+  SDL_Surface* surface = nullptr;
+  if (sprite.imageBytes) {
+    const std::string& bytes = *sprite.imageBytes;
+    if (SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())))
+      surface = IMG_Load_RW(rw, 1);
+  } else {
+    surface = IMG_Load(file.c_str());
+  }
+  if (surface != nullptr) {
     tex = SDL_CreateTextureFromSurface(renderer_, surface);
     SDL_FreeSurface(surface);
   } else {
@@ -133,7 +142,7 @@ void Painter::DrawSprite(const Sprite& sprite, const Rect& r, Color tint, float 
   Rect dst{r.x, r.y, r.w * fillX, r.h};
   if (rotationDeg == 0 && !Visible(dst)) return;
   if (!sprite.Placeholder()) {
-    if (SDL_Texture* tex = ImageTexture(sprite.imageFile)) {
+    if (SDL_Texture* tex = ImageTexture(sprite)) {
       int tw = 0, th = 0;
       SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
       SDL_Rect src = sprite.rw > 0 ? SDL_Rect{sprite.rx, sprite.ry, sprite.rw, sprite.rh}

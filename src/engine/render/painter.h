@@ -61,7 +61,8 @@ class Painter {
   // A placeholder's glyph; false when the icon font is missing.
   bool DrawGlyph(const Sprite& sprite, const Rect& r, Color tint, float fillX, float rotationDeg,
                  Vec2 pivot);
-  SDL_Texture* ImageTexture(const std::string& file);
+  // The sprite's image file, or its bytes for one made at run time; cached by imageFile.
+  SDL_Texture* ImageTexture(const Sprite& sprite);
   void ApplyClip();
   float PixelY(float uiY, float h) const { return static_cast<float>(height_) - uiY - h; }
 

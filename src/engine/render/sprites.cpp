@@ -1,5 +1,7 @@
 #include "engine/render/sprites.h"
 
+#include <SDL_image.h>
+
 #include <cctype>
 #include <filesystem>
 #include <fstream>
@@ -181,7 +183,29 @@ const Sprite* SpriteLibrary::Find(std::string_view sheetPath, std::string_view n
   return raw;
 }
 
+const Sprite* SpriteLibrary::AddImage(std::string_view name, std::string bytes) {
+  if (bytes.empty() || bytes.size() > static_cast<std::size_t>(INT32_MAX)) return nullptr;
+  SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  SDL_Surface* surface = rw ? IMG_Load_RW(rw, 1) : nullptr;
+  if (surface == nullptr) {
+    LogWarning("sprites: " + std::string(name) + " is not an image: " + IMG_GetError());
+    return nullptr;
+  }
+  auto s = std::make_unique<Sprite>();
+  s->sheet = "downloads/" + std::to_string(made_.size() + 1);
+  s->name = std::string(name);
+  s->label.clear();
+  s->size = {static_cast<float>(surface->w), static_cast<float>(surface->h)};
+  SDL_FreeSurface(surface);
+  s->imageFile = "memory:" + s->Ref();
+  s->imageBytes = std::make_shared<const std::string>(std::move(bytes));
+  const Sprite* raw = s.get();
+  made_.emplace(raw->Ref(), std::move(s));
+  return raw;
+}
+
 const Sprite* SpriteLibrary::Find(std::string_view ref) {
+  if (auto made = made_.find(ref); made != made_.end()) return made->second.get();
   if (size_t hash = ref.find('#'); hash != std::string_view::npos)
     return Find(ref.substr(0, hash), ref.substr(hash + 1));
   auto it = loose_.find(ref);

@@ -28,6 +28,8 @@ struct Sprite {
   Color color;            // placeholder tint
   std::string label;      // text on the placeholder; defaults to the name, empty for none
   std::string imageFile;  // absolute PNG path; empty for a placeholder
+  // The encoded image of a sprite made at run time (a download); imageFile is then its key.
+  std::shared_ptr<const std::string> imageBytes;
   int rx = 0, ry = 0, rw = 0, rh = 0;  // region in the PNG (rw 0 = whole file)
   Vec2 size{100, 100};                 // native size
   float cornerRadius = 0.18f;          // of the placeholder, as a fraction of the shorter side
@@ -46,6 +48,10 @@ class SpriteLibrary {
   // "sheet#name", or a folder path. Always a sprite: a placeholder when the art is missing.
   const Sprite* Find(std::string_view ref);
   const Sprite* Find(std::string_view sheetPath, std::string_view name);
+  // A sprite of a whole encoded image (PNG, JPEG, ...) made at run time, found again by its
+  // Ref(); none when the bytes do not decode. Such sprites live as long as the process (Clear
+  // keeps them: their owners' caches do too).
+  const Sprite* AddImage(std::string_view name, std::string bytes);
   // A placeholder colour derived from the name, stable across runs.
   static Color ColorFor(std::string_view name);
   void Clear();
@@ -71,6 +77,7 @@ class SpriteLibrary {
   LoadedSheet& Load(std::string_view sheetPath);
   std::map<std::string, LoadedSheet, std::less<>> sheets_;
   std::map<std::string, std::unique_ptr<Sprite>, std::less<>> loose_;
+  std::map<std::string, std::unique_ptr<Sprite>, std::less<>> made_;
   std::optional<GlyphTable> glyphs_;
 };
 

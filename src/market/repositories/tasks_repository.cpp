@@ -1,32 +1,87 @@
 #include "market/repositories/tasks_repository.h"
 
+#include <exception>
+
 #include "app_core/app.h"
 #include "app_core/utilities/json_helper.h"
+#include "engine/core/log.h"
+#include "market/server/loaders.h"
+#include "server/configs/urls.h"
+#include "server/loaders/server_data_repository.h"
+#include "server/loaders/server_error_policy.h"
+#include "ui_kit/scene_helper.h"
 
 namespace repositories::tasks {
 
 using core::utilities::JsonHelper;
+using engine::json::Node;
 
-objects::ObjTask TasksRepository::FillTask(const engine::json::Node& task) {
+namespace {
+
+// A boolean, a number or a number text (non-zero is true); anything else is false.
+bool ReadFlag(const Node& object, std::string_view key) {
+  try {
+    return JsonHelper::GetBool(object, key, false);
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
+std::vector<Node> Elements(const Node& list) {
+  std::vector<Node> out;
+  if (!list || !list->IsArray()) return out;
+  for (const Node& element : list->Elements()) out.push_back(element);
+  return out;
+}
+
+// The scene loader reports every non-public scene it sets. A visit report never stops the
+// screen from opening: a task list that cannot be read reports nothing.
+[[maybe_unused]] const bool onclickHook = [] {
+  core::SceneHelper::CheckOnclickTask = [](const std::string& sceneName) {
+    try {
+      TasksRepository::Instance().CheckOnclickTask(sceneName);
+    } catch (const std::exception& e) {
+      engine::LogWarning(std::string("tasks: no visit report for ") + sceneName + ": " + e.what());
+    }
+  };
+  return true;
+}();
+
+}  // namespace
+
+objects::ObjTask TasksRepository::FillTask(const Node& task) {
   objects::ObjTask out;
   out.UsersTasksId = JsonHelper::GetInt(task, "usersTasksId", 0);
   out.UsersId = JsonHelper::GetInt(task, "usersId", 0);
   out.Code = JsonHelper::GetStrings(task, "code", "");
   out.Event = JsonHelper::GetStrings(task, "event", "");
   out.Url = JsonHelper::GetStrings(task, "url", "");
-  out.Discardable = JsonHelper::GetBool(task, "discardable", false);
+  out.Discardable = ReadFlag(task, "discardable");
   out.Status = JsonHelper::GetStrings(task, "status", "");
   out.RemainingTime = JsonHelper::GetInt(task, "remainingTime", 0);
   out.RewardToCollect = rewards::RewardsFiller::FillRewardToCollect(task);
+  out.Reward = rewards::RewardsFiller::FillTaskReward(JsonHelper::GetData(task, "reward"));
   return out;
 }
 
 std::vector<objects::ObjTask> TasksRepository::GetAll() {
   std::vector<objects::ObjTask> all;
-  const engine::json::Node& list = core::App::TasksActive;
-  if (!list || !list->IsArray()) return all;
-  for (const engine::json::Node& task : list->Elements()) all.push_back(FillTask(task));
+  for (const Node& task : Elements(core::App::TasksActive)) all.push_back(FillTask(task));
   return all;
+}
+
+std::vector<objects::ObjTask> TasksRepository::GetCreatingTasks() {
+  std::vector<objects::ObjTask> out;
+  for (auto& task : GetAll())
+    if (task.RemainingTime > 0) out.push_back(std::move(task));
+  return out;
+}
+
+std::optional<objects::ObjTask> TasksRepository::GetNextCreatingTask() {
+  std::optional<objects::ObjTask> next;
+  for (auto& task : GetCreatingTasks())
+    if (!next || task.RemainingTime < next->RemainingTime) next = std::move(task);
+  return next;
 }
 
 std::int32_t TasksRepository::CountToDoTasks() {
@@ -42,4 +97,127 @@ std::int32_t TasksRepository::CountFailed() {
   return count;
 }
 
+std::vector<objects::ObjTask> TasksRepository::GetAllOnClick() {
+  std::vector<objects::ObjTask> out;
+  for (auto& task : GetAll())
+    if (task.Event == TaskEventOnClick) out.push_back(std::move(task));
+  return out;
+}
+
+void TasksRepository::CheckOnclickTask(const std::string& sceneName) {
+  for (const auto& task : GetAllOnClick()) {
+    if (task.Url == sceneName)
+      core::tasks::MarkTaskAsDone::Instance().SetTaskAsDone(task.UsersTasksId, nullptr, nullptr);
+  }
+}
+
+void TasksRepository::SetTaskAsDone(std::int32_t usersTasksId, Action callbackOk) {
+  core::tasks::MarkTaskAsDone::Instance().SetTaskAsDone(usersTasksId, std::move(callbackOk),
+                                                        nullptr);
+}
+
+void TasksRepository::DiscardTask(const ServerConexion::request::posts::ObjPostDiscardTask& body,
+                                  Action callbackOk) {
+  auto loader =
+      ServerConexion::ServerDataRepository::Make<ServerConexion::ServerDataDiscardTasks>();
+  loader->SetObjToPost(body);
+  loader->SetActionOnOk(std::move(callbackOk));
+  loader->PostToServerGetJson(false);
+}
+
+objects::ObjTasksGroup TasksGroupsRepository::FillTaskGroup(const Node& group) {
+  objects::ObjTasksGroup out;
+  out.UsersId = JsonHelper::GetInt(group, "usersId", 0);
+  out.Code = JsonHelper::GetStrings(group, "code", "");
+  out.Title = JsonHelper::GetStrings(group, "title", "");
+  out.H1 = JsonHelper::GetStrings(group, "h1", "");
+  out.H2 = JsonHelper::GetStrings(group, "h2", "");
+  out.Text = JsonHelper::GetStrings(group, "text", "");
+  out.Img = JsonHelper::GetStrings(group, "img", "");
+  out.Discardable = ReadFlag(group, "discardable");
+  return out;
+}
+
+std::vector<objects::ObjTasksGroup> TasksGroupsRepository::GetAllGroups() {
+  std::vector<objects::ObjTasksGroup> all;
+  for (const Node& group : Elements(core::App::TasksGroups)) all.push_back(FillTaskGroup(group));
+  return all;
+}
+
+void TasksGroupsRepository::ActivateAllGroups() {
+  core::tasks::ActivateTaskGroup::Instance().Activate(GetAllGroups());
+}
+
 }  // namespace repositories::tasks
+
+namespace core::tasks {
+
+namespace conexion = repositories::ServerConexion;
+using engine::json::Node;
+
+void MarkTaskAsDone::SetTaskAsDone(std::int32_t usersTasksId, Action callbackOk,
+                                   Action callbackKo) {
+  _callbackOk = std::move(callbackOk);
+  _callbackKo = std::move(callbackKo);
+  conexion::request::posts::ObjPostTasksDone body;
+  body.UsersTasksId = usersTasksId;
+  SetTaskDone(body);
+}
+
+void MarkTaskAsDone::SetTaskDone(const conexion::request::posts::ObjPostTasksDone& body) {
+  auto call = conexion::ServerDataRepository::Make<conexion::CustomServerData>();
+  call->SetUrlName(configs::Urls::TasksDone());
+  call->SetForm(body.GetWwwForm());
+  // The singleton outlives every call.
+  call->SetRequestOk([this](const Node& answer) { RequestOk(answer); });
+  call->SetRequestKo([this](const Node&, const conexion::ObjError& error) {
+    try {
+      RequestKo();
+    } catch (const std::exception& e) {
+      conexion::ServerErrorPolicy::Current().HandlerFailure(error, e);
+    }
+  });
+  call->PostToServerGetJson(false);
+}
+
+void MarkTaskAsDone::RequestOk(const Node& answer) {
+  if (std::optional<std::string> refused =
+          conexion::ServerDataRepository::Refusal("TasksActive", answer)) {
+    // As a loader does with such an answer: the default failure road, code 0; the list stays.
+    conexion::ServerErrorPolicy::Current().DefaultRequestKo(
+        conexion::ObjError{0, *refused, engine::net::UrlPathFromV1(configs::Urls::TasksDone())});
+    return;
+  }
+  core::App::SetSlot("TasksActive", answer->Get("result"));
+  if (Action ok = _callbackOk) ok();
+}
+
+void MarkTaskAsDone::RequestKo() {
+  if (Action ko = _callbackKo) ko();
+}
+
+void ActivateTaskGroup::Activate(
+    const std::vector<repositories::tasks::objects::ObjTasksGroup>& groups) {
+  for (const auto& group : groups) ActivateGroup(group.Code);
+}
+
+void ActivateTaskGroup::ActivateGroup(const std::string& groupCode) {
+  conexion::request::posts::ObjPostActivateTasksGroup body;
+  body.Group = groupCode;
+  ActivateTasksGroup(body, nullptr);
+}
+
+void ActivateTaskGroup::ActivateTasksGroup(
+    const conexion::request::posts::ObjPostActivateTasksGroup& body, Action callbackOk) {
+  _callbackOk = std::move(callbackOk);
+  auto loader = conexion::ServerDataRepository::Make<conexion::ServerDataTasksGroups>();
+  loader->SetObjToPost(body);
+  loader->SetActionOnOk([this] { RequestOk(); });
+  loader->PostToServerGetJson(false);
+}
+
+void ActivateTaskGroup::RequestOk() {
+  if (Action ok = _callbackOk) ok();
+}
+
+}  // namespace core::tasks

@@ -10,6 +10,8 @@
 #include "engine/behaviour/registry.h"
 #include "engine/core/log.h"
 #include "engine/platform/culture.h"
+#include "engine/time/time.h"
+#include "market/views/achievement_tabs.h"
 #include "server/session/gpgs.h"
 #include "server/session/user_repository.h"
 #include "team/repositories/team_repository.h"
@@ -109,13 +111,45 @@ void TeamCard::LoadTeamCard() {
   if (auto* tab = view != nullptr ? view->ShowTabTeamCard.Get() : nullptr) tab->Load();
 }
 
-// The task and achievement panels fill themselves once the tasks feature provides their
-// fillers; until then the tabs show their holders empty.
-void TeamCard::LoadAchievements() {}
+namespace {
 
-void TeamCard::LoadAllAchievement() {}
+template <class Panel>
+Panel* PanelOf(const engine::Handle<engine::Object>& holder) {
+  engine::Object* object = holder.Get();
+  return object != nullptr ? object->GetBehaviour<Panel>() : nullptr;
+}
 
-void TeamCard::LoadTasks() {}
+}  // namespace
+
+void TeamCard::LoadAchievements() {
+  auto* view = ObjViewTeam.Get();
+  if (auto* tab =
+          view ? PanelOf<tabs::ShowTabMyAchievements>(view->ShowTabMyAchievements) : nullptr)
+    tab->Load();
+}
+
+void TeamCard::LoadAllAchievement() {
+  auto* view = ObjViewTeam.Get();
+  if (auto* tab =
+          view ? PanelOf<tabs::ShowTabAllAchievements>(view->ShowTabAllAchievements) : nullptr)
+    tab->Load();
+}
+
+void TeamCard::LoadTasks() {
+  auto* view = ObjViewTeam.Get();
+  if (auto* tab = view ? PanelOf<tabs::ShowTabMyDailyTasks>(view->ShowTabMyDailyTasks) : nullptr)
+    tab->Load();
+}
+
+void TeamCard::ShowDailyTasksSection() {
+  auto* view = ObjViewTeam.Get();
+  engine::Object* section = view != nullptr ? view->ShowTabMyDailyTasks.Get() : nullptr;
+  if (section == nullptr) return;
+  tabs::SectionButton::ShowSection(section->Parent(), section->Name());
+  // Shown already, the section did not load itself on this showing: it loads now.
+  auto* tab = section->GetBehaviour<tabs::ShowTabMyDailyTasks>();
+  if (tab != nullptr && tab->LastLoadFrame() != engine::Time::Frame()) tab->Load();
+}
 
 }  // namespace Views::team
 
@@ -167,14 +201,12 @@ void ShowTeamCard::Run(Views::team::TeamCard* card) {
   }
 }
 
-void ShowMyDailyTasks::Run(Views::team::TeamCard*) {
-  // The overlay's one step is the tasks panel's to complete; with no panel built yet, opening
-  // it would cover the screen until its 15-second button. The tab shows its empty holder and,
-  // as the dashboard tab does, ends a loading the screen left open for it.
-  if (core::Loading::IsOpen()) {
-    core::Loading::SetSteps(1);
-    core::Loading::AddStepCompleted();
-  }
+void ShowMyDailyTasks::Run(Views::team::TeamCard* card) {
+  // The step is the tasks panel's to complete: it loads itself whenever it is shown, so the tab
+  // always opens on its daily-tasks section.
+  core::Loading::Open(1);
+  core::Loading::SetSteps(1);
+  if (card != nullptr) card->ShowDailyTasksSection();
 }
 
 void ShowMyAchievements::Run(Views::team::TeamCard* card) {

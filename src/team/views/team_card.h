@@ -12,7 +12,7 @@
 #include "ui_kit/view_base.h"
 
 // The team card ("team") with its dashboard and daily-task tabs, and the transfer history
-// ("regSeasonHistory"). The task and achievement panels are filled by the tasks feature.
+// ("regSeasonHistory"). The task and achievement panels are the rewards feature's.
 namespace Views::team::tabs {
 
 class ObjViewScrollViewTeamCard : public ::core::ObjViewBase {
@@ -55,10 +55,12 @@ class TeamCard : public ::core::ViewBase {
   ENGINE_FIELDS_WITH_BASE(::core::ViewBase, ObjViewTeam)
 
   void LoadTeamCard();
-  // The tasks feature's panels, loaded by class name; empty until it lands.
+  // The rewards feature's panels (sections of the daily-tasks tab).
   void LoadAchievements();
   void LoadAllAchievement();
   void LoadTasks();
+  // The daily-tasks tab opens on its daily-tasks section.
+  void ShowDailyTasksSection();
 
  protected:
   void OnCreate() override;

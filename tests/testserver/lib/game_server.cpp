@@ -427,6 +427,9 @@ HttpReply GameServer::Handle(const HttpRequest& request) {
   }
   if (request.method == "GET" && request.path.rfind("/icons/", 0) == 0 &&
       request.path.size() > 11 && request.path.compare(request.path.size() - 4, 4, ".png") == 0) {
+    // Icons named "missing..." are the content server's broken links.
+    if (request.path.rfind("/icons/missing", 0) == 0)
+      return HttpReply{404, "Not found", "text/plain"};
     return HttpReply{200, std::string(reinterpret_cast<const char*>(kIconPng), sizeof(kIconPng)),
                      "image/png"};
   }

@@ -19,6 +19,7 @@ void Challenges(Routes& routes);
 void GameOrder(Routes& routes);
 void Market(Routes& routes);
 void Notifications(Routes& routes);
+void Rewards(Routes& routes);
 void Season(Routes& routes);
 void Store(Routes& routes);
 void Team(Routes& routes);

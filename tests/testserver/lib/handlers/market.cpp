@@ -1,5 +1,5 @@
-// Market, shop and rewards: selling and bidding for players, the shop, the economy, rewards,
-// tasks, rewarded videos and the daily visit.
+// Market and shop: selling and bidding for players, the shop, the economy, rewarded videos and
+// the daily visit (rewards and tasks are in rewards.cpp).
 #include <algorithm>
 #include <string>
 #include <utility>
@@ -119,74 +119,6 @@ void Market(Routes& routes) {
       return Ok(Json{{"economy", Economy(c)}, {"conditionItems", Stocks(c)}});
     });
   }
-
-  // Rewards, tasks and task groups.
-  routes.Add("POST /v1/user/rewards", [](Context& c) {
-    long long id = FormInt(c.request.form, "usersRewardsId").value_or(-1);
-    Json* owner = nullptr;
-    for (Json& task : c.Result("GET /v1/user/tasksActive")) {
-      if (task.value("rewardToCollect", Json()).is_object() &&
-          Member(task["rewardToCollect"], "usersRewardsId") == id)
-        owner = &task;
-    }
-    Json& achievements = c.Result("GET /v1/user/getAchievements");
-    if (!owner && achievements.is_object() && achievements.contains("items")) {
-      for (Json& item : achievements["items"]) {
-        if (item.value("rewardToCollect", Json()).is_object() &&
-            Member(item["rewardToCollect"], "usersRewardsId") == id)
-          owner = &item;
-      }
-    }
-    if (!owner) return Reject(0, "No reward to collect");
-    const Json reward = owner->value("reward", Json::object());
-    std::string subtype = reward.value("subtype", "");
-    Purse purse(Economy(c));
-    if (subtype == "coins") purse.AddCoins(Num(reward.value("reward", Json(0))));
-    if (subtype == "bills") purse.AddGems(Num(reward.value("reward", Json(0))));
-    (*owner)["rewardToCollect"] = nullptr;
-    Json& rewards = c.Result("GET /v1/user/rewards");
-    std::string code = reward.value("code", "");
-    for (auto it = rewards.begin(); it != rewards.end(); ++it) {
-      if (it->value("code", "") == code) {
-        rewards.erase(it);
-        break;
-      }
-    }
-    return Ok(rewards);
-  });
-  routes.Add("POST /v1/user/tasks/done", [](Context& c) {
-    Json& tasks = c.Result("GET /v1/user/tasksActive");
-    auto id = FormInt(c.request.form, "usersTasksId");
-    Json* task = id ? FindBy(tasks, "usersTasksId", *id) : nullptr;
-    if (!task) return Reject(0, "No such task");
-    if (!(*task).value("rewardToCollect", Json()).is_object()) {
-      (*task)["rewardToCollect"] = Json{{"usersRewardsId", 9000 + *id}};
-      c.Result("GET /v1/user/rewards").push_back((*task).value("reward", Json::object()));
-    }
-    return Ok(tasks);
-  });
-  routes.Add("POST /v1/user/tasks/discarded", [](Context& c) {
-    Json& tasks = c.Result("GET /v1/user/tasksActive");
-    auto id = FormInt(c.request.form, "usersTasksId");
-    Json* task = id ? FindBy(tasks, "usersTasksId", *id) : nullptr;
-    if (!task) return Reject(0, "No such task");
-    if (!(*task).value("discardable", false)) return Reject(0, "This task cannot be discarded");
-    (*task)["status"] = "DISCARDED";
-    long long gone = *id;
-    tasks.erase(std::remove_if(tasks.begin(), tasks.end(),
-                               [gone](const Json& t) { return Member(t, "usersTasksId") == gone; }),
-                tasks.end());
-    return Ok(tasks);
-  });
-  routes.Add("POST /v1/user/tasks/activeGroup", [](Context& c) {
-    Json& groups = c.Result("GET /v1/user/tasks/activeGroup");
-    Json* group = FindByText(groups, "code", FormText(c.request.form, "group"));
-    if (!group) return Reject(0, "No such task group");
-    Json chosen = *group;  // the active group comes first
-    groups.erase(groups.begin() + (group - &groups[0]));
-    groups.insert(groups.begin(), chosen);
-    return Ok(groups);
-  });
 
   // Economy: the marketing income, bounded by the bank.
   routes.Add("GET /v1/user/economy-collect", [](Context& c) {
