@@ -50,6 +50,7 @@ void FinishFacilityImprovement::OnClickAction() {
 
 }  // namespace Actions::facilities
 
-ENGINE_REGISTER_BEHAVIOUR(Actions::facilities::UpgradeFacility, "Actions.facilities.UpgradeFacility")
+ENGINE_REGISTER_BEHAVIOUR(Actions::facilities::UpgradeFacility,
+                          "Actions.facilities.UpgradeFacility")
 ENGINE_REGISTER_BEHAVIOUR(Actions::facilities::FinishFacilityImprovement,
                           "Actions.facilities.FinishFacilityImprovement")

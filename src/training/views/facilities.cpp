@@ -179,5 +179,6 @@ void Facilities::SetUpdateColor(ObjViewSectionManager& tile, const ObjFacilitySt
 
 ENGINE_REGISTER_BEHAVIOUR(Views::Facilities::ObjViewSectionManager,
                           "Views.Facilities.ObjViewSectionManager")
-ENGINE_REGISTER_BEHAVIOUR(Views::Facilities::ObjViewFacilities, "Views.Facilities.ObjViewFacilities")
+ENGINE_REGISTER_BEHAVIOUR(Views::Facilities::ObjViewFacilities,
+                          "Views.Facilities.ObjViewFacilities")
 ENGINE_REGISTER_BEHAVIOUR(Views::Facilities::Facilities, "Views.Facilities.Facilities")

@@ -78,8 +78,7 @@ class Facilities : public ::core::ViewBase {
 
  private:
   void LoadFacility(ObjViewSectionManager* tile, std::string_view code);
-  void LoadFacilityBlock(ObjViewSectionManager& tile, std::string_view code,
-                         std::string_view icon);
+  void LoadFacilityBlock(ObjViewSectionManager& tile, std::string_view code, std::string_view icon);
   void SetFacility(ObjViewSectionManager& tile, const ObjFacitlity& figures);
   static void AddShowPopUpAction(ObjViewSectionManager& tile, const ObjFacilityStatus& status,
                                  bool available);
@@ -87,8 +86,7 @@ class Facilities : public ::core::ViewBase {
   void SetRemainingTime(ObjViewSectionManager& tile, const ObjFacitlity& figures);
   static void UpdateTimeProgressBar(engine::Object* countdown, std::int32_t secondsLeft);
   void TimerEndAction(engine::Object* countdown);
-  void SetUpdateColor(ObjViewSectionManager& tile, const ObjFacilityStatus& status,
-                      bool available);
+  void SetUpdateColor(ObjViewSectionManager& tile, const ObjFacilityStatus& status, bool available);
 
   engine::Handle<ObjViewFacilities> _objViewFacilities;
   ObjFacilityStatus _sportsCenter;

@@ -290,7 +290,8 @@ void ShowPopUpFacilitiesPrincipal::SetLevelLockedTexts(ObjViewFacilityPopUpPrinc
 
 void ShowPopUpFacilitiesPrincipal::SetActionBlock(ObjViewFacilityPopUpPrincipalBlock& block) {
   const std::string& code = ObjFacitlityStatus.LevelCode;
-  const std::string image = VarHelper::FindTextValue(code, configs::Facilities::PopUpPrincipalImages);
+  const std::string image =
+      VarHelper::FindTextValue(code, configs::Facilities::PopUpPrincipalImages);
   block.GetObject().SetActive(!image.empty());
   if (image.empty()) return;
   DressBlock(block, Colors::GrayFacilities,
@@ -338,8 +339,8 @@ engine::Object* ShowPopUpFacilitiesPrincipal::CreateMarketingReportTimerBlock(
 
 // --- The information pop-up ------------------------------------------------------------------
 
-std::string ShowPopUpFacilitiesInfoBlock::InfoBarText(std::string_view label,
-                                                      std::int32_t current, std::int32_t top) {
+std::string ShowPopUpFacilitiesInfoBlock::InfoBarText(std::string_view label, std::int32_t current,
+                                                      std::int32_t top) {
   return std::string(label) + ": " + VarHelper::ToFormatNumber(current) + "/" +
          VarHelper::ToFormatNumber(top);
 }
@@ -364,9 +365,9 @@ void ShowPopUpFacilitiesInfoBlock::OpenPopUp() {
   SetPopUpData(*body);
   popUp->Open(body);
   if (auto* view = popUp->GetViewObject())
-    SetText(view->PopupTitle, ShowPopUpFacilitiesPrincipal::Title(
-                                  ObjFacitlityStatus.LevelCode, ObjFacitlityStatus.Level,
-                                  TitleBlanks()));
+    SetText(view->PopupTitle,
+            ShowPopUpFacilitiesPrincipal::Title(ObjFacitlityStatus.LevelCode,
+                                                ObjFacitlityStatus.Level, TitleBlanks()));
 }
 
 engine::Object* ShowPopUpFacilitiesInfoBlock::GetPopUpContent() {
@@ -388,9 +389,9 @@ void ShowPopUpFacilitiesInfoBlock::SetPopUpData(engine::Object& body) {
 
 void ShowPopUpFacilitiesInfoBlock::SetIcon(ObjViewPopUpFacilitiesInfoBlock& view) {
   if (engine::Image* icon = view.Icon.Get())
-    icon->SetSprite(SpriteRef(configs::Facilities::IconsSheet,
-                              VarHelper::FindTextValue(ObjFacitlityStatus.LevelCode,
-                                                       configs::Facilities::Icons)));
+    icon->SetSprite(SpriteRef(
+        configs::Facilities::IconsSheet,
+        VarHelper::FindTextValue(ObjFacitlityStatus.LevelCode, configs::Facilities::Icons)));
 }
 
 void ShowPopUpFacilitiesInfoBlock::SetUpdateTimeTexts(ObjViewPopUpFacilitiesInfoBlock& view) {
@@ -401,9 +402,8 @@ void ShowPopUpFacilitiesInfoBlock::SetUpdateTimeTexts(ObjViewPopUpFacilitiesInfo
 
 void ShowPopUpFacilitiesInfoBlock::SetInfoTexts(ObjViewPopUpFacilitiesInfoBlock& view) {
   if (view.Information.Get() == nullptr) return;
-  SetText(view.Information,
-          Tr(VarHelper::FindTextValue(ObjFacitlityStatus.LevelCode,
-                                      configs::Facilities::PopUpInfoTexts)));
+  SetText(view.Information, Tr(VarHelper::FindTextValue(ObjFacitlityStatus.LevelCode,
+                                                        configs::Facilities::PopUpInfoTexts)));
 }
 
 void ShowPopUpFacilitiesInfoBlock::SetBars(ObjViewPopUpFacilitiesInfoBlock& view) {
@@ -437,8 +437,8 @@ void ShowPopUpFacilitiesInfoBlock::SetCapacityBar(ObjViewPopUpFacilitiesInfoBloc
   const auto top = TopEntry(facility);
   if (!cur || !top) return;
   if (ObjViewInfluenceEvolutionBar* bar = NewBar(view))
-    LoadBar(*bar, InfoBarText(CapacityLabel(facility), cur->Capacity, top->Capacity),
-            cur->Capacity, top->Capacity, std::nullopt);
+    LoadBar(*bar, InfoBarText(CapacityLabel(facility), cur->Capacity, top->Capacity), cur->Capacity,
+            top->Capacity, std::nullopt);
 }
 
 void ShowPopUpFacilitiesInfoBlock::SetSectionRestrictionsBar(ObjViewPopUpFacilitiesInfoBlock& view,

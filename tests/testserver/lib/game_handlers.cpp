@@ -7,10 +7,9 @@ namespace testserver {
 
 void GameServer::RegisterHandlers() {
   constexpr void (*kFeatures[])(Routes&) = {
-      handlers::Accounts,  handlers::Notifications, handlers::Team,
-      handlers::GameOrder, handlers::Season,        handlers::Challenges,
-      handlers::Training,  handlers::Facilities,    handlers::Market,
-      handlers::Tutorial,
+      handlers::Accounts, handlers::Notifications, handlers::Team,     handlers::GameOrder,
+      handlers::Season,   handlers::Challenges,    handlers::Training, handlers::Facilities,
+      handlers::Market,   handlers::Tutorial,
   };
   for (auto add : kFeatures) add(routes_);
 }

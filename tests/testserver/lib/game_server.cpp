@@ -111,9 +111,9 @@ void GameServer::AdvanceClock(std::int64_t seconds) {
 }
 
 std::int64_t GameServer::Clock() const {
-  const auto passed = std::chrono::duration_cast<std::chrono::seconds>(
-                          std::chrono::steady_clock::now() - started_)
-                          .count();
+  const auto passed =
+      std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - started_)
+          .count();
   return clock_moved_ + (clock_runs_ ? passed : 0);
 }
 
