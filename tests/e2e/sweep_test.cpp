@@ -46,6 +46,10 @@ const std::vector<WalkStep> kPlayerCard{Click("GoPlayerCardAction")};
 const std::vector<WalkStep> kBoxScore{Click("PreviousMatch")};
 const std::vector<WalkStep> kWizard{Click("BattleCard")};
 const std::vector<WalkStep> kTrainings{Click("GymCard"), Click("GoDailyTrainings")};
+// Why the rows of a general pop-up (a root of its own) cannot pass yet.
+constexpr const char* kPopUpOverScreen =
+    "a pop-up over its screen: the walk reads only the screen's tree, and the back key leaves "
+    "the screen";
 
 const Row kRows[] = {
     // The home's cards, the footer and the header.
@@ -250,6 +254,31 @@ const Row kRows[] = {
      {Click("TrainingsGrid/TrainingCard")},
      "applyTrainings",
      "Trained today"},
+    {"facilities", {}, "home", {Click("Footer/ButtonFacilities")}, "facilities", "Level 5"},
+    {"facilityPopUp",
+     {Click("Footer/ButtonFacilities")},
+     "facilities",
+     {Click("Tiles/Bank")},
+     "facilities",
+     "37,500",
+     "FacilitiesPrincipal",
+     kPopUpOverScreen},
+    {"facilityInformation",
+     Then({Click("Footer/ButtonFacilities")}, {Click("Tiles/SportsCenter")}),
+     "facilities",
+     {Click("FacilitiesPrincipal/InfoBlock")},
+     "facilities",
+     "Trainings level: 5/12",
+     "FacilitiesInfoBlock",
+     kPopUpOverScreen},
+    {"facilityUpgrade",
+     Then({Click("Footer/ButtonFacilities")}, {Click("Tiles/PlayerAgency")}),
+     "facilities",
+     {Click("FacilitiesPrincipal/UpgradeBlock")},
+     "facilities",
+     "Number of scouts",
+     "FacilitiesUpgradeBlock",
+     kPopUpOverScreen},
 };
 
 void PrintTo(const Row& row, std::ostream* out) {

@@ -31,6 +31,7 @@ bool ParseInt(const char* text, int& out) {
 int main(int argc, char** argv) {
   testserver::Options options;
   options.keep_request_log = false;
+  options.clock_runs = true;
   bool have_port = false;
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];

@@ -12,7 +12,7 @@
 
 namespace Views::challenges {
 
-using Stats = repositories::gym::objects::ObjWarmUpStats;
+using Stats = repositories::trainings::objects::ObjWarmUpStats;
 using Prefab = ObjViewTeamComparisonPrefab;
 
 const std::array<ComparisonRow, 9>& ManageComparisonBars::Rows() {

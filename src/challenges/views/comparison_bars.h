@@ -9,8 +9,8 @@
 #include "engine/behaviour/fields.h"
 #include "engine/scene/handle.h"
 #include "engine/ui/components.h"
-#include "game_order/objects/warm_up_stats.h"
 #include "team/objects/obj_team_info.h"
+#include "training/objects/warm_up_objects.h"
 #include "ui_kit/action_base.h"
 #include "ui_kit/progress/progress_bar.h"
 #include "ui_kit/view_base.h"
@@ -92,13 +92,13 @@ class ObjViewTeamComparisonPrefab : public ::core::SceneAgentBase {
 // One row of the block: its holder, its statistic and its title.
 struct ComparisonRow {
   engine::Handle<ComparisonBars> ObjViewTeamComparisonPrefab::*Row;
-  std::int32_t repositories::gym::objects::ObjWarmUpStats::*Stat;
+  std::int32_t repositories::trainings::objects::ObjWarmUpStats::*Stat;
   std::string_view TitleKey;
 };
 
 class ManageComparisonBars : public ::core::SceneAgentBase {
  public:
-  using Stats = repositories::gym::objects::ObjWarmUpStats;
+  using Stats = repositories::trainings::objects::ObjWarmUpStats;
   // The nine rows in order.
   static const std::array<ComparisonRow, 9>& Rows();
 

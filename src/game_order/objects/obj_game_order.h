@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "app_core/obj_base.h"
-#include "game_order/objects/warm_up_stats.h"
 #include "team/objects/obj_player.h"
+#include "training/objects/warm_up_objects.h"
 
 // The game order: line-up slots 0-4 on court and 5-9 on the bench (bench slot 5+k stands for
 // position k), the three shooters (0 for none) and the four tactics.
@@ -66,9 +66,9 @@ class ObjLineUpAvgStats : public core::ObjBase {
 };
 
 // A team's general strengths, compared field by field in the team-comparison panels.
-class ObjLineUpGeneralStats : public gym::objects::ObjWarmUpStats {
+class ObjLineUpGeneralStats : public trainings::objects::ObjWarmUpStats {
  public:
-  OBJ_FIELDS(gym::objects::ObjWarmUpStats)
+  OBJ_FIELDS(trainings::objects::ObjWarmUpStats)
 };
 
 }  // namespace repositories::gameOrder::objects

@@ -142,12 +142,14 @@ void CollectCoins::Collect() {
     return;
   }
   engine::Handle<CollectCoins> self(this);
-  EconomyRepository::Instance().CollectCoins([self](std::int32_t coins) {
+  EconomyRepository::Instance().CollectCoins([self, before = _oldEconomy](std::int32_t coins) {
     if (CollectCoins* action = self.Get()) {
       action->CallOnCollected(coins);
     } else {
-      // The button went meanwhile: the wait still starts, as the server has paid out.
+      // The button went meanwhile (a pop-up it sat in closed on the tap): the server has paid
+      // out, so the wait still starts and the report still shows the gain.
       SetTimeToFinish();
+      CreateMarketingReportPopUp(coins, before);
       ::core::Loading::AddStepCompleted();
     }
   });
@@ -156,16 +158,16 @@ void CollectCoins::Collect() {
 void CollectCoins::CallOnCollected(std::int32_t coins) {
   SetTimeToFinish();
   if (RunCounterAfterOnClick) SetCounter();
-  CreateMarketingReportPopUp(coins);
+  CreateMarketingReportPopUp(coins, _oldEconomy);
   ::core::Loading::AddStepCompleted();
 }
 
-void CollectCoins::CreateMarketingReportPopUp(std::int32_t coins) {
+void CollectCoins::CreateMarketingReportPopUp(std::int32_t coins, std::int32_t oldEconomy) {
   ::core::ViewBase* view = ::core::links::CurrentView();
   if (view == nullptr) return;
   auto* show = view->GetObject().GetOrAddBehaviour<ShowMarketingReportInfo>();
   show->InstantiateMarketingReportPrefab(::core::utilities::VarHelper::ToFormatNumber(coins),
-                                         _oldEconomy);
+                                         oldEconomy);
 }
 
 void ShowMarketingReportInfo::InstantiateMarketingReportPrefab(const std::string& money,

@@ -83,7 +83,8 @@ class CollectCoins : public ::core::ActionBase {
 
   void SetCounter();
   void CallOnCollected(std::int32_t coins);
-  void CreateMarketingReportPopUp(std::int32_t coins);
+  // On the current screen; `oldEconomy`: the coins before the collection.
+  static void CreateMarketingReportPopUp(std::int32_t coins, std::int32_t oldEconomy);
 
  protected:
   void OnEnable() override;

@@ -8,12 +8,12 @@
 #include "app_core/exceptions/exceptions.h"
 #include "app_core/language/lang_token_manager.h"
 #include "app_core/utilities/json_helper.h"
-#include "game_order/objects/warm_up_stats.h"
 #include "game_order/repositories/game_order_repository.h"
 #include "server/loaders/server_data_repository.h"
 #include "team/repositories/player_filled.h"
 #include "team/repositories/player_repository.h"
 #include "team/server/loaders.h"
+#include "training/repositories/warm_up_filled.h"
 
 namespace repositories::team {
 namespace {
@@ -271,7 +271,7 @@ gameOrder::objects::ObjLineUpAvgStats TeamInfoFiller::GetLineUpAvgStats(const No
 
 gameOrder::objects::ObjLineUpGeneralStats TeamInfoFiller::GetGeneralStats(const Node& stats) {
   gameOrder::objects::ObjLineUpGeneralStats g;
-  gym::WarmUpFilled::FillStats(stats, g);
+  static_cast<trainings::objects::ObjWarmUpStats&>(g) = trainings::WarmUpFilled::FillStats(stats);
   return g;
 }
 

@@ -4,13 +4,20 @@
 #include <string>
 
 #include "app_core/obj_base.h"
-#include "game_order/objects/warm_up_stats.h"
 
 // Warm-ups and intensifiers: the kinds with their configuration and counters, and the warm-up
 // production queue.
 namespace repositories::trainings::objects {
 
-using gym::objects::ObjWarmUpStats;
+// The effect of one unit on twelve match statistics, in the order screens list them; a team's
+// general strengths read the same twelve keys.
+class ObjWarmUpStats : public core::ObjBase {
+ public:
+  std::int32_t Stamina = 0, Fitness = 0, Fgm = 0, Fg3Pm = 0, Ftm = 0, OfReb = 0, DefReb = 0,
+               Ast = 0, Stl = 0, Blk = 0, Tov = 0, Pf = 0;
+  OBJ_FIELDS(core::ObjBase, Stamina, Fitness, Fgm, Fg3Pm, Ftm, OfReb, DefReb, Ast, Stl, Blk, Tov,
+             Pf)
+};
 
 class ObjWarmUpConfig : public core::ObjBase {
  public:

@@ -54,7 +54,18 @@ objects::ObjWarmUpStatus WarmUpFilled::GetWarmUpXStatus(const Node& status) {
 
 objects::ObjWarmUpStats WarmUpFilled::FillStats(const Node& stats) {
   objects::ObjWarmUpStats out;
-  gym::WarmUpFilled::FillStats(stats, out);
+  out.Stamina = JsonHelper::GetInt(stats, "stamina", 0);
+  out.Fitness = JsonHelper::GetInt(stats, "fitness", 0);
+  out.Fgm = JsonHelper::GetInt(stats, "fgm", 0);
+  out.Fg3Pm = JsonHelper::GetInt(stats, "fg3pm", 0);
+  out.Ftm = JsonHelper::GetInt(stats, "ftm", 0);
+  out.OfReb = JsonHelper::GetInt(stats, "ofReb", 0);
+  out.DefReb = JsonHelper::GetInt(stats, "defReb", 0);
+  out.Ast = JsonHelper::GetInt(stats, "ast", 0);
+  out.Stl = JsonHelper::GetInt(stats, "stl", 0);
+  out.Blk = JsonHelper::GetInt(stats, "blk", 0);
+  out.Tov = JsonHelper::GetInt(stats, "tov", 0);
+  out.Pf = JsonHelper::GetInt(stats, "pf", 0);
   return out;
 }
 

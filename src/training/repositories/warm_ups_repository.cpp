@@ -186,32 +186,32 @@ bool IntensifiersRepository::IsCodeIntensifier(std::string_view code) {
 
 void IntensifiersRepository::BuyIntensifier(
     const ServerConexion::request::posts::ObjPostBuyIntensifiers& post, Action callbackOk) {
-  _callbackOk = std::move(callbackOk);
-  Post(configs::Urls::BuyIntensifiers(), post.GetWwwForm(), [this](const Node&) {
-    if (_callbackOk) _callbackOk();
-    SlotReloaders::Reload("IntensifiersConfig");
-  });
+  Post(configs::Urls::BuyIntensifiers(), post.GetWwwForm(),
+       [callbackOk = std::move(callbackOk)](const Node&) {
+         if (callbackOk) callbackOk();
+         SlotReloaders::Reload("IntensifiersConfig");
+       });
 }
 
 void BuyWarmUps::Buy(const ServerConexion::request::posts::ObjPostWarmUpsCreate& body,
                      Action callBackOk) {
-  _callBackOk = std::move(callBackOk);
-  Post(configs::Urls::BuyWarmUp(), body.GetWwwForm(), [this](const Node& answer) {
-    Node kinds = JsonHelper::GetData(answer, "result");
-    // Raising hands the answer to the failure handling; the slot keeps its list.
-    if (!kinds || !kinds->IsArray())
-      throw core::exceptions::MissingValueException("warm-up order answer without its list");
-    core::App::WarmsUpConfig = kinds;
-    if (_callBackOk) _callBackOk();
-  });
+  Post(configs::Urls::BuyWarmUp(), body.GetWwwForm(),
+       [callBackOk = std::move(callBackOk)](const Node& answer) {
+         Node kinds = JsonHelper::GetData(answer, "result");
+         // Raising hands the answer to the failure handling; the slot keeps its list.
+         if (!kinds || !kinds->IsArray())
+           throw core::exceptions::MissingValueException("warm-up order answer without its list");
+         core::App::WarmsUpConfig = kinds;
+         if (callBackOk) callBackOk();
+       });
 }
 
 void FinishWarmUpsCreating::FinishAllWarmUps(Action callBackOk) {
-  _callBackOk = std::move(callBackOk);
   ServerConexion::request::posts::ObjPostEndWarmUpsCreating body;
-  Post(configs::Urls::WarmUpFinishAll(), body.GetWwwForm(), [this](const Node&) {
-    if (_callBackOk) _callBackOk();
-  });
+  Post(configs::Urls::WarmUpFinishAll(), body.GetWwwForm(),
+       [callBackOk = std::move(callBackOk)](const Node&) {
+         if (callBackOk) callBackOk();
+       });
 }
 
 }  // namespace repositories::trainings

@@ -10,8 +10,8 @@
 #include "training/server/posts.h"
 
 // The club's warm-ups and intensifiers, read afresh from the store slots on every query, and the
-// calls that order warm-ups, finish their production and buy intensifiers. Each call keeps the
-// success callback of its latest start only.
+// calls that order warm-ups, finish their production and buy intensifiers. Each call keeps its own
+// success callback, so overlapping calls never run one another's.
 namespace repositories::trainings {
 
 using Action = std::function<void()>;
@@ -67,9 +67,6 @@ class IntensifiersRepository : public RepositoryBase<IntensifiersRepository> {
   // On success the callback runs first, then the kinds are reloaded (blocking).
   void BuyIntensifier(const ServerConexion::request::posts::ObjPostBuyIntensifiers& post,
                       Action callbackOk);
-
- private:
-  Action _callbackOk;
 };
 
 // Stored and counted among the start-up slots; nothing of it is read.
@@ -82,18 +79,12 @@ class WarmsUpUserInfo : public RepositoryBase<WarmsUpUserInfo> {
 class BuyWarmUps : public RepositoryBase<BuyWarmUps> {
  public:
   void Buy(const ServerConexion::request::posts::ObjPostWarmUpsCreate& body, Action callBackOk);
-
- private:
-  Action _callBackOk;
 };
 
 // The answer is not read and no slot is written: the caller reloads.
 class FinishWarmUpsCreating : public RepositoryBase<FinishWarmUpsCreating> {
  public:
   void FinishAllWarmUps(Action callBackOk);
-
- private:
-  Action _callBackOk;
 };
 
 }  // namespace repositories::trainings

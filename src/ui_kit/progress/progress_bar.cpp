@@ -23,8 +23,8 @@ engine::Image* ImageOf(engine::Object* o) {
 }  // namespace
 
 std::int64_t ProgressBar::Percentage(std::int64_t value, std::int64_t maximum) {
-  if (value <= 0) return 0;
-  if (maximum <= 0) return 100;
+  // Nothing to measure against: an empty bar, never a division by zero.
+  if (value <= 0 || maximum <= 0) return 0;
   return static_cast<std::int64_t>(
       std::ceil(static_cast<double>(value * 100) / static_cast<double>(maximum)));
 }

@@ -31,8 +31,7 @@ class ProgressBar : public ::core::SceneAgentBase {
   std::int64_t MaxWidth = 100;                    // the maximum of the last Load
   ENGINE_FIELDS(ProgressBarObj, FilledImg, BackgroundImg, FilledOver, MaxWidth)
 
-  // 0 for a value of 0 or below, else value * 100 / maximum rounded up; not capped. A maximum of
-  // 0 or below counts as full for any positive value (callers never pass one).
+  // 0 for a value or a maximum of 0 or below, else value * 100 / maximum rounded up; not capped.
   static std::int64_t Percentage(std::int64_t value, std::int64_t maximum);
 
   void Load(std::int64_t value, std::int64_t maximum, bool withPercent);

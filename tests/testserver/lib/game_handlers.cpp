@@ -8,8 +8,8 @@ namespace testserver {
 void GameServer::RegisterHandlers() {
   constexpr void (*kFeatures[])(Routes&) = {
       handlers::Accounts, handlers::Notifications, handlers::Team,     handlers::GameOrder,
-      handlers::Season,   handlers::Challenges,    handlers::Training, handlers::Market,
-      handlers::Store,    handlers::Tutorial, handlers::Rewards,
+      handlers::Season,   handlers::Challenges,    handlers::Training, handlers::Facilities,
+      handlers::Market,   handlers::Store,         handlers::Tutorial, handlers::Rewards,
   };
   for (auto add : kFeatures) add(routes_);
 }

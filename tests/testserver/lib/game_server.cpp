@@ -100,6 +100,23 @@ GameServer::GameServer(std::string fixture_dir, std::int64_t now_utc)
   for (const auto& [key, handler] : routes_.exact_) known_paths_.insert(key);
 }
 
+void GameServer::SetClockRuns(bool runs) {
+  std::lock_guard lock(mutex_);
+  clock_runs_ = runs;
+}
+
+void GameServer::AdvanceClock(std::int64_t seconds) {
+  std::lock_guard lock(mutex_);
+  clock_moved_ += seconds;
+}
+
+std::int64_t GameServer::Clock() const {
+  const auto passed =
+      std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - started_)
+          .count();
+  return clock_moved_ + (clock_runs_ ? passed : 0);
+}
+
 void GameServer::SetBaseUrl(const std::string& url) {
   std::lock_guard lock(mutex_);
   base_url_ = url;
@@ -293,6 +310,9 @@ Account GameServer::Demo() const {
 void GameServer::ResetClubs() {
   std::lock_guard lock(mutex_);
   clubs_.clear();
+  // The fixtures' running upgrades count from the clock's start.
+  clock_moved_ = 0;
+  started_ = std::chrono::steady_clock::now();
 }
 
 GameServer::Json GameServer::Data(const std::string& username, const std::string& key) const {
@@ -345,6 +365,10 @@ GameServer::Json& GameServer::Context::Result(const std::string& key) {
 
 std::optional<std::string> GameServer::Context::DocText(const std::string& key) const {
   return server_.DocText(club_, key);
+}
+
+std::int64_t GameServer::Context::Clock() const {
+  return server_.Clock();
 }
 
 std::string GameServer::Context::Resolve(std::string text) const {

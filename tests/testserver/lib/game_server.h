@@ -2,6 +2,7 @@
 // fixture files, and the writes that later reads show. No sockets here.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -41,6 +42,11 @@ class GameServer {
   // clock).
   explicit GameServer(std::string fixture_dir, std::int64_t now_utc = 0);
 
+  // The club clock, on which the facilities' upgrades run: seconds since the server started,
+  // as far as AdvanceClock moved it and, with a running clock, the time passed since.
+  void SetClockRuns(bool runs);
+  void AdvanceClock(std::int64_t seconds);
+
   HttpReply Handle(const HttpRequest& request);
   // Replaces "{{baseUrl}}" in answers (achievement icon addresses).
   void SetBaseUrl(const std::string& url);
@@ -79,6 +85,8 @@ class GameServer {
     void DeleteAccount();
     // Gives the club a new name in every answer that names it.
     void RenameClub(const std::string& name);
+    // Seconds on the club clock (see AdvanceClock).
+    std::int64_t Clock() const;
 
     const HttpRequest& request;
     Account& account;
@@ -142,9 +150,13 @@ class GameServer {
   std::optional<std::string> DocText(const Club& club, const std::string& key) const;
   // Fills "{{baseUrl}}", "{{now-2d@20:00}}", "{{today+1d}}" in an answer's text.
   std::string Resolve(std::string text) const;
+  std::int64_t Clock() const;
 
   std::shared_ptr<const Fixtures> fixtures_;
   std::int64_t now_;
+  std::chrono::steady_clock::time_point started_ = std::chrono::steady_clock::now();
+  bool clock_runs_ = false;
+  std::int64_t clock_moved_ = 0;
   std::string base_url_;
   mutable std::mutex mutex_;
   std::vector<Account> accounts_;

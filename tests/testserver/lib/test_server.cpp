@@ -334,6 +334,7 @@ struct TestServer::Impl {
 
 TestServer::TestServer(Options options) : impl_(std::make_unique<Impl>(std::move(options))) {
   impl_->game = std::make_unique<GameServer>(impl_->options.fixture_dir, impl_->options.now_utc);
+  impl_->game->SetClockRuns(impl_->options.clock_runs);
 }
 
 TestServer::~TestServer() {
@@ -452,6 +453,9 @@ Account TestServer::DemoAccount() const {
 }
 void TestServer::ResetClubs() {
   impl_->game->ResetClubs();
+}
+void TestServer::AdvanceClock(std::int64_t seconds) {
+  impl_->game->AdvanceClock(seconds);
 }
 GameServer& TestServer::Game() {
   return *impl_->game;

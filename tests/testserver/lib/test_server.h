@@ -48,6 +48,8 @@ struct Options {
   int port = 0;                  // 0: the system picks one
   std::int64_t now_utc = 0;      // fixture dates are relative to this moment; 0: the clock at start
   bool keep_request_log = true;  // the executable, which runs for long, keeps none
+  // The club clock (upgrades) runs with real time; a test's moves only by AdvanceClock.
+  bool clock_runs = false;
 };
 
 struct Account {
@@ -90,8 +92,10 @@ class TestServer {
   void AddAccount(const Account& account);
   // The demo account as the fixtures define it.
   Account DemoAccount() const;
-  // Every account's club back to the fixtures.
+  // Every account's club back to the fixtures, and the club clock to its start.
   void ResetClubs();
+  // Moves the club clock on: running upgrades end when it passes their end.
+  void AdvanceClock(std::int64_t seconds);
 
   GameServer& Game();
 

@@ -79,7 +79,7 @@ TEST_F(ComparisonBarsTest, TheNineRowsTheirStatisticsAndTitles) {
   ObjTeamInfo user, opponent;
   user.TeamName = "Hoops";
   opponent.TeamName = "Rivals";
-  using S = repositories::gym::objects::ObjWarmUpStats;
+  using S = repositories::trainings::objects::ObjWarmUpStats;
   struct Case {
     const char* row;
     std::int32_t S::*stat;

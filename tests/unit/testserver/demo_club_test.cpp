@@ -350,9 +350,11 @@ TEST_F(DemoClubTest, GameRulesRefuseWithTheirCodes) {
       {"POST", "/v1/user/level-upgrade", "upgradeLevel=coach", 0},         // first one starts it
       {"POST", "/v1/user/level-upgrade", "upgradeLevel=coach", 130003},
       {"POST", "/v1/user/level-upgrade", "upgradeLevel=bank", 0},
-      {"POST", "/v1/user/level-upgrade", "upgradeLevel=marketing", 0},
-      {"POST", "/v1/user/level-upgrade", "upgradeLevel=fa", 140002},  // the coins went before
-      {"POST", "/v1/user/storeGemsItems", "productId=303", 0},        // 80 gems
+      {"POST", "/v1/user/level-upgrade", "upgradeLevel=marketing", 130003},  // the demo's runs
+      {"POST", "/v1/user/level-upgrade", "upgradeLevel=fa", 0},
+      {"POST", "/v1/user/buyLevelUpgrade", "upgradeLevel=marketing", 0},     // 5 gems
+      {"POST", "/v1/user/level-upgrade", "upgradeLevel=marketing", 140002},  // the coins went
+      {"POST", "/v1/user/storeGemsItems", "productId=303", 0},               // 80 gems
       {"POST", "/v1/user/storeGemsItems", "productId=303", 0},
       {"POST", "/v1/user/storeGemsItems", "productId=303", 0},
       {"POST", "/v1/user/storeGemsItems", "productId=303", 0},

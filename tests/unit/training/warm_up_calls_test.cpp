@@ -2,6 +2,8 @@
 // server: the forms sent, what the answers change, refused calls and overlapping calls.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -135,13 +137,26 @@ TEST_F(WarmUpCallsTest, ARefusedCallRunsNoCallbackAndKeepsTheSlots) {
   }
 }
 
-TEST_F(WarmUpCallsTest, ASecondOrderBeforeTheFirstAnswerTakesOverItsCallback) {
+// Each overlapping call runs its own callback once, whichever answer comes first.
+TEST_F(WarmUpCallsTest, OverlappingCallsEachRunTheirOwnCallback) {
   auto& warmUps = WarmUpsRepository::Instance();
-  std::vector<int> calls;
-  warmUps.BuyWarmUp(Order("blocks", 1), [&calls] { calls.push_back(1); });
-  warmUps.BuyWarmUp(Order("steals", 1), [&calls] { calls.push_back(2); });
-  ASSERT_TRUE(RunUntil([&calls] { return calls.size() == 2; }));
-  EXPECT_EQ(calls, (std::vector<int>{2, 2}));
+  auto& intensifiers = IntensifiersRepository::Instance();
+  ObjPostBuyIntensifiers post;
+  post.Code = "rebSpecial";
+  const std::vector<std::pair<const char*, std::function<void(std::function<void()>)>>> calls = {
+      {"order", [&](auto ok) { warmUps.BuyWarmUp(Order("blocks", 1), std::move(ok)); }},
+      {"finish", [&](auto ok) { warmUps.FinishAllCreatingWarmUps(std::move(ok)); }},
+      {"intensifier", [&](auto ok) { intensifiers.BuyIntensifier(post, std::move(ok)); }},
+  };
+  for (const auto& [name, start] : calls) {
+    std::vector<int> seen;
+    start([&seen] { seen.push_back(1); });
+    start([&seen] { seen.push_back(2); });
+    ASSERT_TRUE(RunUntil([&seen] { return seen.size() == 2; })) << name;
+    ASSERT_TRUE(Drain());
+    std::sort(seen.begin(), seen.end());
+    EXPECT_EQ(seen, (std::vector<int>{1, 2})) << name;
+  }
 }
 
 }  // namespace

@@ -16,6 +16,7 @@ using Routes = GameServer::Routes;
 
 void Accounts(Routes& routes);
 void Challenges(Routes& routes);
+void Facilities(Routes& routes);
 void GameOrder(Routes& routes);
 void Market(Routes& routes);
 void Notifications(Routes& routes);

@@ -1,5 +1,4 @@
-// Training and facilities: warm-ups, intensifiers, facility upgrades, trainings and condition
-// items.
+// Training: warm-ups, intensifiers, trainings and condition items.
 #include <algorithm>
 #include <utility>
 #include <vector>
@@ -65,63 +64,6 @@ void Training(Routes& routes) {
     }
     queue = Json{{"warmUpCreating", Json::array()}, {"gemsToEndAll", 0}, {"timeToEndAll", 0}};
     return Ok(Json::array());
-  });
-
-  // Facilities.
-  routes.Add("POST /v1/user/level-upgrade", [](Context& c) {
-    Json& levels = c.Result("GET /v1/user/level/refreshStatus");
-    std::string code = FormText(c.request.form, "upgradeLevel");
-    if (!levels.is_object() || !levels.contains(code))
-      return Reject(130004, "Action forbidden to this level");
-    Json& facility = levels[code];
-    if (facility.value("status", "NORMAL") == "IMPROVING")
-      return Reject(130003, "Level is still upgrading");
-    long long level = Member(facility, "level");
-    // The sports centre waits for the others to catch up; the others stay below it.
-    bool behind = false;
-    for (const auto& item : levels.items()) behind |= Member(item.value(), "level") < level;
-    if ((code == "stadium" && behind) || (code != "stadium" && levels.contains("stadium") &&
-                                          level >= Member(levels["stadium"], "level"))) {
-      return Reject(130001,
-                    "To improve this level, first you'll have to improve other levels. The sports "
-                    "center indicates "
-                    "which levels you've unlocked");
-    }
-    Json* config = FindByText(c.Result("GET /v1/user/allLevelsConfig"), "name", code);
-    Json* next = config ? FindBy((*config)["status"], "level", level + 1) : nullptr;
-    if (!next) return Reject(130004, "Action forbidden to this level");
-    Purse purse(Economy(c));
-    if (auto failed = purse.Pay(Member(*next, "coins"), true)) return *failed;
-    facility["status"] = "IMPROVING";
-    facility["remainingTime"] = Member(*next, "time");
-    facility["time"] = Member(*next, "time");
-    facility["ingots"] = std::max<long long>(1, Member(*next, "time") / 720);
-    return Ok(levels);
-  });
-  routes.Add("POST /v1/user/buyLevelUpgrade", [](Context& c) {
-    Json& levels = c.Result("GET /v1/user/level/refreshStatus");
-    std::string code = FormText(c.request.form, "upgradeLevel");
-    if (!levels.is_object() || !levels.contains(code) ||
-        levels[code].value("status", "NORMAL") != "IMPROVING") {
-      return Reject(130004, "Action forbidden to this level");
-    }
-    Json& facility = levels[code];
-    Purse purse(Economy(c));
-    if (auto failed = purse.Pay(Member(facility, "ingots"), false)) return *failed;
-    long long level = Member(facility, "level") + 1;
-    facility["level"] = level;
-    facility["status"] = "NORMAL";
-    facility["remainingTime"] = 0;
-    facility["ingots"] = 0;
-    if (Json* config = FindByText(c.Result("GET /v1/user/allLevelsConfig"), "name", code)) {
-      if (Json* now = FindBy((*config)["status"], "level", level))
-        facility["capacity"] = Member(*now, "capacity");
-      if (Json* next = FindBy((*config)["status"], "level", level + 1)) {
-        facility["coins"] = Member(*next, "coins");
-        facility["time"] = Member(*next, "time");
-      }
-    }
-    return Ok(levels);
   });
 
   // Training and condition items.

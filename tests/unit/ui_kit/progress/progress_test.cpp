@@ -37,13 +37,17 @@ TEST(ProgressBarPercentage, RoundsUpAndIsNotCapped) {
   struct Case {
     std::int64_t value, maximum, expected;
   };
-  for (const Case& c : std::array<Case, 7>{{{1, 3, 34},
-                                            {2, 3, 67},
-                                            {3, 44, 7},
-                                            {44, 44, 100},
-                                            {50, 44, 114},
-                                            {0, 44, 0},
-                                            {-5, 44, 0}}}) {
+  for (const Case& c : std::array<Case, 10>{{{1, 3, 34},
+                                             {2, 3, 67},
+                                             {3, 44, 7},
+                                             {44, 44, 100},
+                                             {50, 44, 114},
+                                             {0, 44, 0},
+                                             {-5, 44, 0},
+                                             // no maximum: empty, whatever the value
+                                             {5, 0, 0},
+                                             {5, -3, 0},
+                                             {0, 0, 0}}}) {
     EXPECT_EQ(ProgressBar::Percentage(c.value, c.maximum), c.expected)
         << c.value << "/" << c.maximum;
   }

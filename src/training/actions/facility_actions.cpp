@@ -1,0 +1,56 @@
+#include "training/actions/facility_actions.h"
+
+#include "engine/behaviour/registry.h"
+#include "server/loaders/server_data_repository.h"
+#include "training/server/loaders.h"
+#include "training/server/posts.h"
+#include "training/views/facilities.h"
+#include "ui_kit/header.h"
+#include "ui_kit/loading.h"
+#include "ui_kit/pop_ups.h"
+#include "ui_kit/ui_links.h"
+
+namespace Actions::facilities {
+
+using repositories::facilities::UserFacilitiesRepository;
+using repositories::facilities::objects::ObjFacilityStatus;
+
+void UpgradeFacility::ClosePopUp() {
+  if (::core::ShowPopUp* popUp = ShowPopUp.Get()) engine::DestroyImmediate(popUp);
+}
+
+void UpgradeFacility::OnClickAction() {
+  ClosePopUp();
+  repositories::ServerConexion::request::posts::ObjPostUpgradeLevel body;
+  body.UpgradeLevel = FacilityCode;
+  UserFacilitiesRepository::Instance().Upgrade(body, &UpgradeFacility::RequestOk);
+}
+
+void UpgradeFacility::RequestOk(const ObjFacilityStatus&) {
+  ::core::Loading::AddStepCompleted();
+  auto status = repositories::ServerConexion::ServerDataRepository::Make<
+      repositories::ServerConexion::ServerDataFacilitiesRefreshStatus>();
+  status->SetActionOnOk(&UpgradeFacility::ReloadView);
+  status->GetFromServer(false);
+  if (auto* header = dynamic_cast<::core::Header*>(::core::links::CurrentHeader()))
+    header->UpdateEconomy();
+}
+
+void UpgradeFacility::ReloadView() {
+  if (Views::Facilities::Facilities* screen = Views::Facilities::Facilities::Current())
+    screen->LoadAll();
+}
+
+void FinishFacilityImprovement::OnClickAction() {
+  ClosePopUp();
+  repositories::ServerConexion::request::posts::ObjPostFinishImprovementLevel body;
+  body.UpgradeLevel = FacilityCode;
+  UserFacilitiesRepository::Instance().FinishImprovement(body, &UpgradeFacility::RequestOk);
+}
+
+}  // namespace Actions::facilities
+
+ENGINE_REGISTER_BEHAVIOUR(Actions::facilities::UpgradeFacility,
+                          "Actions.facilities.UpgradeFacility")
+ENGINE_REGISTER_BEHAVIOUR(Actions::facilities::FinishFacilityImprovement,
+                          "Actions.facilities.FinishFacilityImprovement")
