@@ -65,16 +65,7 @@ const Row kRows[] = {
      SideMenu("notifications"),
      "notifications",
      "A player of yours is on fire"},
-    {"userProfile",
-     {},
-     "home",
-     SideMenu("profile"),
-     "userProfile",
-     "demo@hoopreign.example",
-     "",
-     "a 401 on the profile's team information (a blocking reload while it opens) asks for the "
-     "log-in, then the profile's own load shows it over the log-in; after the back key the scene "
-     "is \"home\" while another screen is still shown"},
+    {"userProfile", {}, "home", SideMenu("profile"), "userProfile", "demo@hoopreign.example"},
     // What those open.
     {"standingHistorical",
      {Click("RegularSeasonCard")},
@@ -132,11 +123,7 @@ const Row kRows[] = {
      "challenges",
      {Click("Multiplayer/Search")},
      "challengesMultiplayerSearch",
-     "Granite Giants",
-     "",
-     "a 401 on one of the search's requests (intensifiers) asks for the log-in, then the search "
-     "screen's forced load shows it over the log-in; after the back key the scene is "
-     "\"challenges\" while the search screen is still shown"},
+     "Granite Giants"},
     {"battleWizard", SideMenu("battles"), "battles", kWizard, "matchSettings", "A. Haddad"},
     {"battleWizardMatchStep", SideMenu("battles"), "battles",
      Then(kWizard, {Click("Canvas/View/Tabs/TabMatch")}), "matchSettings", "Motivational speech"},
@@ -293,6 +280,7 @@ class SweepTest : public ScreenWalkTest, public ::testing::WithParamInterface<Ro
     if (*row.over != '\0') {
       EXPECT_NE(ui.Find(row.over), nullptr) << row.over << " not open";
     }
+    EXPECT_TRUE(InStep(row.over)) << StepText();
     EXPECT_FALSE(core::Loading::IsOpen());
     EXPECT_EQ(ErrorPopUpsOpen(), std::vector<int>{});
     EXPECT_TRUE(RunUntil([&] { return ScreenShows(row.drawn); }, std::chrono::seconds(3)))
@@ -304,6 +292,7 @@ class SweepTest : public ScreenWalkTest, public ::testing::WithParamInterface<Ro
     ui.PressBack();
     EXPECT_TRUE(Quiet());
     EXPECT_EQ(Scene(), row.from);
+    EXPECT_TRUE(InStep()) << StepText();
   }
 };
 
@@ -363,8 +352,10 @@ TEST_P(SweepTest, EveryRequestAnsweredBadly) {
       if (bad == Bad::Refused401 &&
           (RunUntil([] { return Scene() == "login"; }, milliseconds(1500)))) {
         Quiet();
+        EXPECT_TRUE(InStep()) << StepText();
         continue;
       }
+      EXPECT_TRUE(InStep(row.over)) << StepText();
       // The screen opened, or the road stayed where it was.
       if (Shown(row)) {
         Back(row);

@@ -7,9 +7,11 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
+#include "engine/core/text.h"
 #include "engine/core/uncaught.h"
 #include "engine/time/time.h"
 #include "engine/ui/components.h"
@@ -134,6 +136,37 @@ class ScreenWalkTest : public ClientRoadTest {
     for (const std::string& text : ScreenTexts())
       if (text.find(fragment) != std::string::npos) return true;
     return false;
+  }
+  // The screens shown under the canvas, each by the template it came from.
+  static std::vector<std::string> ShownScreens() {
+    std::vector<std::string> shown;
+    engine::Object* canvas = core::links::ScreenCanvas();
+    for (int i = 0; canvas != nullptr && i < canvas->ChildCount(); ++i) {
+      const engine::Object& o = *canvas->GetChild(i);
+      if (o.ActiveInHierarchy() && o.GetBehaviour<core::ViewBase>() != nullptr)
+        shown.push_back(o.TemplatePath());
+    }
+    return shown;
+  }
+  // Whether the scene name and what is shown agree: the current screen, made from the scene's
+  // template, and nothing else but the screen `over` it, when one is named.
+  static bool InStep(const std::string& over = "") {
+    std::vector<std::string> shown = ShownScreens();
+    const core::ViewBase* view = core::links::CurrentView();
+    const auto from = [](const std::string& path, const std::string& name) {
+      const std::string tail = "/" + name;
+      return path.size() >= tail.size() &&
+             engine::EqualsIgnoreCase(std::string_view(path).substr(path.size() - tail.size()),
+                                      tail);
+    };
+    if (!over.empty())
+      std::erase_if(shown, [&](const std::string& path) { return from(path, over); });
+    return shown.size() == 1 && from(shown[0], Scene()) && view != nullptr &&
+           (&view->GetObject() == core::SceneHelper::GetCurrentSceneView() || !over.empty());
+  }
+  // What a failed InStep shows.
+  static std::string StepText() {
+    return "scene " + Scene() + ", shown: " + ::testing::PrintToString(ShownScreens());
   }
   // Whether the element is there and shows a text that is not empty.
   bool ShowsText(const std::string& path) const {

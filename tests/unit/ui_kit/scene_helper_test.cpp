@@ -7,6 +7,7 @@
 
 #include "app_core/app.h"
 #include "app_core/system_references/system_references.h"
+#include "engine/behaviour/registry.h"
 #include "engine/resource/template.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/factory.h"
@@ -25,6 +26,16 @@ using core::SceneHelper;
 using kit_test::CountingScreen;
 
 namespace {
+
+// A screen whose filling asks for another screen, as the error policy does on a 401.
+class RedirectingScreen : public core::ViewBase {
+ public:
+  std::string Next;
+  ENGINE_FIELDS_WITH_BASE(core::ViewBase, Next)
+
+ protected:
+  void OnEnableView() override { SceneHelper::LoadScene(Next); }
+};
 
 class SceneHelperTest : public kit_test::KitTest {
  protected:
@@ -52,6 +63,40 @@ TEST_F(SceneHelperTest, BackStackFollowsTheWorkedExample) {
   EXPECT_EQ(Scene(), "home");
   EXPECT_TRUE(GoBack::Scenes().empty());
   EXPECT_EQ(SceneHelper::CurrentTab, 0);
+}
+
+TEST_F(SceneHelperTest, AScreenAskedForWhileAnotherOpensComesOnceThatOneStands) {
+  AddScreen("home");
+  AddScreen("login");
+  core::links::ScreenTemplates().push_back(
+      engine::Templates::FromText("tests/profile", R"({"name": "profile", "rect": {"stretch": true},
+        "components": [{"type": "tests.RedirectingScreen", "fields": {"Next": "login"}}]})"));
+  // The screens shown under the canvas, by their templates.
+  auto shown = [] {
+    std::vector<std::string> out;
+    engine::Object* canvas = core::links::ScreenCanvas();
+    for (int i = 0; i < canvas->ChildCount(); ++i)
+      if (canvas->GetChild(i)->ActiveInHierarchy())
+        out.push_back(canvas->GetChild(i)->TemplatePath());
+    return out;
+  };
+  Open("home");
+  Open("profile");
+  EXPECT_EQ(Scene(), "login");
+  EXPECT_EQ(shown(), std::vector<std::string>{"tests/login"});
+  EXPECT_EQ(SceneHelper::GetCurrentSceneView()->TemplatePath(), "tests/login");
+  EXPECT_EQ(&core::links::CurrentView()->GetObject(), SceneHelper::GetCurrentSceneView());
+  EXPECT_EQ(GoBack::Scenes(), (std::vector<std::string>{"home", "profile"}));
+  EXPECT_EQ(Screens(), (std::vector<std::string>{"home", "profile", "login"}));
+
+  GoBack::Go();
+  ui.Frames(1);
+  EXPECT_EQ(Scene(), "profile");
+  EXPECT_EQ(shown(), std::vector<std::string>{"tests/profile"});
+  GoBack::Go();
+  ui.Frames(1);
+  EXPECT_EQ(Scene(), "home");
+  EXPECT_EQ(shown(), std::vector<std::string>{"tests/home"});
 }
 
 TEST_F(SceneHelperTest, ScenesNeverRecordedAndCustomBackAction) {
@@ -190,3 +235,5 @@ TEST_F(SceneHelperTest, SettingsScreenTitlesItsPanels) {
 }
 
 }  // namespace
+
+ENGINE_REGISTER_BEHAVIOUR(RedirectingScreen, "tests.RedirectingScreen")
