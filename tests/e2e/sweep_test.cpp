@@ -14,6 +14,8 @@
 #include <utility>
 #include <vector>
 
+#include "app_core/app.h"
+#include "support/screen_texts.h"
 #include "support/screen_walk_fixture.h"
 #include "test_server.h"
 #include "ui_kit/loading.h"
@@ -33,6 +35,9 @@ struct Row {
   // Not empty: the element that is the screen, for one shown over the screen before.
   const char* over = "";
   const char* skip = "";  // not empty: why the row cannot pass yet
+  // Not empty: a store slot the road changes. Before each case the server's clubs are the demo's
+  // again and the slot is emptied, so the screen before reads the demo's data anew.
+  const char* reload = "";
 };
 
 // Every screen reachable from home. The road to a screen shown inside another (a tab, a step)
@@ -43,6 +48,8 @@ const std::vector<WalkStep> kPlayerCard{Click("GoPlayerCardAction")};
 const std::vector<WalkStep> kBoxScore{Click("PreviousMatch")};
 const std::vector<WalkStep> kWizard{Click("BattleCard")};
 const std::vector<WalkStep> kTrainings{Click("GymCard"), Click("GoDailyTrainings")};
+const std::vector<WalkStep> kOnePlayerMap{Click("BattlesCard"), Click("Play")};
+const std::vector<WalkStep> kOnePlayerCountry = Then(kOnePlayerMap, {Click("CountryLeft/Button")});
 
 const Row kRows[] = {
     // The home's cards, the footer and the header.
@@ -213,6 +220,42 @@ const Row kRows[] = {
      {Click("TrainingsGrid/TrainingCard")},
      "applyTrainings",
      "Trained today"},
+    {"challengesOnePlayerCountry",
+     kOnePlayerMap,
+     "challengesOnePlayerMap",
+     {Click("CountryLeft/Button")},
+     "challengesOnePlayerCountry",
+     "SP Select 1"},
+    {"challengesOnePlayerWizard",
+     kOnePlayerCountry,
+     "challengesOnePlayerCountry",
+     {Click("City/Button")},
+     "matchSettings",
+     "A. Haddad"},
+    {"challengesRevenge",
+     Then(kChallenges, {Click("History")}),
+     "challengesHistory",
+     {Click("RevengeButtonContainer")},
+     "challengesRevenge",
+     "Granite Giants"},
+    {"settings", {}, "home", SideMenu("settings"), "settings", "Notifications"},
+    {"notificationsSetup",
+     SideMenu("settings"),
+     "settings",
+     {Click("Panel/Notifications")},
+     "notificationsSetup",
+     "Revenges available"},
+    // Opening it marks it as read: the list changes.
+    {.name = "notificationOpened",
+     .to = SideMenu("notifications"),
+     .from = "notifications",
+     .open = {Click("Items/Notification")},
+     .scene = "notifications",
+     .drawn = "Luka Fischer",
+     .over = "playerCard",
+     .reload = "NotificationsUnRead"},
+    // No button leads to it: the game asks for it by name.
+    {"startGame", {}, "home", {Load("startGame")}, "startGame", "Play"},
 };
 
 void PrintTo(const Row& row, std::ostream* out) {
@@ -290,6 +333,10 @@ class SweepTest : public ScreenWalkTest, public ::testing::WithParamInterface<Ro
 
   // From home (the client may be anywhere) to the screen before.
   void ToFrom(const Row& row) {
+    if (*row.reload != '\0') {
+      server_.ResetClubs();
+      core::App::SetSlot(row.reload, nullptr);
+    }
     if (Scene() != "home") {
       core::SceneHelper::LoadScene("home");
       ASSERT_TRUE(Quiet());
@@ -361,7 +408,7 @@ TEST_P(SweepTest, EveryRequestAnsweredBadly) {
       server_.ClearRequests();
       // A fresh client's cache: every answer is asked of the server.
       repositories::ServerConexion::CacheServerData::Instance().Clear();
-      ASSERT_TRUE(ui.Click(row.open.back().click));
+      ASSERT_TRUE(Begin(row.open.back()));
       const auto asked = std::chrono::steady_clock::now();
       EXPECT_TRUE(RunUntil([&] { return !RequestsTo(request.path).empty(); }, kTimeOut))
           << "not asked again";
@@ -395,6 +442,9 @@ TEST_P(SweepTest, EveryRequestAnsweredBadly) {
         EXPECT_EQ(Scene(), row.from);
       }
       // A normal answer now draws the screen.
+      if (*row.reload != '\0') {
+        ASSERT_NO_FATAL_FAILURE(ToFrom(row));
+      }
       ASSERT_NO_FATAL_FAILURE(ToMainButton(row));
       ASSERT_TRUE(Do(row.open.back()));
       ASSERT_NO_FATAL_FAILURE(ExpectDrawn(row, "normal answer after the bad one"));
@@ -404,5 +454,45 @@ TEST_P(SweepTest, EveryRequestAnsweredBadly) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, SweepTest, ::testing::ValuesIn(kRows), NameOfRow);
+
+// The rows of these names.
+std::vector<Row> RowsNamed(const std::set<std::string>& names) {
+  std::vector<Row> rows;
+  for (const Row& row : kRows)
+    if (names.count(row.name) != 0) rows.push_back(row);
+  return rows;
+}
+
+// Screens that no other test reads in Spanish, reached by their rows' roads: every label reads
+// in the player's language, in English and in Spanish.
+class SweepLanguagesTest : public SweepTest {};
+
+TEST_P(SweepLanguagesTest, ReadsInEnglishAndSpanish) {
+  const Row& row = GetParam();
+  BootToHome();
+  for (const char* language : {"en", "es"}) {
+    SCOPED_TRACE(language);
+    screen_texts::UseLanguage(language);
+    ASSERT_NO_FATAL_FAILURE(ToFrom(row));
+    ASSERT_TRUE(Walk(row.open));
+    // The demo data's text is the English one.
+    if (std::string(language) == "en") {
+      ASSERT_NO_FATAL_FAILURE(ExpectDrawn(row, "demo data"));
+    } else {
+      EXPECT_TRUE(Shown(row)) << StepText();
+      EXPECT_EQ(ErrorPopUpsOpen(), std::vector<int>{});
+    }
+    EXPECT_TRUE(screen_texts::ReadsInLanguage());
+    ASSERT_TRUE(UiDriver::Screenshot(std::string("sweep_") + row.name + "_" + language + ".png"));
+    Back(row);
+  }
+  core::App::UserLanguage = "en";
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, SweepLanguagesTest,
+                         ::testing::ValuesIn(RowsNamed({"challengesOnePlayerWizard",
+                                                        "challengesRevenge", "notificationsSetup",
+                                                        "notificationOpened"})),
+                         NameOfRow);
 
 }  // namespace

@@ -24,16 +24,21 @@
 #include "ui_kit/ui_links.h"
 #include "ui_kit/view_base.h"
 
-// One thing a player does on the way to a screen: a click by path, or some frames of waiting.
+// One thing a player does on the way to a screen: a click by path, or some frames of waiting;
+// or what the game does for a screen no button leads to: the request of its scene.
 struct WalkStep {
   std::string click;
   int frames = 0;
+  std::string scene;
 };
 inline WalkStep Click(std::string path) {
-  return {std::move(path), 0};
+  return {std::move(path), 0, ""};
 }
 inline WalkStep Wait(int frames) {
-  return {"", frames};
+  return {"", frames, ""};
+}
+inline WalkStep Load(std::string scene) {
+  return {"", 0, std::move(scene)};
 }
 // The side menu's entry of that key, from any screen with the header's menu icon.
 inline std::vector<WalkStep> SideMenu(const std::string& key) {
@@ -83,14 +88,23 @@ class ScreenWalkTest : public ClientRoadTest {
     ui.Frames(3);
     return quiet;
   }
-  // One step, then quiet; false when its element is not there.
-  bool Do(const WalkStep& step) {
+  // One step, without waiting for what it starts; false when its element is not there.
+  bool Begin(const WalkStep& step) {
+    if (!step.scene.empty()) {
+      core::SceneHelper::LoadScene(step.scene);
+      ui.Frames(1);
+      return true;
+    }
     if (step.click.empty()) {
       ui.Frames(step.frames);
       return true;
     }
-    if (!ui.Click(step.click)) return false;
-    Quiet();
+    return ui.Click(step.click);
+  }
+  // One step, then quiet after a click or a request.
+  bool Do(const WalkStep& step) {
+    if (!Begin(step)) return false;
+    if (!step.click.empty() || !step.scene.empty()) Quiet();
     return true;
   }
   bool Walk(const std::vector<WalkStep>& steps) {
