@@ -6,12 +6,15 @@
 #include <vector>
 
 #include "app_core/app.h"
+#include "app_core/repository_base.h"
 #include "app_core/system_references/system_references.h"
 #include "engine/behaviour/registry.h"
+#include "engine/core/uncaught.h"
 #include "engine/resource/template.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/factory.h"
 #include "engine/ui/rect_transform.h"
+#include "server/loaders/server_error_policy.h"
 #include "support/kit_fixture.h"
 #include "ui_kit/canvas_helper.h"
 #include "ui_kit/go_back.h"
@@ -35,6 +38,17 @@ class RedirectingScreen : public core::ViewBase {
 
  protected:
   void OnEnableView() override { SceneHelper::LoadScene(Next); }
+};
+
+// A repository over the roster, which the screen below reads while it fills itself.
+class RosterReader : public repositories::RepositoryBase<RosterReader> {
+ public:
+  RosterReader() { DependsOn({"Roster"}); }
+};
+
+class RosterScreen : public core::ViewBase {
+ protected:
+  void OnEnableView() override { RosterReader::Instance(); }
 };
 
 class SceneHelperTest : public kit_test::KitTest {
@@ -97,6 +111,51 @@ TEST_F(SceneHelperTest, AScreenAskedForWhileAnotherOpensComesOnceThatOneStands) 
   ui.Frames(1);
   EXPECT_EQ(Scene(), "home");
   EXPECT_EQ(shown(), std::vector<std::string>{"tests/home"});
+}
+
+// The roster is missing and its reload fails: the screen opens as far as it got, the overlay
+// closes, one error pop-up tells the player, nothing escapes into the frame, and the back key
+// answers.
+TEST_F(SceneHelperTest, AScreenWhoseDataCannotBeReloadedOpensWithOnePopUp) {
+  AddScreen("home");
+  core::links::ScreenTemplates().push_back(
+      engine::Templates::FromText("tests/roster", R"({"name": "roster", "rect": {"stretch": true},
+        "components": [{"type": "tests.RosterScreen"}]})"));
+  struct Case {
+    const char* reload;  // how the reload ends
+    bool ownPopUp;       // the failed request showed its pop-up
+    int popUp;           // the one pop-up shown, by code
+  };
+  for (const Case c : {Case{"refused", true, 500}, Case{"timed out", false, 0}}) {
+    SCOPED_TRACE(c.reload);
+    repositories::SlotReloaders::Register("Roster", [c] {
+      if (c.ownPopUp)
+        repositories::ServerConexion::ServerErrorPolicy::Current().DefaultRequestKo(
+            {500, "boom", "/v1/user/roster"});
+    });
+    int escaped = 0;
+    engine::UncaughtHandler previous = engine::SetUncaughtHandler(nullptr);
+    engine::SetUncaughtHandler([&](std::exception_ptr) { ++escaped; });
+    core::App::Roster = nullptr;
+    Open("home");
+    core::Loading::Open(1);
+    Open("roster");
+    ui.Frames(2);
+    engine::SetUncaughtHandler(previous);
+    EXPECT_EQ(escaped, 0);
+    EXPECT_EQ(Scene(), "roster");
+    EXPECT_FALSE(core::Loading::IsOpen());
+    std::vector<std::string> popUps;
+    for (engine::Object* root : engine::Roots())
+      if (root->Name().rfind("Error-", 0) == 0) popUps.push_back(root->Name());
+    EXPECT_EQ(popUps, std::vector<std::string>{"Error-" + std::to_string(c.popUp)});
+    for (engine::Object* root : engine::Roots())
+      if (root->Name().rfind("Error-", 0) == 0) engine::Destroy(root);
+    GoBack::Go();
+    ui.Frames(1);
+    EXPECT_EQ(Scene(), "home");
+  }
+  repositories::SlotReloaders::Unregister("Roster");
 }
 
 TEST_F(SceneHelperTest, ScenesNeverRecordedAndCustomBackAction) {
@@ -237,3 +296,4 @@ TEST_F(SceneHelperTest, SettingsScreenTitlesItsPanels) {
 }  // namespace
 
 ENGINE_REGISTER_BEHAVIOUR(RedirectingScreen, "tests.RedirectingScreen")
+ENGINE_REGISTER_BEHAVIOUR(RosterScreen, "tests.RosterScreen")
