@@ -23,9 +23,10 @@
 //
 // When the slots are still missing after the one reload (the blocking request failed, timed
 // out, was tolerated or went asynchronous), Instance raises
-// core::exceptions::DependencesNotLoadedException: callers never read an empty slot, the
-// access never waits for more, and the frame's guard catches and logs it (a failed reload
-// request has already shown its error pop-up). The next access checks, and reloads, again.
+// core::exceptions::DependencesNotLoadedException: callers never read an empty slot and the
+// access never waits for more. A screen filling itself catches it (ViewBase: the overlay closes,
+// one error pop-up, the failed reload's own when it showed one); anywhere else the frame's guard
+// does the same. The next access checks, and reloads, again.
 namespace repositories {
 
 // Blocking reload of one store slot by its exact name. The server-data loaders register one

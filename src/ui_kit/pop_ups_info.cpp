@@ -1,5 +1,8 @@
 #include "ui_kit/pop_ups_info.h"
 
+#include <string>
+#include <utility>
+
 #include "app_core/configs/prefabs.h"
 #include "app_core/dont_destroy_for_request.h"
 #include "engine/behaviour/registry.h"
@@ -17,6 +20,10 @@ void ShowPopUpInfo::RenamePopUpTitle(std::string key) {
 }
 
 void ShowPopUpInfo::Open(std::string_view key, std::function<void()> callback) {
+  OpenText(links::Translate(key, true), std::move(callback));
+}
+
+void ShowPopUpInfo::OpenText(std::string_view text, std::function<void()> callback) {
   core::ShowPopUp* popUp = _showPopUp.Get();
   engine::TemplateRef source = links::RegistryTemplate("GeneralTextContent");
   if (popUp == nullptr || !source) {
@@ -32,9 +39,9 @@ void ShowPopUpInfo::Open(std::string_view key, std::function<void()> callback) {
           content
               ? content->FindDeepChild(configs::Prefabs::GameOrderForMatchInfoConent::MessageText)
               : nullptr)) {
-    label->SetText(links::Translate(key, true));
+    label->SetText(std::string(text));
   } else if (engine::Label* any = LabelOf(content)) {
-    any->SetText(links::Translate(key, true));
+    any->SetText(std::string(text));
   }
   popUp->Open(content);
   if (callback) callback();

@@ -16,6 +16,9 @@ class ShowPopUpInfo : public SceneAgentBase {
  public:
   void RenamePopUpTitle(std::string key);
   void Open(std::string_view key, std::function<void()> callback = {});
+  // The same pop-up with a text that is shown as it is: one already in the player's language,
+  // which no text key names.
+  void OpenText(std::string_view text, std::function<void()> callback = {});
   core::ShowPopUp* GetShowPopUp() const { return _showPopUp.Get(); }
 
  protected:

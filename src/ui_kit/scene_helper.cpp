@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <typeindex>
 #include <typeinfo>
+#include <utility>
 
 #include "app_core/configs/scenes.h"
 #include "app_core/dont_destroy_for_request.h"
@@ -48,6 +49,7 @@ void SetMenuIcon() {
 }  // namespace
 
 void SceneHelper::LoadScene(const std::string& sceneName, bool force) {
+  if (Hold({sceneName, force, false})) return;
   // A repeat of the request under way changes nothing, the back key included.
   if (!force && _sceneToBeLoaded && *_sceneToBeLoaded == sceneName) return;
   ViewBase::SceneLoaded = false;
@@ -57,6 +59,7 @@ void SceneHelper::LoadScene(const std::string& sceneName, bool force) {
 }
 
 void SceneHelper::GoBackScene(const std::string& sceneName, bool force) {
+  if (Hold({sceneName, force, true})) return;
   // Cleared as a forward request does, so a back press while the target still loads over
   // several frames is not taken as another step back.
   ViewBase::SceneLoaded = false;
@@ -64,7 +67,34 @@ void SceneHelper::GoBackScene(const std::string& sceneName, bool force) {
   SetScene(sceneName, force);
 }
 
+bool SceneHelper::Hold(Request request) {
+  // Started now, the new screen would open under the one still opening, and the scene name
+  // would follow whichever finished last.
+  if (!_opening) return false;
+  _held = std::move(request);
+  return true;
+}
+
 void SceneHelper::SetScene(const std::string& sceneName, bool force) {
+  _opening = true;
+  try {
+    ShowScene(sceneName, force);
+  } catch (...) {
+    _opening = false;
+    _held.reset();
+    throw;
+  }
+  _opening = false;
+  std::optional<Request> held = std::exchange(_held, std::nullopt);
+  if (!held) return;
+  if (held->back) {
+    GoBackScene(held->scene, held->force);
+  } else {
+    LoadScene(held->scene, held->force);
+  }
+}
+
+void SceneHelper::ShowScene(const std::string& sceneName, bool force) {
   _sceneToBeLoaded = sceneName;
   if (!force && _prefabLoaded && CurrentSceneName() == sceneName && *_prefabLoaded == sceneName) {
     // Going back to a fresh copy of the same screen (a forced reload): the parked copy
@@ -201,6 +231,8 @@ void SceneHelper::LoadFromScene(const std::string& sceneName) {
 
 void SceneHelper::Reset() {
   CurrentTab = 0;
+  _opening = false;
+  _held.reset();
   _sceneToBeLoaded.reset();
   _prefabLoaded.reset();
   _prefabSceneNodeLoaded.Reset();

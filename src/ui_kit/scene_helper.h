@@ -19,6 +19,8 @@
 // navigation only), from its template (the registry's screen list, ignoring case, then the
 // resource "scenesPrefab/" + name) or as the engine scene of that name. A repeated request for
 // the scene already requested is ignored and leaves everything as it was, the back key included.
+// A request made while a screen is opening (its filling failed and the error policy asks for the
+// log-in, say) is held and runs once that screen stands; of several, the last.
 namespace core {
 
 class SceneHelper : public SceneAgentBase {
@@ -51,12 +53,21 @@ class SceneHelper : public SceneAgentBase {
   static void Reset();
 
  private:
+  struct Request {
+    std::string scene;
+    bool force = false;
+    bool back = false;
+  };
+  static bool Hold(Request request);
+  static void ShowScene(const std::string& sceneName, bool force);
   static void RefuseUnknownScene(const std::string& sceneName);
   static void ShowParked(const std::string& sceneName, engine::Object* view);
 
   static inline std::optional<std::string> _sceneToBeLoaded;
   static inline std::optional<std::string> _prefabLoaded;
   static inline engine::Handle<engine::Object> _prefabSceneNodeLoaded;
+  static inline bool _opening = false;
+  static inline std::optional<Request> _held;
 };
 
 // Carrier of one engine-scene load; survives the scene change and completes the overlay's step.

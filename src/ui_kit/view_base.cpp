@@ -6,6 +6,7 @@
 #include "app_core/configs/custom_action_buttons.h"
 #include "app_core/configs/scenes.h"
 #include "app_core/configs/view_names.h"
+#include "app_core/exceptions/exceptions.h"
 #include "app_core/language/load_language.h"
 #include "app_core/system_references/system_references.h"
 #include "engine/behaviour/registry.h"
@@ -15,7 +16,9 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_system.h"
 #include "ui_kit/canvas_helper.h"
+#include "ui_kit/errors/errors_manager.h"
 #include "ui_kit/go_back.h"
+#include "ui_kit/loading.h"
 #include "ui_kit/menus/button_loaders.h"
 #include "ui_kit/reload_data.h"
 #include "ui_kit/scene_helper.h"
@@ -104,6 +107,15 @@ void ViewBase::OpenView() {
     SafeArea();
     try {
       LoadView();
+    } catch (const exceptions::DependencesNotLoadedException& e) {
+      // Data the screen reads is missing and its reload failed: the screen stays as far as it
+      // got, the loading ends, and the player is told once (the failed request's own pop-up
+      // when it showed one). Nothing is left for the frame to catch.
+      engine::LogWarning("screen " + GetObject().Name() +
+                         " opened without its data: " + e.Detail());
+      LoadingOverlayPrefab::Close();
+      if (!repositories::ServerConexion::ErrorPopUpLauncher::IsOpen())
+        repositories::ServerConexion::ErrorPopUpLauncher::Open({0, e.what(), ""}, e);
     } catch (...) {
       // A screen that failed to fill itself is still the screen shown: the back key answers.
       SceneLoaded = true;

@@ -7,11 +7,14 @@
 
 #include "app_core/analytics/analytics_events.h"
 #include "app_core/app.h"
+#include "engine/core/log.h"
+#include "engine/json/json.h"
 #include "engine/render/ui_renderer.h"
 #include "server/errors/errors_repository.h"
 #include "support/kit_fixture.h"
 #include "ui_kit/errors/errors_manager.h"
 #include "ui_kit/scene_helper.h"
+#include "ui_kit/ui_links.h"
 
 using repositories::ServerConexion::ErrorsManager;
 using repositories::ServerConexion::ObjError;
@@ -119,8 +122,11 @@ TEST_F(ErrorPolicyTest, ChecksCodesAndOutcomes) {
     SCOPED_TRACE(std::to_string(c.error.Code) + " in context " +
                  std::to_string(static_cast<int>(c.context)));
     analytics->records.clear();
+    engine::LogCapture log;
     const bool went_on = Fail(c.context, c.error);
     ui.Frames(2);
+    // The table's message is shown as it is: it is no text key.
+    EXPECT_FALSE(log.Contains("Is Missing")) << ::testing::PrintToString(log.Lines());
     EXPECT_EQ(Events(configs::AnalyticsEvents::ServerExceptions::Action).size(),
               c.reported ? 1u : 0u);
     EXPECT_EQ(went_on, c.callback);
@@ -144,6 +150,19 @@ TEST_F(ErrorPolicyTest, ChecksCodesAndOutcomes) {
       ui.Frames(1);
     }
   }
+}
+
+// A table message that happens to read like a text key is still shown as it is, not as that
+// key's text.
+TEST_F(ErrorPolicyTest, ErrorMessageIsNeverLookedUpAsAKey) {
+  repositories::ServerConexion::ErrorsRepository::Instance();
+  core::App::ErrorList = engine::json::ParseOrThrow(
+      R"({"0": {"en": "NegotiationsEmpty", "es": "NegotiationsEmpty"}})");
+  ServerErrorPolicy::Current().DefaultRequestKo({500, "boom", "/v1/team"});
+  ui.Frames(2);
+  EXPECT_EQ(ui.Read("GeneralPopUp/Window/PopupContent/GeneralTextContent/MessageText"),
+            "NegotiationsEmpty");
+  EXPECT_EQ(core::links::Translate("NegotiationsEmpty"), "There are no negotiations");
 }
 
 TEST_F(ErrorPolicyTest, SpanishErrorPopUp) {

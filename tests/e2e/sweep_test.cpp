@@ -14,6 +14,8 @@
 #include <utility>
 #include <vector>
 
+#include "app_core/app.h"
+#include "support/screen_texts.h"
 #include "support/screen_walk_fixture.h"
 #include "test_server.h"
 #include "ui_kit/loading.h"
@@ -36,6 +38,9 @@ struct Row {
   // Reads store slots kept once loaded (a blocking reload at the first showing only): a later
   // showing asks nothing, so only the demo data is checked.
   bool storeRead = false;
+  // Not empty: a store slot the road changes. Before each case the server's clubs are the demo's
+  // again and the slot is emptied, so the screen before reads the demo's data anew.
+  const char* reload = "";
 };
 
 // Every screen reachable from home. The road to a screen shown inside another (a tab, a step)
@@ -50,6 +55,8 @@ const std::vector<WalkStep> kTrainings{Click("GymCard"), Click("GoDailyTrainings
 constexpr const char* kPopUpOverScreen =
     "a pop-up over its screen: the walk reads only the screen's tree, and the back key leaves "
     "the screen";
+const std::vector<WalkStep> kOnePlayerMap{Click("BattlesCard"), Click("Play")};
+const std::vector<WalkStep> kOnePlayerCountry = Then(kOnePlayerMap, {Click("CountryLeft/Button")});
 
 const Row kRows[] = {
     // The home's cards, the footer and the header.
@@ -73,16 +80,7 @@ const Row kRows[] = {
      SideMenu("notifications"),
      "notifications",
      "A player of yours is on fire"},
-    {"userProfile",
-     {},
-     "home",
-     SideMenu("profile"),
-     "userProfile",
-     "demo@hoopreign.example",
-     "",
-     "a 401 on the profile's team information (a blocking reload while it opens) asks for the "
-     "log-in, then the profile's own load shows it over the log-in; after the back key the scene "
-     "is \"home\" while another screen is still shown"},
+    {"userProfile", {}, "home", SideMenu("profile"), "userProfile", "demo@hoopreign.example"},
     // What those open.
     {"standingHistorical",
      {Click("RegularSeasonCard")},
@@ -172,11 +170,7 @@ const Row kRows[] = {
      "challenges",
      {Click("Multiplayer/Search")},
      "challengesMultiplayerSearch",
-     "Granite Giants",
-     "",
-     "a 401 on one of the search's requests (intensifiers) asks for the log-in, then the search "
-     "screen's forced load shows it over the log-in; after the back key the scene is "
-     "\"challenges\" while the search screen is still shown"},
+     "Granite Giants"},
     {"battleWizard", SideMenu("battles"), "battles", kWizard, "matchSettings", "A. Haddad"},
     {"battleWizardMatchStep", SideMenu("battles"), "battles",
      Then(kWizard, {Click("Canvas/View/Tabs/TabMatch")}), "matchSettings", "Motivational speech"},
@@ -279,6 +273,42 @@ const Row kRows[] = {
      "Number of scouts",
      "FacilitiesUpgradeBlock",
      kPopUpOverScreen},
+    {"challengesOnePlayerCountry",
+     kOnePlayerMap,
+     "challengesOnePlayerMap",
+     {Click("CountryLeft/Button")},
+     "challengesOnePlayerCountry",
+     "SP Select 1"},
+    {"challengesOnePlayerWizard",
+     kOnePlayerCountry,
+     "challengesOnePlayerCountry",
+     {Click("City/Button")},
+     "matchSettings",
+     "A. Haddad"},
+    {"challengesRevenge",
+     Then(kChallenges, {Click("History")}),
+     "challengesHistory",
+     {Click("RevengeButtonContainer")},
+     "challengesRevenge",
+     "Granite Giants"},
+    {"settings", {}, "home", SideMenu("settings"), "settings", "Notifications"},
+    {"notificationsSetup",
+     SideMenu("settings"),
+     "settings",
+     {Click("Panel/Notifications")},
+     "notificationsSetup",
+     "Revenges available"},
+    // Opening it marks it as read: the list changes.
+    {.name = "notificationOpened",
+     .to = SideMenu("notifications"),
+     .from = "notifications",
+     .open = {Click("Items/Notification")},
+     .scene = "notifications",
+     .drawn = "Luka Fischer",
+     .over = "playerCard",
+     .reload = "NotificationsUnRead"},
+    // No button leads to it: the game asks for it by name.
+    {"startGame", {}, "home", {Load("startGame")}, "startGame", "Play"},
 };
 
 void PrintTo(const Row& row, std::ostream* out) {
@@ -356,6 +386,10 @@ class SweepTest : public ScreenWalkTest, public ::testing::WithParamInterface<Ro
 
   // From home (the client may be anywhere) to the screen before.
   void ToFrom(const Row& row) {
+    if (*row.reload != '\0') {
+      server_.ResetClubs();
+      core::App::SetSlot(row.reload, nullptr);
+    }
     if (Scene() != "home") {
       core::SceneHelper::LoadScene("home");
       ASSERT_TRUE(Quiet());
@@ -378,6 +412,7 @@ class SweepTest : public ScreenWalkTest, public ::testing::WithParamInterface<Ro
     if (*row.over != '\0') {
       EXPECT_NE(ui.Find(row.over), nullptr) << row.over << " not open";
     }
+    EXPECT_TRUE(InStep(row.over)) << StepText();
     EXPECT_FALSE(core::Loading::IsOpen());
     EXPECT_EQ(ErrorPopUpsOpen(), std::vector<int>{});
     EXPECT_TRUE(RunUntil([&] { return ScreenShows(row.drawn); }, std::chrono::seconds(3)))
@@ -389,6 +424,7 @@ class SweepTest : public ScreenWalkTest, public ::testing::WithParamInterface<Ro
     ui.PressBack();
     EXPECT_TRUE(Quiet());
     EXPECT_EQ(Scene(), row.from);
+    EXPECT_TRUE(InStep()) << StepText();
   }
 };
 
@@ -428,7 +464,7 @@ TEST_P(SweepTest, EveryRequestAnsweredBadly) {
       server_.ClearRequests();
       // A fresh client's cache: every answer is asked of the server.
       repositories::ServerConexion::CacheServerData::Instance().Clear();
-      ASSERT_TRUE(ui.Click(row.open.back().click));
+      ASSERT_TRUE(Begin(row.open.back()));
       const auto asked = std::chrono::steady_clock::now();
       EXPECT_TRUE(RunUntil([&] { return !RequestsTo(request.path).empty(); }, kTimeOut))
           << "not asked again";
@@ -451,8 +487,10 @@ TEST_P(SweepTest, EveryRequestAnsweredBadly) {
       if (bad == Bad::Refused401 &&
           (RunUntil([] { return Scene() == "login"; }, milliseconds(1500)))) {
         Quiet();
+        EXPECT_TRUE(InStep()) << StepText();
         continue;
       }
+      EXPECT_TRUE(InStep(row.over)) << StepText();
       // The screen opened, or the road stayed where it was.
       if (Shown(row)) {
         Back(row);
@@ -460,6 +498,9 @@ TEST_P(SweepTest, EveryRequestAnsweredBadly) {
         EXPECT_EQ(Scene(), row.from);
       }
       // A normal answer now draws the screen.
+      if (*row.reload != '\0') {
+        ASSERT_NO_FATAL_FAILURE(ToFrom(row));
+      }
       ASSERT_NO_FATAL_FAILURE(ToMainButton(row));
       ASSERT_TRUE(Do(row.open.back()));
       ASSERT_NO_FATAL_FAILURE(ExpectDrawn(row, "normal answer after the bad one"));
@@ -469,5 +510,45 @@ TEST_P(SweepTest, EveryRequestAnsweredBadly) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, SweepTest, ::testing::ValuesIn(kRows), NameOfRow);
+
+// The rows of these names.
+std::vector<Row> RowsNamed(const std::set<std::string>& names) {
+  std::vector<Row> rows;
+  for (const Row& row : kRows)
+    if (names.count(row.name) != 0) rows.push_back(row);
+  return rows;
+}
+
+// Screens that no other test reads in Spanish, reached by their rows' roads: every label reads
+// in the player's language, in English and in Spanish.
+class SweepLanguagesTest : public SweepTest {};
+
+TEST_P(SweepLanguagesTest, ReadsInEnglishAndSpanish) {
+  const Row& row = GetParam();
+  BootToHome();
+  for (const char* language : {"en", "es"}) {
+    SCOPED_TRACE(language);
+    screen_texts::UseLanguage(language);
+    ASSERT_NO_FATAL_FAILURE(ToFrom(row));
+    ASSERT_TRUE(Walk(row.open));
+    // The demo data's text is the English one.
+    if (std::string(language) == "en") {
+      ASSERT_NO_FATAL_FAILURE(ExpectDrawn(row, "demo data"));
+    } else {
+      EXPECT_TRUE(Shown(row)) << StepText();
+      EXPECT_EQ(ErrorPopUpsOpen(), std::vector<int>{});
+    }
+    EXPECT_TRUE(screen_texts::ReadsInLanguage());
+    ASSERT_TRUE(UiDriver::Screenshot(std::string("sweep_") + row.name + "_" + language + ".png"));
+    Back(row);
+  }
+  core::App::UserLanguage = "en";
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, SweepLanguagesTest,
+                         ::testing::ValuesIn(RowsNamed({"challengesOnePlayerWizard",
+                                                        "challengesRevenge", "notificationsSetup",
+                                                        "notificationOpened"})),
+                         NameOfRow);
 
 }  // namespace

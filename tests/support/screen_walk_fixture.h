@@ -7,9 +7,11 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
+#include "engine/core/text.h"
 #include "engine/core/uncaught.h"
 #include "engine/time/time.h"
 #include "engine/ui/components.h"
@@ -22,16 +24,21 @@
 #include "ui_kit/ui_links.h"
 #include "ui_kit/view_base.h"
 
-// One thing a player does on the way to a screen: a click by path, or some frames of waiting.
+// One thing a player does on the way to a screen: a click by path, or some frames of waiting;
+// or what the game does for a screen no button leads to: the request of its scene.
 struct WalkStep {
   std::string click;
   int frames = 0;
+  std::string scene;
 };
 inline WalkStep Click(std::string path) {
-  return {std::move(path), 0};
+  return {std::move(path), 0, ""};
 }
 inline WalkStep Wait(int frames) {
-  return {"", frames};
+  return {"", frames, ""};
+}
+inline WalkStep Load(std::string scene) {
+  return {"", 0, std::move(scene)};
 }
 // The side menu's entry of that key, from any screen with the header's menu icon.
 inline std::vector<WalkStep> SideMenu(const std::string& key) {
@@ -81,14 +88,23 @@ class ScreenWalkTest : public ClientRoadTest {
     ui.Frames(3);
     return quiet;
   }
-  // One step, then quiet; false when its element is not there.
-  bool Do(const WalkStep& step) {
+  // One step, without waiting for what it starts; false when its element is not there.
+  bool Begin(const WalkStep& step) {
+    if (!step.scene.empty()) {
+      core::SceneHelper::LoadScene(step.scene);
+      ui.Frames(1);
+      return true;
+    }
     if (step.click.empty()) {
       ui.Frames(step.frames);
       return true;
     }
-    if (!ui.Click(step.click)) return false;
-    Quiet();
+    return ui.Click(step.click);
+  }
+  // One step, then quiet after a click or a request.
+  bool Do(const WalkStep& step) {
+    if (!Begin(step)) return false;
+    if (!step.click.empty() || !step.scene.empty()) Quiet();
     return true;
   }
   bool Walk(const std::vector<WalkStep>& steps) {
@@ -134,6 +150,37 @@ class ScreenWalkTest : public ClientRoadTest {
     for (const std::string& text : ScreenTexts())
       if (text.find(fragment) != std::string::npos) return true;
     return false;
+  }
+  // The screens shown under the canvas, each by the template it came from.
+  static std::vector<std::string> ShownScreens() {
+    std::vector<std::string> shown;
+    engine::Object* canvas = core::links::ScreenCanvas();
+    for (int i = 0; canvas != nullptr && i < canvas->ChildCount(); ++i) {
+      const engine::Object& o = *canvas->GetChild(i);
+      if (o.ActiveInHierarchy() && o.GetBehaviour<core::ViewBase>() != nullptr)
+        shown.push_back(o.TemplatePath());
+    }
+    return shown;
+  }
+  // Whether the scene name and what is shown agree: the current screen, made from the scene's
+  // template, and nothing else but the screen `over` it, when one is named.
+  static bool InStep(const std::string& over = "") {
+    std::vector<std::string> shown = ShownScreens();
+    const core::ViewBase* view = core::links::CurrentView();
+    const auto from = [](const std::string& path, const std::string& name) {
+      const std::string tail = "/" + name;
+      return path.size() >= tail.size() &&
+             engine::EqualsIgnoreCase(std::string_view(path).substr(path.size() - tail.size()),
+                                      tail);
+    };
+    if (!over.empty())
+      std::erase_if(shown, [&](const std::string& path) { return from(path, over); });
+    return shown.size() == 1 && from(shown[0], Scene()) && view != nullptr &&
+           (&view->GetObject() == core::SceneHelper::GetCurrentSceneView() || !over.empty());
+  }
+  // What a failed InStep shows.
+  static std::string StepText() {
+    return "scene " + Scene() + ", shown: " + ::testing::PrintToString(ShownScreens());
   }
   // Whether the element is there and shows a text that is not empty.
   bool ShowsText(const std::string& path) const {

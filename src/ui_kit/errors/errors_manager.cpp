@@ -13,6 +13,7 @@
 #include "ui_kit/pop_ups_info.h"
 #include "ui_kit/pop_ups_shop_gems.h"
 #include "ui_kit/scene_helper.h"
+#include "ui_kit/ui_links.h"
 
 namespace repositories::ServerConexion {
 namespace {
@@ -124,8 +125,9 @@ void ErrorPopUpLauncher::Open(const ObjError& error, const std::exception& raise
   Show(*o, error, message);
 }
 
-void ErrorPopUpLauncher::OpenMessage(const ObjError& error, const std::string& message) {
-  Show(*engine::Object::Create("Error-" + std::to_string(error.Code)), error, message);
+void ErrorPopUpLauncher::OpenMessage(const ObjError& error, const std::string& messageKey) {
+  Show(*engine::Object::Create("Error-" + std::to_string(error.Code)), error,
+       core::links::Translate(messageKey, true));
 }
 
 void ErrorPopUpLauncher::Show(engine::Object& o, const ObjError& error,
@@ -138,7 +140,7 @@ void ErrorPopUpLauncher::Show(engine::Object& o, const ObjError& error,
 }
 
 void ShowErrorPopUp::Open(const std::string& message) {
-  GetOrAddBehaviour<core::ShowPopUpInfo>()->Open(message);
+  GetOrAddBehaviour<core::ShowPopUpInfo>()->OpenText(message);
 }
 
 bool ErrorPopUpLauncher::IsOpen() {

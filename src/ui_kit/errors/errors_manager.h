@@ -65,6 +65,8 @@ class ErrorsManager {
 };
 
 // The error pop-up: an information pop-up on its own object, carrying the failed call's path.
+// Its message is shown as it is: the error table's text is already in the player's language and
+// names no text key.
 class ShowErrorPopUp : public core::SceneAgentBase {
  public:
   std::string Url;

@@ -6,11 +6,15 @@
 #include <vector>
 
 #include "app_core/app.h"
+#include "app_core/repository_base.h"
 #include "app_core/system_references/system_references.h"
+#include "engine/behaviour/registry.h"
+#include "engine/core/uncaught.h"
 #include "engine/resource/template.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/factory.h"
 #include "engine/ui/rect_transform.h"
+#include "server/loaders/server_error_policy.h"
 #include "support/kit_fixture.h"
 #include "ui_kit/canvas_helper.h"
 #include "ui_kit/go_back.h"
@@ -25,6 +29,27 @@ using core::SceneHelper;
 using kit_test::CountingScreen;
 
 namespace {
+
+// A screen whose filling asks for another screen, as the error policy does on a 401.
+class RedirectingScreen : public core::ViewBase {
+ public:
+  std::string Next;
+  ENGINE_FIELDS_WITH_BASE(core::ViewBase, Next)
+
+ protected:
+  void OnEnableView() override { SceneHelper::LoadScene(Next); }
+};
+
+// A repository over the roster, which the screen below reads while it fills itself.
+class RosterReader : public repositories::RepositoryBase<RosterReader> {
+ public:
+  RosterReader() { DependsOn({"Roster"}); }
+};
+
+class RosterScreen : public core::ViewBase {
+ protected:
+  void OnEnableView() override { RosterReader::Instance(); }
+};
 
 class SceneHelperTest : public kit_test::KitTest {
  protected:
@@ -52,6 +77,85 @@ TEST_F(SceneHelperTest, BackStackFollowsTheWorkedExample) {
   EXPECT_EQ(Scene(), "home");
   EXPECT_TRUE(GoBack::Scenes().empty());
   EXPECT_EQ(SceneHelper::CurrentTab, 0);
+}
+
+TEST_F(SceneHelperTest, AScreenAskedForWhileAnotherOpensComesOnceThatOneStands) {
+  AddScreen("home");
+  AddScreen("login");
+  core::links::ScreenTemplates().push_back(
+      engine::Templates::FromText("tests/profile", R"({"name": "profile", "rect": {"stretch": true},
+        "components": [{"type": "tests.RedirectingScreen", "fields": {"Next": "login"}}]})"));
+  // The screens shown under the canvas, by their templates.
+  auto shown = [] {
+    std::vector<std::string> out;
+    engine::Object* canvas = core::links::ScreenCanvas();
+    for (int i = 0; i < canvas->ChildCount(); ++i)
+      if (canvas->GetChild(i)->ActiveInHierarchy())
+        out.push_back(canvas->GetChild(i)->TemplatePath());
+    return out;
+  };
+  Open("home");
+  Open("profile");
+  EXPECT_EQ(Scene(), "login");
+  EXPECT_EQ(shown(), std::vector<std::string>{"tests/login"});
+  EXPECT_EQ(SceneHelper::GetCurrentSceneView()->TemplatePath(), "tests/login");
+  EXPECT_EQ(&core::links::CurrentView()->GetObject(), SceneHelper::GetCurrentSceneView());
+  EXPECT_EQ(GoBack::Scenes(), (std::vector<std::string>{"home", "profile"}));
+  EXPECT_EQ(Screens(), (std::vector<std::string>{"home", "profile", "login"}));
+
+  GoBack::Go();
+  ui.Frames(1);
+  EXPECT_EQ(Scene(), "profile");
+  EXPECT_EQ(shown(), std::vector<std::string>{"tests/profile"});
+  GoBack::Go();
+  ui.Frames(1);
+  EXPECT_EQ(Scene(), "home");
+  EXPECT_EQ(shown(), std::vector<std::string>{"tests/home"});
+}
+
+// The roster is missing and its reload fails: the screen opens as far as it got, the overlay
+// closes, one error pop-up tells the player, nothing escapes into the frame, and the back key
+// answers.
+TEST_F(SceneHelperTest, AScreenWhoseDataCannotBeReloadedOpensWithOnePopUp) {
+  AddScreen("home");
+  core::links::ScreenTemplates().push_back(
+      engine::Templates::FromText("tests/roster", R"({"name": "roster", "rect": {"stretch": true},
+        "components": [{"type": "tests.RosterScreen"}]})"));
+  struct Case {
+    const char* reload;  // how the reload ends
+    bool ownPopUp;       // the failed request showed its pop-up
+    int popUp;           // the one pop-up shown, by code
+  };
+  for (const Case c : {Case{"refused", true, 500}, Case{"timed out", false, 0}}) {
+    SCOPED_TRACE(c.reload);
+    repositories::SlotReloaders::Register("Roster", [c] {
+      if (c.ownPopUp)
+        repositories::ServerConexion::ServerErrorPolicy::Current().DefaultRequestKo(
+            {500, "boom", "/v1/user/roster"});
+    });
+    int escaped = 0;
+    engine::UncaughtHandler previous = engine::SetUncaughtHandler(nullptr);
+    engine::SetUncaughtHandler([&](std::exception_ptr) { ++escaped; });
+    core::App::Roster = nullptr;
+    Open("home");
+    core::Loading::Open(1);
+    Open("roster");
+    ui.Frames(2);
+    engine::SetUncaughtHandler(previous);
+    EXPECT_EQ(escaped, 0);
+    EXPECT_EQ(Scene(), "roster");
+    EXPECT_FALSE(core::Loading::IsOpen());
+    std::vector<std::string> popUps;
+    for (engine::Object* root : engine::Roots())
+      if (root->Name().rfind("Error-", 0) == 0) popUps.push_back(root->Name());
+    EXPECT_EQ(popUps, std::vector<std::string>{"Error-" + std::to_string(c.popUp)});
+    for (engine::Object* root : engine::Roots())
+      if (root->Name().rfind("Error-", 0) == 0) engine::Destroy(root);
+    GoBack::Go();
+    ui.Frames(1);
+    EXPECT_EQ(Scene(), "home");
+  }
+  repositories::SlotReloaders::Unregister("Roster");
 }
 
 TEST_F(SceneHelperTest, ScenesNeverRecordedAndCustomBackAction) {
@@ -190,3 +294,6 @@ TEST_F(SceneHelperTest, SettingsScreenTitlesItsPanels) {
 }
 
 }  // namespace
+
+ENGINE_REGISTER_BEHAVIOUR(RedirectingScreen, "tests.RedirectingScreen")
+ENGINE_REGISTER_BEHAVIOUR(RosterScreen, "tests.RosterScreen")
