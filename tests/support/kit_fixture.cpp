@@ -9,6 +9,7 @@
 #include "engine/ui/components.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_system.h"
+#include "market/views/show_offers_pop_up.h"
 #include "ui_kit/scene_helper.h"
 #include "ui_kit/ui_links.h"
 
@@ -33,6 +34,8 @@ void KitTest::SetUp() {
   core::EventDispatcher::ClearAll();
   CountingScreen::Fills.clear();
   RecordAction::Ran.clear();
+  // As for the client road: the start-up queue's offer pop-ups stay off home unless asked for.
+  Views::home::ShowOffersPopUp::_popUpShownThisSeason = true;
   analytics = std::make_shared<engine::platform::RecordingAnalytics>();
   engine::platform::AnalyticsService::SetAppAnalytics(analytics);
   device = std::make_shared<engine::platform::FakeDevice>();
