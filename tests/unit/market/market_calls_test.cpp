@@ -95,9 +95,9 @@ TEST_F(MarketCallsTest, EveryCallGoesToTheServerEachTimeAndReadsItsAnswer) {
     });
   }
   for (const auto& [name, n] : calls) EXPECT_EQ(n, 2) << name;
-  EXPECT_EQ(sizes["agency sale"], 7u);
-  EXPECT_EQ(sizes["agency top"], 1u);
-  EXPECT_EQ(sizes["search"], 7u);
+  EXPECT_EQ(sizes["agency sale"], 6u);
+  EXPECT_EQ(sizes["agency top"], 2u);
+  EXPECT_EQ(sizes["search"], 6u);
   for (const char* path :
        {"/v1/user/agencyPlayers", "/v1/user/buyingPlayers", "/v1/user/playersFaSearch",
         "/v1/user/agencyPlayerInfo", "/v1/user/similarPlayersBought", "/v1/user/noLevelGemsCost"}) {

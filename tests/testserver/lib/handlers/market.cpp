@@ -33,11 +33,26 @@ HttpReply Bid(Context& c, long long gems_fee) {
   long long offer = FormInt(c.request.form, "offer").value_or(0);
   bool buy_now = FormInt(c.request.form, "buyNow").value_or(0) == 1;
   Purse purse(Economy(c));
-  if (buy_now && selling.value("transfer_list_type", "") == "TOP") {
+  // A superstar is bought outright, also through the fee road (which sends "buyNow" 0).
+  if ((buy_now || gems_fee > 0) && selling.value("transfer_list_type", "") == "TOP") {
     if (auto failed = purse.Pay(Member(selling, "initial_ingots") + gems_fee, false))
       return *failed;
     selling["transfer_date_end"] = 0;
-    return Ok(selling);
+    const Json answer = selling;
+    Json bought = (*entry)["player"];
+    const Json team = c.Result("GET /v1/user/teamInfo");
+    bought["team"] =
+        Json{{"teamId", team.value("teamId", 0)}, {"teamName", team.value("teamName", "")}};
+    bought["selling"] = answer;
+    Roster(c).push_back(std::move(bought));
+    Json& top = c.Result("POST /v1/user/agencyPlayers@type=top");
+    for (auto it = top.begin(); it != top.end(); ++it) {
+      if (Member(*it, "transfer_id") == *transfer_id) {
+        top.erase(it);
+        break;
+      }
+    }
+    return Ok(answer);
   }
   if (offer < Member(selling, "initial_coins"))
     return Reject(1600017, "Offer is lower than selling price");
