@@ -160,6 +160,107 @@ void BM_ClientBootWith200MBAnswer(benchmark::State& state) {
   state.counters["peak_rss_MB"] = worstRss;
 }
 
+// The whole client process of the "testdevice" guest, from its start to its end, at the added
+// latency of the argument: the session check is refused (no stored session), so the guest logs
+// in, which makes four round trips (network check, session check, guest log-in, the loaders).
+// The counters split the process at the lines it prints: to "scene loaded: loadGame", on to
+// "scene loaded: home", on to "reached scene home", on to the process's end; and peak memory.
+struct Stretches {
+  double loadGameMs = -1, homeLoadedMs = -1, reachedMs = -1, endMs = -1;
+  double peakRssMb = 0;
+  int exitCode = -1;
+};
+
+Stretches BootStretchesOnce(const std::string& serverUrl, const std::filesystem::path& configDir) {
+  Stretches run;
+  int out[2];
+  if (pipe(out) != 0) return run;
+  const auto started = Clock::now();
+  const pid_t pid = fork();
+  if (pid == 0) {
+    dup2(out[1], STDOUT_FILENO);
+    dup2(out[1], STDERR_FILENO);
+    close(out[0]);
+    close(out[1]);
+    setenv("HOOPREIGN_CONFIG_DIR", configDir.c_str(), 1);
+    const std::string client = ClientPath().string();
+    execl(client.c_str(), client.c_str(), "--headless", "--server", serverUrl.c_str(),
+          "--until-scene", "home", "--timeout", "20", static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  close(out[1]);
+  auto since = [&] {
+    return std::chrono::duration<double, std::milli>(Clock::now() - started).count();
+  };
+  const std::pair<const char*, double*> marks[] = {{"scene loaded: loadGame", &run.loadGameMs},
+                                                   {"scene loaded: home", &run.homeLoadedMs},
+                                                   {"reached scene home", &run.reachedMs}};
+  std::string seen;
+  char buffer[4096];
+  for (;;) {
+    const ssize_t n = read(out[0], buffer, sizeof buffer);
+    if (n <= 0) break;
+    seen.append(buffer, static_cast<size_t>(n));
+    const double now = since();
+    for (const auto& [line, at] : marks)
+      if (*at < 0 && seen.find(line) != std::string::npos) *at = now;
+  }
+  close(out[0]);
+  int status = 0;
+  rusage usage{};
+  wait4(pid, &status, 0, &usage);
+  run.endMs = since();
+  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  run.peakRssMb = static_cast<double>(usage.ru_maxrss) / 1024.0;
+  return run;
+}
+
+void BM_ClientProcessGuestBoot(benchmark::State& state) {
+  if (!ClientBuilt(state)) return;
+  const int latencyMs = static_cast<int>(state.range(0));
+  testserver::TestServer server;
+  server.Start();
+  server.SetLatency(latencyMs);
+  const auto configDir = std::filesystem::temp_directory_path() /
+                         ("hoopreign-guest-bench-" + std::to_string(getpid()));
+  std::filesystem::create_directories(configDir);
+  std::vector<Stretches> runs;
+  for (auto _ : state) {
+    state.PauseTiming();
+    {
+      std::ofstream prefs(configDir / "preferences.json", std::ios::trunc);
+      prefs << R"({"engine.deviceId": "testdevice", "guestSecret": "testdevice-guest-secret"})";
+    }
+    state.ResumeTiming();
+    const Stretches run = BootStretchesOnce(server.Url(), configDir);
+    if (run.exitCode != 0 || run.reachedMs < 0 || run.homeLoadedMs < 0 || run.loadGameMs < 0) {
+      state.SkipWithError("the client did not reach home");
+      break;
+    }
+    state.SetIterationTime(run.endMs / 1000.0);
+    runs.push_back(run);
+  }
+  std::filesystem::remove_all(configDir);
+  if (runs.empty()) return;
+  // Medians: a shared machine's odd slow run says nothing about the client.
+  auto median = [&](auto field) {
+    std::vector<double> v;
+    for (const Stretches& r : runs) v.push_back(field(r));
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+  };
+  state.counters["start_to_loadGame_ms"] = median([](const Stretches& r) { return r.loadGameMs; });
+  state.counters["to_home_loaded_ms"] =
+      median([](const Stretches& r) { return r.homeLoadedMs - r.loadGameMs; });
+  state.counters["to_reached_ms"] =
+      median([](const Stretches& r) { return r.reachedMs - r.homeLoadedMs; });
+  state.counters["to_end_ms"] = median([](const Stretches& r) { return r.endMs - r.reachedMs; });
+  state.counters["whole_ms"] = median([](const Stretches& r) { return r.endMs; });
+  state.counters["beyond_4_round_trips_ms"] =
+      median([&](const Stretches& r) { return r.endMs - 4.0 * latencyMs; });
+  state.counters["peak_rss_MB"] = median([](const Stretches& r) { return r.peakRssMb; });
+}
+
 BENCHMARK(BM_BareRoundTrip50ms)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
 BENCHMARK(BM_ClientProcessBootToHome50ms)
     ->Unit(benchmark::kMillisecond)
@@ -172,5 +273,12 @@ BENCHMARK(BM_ClientBootWith200MBAnswer)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(3);
+
+BENCHMARK(BM_ClientProcessGuestBoot)
+    ->Arg(0)
+    ->Arg(50)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(10);
 
 }  // namespace

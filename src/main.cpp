@@ -172,6 +172,12 @@ bool HasDisplay() {
   return false;
 }
 
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kFullTeardown = true;
+#else
+constexpr bool kFullTeardown = false;
+#endif
+
 constexpr const char* kBootScene = "loadGame";  // core::InitGame registers it
 constexpr const char* kDemoScene = "uiDemo";
 
@@ -275,6 +281,12 @@ int main(int argc, char** argv) {
   if (!options.screenshot.empty() && !engine::TakeScreenshot(options.screenshot))
     rc = rc != 0 ? rc : 1;
   engine::Renderer::Shutdown();
+  // Every file is written by now (preferences and logs are written as they change); what is
+  // left, freeing the screens, the game data and the connections, the system does at once.
+  // Sanitizer builds tear down in order, so that their leak and exit checks still see it all.
+  std::cout.flush();
+  std::fflush(nullptr);
+  if constexpr (!kFullTeardown) std::_Exit(rc);
   engine::ResetEngine();  // frees the world's objects while the engine's tables still exist
   return rc;
 }

@@ -113,7 +113,7 @@ void ObjViewPreloadAssets::RegisterTemplates() const {
   }
 }
 
-int ObjViewPreloadAssets::CheckTemplates() const {
+int ObjViewPreloadAssets::CheckEntries() const {
   int problems = 0;
   for (const auto& [entry, ref] : Entries()) {
     if (!ref) {
@@ -121,6 +121,11 @@ int ObjViewPreloadAssets::CheckTemplates() const {
       ++problems;
     }
   }
+  return problems;
+}
+
+int ObjViewPreloadAssets::CheckTemplates() const {
+  int problems = CheckEntries();
   // Instantiated under an inactive holder: no behaviour of the copies is created or run.
   engine::Object* holder = engine::Object::Create("TemplateCheck");
   holder->SetActive(false);

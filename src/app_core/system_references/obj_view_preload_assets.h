@@ -85,8 +85,11 @@ class ObjViewPreloadAssets : public SceneAgentBase {
   };
   static const std::vector<Requirement>& Requirements();
 
+  // Logs every entry that is not set; returns how many.
+  int CheckEntries() const;
   // Logs every entry that is not set and every element of Requirements() that its template
-  // lacks; returns how many problems it found.
+  // lacks; returns how many problems it found. It reads and instantiates the templates it
+  // checks, so start-up leaves it to the tests and checks the entries only.
   int CheckTemplates() const;
 };
 

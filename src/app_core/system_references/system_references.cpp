@@ -50,7 +50,7 @@ void SystemReferences::OnCreate() {
   }
   if (ObjViewPreloadAssets* assets = Assets.Get()) {
     assets->RegisterTemplates();
-    assets->CheckTemplates();
+    assets->CheckEntries();
   }
 
   for (Extension extension : Extensions()) extension(*this);

@@ -151,7 +151,7 @@ bool ReadValue(const FieldRef& f, const json::Node& v, TemplateFieldContext& ctx
   if (auto* t = f.As<TemplateRef>()) {
     if (!v->IsObject()) return wrong("{\"template\": path} or {\"registry\": name}");
     if (json::Node path = v->Get("template"); path && path->IsText()) {
-      *t = Templates::Load(path->AsText());
+      *t = Templates::Named(path->AsText());
       if (!*t) ctx.Error("template \"" + path->AsText() + "\" not found for " + ctx.element);
       return static_cast<bool>(*t);
     }
@@ -253,15 +253,22 @@ SpriteRef SpriteRef::Parse(std::string_view text) {
 }
 
 TemplateRef Templates::FromText(std::string path, std::string_view text) {
+  auto t = std::shared_ptr<Template>(new Template());
+  t->path_ = std::move(path);
+  if (!Fill(*t, text)) return nullptr;
+  return t;
+}
+
+bool Templates::Fill(const Template& into, std::string_view text) {
+  const Template* t = &into;  // what Fill writes is the mutable contents
+  const std::string& path = t->path_;
   json::ParseResult parsed = json::Parse(text);
   if (!parsed.Ok() || !parsed.value || !parsed.value->IsObject()) {
     LogError("template " + path + ": not a JSON object" +
              (parsed.error ? " (" + parsed.error->ToString() + ")" : std::string()));
-    return nullptr;
+    return false;
   }
-  auto t = std::shared_ptr<Template>(new Template());
-  t->path_ = path;
-  TemplateFieldContext ctx{t.get(), nullptr, ""};
+  TemplateFieldContext ctx{t, nullptr, ""};
   bool ok = true;
   auto add = [&](auto&& self, const json::Node& entry, int parent, std::string where) -> void {
     if (!entry || !entry->IsObject()) {
@@ -312,14 +319,46 @@ TemplateRef Templates::FromText(std::string path, std::string_view text) {
     }
   };
   add(add, parsed.value, -1, "");
-  if (!ok && t->nodes_.empty()) return nullptr;
+  if (!ok && t->nodes_.empty()) return false;
   t->name_ = t->nodes_.front().name;
+  return true;
+}
+
+void Template::ReadPending() const {
+  pending_ = false;
+  std::optional<std::string> text = Resources::ReadText(path_, ".json");
+  if (!text) {
+    LogError("template " + path_ + ": not found under " + Resources::Root());
+    return;
+  }
+  if (!Templates::Fill(*this, *text)) nodes_.clear();
+}
+
+TemplateRef Templates::Named(std::string_view path) {
+  Store& s = S();
+  if (auto it = s.cache.find(path); it != s.cache.end()) return it->second;
+  if (!Resources::IsSafePath(path)) {
+    LogError("template " + std::string(path) + ": refused resource path");
+    return nullptr;
+  }
+  if (!Resources::Exists(path, ".json")) {
+    LogError("template " + std::string(path) + ": not found under " + Resources::Root());
+    return nullptr;
+  }
+  auto t = std::shared_ptr<Template>(new Template());
+  t->path_ = std::string(path);
+  t->name_ = LastPart(path);
+  t->pending_ = true;
+  s.cache.emplace(std::string(path), t);
   return t;
 }
 
 TemplateRef Templates::Load(std::string_view path) {
   Store& s = S();
-  if (auto it = s.cache.find(path); it != s.cache.end()) return it->second;
+  if (auto it = s.cache.find(path); it != s.cache.end()) {
+    it->second->Resolve();
+    return it->second->nodes_.empty() ? nullptr : it->second;
+  }
   if (!Resources::IsSafePath(path)) {
     LogError("template " + std::string(path) + ": refused resource path");
     return nullptr;
@@ -339,6 +378,7 @@ Object* Templates::Instantiate(std::string_view path, Object* parent) {
 }
 
 Object* Templates::Instantiate(const TemplateRef& source, Object* parent) {
+  if (source) source->Resolve();
   if (!source || source->nodes_.empty()) {
     LogError("Instantiate: no template");
     return nullptr;

@@ -48,14 +48,28 @@ struct SpriteRef {
   bool Empty() const { return sheet.empty() && name.empty(); }
 };
 
+// A template named by another template's data is read from its file when first used (its name,
+// its objects, an instance), not when the naming template is read: start-up reads only what the
+// first screens use. A file that turns out not to be a valid template then logs its error and
+// instantiates nothing.
 class Template {
  public:
   const std::string& Path() const { return path_; }
-  const std::string& Name() const { return name_; }
-  int ObjectCount() const { return static_cast<int>(nodes_.size()); }
+  const std::string& Name() const {
+    Resolve();
+    return name_;
+  }
+  int ObjectCount() const {
+    Resolve();
+    return static_cast<int>(nodes_.size());
+  }
 
  private:
   friend class Templates;
+  void Resolve() const {
+    if (pending_) ReadPending();
+  }
+  void ReadPending() const;
   struct Component {
     std::string type;
     bool enabled = true;
@@ -71,8 +85,10 @@ class Template {
     json::Node data;  // the object's own entry, for extra readers
   };
   std::string path_;
-  std::string name_;
-  std::vector<Node> nodes_;
+  // Filled once, on first use when the template was named before it was read.
+  mutable std::string name_;
+  mutable std::vector<Node> nodes_;
+  mutable bool pending_ = false;
 };
 
 // How custom field types (colours, ...) are read from template data: return true when handled.
@@ -95,6 +111,9 @@ class Templates {
   // Loads "path" (resources/path.json) once; later calls return the cached template. Null (and
   // an error in the log) when missing or not valid.
   static TemplateRef Load(std::string_view path);
+  // The template at "path" as another template's data names it: cached like Load, but read on
+  // first use. Null (and an error in the log) when the path is refused or there is no such file.
+  static TemplateRef Named(std::string_view path);
   // Reads a template from text, under the given path for messages; not cached.
   static TemplateRef FromText(std::string path, std::string_view text);
   static Object* Instantiate(const TemplateRef& source, Object* parent = nullptr);
@@ -106,6 +125,11 @@ class Templates {
 
   static void AddFieldReader(TemplateFieldReader reader);
   static void AddObjectReader(TemplateObjectReader reader);
+
+ private:
+  friend class Template;
+  // Reads `text` into a template that holds only its path; false (logged) when it is no template.
+  static bool Fill(const Template& t, std::string_view text);
 };
 
 // The first template of the list whose name equals `name` ignoring case.

@@ -102,6 +102,10 @@ void RunSceneLoads() {
   }
 }
 
+bool SceneLoadPending() {
+  return !S().pending.empty();
+}
+
 void ResetScenes() {
   S().pending.clear();
   S().active.clear();

@@ -35,6 +35,7 @@ class Scenes {
 
 namespace detail {
 void RunSceneLoads();
+bool SceneLoadPending();
 void ResetScenes();  // drops pending loads and the active name; registrations stay
 }  // namespace detail
 

@@ -44,6 +44,8 @@ Loop& L() {
   return loop;
 }
 
+constexpr int kMaxEarlyFrames = 4;
+
 void RunHandlers(Phase phase) {
   auto& list = L().handlers[static_cast<size_t>(phase)];
   const size_t n = list.size();
@@ -126,11 +128,21 @@ void FrameLoop::Run(int64_t frames, double fps) {
           ? std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps))
           : Clock::duration::zero();
   auto next = Clock::now();
+  int early = 0;
   for (int64_t i = 0; (frames < 0 || i < frames) && !L().quit; ++i) {
     RunFrame();
     if (period > Clock::duration::zero()) {
       next += period;
       const auto now = Clock::now();
+      // A step that waits one frame (a scene load, a routine just started for the next frame)
+      // gets it now rather than a tick later; a few in a row at most, so nothing can spin.
+      if (next > now && early < kMaxEarlyFrames &&
+          (detail::SceneLoadPending() || detail::StartedForNextFrame())) {
+        ++early;
+        next = now;
+        continue;
+      }
+      early = 0;
       if (next > now) {
         if (IdleWait()) {
           IdleWait()(next);

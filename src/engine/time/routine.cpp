@@ -26,6 +26,7 @@ struct Scheduler {
   std::vector<std::unique_ptr<Entry>> entries;  // in start order
   RoutineId nextId = 1;
   bool holes = false;
+  int64_t startedForFrame = -1;  // the frame a routine started in this one waits for
 };
 
 Scheduler& S() {
@@ -110,7 +111,11 @@ RoutineId StartRoutine(Routine routine, SlotId owner) {
   s.entries.push_back(std::move(entry));
   const RoutineId id = e.id;
   Step(e);
-  return e.stopped ? 0 : id;
+  if (e.stopped) return 0;
+  const Routine::promise_type& p = e.handle.promise();
+  if (p.wait == Routine::Wait::Frame && p.resumeFrame == Time::Frame() + 1)
+    s.startedForFrame = p.resumeFrame;
+  return id;
 }
 
 void StopRoutine(RoutineId id) {
@@ -178,8 +183,13 @@ void ResumeDueRoutines() {
   }
 }
 
+bool StartedForNextFrame() {
+  return S().startedForFrame == Time::Frame() + 1;
+}
+
 void ResetRoutines() {
   Scheduler& s = S();
+  s.startedForFrame = -1;
   auto entries = std::move(s.entries);
   s.entries.clear();
   for (auto& e : entries) {

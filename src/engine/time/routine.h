@@ -134,6 +134,8 @@ int RoutineCount();
 
 namespace detail {
 void ResumeDueRoutines();
+// Whether a routine started in this frame waits for the next one only (a one-frame step).
+bool StartedForNextFrame();
 void ResetRoutines();
 }  // namespace detail
 

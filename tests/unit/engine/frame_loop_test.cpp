@@ -120,3 +120,24 @@ TEST(FrameLoopIdleWait, PacedRunsWaitThroughItAndStartEarlyWhenItReturns) {
   EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(400));
   engine::ResetEngine();
 }
+
+// A routine started for the next frame, and a scene load, get that frame at once, not a frame
+// tick later; an idle frame waits as before.
+TEST(FrameLoopIdleWait, AOneFrameStepRunsWithoutWaiting) {
+  engine::ResetEngine();
+  int waits = 0;
+  engine::FrameLoop::SetIdleWait([&](std::chrono::steady_clock::time_point) { ++waits; });
+  std::vector<int64_t> resumed;
+  engine::FrameLoop::AddPhaseHandler(engine::Phase::Update, [&] {
+    if (engine::Time::Frame() != 1) return;
+    engine::StartRoutine([](std::vector<int64_t>* out) -> engine::Routine {
+      co_await engine::NextFrame{};
+      out->push_back(engine::Time::Frame());
+    }(&resumed));
+  });
+  engine::FrameLoop::Run(3, 2);  // half a second a frame when waiting
+  engine::FrameLoop::SetIdleWait({});
+  EXPECT_EQ(resumed, (std::vector<int64_t>{2}));
+  EXPECT_EQ(waits, 2);  // after frames 2 and 3: frame 1 started the routine
+  engine::ResetEngine();
+}

@@ -150,6 +150,44 @@ TEST_F(TemplateTest, LoadingIsCachedAndPathsAreChecked) {
   EXPECT_EQ(engine::FindTemplate(screens, "cARD"), a);
 }
 
+// A template that another names is read when first used: a change to its file before then is
+// what the copy shows; a file that is no template logs its error then and makes nothing.
+TEST_F(TemplateTest, NamedTemplatesAreReadOnFirstUse) {
+  Write("prefabs/Inner", R"({"name": "First"})");
+  Write("prefabs/Broken", "{");
+  Write("prefabs/Outer", R"({"components": [{"type": "tests.views.Row", "fields": {
+      "Label": "outer", "Popup": {"template": "prefabs/Inner"}}}]})");
+  Write("prefabs/OuterBroken", R"({"components": [{"type": "tests.views.Row", "fields": {
+      "Label": "broken", "Popup": {"template": "prefabs/Broken"}}}]})");
+  engine::LogCapture log;
+  Object* outer = Templates::Instantiate("prefabs/Outer");
+  ASSERT_NE(outer, nullptr);
+  Write("prefabs/Inner", R"({"name": "Second", "children": [{"name": "Leaf"}]})");
+  const engine::TemplateRef inner = outer->GetBehaviour<Row>()->Popup;
+  ASSERT_NE(inner, nullptr);
+  EXPECT_EQ(inner->Path(), "prefabs/Inner");
+  EXPECT_EQ(inner->Name(), "Second");
+  EXPECT_EQ(inner->ObjectCount(), 2);
+  EXPECT_EQ(Templates::Load("prefabs/Inner"), inner);  // one copy, cached by path
+  ASSERT_NE(Templates::Instantiate(inner), nullptr);
+
+  Object* other = Templates::Instantiate("prefabs/OuterBroken");
+  ASSERT_NE(other, nullptr);
+  EXPECT_FALSE(log.Contains("prefabs/Broken"));  // not read yet
+  const engine::TemplateRef broken = other->GetBehaviour<Row>()->Popup;
+  EXPECT_EQ(Templates::Instantiate(broken), nullptr);
+  EXPECT_TRUE(log.Contains("template prefabs/Broken: not a JSON object"));
+  EXPECT_EQ(Templates::Load("prefabs/Broken"), nullptr);
+
+  // A missing file is still told where it is named.
+  Write("prefabs/OuterMissing", R"({"components": [{"type": "tests.views.Row", "fields": {
+      "Label": "missing", "Popup": {"template": "prefabs/Gone"}}}]})");
+  Object* missing = Templates::Instantiate("prefabs/OuterMissing");
+  ASSERT_NE(missing, nullptr);
+  EXPECT_EQ(missing->GetBehaviour<Row>()->Popup, nullptr);
+  EXPECT_TRUE(log.Contains("template \"prefabs/Gone\" not found for Row on OuterMissing.Popup"));
+}
+
 TEST_F(TemplateTest, FailuresNameTheTemplatePathAndTheElement) {
   struct Case {
     const char* name;
