@@ -1,4 +1,5 @@
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -261,6 +262,61 @@ void BM_ClientProcessGuestBoot(benchmark::State& state) {
   state.counters["peak_rss_MB"] = median([](const Stretches& r) { return r.peakRssMb; });
 }
 
+// CPU time of the whole client process run by a script that waits for "home", then runs
+// `frames` paced frames there; -1 when it fails.
+double ClientCpuMs(const std::string& serverUrl, const std::filesystem::path& configDir,
+                   int frames) {
+  {
+    std::ofstream prefs(configDir / "preferences.json", std::ios::trunc);
+    prefs << R"({"engine.deviceId": "testdevice", "guestSecret": "testdevice-guest-secret"})";
+    std::ofstream script(configDir / "idle.script", std::ios::trunc);
+    script << "wait-scene home\nframes " << frames << "\n";
+  }
+  const pid_t pid = fork();
+  if (pid == 0) {
+    const int null = ::open("/dev/null", O_WRONLY);
+    dup2(null, STDOUT_FILENO);
+    dup2(null, STDERR_FILENO);
+    setenv("HOOPREIGN_CONFIG_DIR", configDir.c_str(), 1);
+    const std::string client = ClientPath().string();
+    const std::string script = (configDir / "idle.script").string();
+    execl(client.c_str(), client.c_str(), "--headless", "--server", serverUrl.c_str(), "--script",
+          script.c_str(), static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  int status = 0;
+  rusage usage{};
+  wait4(pid, &status, 0, &usage);
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return -1;
+  auto ms = [](const timeval& t) { return t.tv_sec * 1e3 + t.tv_usec / 1e3; };
+  return ms(usage.ru_utime) + ms(usage.ru_stime);
+}
+
+// The real client idling at "home" (nothing changing): its CPU per frame, from the process CPU
+// of a run of 610 frames there less that of a run of 10.
+void BM_ClientHomeIdleFrameCpu(benchmark::State& state) {
+  if (!ClientBuilt(state)) return;
+  testserver::TestServer server;
+  server.Start();
+  const auto configDir =
+      std::filesystem::temp_directory_path() / ("hoopreign-idle-bench-" + std::to_string(getpid()));
+  std::filesystem::create_directories(configDir);
+  constexpr int kShort = 10, kLong = 610;
+  double perFrameUs = 0;
+  for (auto _ : state) {
+    const double shortMs = ClientCpuMs(server.Url(), configDir, kShort);
+    const double longMs = ClientCpuMs(server.Url(), configDir, kLong);
+    if (shortMs < 0 || longMs < 0) {
+      state.SkipWithError("the client did not run its script");
+      break;
+    }
+    perFrameUs = (longMs - shortMs) * 1000.0 / (kLong - kShort);
+    state.SetIterationTime(perFrameUs / 1e6);
+  }
+  std::filesystem::remove_all(configDir);
+  state.counters["cpu_per_frame_us"] = perFrameUs;
+}
+
 BENCHMARK(BM_BareRoundTrip50ms)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
 BENCHMARK(BM_ClientProcessBootToHome50ms)
     ->Unit(benchmark::kMillisecond)
@@ -273,6 +329,8 @@ BENCHMARK(BM_ClientBootWith200MBAnswer)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(3);
+
+BENCHMARK(BM_ClientHomeIdleFrameCpu)->Unit(benchmark::kMicrosecond)->UseManualTime()->Iterations(1);
 
 BENCHMARK(BM_ClientProcessGuestBoot)
     ->Arg(0)

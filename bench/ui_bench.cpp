@@ -119,7 +119,11 @@ void BM_UiFrameHomeSizedScreen(benchmark::State& state) {
     }
   }
   for (int i = 0; i < 3; ++i) FrameLoop::RunFrame();
+  const Ui::PrepareCounts before = Ui::Counts();
   for (auto _ : state) FrameLoop::RunFrame();
+  // Passes per frame: 0 when an idle frame skips layout and draw list, as it should.
+  state.counters["passes_per_frame"] = benchmark::Counter(
+      static_cast<double>(Ui::Counts().passes - before.passes), benchmark::Counter::kAvgIterations);
   state.counters["objects"] = objects;
   state.counters["labels"] = labels;
   state.counters["triggerAreas"] = areas;

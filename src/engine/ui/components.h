@@ -10,6 +10,7 @@
 #include "engine/resource/template.h"
 #include "engine/ui/geometry.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/state_record.h"
 
 namespace engine {
 
@@ -35,6 +36,9 @@ enum UiRole : uint32_t {
 class UiBehaviour : public Behaviour {
  public:
   virtual uint32_t Roles() const = 0;
+  // Writes down every value of this behaviour that the layout pass or the draw list reads (see
+  // Ui::Prepare, which skips both when nothing they read has changed).
+  virtual void RecordState(StateRecord&) const {}
   RectTransform GetRectTransform() const { return RectTransform::Of(GetObject()); }
 
  protected:
@@ -53,6 +57,10 @@ class Canvas : public UiBehaviour {
   ENGINE_FIELDS(overrideSorting, sortingOrder)
 
   uint32_t Roles() const override { return kRoleCanvas; }
+  void RecordState(StateRecord& h) const override {
+    h.Word(overrideSorting).Word(static_cast<uint32_t>(sortingOrder));
+    h.Floats(pixelSize_.x, pixelSize_.y).Word(hasSafeArea_).Pod(safeArea_);
+  }
   bool IsRoot() const { return GetObject().Parent() == nullptr; }
   Vec2 PixelSize() const { return pixelSize_; }
   void SetPixelSize(Vec2 size);
@@ -91,6 +99,9 @@ class CanvasGroup : public UiBehaviour {
   bool interactable = true;
   ENGINE_FIELDS(alpha, blocksClicks, interactable)
   uint32_t Roles() const override { return kRoleCanvasGroup; }
+  void RecordState(StateRecord& h) const override {
+    h.Float(alpha).Word(blocksClicks).Word(interactable);
+  }
 };
 
 // Clips the subtree to this object's rectangle (scroll viewports).
@@ -112,6 +123,9 @@ class Graphic : public UiBehaviour {
   bool raycastTarget = true;  // takes pointer hits where it is drawn
   ENGINE_FIELDS(color, raycastTarget)
   uint32_t Roles() const override { return kRoleGraphic; }
+  void RecordState(StateRecord& h) const override {
+    h.Floats(color.r, color.g).Floats(color.b, color.a).Word(raycastTarget);
+  }
   virtual void Draw(Painter& painter, const DrawState& state) = 0;
   // Changes whenever what Draw shows changes (lets a window skip unchanged frames).
   virtual uint64_t ContentHash() const;
@@ -140,6 +154,10 @@ class Image : public Graphic {
   Vec2 NativeSize() const;
   void Draw(Painter& painter, const DrawState& state) override;
   uint64_t ContentHash() const override;
+  void RecordState(StateRecord& h) const override {
+    Graphic::RecordState(h);
+    h.Text(sprite).Pod(fill).Float(fillAmount).Word(preserveAspect);
+  }
 
  private:
   mutable const Sprite* resolved_ = nullptr;
@@ -180,6 +198,13 @@ class Label : public Graphic {
   const TextBlock& Layout(Vec2 box);
   void Draw(Painter& painter, const DrawState& state) override;
   uint64_t ContentHash() const override;
+  void RecordState(StateRecord& h) const override {
+    Graphic::RecordState(h);
+    h.Text(text).Word((uint64_t{static_cast<uint32_t>(fontSize)} << 32) |
+                      static_cast<uint32_t>(minFontSize));
+    h.Word(static_cast<uint32_t>(maxFontSize)).Pod(alignment);
+    h.Word(autoSize | bold << 1 | wrap << 2 | richText << 3);
+  }
 
  private:
   TextStyle Style() const;
@@ -213,6 +238,11 @@ class RadialPolygon : public Graphic {
   ENGINE_FIELDS_WITH_BASE(Graphic, verticesDistances)
   void Draw(Painter& painter, const DrawState& state) override;
   uint64_t ContentHash() const override;
+  void RecordState(StateRecord& h) const override {
+    Graphic::RecordState(h);
+    h.Word(verticesDistances.size());
+    for (float d : verticesDistances) h.Float(d);
+  }
 };
 
 // Stands in for an animation controller: records the named triggers it is given.

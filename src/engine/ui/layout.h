@@ -18,6 +18,10 @@ class LayoutElement : public UiBehaviour {
   ENGINE_FIELDS(ignoreLayout, minWidth, minHeight, preferredWidth, preferredHeight, flexibleWidth,
                 flexibleHeight)
   uint32_t Roles() const override { return kRoleLayoutElement; }
+  void RecordState(StateRecord& h) const override {
+    h.Word(ignoreLayout).Floats(minWidth, minHeight).Floats(preferredWidth, preferredHeight);
+    h.Floats(flexibleWidth, flexibleHeight);
+  }
 };
 
 class LayoutGroup : public UiBehaviour {
@@ -26,6 +30,7 @@ class LayoutGroup : public UiBehaviour {
   Alignment childAlignment = Alignment::UpperLeft;
   ENGINE_FIELDS(padding, childAlignment)
   uint32_t Roles() const override { return kRoleLayoutGroup; }
+  void RecordState(StateRecord& h) const override { h.Pod(padding).Pod(childAlignment); }
   // The group's own sizes on an axis (0 = width, 1 = height) from its children's.
   virtual AxisSize Measure(int axis, const std::vector<LayoutEntry>& children, Vec2 size) const = 0;
   virtual std::vector<LayoutSlot> Arrange(const std::vector<LayoutEntry>& children,
@@ -46,6 +51,11 @@ class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
                                   Vec2 size) const override;
   bool ControlsSize(int axis) const override {
     return axis == 0 ? childControlWidth : childControlHeight;
+  }
+  void RecordState(StateRecord& h) const override {
+    LayoutGroup::RecordState(h);
+    h.Float(spacing).Word(childControlWidth).Word(childControlHeight);
+    h.Word(childForceExpandWidth).Word(childForceExpandHeight).Word(vertical_);
   }
 
  protected:
@@ -75,6 +85,10 @@ class GridLayoutGroup : public LayoutGroup {
   std::vector<LayoutSlot> Arrange(const std::vector<LayoutEntry>& children,
                                   Vec2 size) const override;
   bool ControlsSize(int) const override { return true; }
+  void RecordState(StateRecord& h) const override {
+    LayoutGroup::RecordState(h);
+    h.Pod(cellSize).Pod(spacing);
+  }
 
  private:
   GridLayout Params() const;
@@ -88,6 +102,7 @@ class ContentSizeFitter : public UiBehaviour {
   Fit verticalFit = Fit::Unconstrained;
   ENGINE_FIELDS(horizontalFit, verticalFit)
   uint32_t Roles() const override { return kRoleSizeFitter; }
+  void RecordState(StateRecord& h) const override { h.Pod(horizontalFit).Pod(verticalFit); }
 };
 
 // The pass over every active root canvas (or over one subtree).

@@ -178,12 +178,93 @@ Builder& TheBuilder() {
   return builder;
 }
 
+// Everything the layout pass and the draw list read, in tree order: which objects there are,
+// their activity, transforms and rectangles, their behaviours, and each UI behaviour's values.
+// Inactive subtrees and those off the UI count by their root alone, as both passes skip them.
+void RecordObject(const Object& o, StateRecord& h) {
+  const SlotId id = o.Id();
+  h.Word((uint64_t{id.index} << 32) | id.generation);
+  const bool walked = o.ActiveInHierarchy() && o.transform.rect;
+  h.Word(walked);
+  if (!walked) return;
+  const Transform& t = o.transform;
+  h.Floats(t.localPosition.x, t.localPosition.y).Floats(t.localPosition.z, t.localRotationZ);
+  h.Floats(t.localScale.x, t.localScale.y).Float(t.localScale.z);
+  const RectData& d = *t.rect;
+  h.Floats(d.anchorMin.x, d.anchorMin.y).Floats(d.anchorMax.x, d.anchorMax.y);
+  h.Floats(d.pivot.x, d.pivot.y).Floats(d.anchoredPosition.x, d.anchoredPosition.y);
+  h.Floats(d.sizeDelta.x, d.sizeDelta.y).Floats(d.syncedLocal.x, d.syncedLocal.y);
+  const int behaviours = o.BehaviourCount();
+  h.Word(static_cast<uint64_t>(behaviours));
+  for (int i = 0; i < behaviours; ++i) {
+    Behaviour* b = o.GetBehaviourAt(i);
+    const SlotId bid = b->Id();
+    h.Word((uint64_t{bid.index} << 32) | bid.generation);
+    const bool on = b->IsActiveAndEnabled();
+    h.Word(on);
+    if (!on) continue;
+    if (const auto* ui = BehaviourAs<UiBehaviour>(b)) ui->RecordState(h);
+  }
+  const int children = o.ChildCount();
+  h.Word(static_cast<uint64_t>(children));
+  for (int i = 0; i < children; ++i) RecordObject(*o.GetChild(i), h);
+}
+
+void RecordTree(StateRecord& h) {
+  h.Clear();
+  for (Object* root : Roots()) RecordObject(*root, h);
+}
+
+// What the last Prepare found: the state after its passes, and whether the passes changed
+// nothing of what they read (so that the same state gives the same result again).
+struct Quiet {
+  bool known = false;
+  bool settled = false;
+  bool skipped = false;
+  StateRecord state;        // after the last passes
+  StateRecord incoming;     // as Prepare found it
+  uint64_t generation = 0;  // of `state`, counted up whenever the passes run
+  bool visibilityKnown = false;
+  uint64_t visibilityGeneration = 0;  // the state the last visibility step ran on
+  Ui::PrepareCounts counts;
+};
+
+Quiet& Q() {
+  static Quiet q;
+  return q;
+}
+
 }  // namespace
 
 const std::vector<DrawItem>& Ui::Prepare() {
+  Quiet& q = Q();
+  RecordTree(q.incoming);
+  if (q.known && q.settled && q.incoming == q.state) {
+    q.skipped = true;
+    ++q.counts.skipped;
+    return Items();
+  }
+  ++q.counts.passes;
   RunLayoutPass();
   TheBuilder().Build(Items());
+  RecordTree(q.state);
+  q.known = true;
+  q.settled = q.incoming == q.state;
+  q.skipped = false;
+  ++q.generation;
   return Items();
+}
+
+Ui::PrepareCounts Ui::Counts() {
+  return Q().counts;
+}
+
+void Ui::VisibilityStepIfChanged() {
+  Quiet& q = Q();
+  if (q.skipped && q.visibilityKnown && q.visibilityGeneration == q.generation) return;
+  VisibilityStep();
+  q.visibilityKnown = true;
+  q.visibilityGeneration = q.generation;
 }
 
 const std::vector<DrawItem>& Ui::LastDrawList() {
@@ -209,6 +290,7 @@ void RebuildDrawList() {
 }
 void ResetDrawList() {
   Items().clear();
+  Q() = Quiet();
 }
 }  // namespace detail
 

@@ -52,7 +52,7 @@ void AddHandlers() {
   FrameLoop::AddPhaseHandler(Phase::Timers, [] { Tweens::Step(Time::ScaledDelta()); });
   FrameLoop::AddPhaseHandler(Phase::Layout, [] {
     Ui::Prepare();
-    Ui::VisibilityStep();
+    Ui::VisibilityStepIfChanged();
   });
   FrameLoop::AddPhaseHandler(Phase::Render, [] { Renderer::Present(); });
 }

@@ -28,8 +28,19 @@ struct DrawItem {
 
 class Ui {
  public:
-  // Layout pass, then the draw list of every active root canvas.
+  // Layout pass, then the draw list of every active root canvas. Both are skipped when nothing
+  // they read has changed since the last Prepare, whose passes then changed nothing either: the
+  // same state gives the same layout and list, so a frame where nothing changed does neither.
   static const std::vector<DrawItem>& Prepare();
+  // The visibility step, unless the last Prepare found nothing changed since the last one ran
+  // (visibility follows from what Prepare reads: nothing can have come into view).
+  static void VisibilityStepIfChanged();
+  // How many Prepare calls ran their passes and how many found nothing changed (tests).
+  struct PrepareCounts {
+    int64_t passes = 0;
+    int64_t skipped = 0;
+  };
+  static PrepareCounts Counts();
   static const std::vector<DrawItem>& LastDrawList();
 
   // Topmost clickable object at a point, as of the last Prepare.

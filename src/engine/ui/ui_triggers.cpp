@@ -30,6 +30,14 @@ struct State {
   std::vector<Handle<TriggerArea>> areas;
   bool holes = false;
   std::set<Pair, PairLess> pairs;
+  // The last step's areas and world rectangles (kept, so a step allocates nothing): when they
+  // are the same and no pair was overlapping, no pair can start.
+  std::vector<TriggerArea*> stepAreas;
+  std::vector<SlotId> stepIds;
+  std::vector<Rect> stepRects;
+  std::vector<Rect> lastRects;
+  std::vector<SlotId> lastIds;
+  std::vector<Pair> now;
 };
 
 State& S() {
@@ -101,10 +109,11 @@ void Ui::TriggerStep() {
     for (size_t i = 0; i < s.areas.size(); ++i) s.areas[i]->listIndex_ = static_cast<int>(i);
     s.holes = false;
   }
-  std::vector<TriggerArea*> areas;
-  std::vector<Rect> rects;
-  areas.reserve(s.areas.size());
-  rects.reserve(s.areas.size());
+  std::vector<TriggerArea*>& areas = s.stepAreas;
+  std::vector<Rect>& rects = s.stepRects;
+  areas.clear();
+  rects.clear();
+  s.stepIds.clear();
   for (const Handle<TriggerArea>& h : s.areas) {
     TriggerArea* a = h.Get();
     if (a == nullptr) {
@@ -112,13 +121,23 @@ void Ui::TriggerStep() {
       continue;
     }
     areas.push_back(a);
+    s.stepIds.push_back(a->Id());
     rects.push_back(RectTransform::Of(a->GetObject()).WorldRect());
   }
-  std::vector<Pair> now;
+  const bool unchanged = s.pairs.empty() && s.stepIds == s.lastIds && rects == s.lastRects;
+  std::swap(s.lastIds, s.stepIds);
+  s.lastRects = rects;
+  if (unchanged) return;
+  // Handlers told below may add or remove areas: the pairs are worked from a copy.
+  std::vector<Pair> now = std::move(s.now);
+  now.clear();
   for (size_t i = 0; i < areas.size(); ++i)
     for (size_t j = i + 1; j < areas.size(); ++j)
       if (rects[i].Overlaps(rects[j])) now.emplace_back(areas[i]->Id(), areas[j]->Id());
-  if (now.empty() && s.pairs.empty()) return;
+  if (now.empty() && s.pairs.empty()) {
+    s.now = std::move(now);
+    return;
+  }
   auto old = std::move(s.pairs);
   s.pairs.clear();
   for (auto& p : now) {
@@ -131,6 +150,7 @@ void Ui::TriggerStep() {
     if (Known(s.pairs, p)) continue;
     TellPair(AreaOf(p.first), AreaOf(p.second), 2);
   }
+  s.now = std::move(now);
 }
 
 namespace detail {
