@@ -77,8 +77,9 @@ class Behaviour {
   virtual void OnCreate() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  virtual void Update() {}
-  virtual void LateUpdate() {}
+  // The base hooks note that there is nothing to call, so that the frame stops calling them.
+  virtual void Update() { noUpdate_ = true; }
+  virtual void LateUpdate() { noLateUpdate_ = true; }
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
   virtual void OnPause() {}
@@ -98,6 +99,8 @@ class Behaviour {
   bool startQueued_ = false;
   bool destroyQueued_ = false;
   bool destroying_ = false;
+  bool noUpdate_ = false;      // Update is the base's: nothing to do every frame
+  bool noLateUpdate_ = false;  // the same for LateUpdate
 };
 
 // dynamic_cast<T*>(behaviour), remembered per dynamic type: every frame's walks ask the same few
@@ -110,9 +113,9 @@ T* BehaviourAs(Behaviour* behaviour) {
     const std::type_info* type = nullptr;
     std::ptrdiff_t offset = -1;  // -1: not a T
   };
-  static Known known[128];
+  static Known known[512];
   const std::type_info* type = &typeid(*behaviour);
-  Known& k = known[(reinterpret_cast<std::uintptr_t>(type) >> 4) % 128];
+  Known& k = known[(reinterpret_cast<std::uintptr_t>(type) >> 4) % 512];
   if (k.type != type) {
     T* t = dynamic_cast<T*>(behaviour);
     k.type = type;

@@ -186,14 +186,16 @@ void World::RunUpdates() {
   CompactUpdates();
   const size_t n = updates_.size();
   for (size_t i = 0; i < n; ++i) {
-    if (Behaviour* b = updates_[i]) Call(*b, &Behaviour::Update, "Update");
+    if (Behaviour* b = updates_[i]; b != nullptr && !b->noUpdate_)
+      Call(*b, &Behaviour::Update, "Update");
   }
 }
 
 void World::RunLateUpdates() {
   const size_t n = updates_.size();
   for (size_t i = 0; i < n; ++i) {
-    if (Behaviour* b = updates_[i]) Call(*b, &Behaviour::LateUpdate, "LateUpdate");
+    if (Behaviour* b = updates_[i]; b != nullptr && !b->noLateUpdate_)
+      Call(*b, &Behaviour::LateUpdate, "LateUpdate");
   }
   CompactUpdates();
 }
