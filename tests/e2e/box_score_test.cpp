@@ -184,13 +184,13 @@ TEST_F(BoxScoreTest, OneOvertimeGameShowsItsTableComparisonSidesAndReview) {
 
   engine::Object* review = view->FindDeepChild("Review");
   EXPECT_TRUE(review->ActiveInHierarchy());
-  // The club (101, at home) won 98-95: a close win, better field goals; worse three-pointers,
-  // free throws, passes, more fouls and losses, the tied defensive rebounds count against it, and
-  // more steals say nothing.
+  // The club (101, at home) won 98-95: a close win, better field goals, defensive rebounds and
+  // passes; worse three-pointers and free throws, and fewer steals. Fewer fouls and the tied
+  // losses say nothing.
   EXPECT_EQ(ReviewLines(review->FindDeepChild("ReviewInfo")),
             (std::vector<std::string>{"+disputedMatch", "-3pThrowsBadRival", "+TcThrowsGood",
-                                      "-badFreeThrows", "-worstRebounds", "-worstPasses",
-                                      "-worstFaults", "-worstLoss"}));
+                                      "-badFreeThrows", "+betterRebounds", "+precisePasses",
+                                      "-worstSteals"}));
   EXPECT_TRUE(Players(view).empty());  // no team chosen yet
   EXPECT_EQ(Text(view->FindDeepChild("Home"), "Text"),
             Field(Result("gameBoxScore", 5901), "localTeamName"));

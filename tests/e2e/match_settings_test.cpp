@@ -562,6 +562,23 @@ TEST_F(BattleWizardTest, TheRivalLineUpPanelIsFilledOnceWithBenchSlotSevenEmpty)
     }
   }
   ASSERT_TRUE(UiDriver::Screenshot("match_settings_rival_line_up.png"));
+  // The title bar sits above the court, and the whole court and bench are in view at rest, over
+  // the step's indicators but not its button.
+  engine::Object* title = ui.Find("StepLineUp/LineUpRival/Title");
+  engine::Object* floor = ui.Find("Canvas/View/" + content + "CourtFloor");
+  engine::Object* next = ui.Find("StepLineUp/Bottom");
+  ASSERT_NE(title, nullptr);
+  ASSERT_NE(floor, nullptr);
+  ASSERT_NE(next, nullptr);
+  EXPECT_EQ(kit_test::OverlappingBoxes({title, floor}), std::vector<std::string>{});
+  EXPECT_EQ(kit_test::OverlappingBoxes({ui.Find("StepLineUp/LineUpRival"), next}),
+            std::vector<std::string>{});
+  const engine::Rect viewport =
+      engine::RectTransform::Of(*ui.Find("StepLineUp/LineUpRival/Scroll/Viewport")).WorldRect();
+  for (engine::Object* part : {floor, bench}) {
+    const engine::Rect r = engine::RectTransform::Of(*part).WorldRect();
+    EXPECT_EQ(viewport.Intersect(r), r) << part->Path();
+  }
 
   Press("StepLineUp/LineUpRival/Title/CloseRivalLineUp");
   EXPECT_FALSE(Shown("StepLineUp/LineUpRival"));

@@ -3,6 +3,7 @@
 // panel and its condition buttons.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "app_core/utilities/color_helper.h"
 #include "engine/json/json.h"
 #include "engine/ui/components.h"
+#include "engine/ui/rect_transform.h"
 #include "season/next_match/for_match_info_content.h"
 #include "season/next_match/result_day_prefab.h"
 #include "season/next_match/team_vs_info.h"
@@ -24,6 +26,7 @@
 #include "support/client_road_fixture.h"
 #include "team/repositories/team_repository.h"
 #include "test_server.h"
+#include "ui_kit/progress/progress_bar.h"
 #include "ui_kit/scene_helper.h"
 #include "ui_kit/ui_links.h"
 
@@ -67,6 +70,21 @@ class SeasonHubTest : public SeasonScreensTest {
                       {variant->FindDeepChild("Shield"), variant->FindDeepChild("TeamName")}),
                   std::vector<std::string>{});
       }
+      // Its star row stands centred under it, on either side.
+      const auto widgets = block->GetBehavioursInChildren<Views::ProgressStars2>();
+      ASSERT_EQ(widgets.size(), 1u) << team;
+      Views::ProgressStars2* stars = widgets.front();
+      engine::Object* row = stars->StarsBlock();
+      if (row == nullptr) continue;  // no next match, no rating
+      ASSERT_EQ(row->ChildCount(), stars->Stars()) << team;
+      float left = 1e9f, right = -1e9f;
+      for (int i = 0; i < row->ChildCount(); ++i) {
+        const engine::Rect r = engine::RectTransform::Of(*row->GetChild(i)).WorldRect();
+        left = std::min(left, r.x);
+        right = std::max(right, r.XMax());
+      }
+      EXPECT_NEAR((left + right) / 2, engine::RectTransform::Of(*block).WorldRect().Center().x, 1)
+          << team;
     }
     ASSERT_TRUE(UiDriver::Screenshot(name + ".png"));
   }

@@ -19,6 +19,7 @@
 #include "season/views/schedule.h"
 #include "season_screens_fixture.h"
 #include "support/client_road_fixture.h"
+#include "support/screen_texts.h"
 #include "team/repositories/team_repository.h"
 #include "test_server.h"
 #include "ui_kit/loading.h"
@@ -109,6 +110,9 @@ TEST_F(SeasonMatchesTest, ScoresClearOfTheNamesAndNoScoreBeforeTheMatch) {
       EXPECT_EQ(Text(row, "AwayScore"), "-");
     }
     EXPECT_NE(Text(played[0], "HomeScore"), "-");
+    EXPECT_EQ(Text(pending[0], "MatchStatus"),
+              std::string(language) == "es" ? "Pendiente" : "Pending");
+    EXPECT_TRUE(screen_texts::ReadsInLanguage(view));
     for (const auto& rows : {pending, played})
       for (engine::Object* row : rows) {
         std::vector<engine::Object*> parts;

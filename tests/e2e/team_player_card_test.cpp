@@ -121,11 +121,11 @@ TEST_F(TeamPlayerCardTest, OwnPlayerWithARecordSendsNoRequestAndShowsTheGeneralT
   EXPECT_EQ(Tabs(), (std::vector<std::string>{"general", "stats", "contracts", "offers"}));
   EXPECT_EQ(ui.Read("playerCard/Title"), "Player card");
   EXPECT_EQ(ui.Read("playerCard/ScrollView_Skills/PlayerInfo/OwnerTeam"), "Reriv Hoopers");
-  EXPECT_EQ(ui.Read("playerCard/ScrollView_Skills/PlayerInfo/RatingValue"), "86");
-  EXPECT_EQ(ui.Read("playerCard/ScrollView_Skills/InsideValueText"), "90");
+  EXPECT_EQ(ui.Read("playerCard/ScrollView_Skills/PlayerInfo/RatingValue"), "602");
+  EXPECT_EQ(ui.Read("playerCard/ScrollView_Skills/InsideValueText"), "45");
   EXPECT_EQ(ui.Read("playerCard/ScrollView_Skills/PlayerChemistry"), "Team chemistry");
-  // 90 x 100 / (700 / 14): the market scale of the test server.
-  EXPECT_EQ(ui.Read("playerCard/ScrollView_Skills/InsideProgressBar/PercentText"), "180%");
+  // 45 x 100 / (700 / 14): the market scale of the test server.
+  EXPECT_EQ(ui.Read("playerCard/ScrollView_Skills/InsideProgressBar/PercentText"), "90%");
   EXPECT_FALSE(core::Loading::IsOpen());
 }
 

@@ -85,11 +85,12 @@ TEST_F(TeamRosterTest, ListsByRatingWithOneRequestAndSorts) {
   };
   const Case cases[] = {
       {"age", {1010, 1007, 1011, 1003, 1004, 1001, 1002, 1009, 1008, 1005, 1006, 1012}},
-      {"inside", {1008, 1003, 1007, 1004, 1006, 1005, 1002, 1011, 1001, 1009, 1012, 1010}},
+      // Ties keep the roster's order: 1005 and 1006 share 40 inside, 1002, 1005 and 1009 share 40
+      // handle, 1005 and 1010 share 34 rebound.
+      {"inside", {1008, 1003, 1007, 1004, 1005, 1006, 1002, 1011, 1001, 1009, 1012, 1010}},
       {"outside", {1001, 1003, 1009, 1012, 1005, 1007, 1008, 1010, 1011, 1004, 1006, 1002}},
-      // 1002 and 1005 share 79: the roster's order.
-      {"handle", {1008, 1001, 1011, 1009, 1002, 1005, 1003, 1006, 1004, 1007, 1010, 1012}},
-      {"rebounds", {1003, 1001, 1009, 1008, 1011, 1007, 1006, 1010, 1005, 1004, 1002, 1012}},
+      {"handle", {1008, 1001, 1011, 1002, 1005, 1009, 1003, 1006, 1004, 1007, 1010, 1012}},
+      {"rebounds", {1003, 1001, 1009, 1008, 1011, 1007, 1006, 1005, 1010, 1004, 1002, 1012}},
       {"defense", {1003, 1008, 1007, 1001, 1010, 1012, 1004, 1005, 1009, 1002, 1006, 1011}},
       // By the last position: 1004 [3, 4] as a centre, 1003 [2, 3] as a power forward, 1010
       // without any last.
@@ -113,7 +114,7 @@ TEST_F(TeamRosterTest, ListsByRatingWithOneRequestAndSorts) {
 
 TEST_F(TeamRosterTest, PotentialAmongTheBestLeavesOneSkillHighlighted) {
   Open("roster");
-  // 1003: potential 98 and defense 97 are his best.
+  // 1003: potential 49 and defense 49 are his best.
   ObjViewPlayerRosterCard* card = Card(0);
   ASSERT_NE(card, nullptr);
   EXPECT_EQ(card->PlayerName.Get()->Text(), "Marcus Okafor");
@@ -125,7 +126,7 @@ TEST_F(TeamRosterTest, PotentialAmongTheBestLeavesOneSkillHighlighted) {
   for (auto* label : {card->InsideValue.Get(), card->OutsideValue.Get(), card->HandleValue.Get(),
                       card->ReboundsValue.Get(), card->ReboundsText.Get()})
     EXPECT_EQ(label->color, white);
-  EXPECT_EQ(card->CurrentRating.Get()->Text(), "86");
+  EXPECT_EQ(card->CurrentRating.Get()->Text(), "602");
   EXPECT_EQ(card->AgeValue.Get()->Text(), "22");
   EXPECT_EQ(card->InsideText.Get()->ShownText(), "Inside");
   EXPECT_EQ(card->PlayerAge.Get()->ShownText(), "Age");

@@ -177,6 +177,17 @@ TEST_F(TrainingTest, BuyingInsideTrainsTheCardAndKeepsItsArrowsOverSorts) {
   ASSERT_EQ(CardIds().front(), 1010);  // the youngest, 20
   EXPECT_EQ(Text(Cards()->CardFor(0)->ObjPrefabPlayerTraining.Get()->Potential),
             "Potential player");
+  // He has no positions: no tag, rather than an empty box in the template's colour.
+  const auto tagOf = [](int index) -> engine::Object& {
+    return Cards()
+        ->CardFor(index)
+        ->ObjPrefabPlayerTraining.Get()
+        ->CurrentPositionLabel.Get()
+        ->GetObject();
+  };
+  EXPECT_FALSE(tagOf(0).ActiveInHierarchy());
+  EXPECT_TRUE(tagOf(1).ActiveInHierarchy());
+  EXPECT_FALSE(Text(Cards()->CardFor(1)->ObjPrefabPlayerTraining.Get()->CurrentPosition).empty());
   EXPECT_EQ(Text(Cards()->CardFor(0)->ObjPrefabPlayerTraining.Get()->TrainingAmount), "6,000");
   const std::string coins = HeaderCoins();
   server_.ClearRequests();
@@ -189,7 +200,7 @@ TEST_F(TrainingTest, BuyingInsideTrainsTheCardAndKeepsItsArrowsOverSorts) {
   EXPECT_EQ(sent[0].form, (std::vector<std::pair<std::string, std::string>>{
                               {"type", "coins"}, {"trainings_id", "401"}, {"players_id", "1010"}}));
   EXPECT_EQ(LastTrigger(0), "TrainingApplied");
-  EXPECT_EQ(Arrow(0, PlayerTrainingPrefab::InsideVertice), "12%");  // 59 to 65
+  EXPECT_EQ(Arrow(0, PlayerTrainingPrefab::InsideVertice), "12%");  // 30 to 36
   EXPECT_EQ(Arrow(0, PlayerTrainingPrefab::DefenseVertice), "");
   EXPECT_TRUE(WarningShown(0));
   EXPECT_FALSE(RequestsTo("/v1/user/economy").empty());

@@ -171,9 +171,10 @@ struct Prefabs {
     static constexpr Text AwayPosition = "AwayPosition";
     static constexpr Text HomeScore = "HomeScore";
     static constexpr Text AwayScore = "AwayScore";
-    // Status texts, shown untranslated, and the text key shown when there is no match.
+    // A played match's status, the same word in every language; the text key of a match still
+    // to play; and the text key shown when there is no match.
     static constexpr Text Final = "Final";
-    static constexpr Text Pending = "Pending";
+    static constexpr Text PendingKey = "matchPending";
     static constexpr Text WarningKey = "noGamesToday";
   };
 

@@ -62,14 +62,6 @@ void Write(const engine::Handle<engine::Label>& label, std::string text) {
   if (engine::Label* l = label.Get()) l->SetText(std::move(text));
 }
 
-// The player's market stars: the general rating in steps of the market's star value; none
-// without a star value.
-std::int32_t MarketStars(std::int32_t generalRating) {
-  const std::int32_t step =
-      repositories::playersMarket::PlayersMarketRepository::GetMarketConfig().StarValue;
-  return step > 0 ? generalRating / step : 0;
-}
-
 engine::Object* BlockOf(const ObjViewRewardCollect& view, const std::string& name) {
   ::core::ObjViewBase* block = nullptr;
   if (name == "Coins") block = view.Coins.Get();
@@ -242,7 +234,9 @@ void BattleRewardsCollect::FillPlayer(const repositories::players::objects::ObjP
     BattleRewards::PlaceFigure(*container,
                                std::make_shared<repositories::players::objects::ObjPlayer>(player));
   }
-  const bool weekPlayer = MarketStars(rating) > kWeekPlayerStars;
+  const bool weekPlayer =
+      repositories::playersMarket::PlayersMarketRepository::GetPlayersMarketStars(player) >
+      kWeekPlayerStars;
   if (engine::Object* normal = block->ImageBlock.Get()) normal->SetActive(!weekPlayer);
   if (engine::Object* week = block->ImageBlockWeekPlayer.Get()) week->SetActive(weekPlayer);
 }

@@ -6,6 +6,8 @@
 #include "app_core/language/language.h"
 #include "engine/behaviour/registry.h"
 #include "engine/core/log.h"
+#include "engine/ui/layout.h"
+#include "engine/ui/rect_transform.h"
 #include "game_order/repositories/game_order_repository.h"
 #include "market/repositories/players_market_repository.h"
 #include "season/next_match/result_day_prefab.h"
@@ -83,6 +85,16 @@ void LoadTeamVsInfo::SetRating() {
   settings.AlignLeft = _objLoadTeamVsInfo.AlignLeftStars;
   settings.DisplayIncompleteStar = false;
   stars->Load(settings);
+  // The row is aligned to its side within the widget; the widget, as wide as the row, keeps its
+  // anchor, so the stars stand centred under the team whatever their number.
+  engine::Object* block = stars->StarsBlock();
+  const auto* row =
+      block != nullptr ? block->GetBehaviour<engine::HorizontalLayoutGroup>() : nullptr;
+  const int count = stars->Stars();
+  if (row != nullptr && count > 0)
+    engine::RectTransform::Of(stars->GetObject())
+        .SetWidth(static_cast<float>(count * settings.StarWidth) +
+                  static_cast<float>(count - 1) * row->spacing);
 }
 
 void LoadTeamVsInfo::SetShield() {

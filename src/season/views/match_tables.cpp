@@ -84,9 +84,10 @@ void SetupMatchTables::FillMatchParameters(engine::Object& row, const ObjDateGam
 void SetupMatchTables::CheckMatchStatus(engine::Label* status, engine::Label* homeScore,
                                         engine::Label* awayScore, const ObjDateGame& match) {
   // Every match read has its status set, played or not: a match still to play reads "Pending"
-  // and keeps the template's colours.
+  // in the player's language and keeps the template's colours.
   const bool played = match.MatchStatus && SchedulerRepository::IsGameSimulated(match);
-  status->SetText(std::string(played ? Names::Final : Names::Pending));
+  status->SetText(played ? std::string(Names::Final)
+                         : ::core::links::Translate(Names::PendingKey, true));
   if (played) ApplyColourByMatchResult(status, match, homeScore, awayScore);
 }
 

@@ -14,6 +14,7 @@
 #include "market/repositories/players_market_repository.h"
 #include "team/repositories/player_filled.h"
 #include "team/repositories/player_repository.h"
+#include "team/views/label_text.h"
 #include "team/views/morale_arrow.h"
 
 namespace Views::team {
@@ -80,6 +81,16 @@ void PlayersPositionColor::SelectColorByPlayerPositions(
 void PlayersPositionColor::SelectColorByPositionNumber(int position) {
   Paint(GetObject(),
         repositories::gameOrder::GameRepository::Instance().GetPositionPositionBgColor(position));
+}
+
+void ShowPositionTag(PlayersPositionColor* tag, const engine::Handle<engine::Label>& text,
+                     const repositories::players::objects::ObjPlayer& player) {
+  const bool any = player.PlayerPositions && !player.PlayerPositions->Positions.empty();
+  if (tag != nullptr) {
+    tag->GetObject().SetActive(any);
+    if (any) tag->SelectColorByPlayerPositions(*player.PlayerPositions);
+  }
+  WriteLabel(text, player.PlayerCharacteristics.Positions);
 }
 
 void PlayerDataPrefab::Load(const Request& request) {

@@ -25,6 +25,12 @@ class PlayersPositionColor : public ::core::SceneAgentBase {
   void SelectColorByPositionNumber(int position);
 };
 
+// A card's position tag: coloured by the player's positions, with their names in `text` (a child
+// of the tag). A player without positions has neither, so the tag is hidden: drawn, it would be
+// an empty box in the template's colour.
+void ShowPositionTag(PlayersPositionColor* tag, const engine::Handle<engine::Label>& text,
+                     const repositories::players::objects::ObjPlayer& player);
+
 class ObjViewPlayerDataPrefab : public ::core::ObjViewBase {
  public:
   engine::Handle<engine::Object> Properties;

@@ -76,11 +76,7 @@ void LoadRosterPlayers::FillPlayer(const ObjPlayer& player, ObjViewPlayerRosterC
   Views::team::WriteLabel(card.HandleValue, std::to_string(a.Handle));
   Views::team::WriteLabel(card.DefenseValue, std::to_string(a.Defense));
   Views::team::WriteLabel(card.ReboundsValue, std::to_string(a.Rebound));
-  // A player without positions has no colour; his tag keeps the template's.
-  auto* tag = card.CurrentPositionLabel.Get();
-  if (tag != nullptr && player.PlayerPositions && !player.PlayerPositions->Positions.empty())
-    tag->SelectColorByPlayerPositions(*player.PlayerPositions);
-  Views::team::WriteLabel(card.CurrentPosition, c.Positions);
+  Views::team::ShowPositionTag(card.CurrentPositionLabel.Get(), card.CurrentPosition, player);
   if (auto* go = card.GoPlayerCardAction.Get()) {
     go->PlayersId = player.PlayersId;
     go->ObjPlayer = std::make_shared<ObjPlayer>(player);

@@ -237,10 +237,7 @@ void PlayerTrainingPrefab::FillPlayer(const ObjPlayer& player) {
   const auto& c = player.PlayerCharacteristics;
   WriteLabel(view->PlayerName, c.Name);
   WriteLabel(view->AgeValue, std::to_string(c.Age));
-  auto* tag = view->CurrentPositionLabel.Get();
-  if (tag != nullptr && player.PlayerPositions && !player.PlayerPositions->Positions.empty())
-    tag->SelectColorByPlayerPositions(*player.PlayerPositions);
-  WriteLabel(view->CurrentPosition, c.Positions);
+  Views::team::ShowPositionTag(view->CurrentPositionLabel.Get(), view->CurrentPosition, player);
   if (auto* potential = view->Potential.Get()) {
     const bool show = ShowsPotential(c.Age);
     potential->GetObject().SetActive(show);

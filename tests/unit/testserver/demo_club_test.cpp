@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -190,13 +191,17 @@ TEST_F(DemoClubTest, TheBoxScoresAddUpToTheirFinalScores) {
     const std::string form = "game_simulations_id=" + std::to_string(game);
     const json summary = Call("POST", "/v1/user/gameSummary", form)["result"];
     const json box = Call("POST", "/v1/user/gameBoxScore", form)["result"];
-    for (const auto& [side, score] : {std::pair{"localPlayersStats", "localScore"},
-                                      std::pair{"visitorPlayersStats", "visitorScore"}}) {
-      const json& total = summary[score];
+    for (const auto& [side, prefix] :
+         {std::pair{"localPlayersStats", "local"}, std::pair{"visitorPlayersStats", "visitor"}}) {
+      const json& total = summary[std::string(prefix) + "Score"];
       const int expected =
           total.is_string() ? std::stoi(total.get<std::string>()) : total.get<int>();
       int points = 0, minutes = 0;
+      std::map<std::string, int> sums;
       for (const json& line : box[side]) {
+        for (const char* key : {"fgm", "fga", "fg3pm", "fg3pa", "ftm", "fta", "ast", "ofreb",
+                                "defreb", "stl", "blk", "pf", "tov"})
+          sums[key] += line[key].get<int>();
         for (const char* key : {"ppp", "mins", "fgm", "fga", "fg3pm", "fg3pa", "ftm", "fta", "reb",
                                 "ast", "stl", "blk", "tov", "pf", "plusMinus", "fgper"}) {
           EXPECT_TRUE(line[key].is_number_integer()) << game << " " << key << " " << line[key];
@@ -210,6 +215,22 @@ TEST_F(DemoClubTest, TheBoxScoresAddUpToTheirFinalScores) {
       }
       EXPECT_EQ(points, expected) << game << " " << side;
       EXPECT_EQ(minutes, 240) << game << " " << side;
+      // The team totals are the sums of the lines, and the percentages are made of them.
+      const auto per = [](int made, int tried) {
+        return tried != 0 ? static_cast<int>(std::lround(100.0 * made / tried)) : 0;
+      };
+      const std::pair<const char*, int> totals[] = {{"TcPer", per(sums["fgm"], sums["fga"])},
+                                                    {"3PPer", per(sums["fg3pm"], sums["fg3pa"])},
+                                                    {"FtPer", per(sums["ftm"], sums["fta"])},
+                                                    {"Ast", sums["ast"]},
+                                                    {"RebOf", sums["ofreb"]},
+                                                    {"RebDef", sums["defreb"]},
+                                                    {"Stl", sums["stl"]},
+                                                    {"Blk", sums["blk"]},
+                                                    {"Pf", sums["pf"]},
+                                                    {"Tov", sums["tov"]}};
+      for (const auto& [figure, sum] : totals)
+        EXPECT_EQ(summary[std::string(prefix) + figure], sum) << game << " " << prefix << figure;
     }
   }
 }
@@ -288,6 +309,39 @@ TEST_F(DemoClubTest, EveryAnswerNamesAClubOneWay) {
   EXPECT_EQ(renamed.at(101), std::set<std::string>{"Renamed Five"});
 }
 
+// The client draws a skill as skill x 100 / (maxRating / 14) and the stars from the general rating:
+// every player of every answer must sit on the market's scale, or a bar reads over 100 %.
+TEST_F(DemoClubTest, EveryPlayerIsOnTheMarketScale) {
+  namespace fs = std::filesystem;
+  const json config = Call("GET", "/v1/user/marketConfiguration")["result"];
+  const int min_rating = config["minRating"], max_rating = config["maxRating"];
+  const int full_bar = max_rating / 14;
+  int players = 0;
+  std::vector<const json*> todo;
+  std::vector<json> bodies;
+  for (const auto& entry : fs::recursive_directory_iterator(HOOPREIGN_FIXTURE_DIR)) {
+    if (entry.path().extension() != ".json") continue;
+    std::ifstream in(entry.path());
+    bodies.push_back(json::parse(in, nullptr, false));
+  }
+  for (const json& body : bodies) todo.push_back(&body);
+  while (!todo.empty()) {
+    const json& node = *todo.back();
+    todo.pop_back();
+    if (node.is_object() && node.contains("players_id") && node.contains("general")) {
+      ++players;
+      const int general = node["general"];
+      EXPECT_GE(general, min_rating) << node["name"];
+      EXPECT_LE(general, max_rating) << node["name"];
+      for (const char* skill : {"inside", "outside", "handle", "defense", "rebound", "potential"})
+        EXPECT_LE(node.value(skill, 0), full_bar) << node["name"] << " " << skill;
+    }
+    if (node.is_structured())
+      for (const json& child : node) todo.push_back(&child);
+  }
+  EXPECT_GT(players, 96);
+}
+
 // A write, then the read that shows it.
 TEST_F(DemoClubTest, WritesAreReadBack) {
   struct Case {
@@ -313,6 +367,9 @@ TEST_F(DemoClubTest, WritesAreReadBack) {
        "/v1/user/settings/notifications", "", "/2/notifActivated", true},
       {"POST", "/v1/user/sellPlayer", "players_id=1005&price=30000", "GET", "/v1/user/roster", "",
        "/4/selling/initial_coins", 30000},
+      // Inside 49 and a gain of 7 stop at a full bar.
+      {"POST", "/v1/user/trainings", "trainings_id=501&players_id=1008&type=coins", "GET",
+       "/v1/user/roster", "", "/7/inside", 50},
       {"POST", "/v1/user/firePlayer", "players_id=1001", "GET", "/v1/user/gameOrderPositions", "",
        "/lineUp/players/0/playersId", 0},
       {"POST", "/v1/user/gameOrderForMatchPositions",

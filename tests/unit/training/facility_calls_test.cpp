@@ -117,8 +117,10 @@ TEST_F(FacilityCallsTest, SpendingItemsSendsTheBodysOrderAndEachAnswerReachesIts
   ASSERT_TRUE(RunUntil([&seen] { return seen.size() == 2; }));
   const auto sent = RequestsTo("/v1/user/applyConditionsToPlayer");
   ASSERT_EQ(sent.size(), 2u);
+  // Both are in flight at once: they may reach the server in either order.
+  const auto& first = sent[0].form.front().second == "1004" ? sent[0] : sent[1];
   EXPECT_EQ(
-      sent[0].form,
+      first.form,
       (Form{{"playersId", "1004"}, {"numMorales", "0"}, {"numRests", "0"}, {"numInjuries", "1"}}));
   ASSERT_TRUE(seen[1004] && seen[1007]);
   EXPECT_EQ(seen[1004]->Injuries.StrikeItemsToComplete, 0);  // needed one

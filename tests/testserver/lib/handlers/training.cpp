@@ -83,9 +83,13 @@ void Training(Routes& routes) {
     bool coins = FormText(c.request.form, "type") != "ingots";
     Purse purse(Economy(c));
     if (auto failed = purse.Pay(Num((*block)[coins ? "coins" : "ingots"]), coins)) return *failed;
-    for (const char* skill : {"inside", "outside", "handle", "rebound", "defense", "stamina"}) {
+    // Skills stop at a full bar of the demo's market scale (700 / 14); stamina is a percentage.
+    const std::pair<const char*, long long> caps[] = {{"inside", 50},  {"outside", 50},
+                                                      {"handle", 50},  {"rebound", 50},
+                                                      {"defense", 50}, {"stamina", 99}};
+    for (const auto& [skill, top] : caps) {
       if (player->contains(skill))
-        (*player)[skill] = std::min<long long>(99, Member(*player, skill) + Member(*block, skill));
+        (*player)[skill] = std::min<long long>(top, Member(*player, skill) + Member(*block, skill));
     }
     if (!trainings.is_object()) trainings = Json::object();
     trainings["isAvailableToTrain"] = false;
