@@ -334,12 +334,16 @@ TEST_F(RewardsCallsTest, ADiscardWritesTheListBeforeItsActionRuns) {
   EXPECT_EQ(FormsTo("/v1/user/tasks/discarded"), (std::vector<std::string>{"usersTasksId=7703;"}));
 }
 
-TEST_F(RewardsCallsTest, ActivatingTheGroupsPostsEachCodeInOrder) {
+TEST_F(RewardsCallsTest, ActivatingTheGroupsPostsEachCode) {
   TasksGroupsRepository::Instance().ActivateAllGroups();
   ASSERT_TRUE(Drain());
-  EXPECT_EQ(FormsTo("/v1/user/tasks/activeGroup"),
-            (std::vector<std::string>{"group=rookie;", "group=veteran;"}));
-  EXPECT_EQ(TasksGroupsRepository::Instance().GetAllGroups().front().Code, "veteran");
+  // The posts go out together on parallel connections, so they reach the server in either
+  // order, and each answer replaces the slot: either may lead it.
+  auto forms = FormsTo("/v1/user/tasks/activeGroup");
+  std::sort(forms.begin(), forms.end());
+  EXPECT_EQ(forms, (std::vector<std::string>{"group=rookie;", "group=veteran;"}));
+  const std::string front = TasksGroupsRepository::Instance().GetAllGroups().front().Code;
+  EXPECT_TRUE(front == "rookie" || front == "veteran") << front;
 }
 
 TEST_F(RewardsCallsTest, IconsAreDownloadedOnceInParallelAndAFailedOneStoresNoPair) {
