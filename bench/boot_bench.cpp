@@ -48,131 +48,17 @@ void BM_BareRoundTrip50ms(benchmark::State& state) {
   }
 }
 
-struct Run {
-  double toHomeMs = -1;  // process start to the "reached scene home" line
-  double peakRssMb = 0;
-  int exitCode = -1;
-};
-
-Run BootOnce(const std::string& serverUrl, const std::filesystem::path& configDir,
-             const char* timeoutSeconds = "20") {
-  Run run;
-  int out[2];
-  if (pipe(out) != 0) return run;
-  const auto started = Clock::now();
-  const pid_t pid = fork();
-  if (pid == 0) {
-    dup2(out[1], STDOUT_FILENO);
-    dup2(out[1], STDERR_FILENO);
-    close(out[0]);
-    close(out[1]);
-    setenv("HOOPREIGN_CONFIG_DIR", configDir.c_str(), 1);
-    const std::string client = ClientPath().string();
-    execl(client.c_str(), client.c_str(), "--headless", "--server", serverUrl.c_str(),
-          "--until-scene", "home", "--timeout", timeoutSeconds, static_cast<char*>(nullptr));
-    _exit(127);
-  }
-  close(out[1]);
-  std::string seen;
-  char buffer[4096];
-  for (;;) {
-    const ssize_t n = read(out[0], buffer, sizeof buffer);
-    if (n <= 0) break;
-    seen.append(buffer, static_cast<size_t>(n));
-    if (run.toHomeMs < 0 && seen.find("reached scene home") != std::string::npos) {
-      run.toHomeMs = std::chrono::duration<double, std::milli>(Clock::now() - started).count();
-    }
-  }
-  close(out[0]);
-  int status = 0;
-  rusage usage{};
-  wait4(pid, &status, 0, &usage);
-  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  run.peakRssMb = static_cast<double>(usage.ru_maxrss) / 1024.0;  // kB on Linux
-  return run;
-}
-
-bool ClientBuilt(benchmark::State& state) {
-  if (std::filesystem::exists(ClientPath())) return true;
-  state.SkipWithError("the client executable is not built next to the benchmark");
-  return false;
-}
-
-// A stored session that the server accepts: the ordinary start of a returning player.
-void StoreSession(testserver::TestServer& server, const std::filesystem::path& configDir) {
-  std::ofstream prefs(configDir / "preferences.json", std::ios::trunc);
-  prefs << R"({"sessionToken": ")" << server.IssueToken() << R"("})";
-}
-
-void BM_ClientProcessBootToHome50ms(benchmark::State& state) {
-  if (!ClientBuilt(state)) return;
-  testserver::TestServer server;
-  server.Start();
-  server.SetLatency(kLatencyMs);
-  const auto configDir =
-      std::filesystem::temp_directory_path() / ("hoopreign-boot-bench-" + std::to_string(getpid()));
-  std::filesystem::create_directories(configDir);
-  double worstMs = 0;
-  double worstRss = 0;
-  for (auto _ : state) {
-    state.PauseTiming();
-    StoreSession(server, configDir);
-    state.ResumeTiming();
-    const Run run = BootOnce(server.Url(), configDir);
-    if (run.exitCode != 0 || run.toHomeMs < 0) {
-      state.SkipWithError("the client did not reach home");
-      break;
-    }
-    state.SetIterationTime(run.toHomeMs / 1000.0);
-    worstMs = std::max(worstMs, run.toHomeMs);
-    worstRss = std::max(worstRss, run.peakRssMb);
-  }
-  std::filesystem::remove_all(configDir);
-  state.counters["worst_ms"] = worstMs;
-  state.counters["round_trips_worst"] = worstMs / kLatencyMs;
-  state.counters["peak_rss_MB"] = worstRss;
-}
-
-// A boot whose one answer (the team's) is 200 MB, with its length declared (arg 0) or without
-// (arg 1): the client refuses it at its cap and shows the error pop-up; what it costs in resident
-// memory. The boot stays on its screen, so each run lasts until the client's time-out.
-void BM_ClientBootWith200MBAnswer(benchmark::State& state) {
-  if (!ClientBuilt(state)) return;
-  testserver::TestServer server;
-  server.Start();
-  testserver::Override huge{200, R"({"status": true, "result": ")"};
-  huge.generated_bytes = std::size_t{200} << 20;
-  huge.chunked = state.range(0) == 1;
-  server.SetOverride("GET", "/v1/user/teamInfo", huge);
-  const auto configDir =
-      std::filesystem::temp_directory_path() / ("hoopreign-huge-bench-" + std::to_string(getpid()));
-  std::filesystem::create_directories(configDir);
-  double worstRss = 0;
-  for (auto _ : state) {
-    StoreSession(server, configDir);
-    const Run run = BootOnce(server.Url(), configDir, "3");
-    if (run.exitCode == 0) {
-      state.SkipWithError("the client reached home despite the huge answer");
-      break;
-    }
-    worstRss = std::max(worstRss, run.peakRssMb);
-  }
-  std::filesystem::remove_all(configDir);
-  state.counters["peak_rss_MB"] = worstRss;
-}
-
-// The whole client process of the "testdevice" guest, from its start to its end, at the added
-// latency of the argument: the session check is refused (no stored session), so the guest logs
-// in, which makes four round trips (network check, session check, guest log-in, the loaders).
-// The counters split the process at the lines it prints: to "scene loaded: loadGame", on to
-// "scene loaded: home", on to "reached scene home", on to the process's end; and peak memory.
 struct Stretches {
   double loadGameMs = -1, homeLoadedMs = -1, reachedMs = -1, endMs = -1;
   double peakRssMb = 0;
   int exitCode = -1;
 };
 
-Stretches BootStretchesOnce(const std::string& serverUrl, const std::filesystem::path& configDir) {
+// One run of the client process, its stretches split at the lines it prints (to "scene loaded:
+// loadGame", on to "scene loaded: home", on to "reached scene home", on to the process's end) and
+// its peak memory.
+Stretches BootOnce(const std::string& serverUrl, const std::filesystem::path& configDir,
+                   const char* timeoutSeconds = "20") {
   Stretches run;
   int out[2];
   if (pipe(out) != 0) return run;
@@ -186,7 +72,7 @@ Stretches BootStretchesOnce(const std::string& serverUrl, const std::filesystem:
     setenv("HOOPREIGN_CONFIG_DIR", configDir.c_str(), 1);
     const std::string client = ClientPath().string();
     execl(client.c_str(), client.c_str(), "--headless", "--server", serverUrl.c_str(),
-          "--until-scene", "home", "--timeout", "20", static_cast<char*>(nullptr));
+          "--until-scene", "home", "--timeout", timeoutSeconds, static_cast<char*>(nullptr));
     _exit(127);
   }
   close(out[1]);
@@ -216,6 +102,79 @@ Stretches BootStretchesOnce(const std::string& serverUrl, const std::filesystem:
   return run;
 }
 
+bool ClientBuilt(benchmark::State& state) {
+  if (std::filesystem::exists(ClientPath())) return true;
+  state.SkipWithError("the client executable is not built next to the benchmark");
+  return false;
+}
+
+// A stored session that the server accepts: the ordinary start of a returning player.
+void StoreSession(testserver::TestServer& server, const std::filesystem::path& configDir) {
+  std::ofstream prefs(configDir / "preferences.json", std::ios::trunc);
+  prefs << R"({"sessionToken": ")" << server.IssueToken() << R"("})";
+}
+
+void BM_ClientProcessBootToHome50ms(benchmark::State& state) {
+  if (!ClientBuilt(state)) return;
+  testserver::TestServer server;
+  server.Start();
+  server.SetLatency(kLatencyMs);
+  const auto configDir =
+      std::filesystem::temp_directory_path() / ("hoopreign-boot-bench-" + std::to_string(getpid()));
+  std::filesystem::create_directories(configDir);
+  double worstMs = 0;
+  double worstRss = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    StoreSession(server, configDir);
+    state.ResumeTiming();
+    const Stretches run = BootOnce(server.Url(), configDir);
+    if (run.exitCode != 0 || run.reachedMs < 0) {
+      state.SkipWithError("the client did not reach home");
+      break;
+    }
+    state.SetIterationTime(run.reachedMs / 1000.0);
+    worstMs = std::max(worstMs, run.reachedMs);
+    worstRss = std::max(worstRss, run.peakRssMb);
+  }
+  std::filesystem::remove_all(configDir);
+  state.counters["worst_ms"] = worstMs;
+  state.counters["round_trips_worst"] = worstMs / kLatencyMs;
+  state.counters["peak_rss_MB"] = worstRss;
+}
+
+// A boot whose one answer (the team's) is 200 MB, with its length declared (arg 0) or without
+// (arg 1): the client refuses it at its cap and shows the error pop-up; what it costs in resident
+// memory. The boot stays on its screen, so each run lasts until the client's time-out.
+void BM_ClientBootWith200MBAnswer(benchmark::State& state) {
+  if (!ClientBuilt(state)) return;
+  testserver::TestServer server;
+  server.Start();
+  testserver::Override huge{200, R"({"status": true, "result": ")"};
+  huge.generated_bytes = std::size_t{200} << 20;
+  huge.chunked = state.range(0) == 1;
+  server.SetOverride("GET", "/v1/user/teamInfo", huge);
+  const auto configDir =
+      std::filesystem::temp_directory_path() / ("hoopreign-huge-bench-" + std::to_string(getpid()));
+  std::filesystem::create_directories(configDir);
+  double worstRss = 0;
+  for (auto _ : state) {
+    StoreSession(server, configDir);
+    const Stretches run = BootOnce(server.Url(), configDir, "3");
+    if (run.exitCode == 0) {
+      state.SkipWithError("the client reached home despite the huge answer");
+      break;
+    }
+    worstRss = std::max(worstRss, run.peakRssMb);
+  }
+  std::filesystem::remove_all(configDir);
+  state.counters["peak_rss_MB"] = worstRss;
+}
+
+// The whole client process of the "testdevice" guest, from its start to its end, at the added
+// latency of the argument: the session check is refused (no stored session), so the guest logs
+// in, which makes four round trips (network check, session check, guest log-in, the loaders).
+// The counters are the stretches of each run and peak memory.
 void BM_ClientProcessGuestBoot(benchmark::State& state) {
   if (!ClientBuilt(state)) return;
   const int latencyMs = static_cast<int>(state.range(0));
@@ -233,7 +192,7 @@ void BM_ClientProcessGuestBoot(benchmark::State& state) {
       prefs << R"({"engine.deviceId": "testdevice", "guestSecret": "testdevice-guest-secret"})";
     }
     state.ResumeTiming();
-    const Stretches run = BootStretchesOnce(server.Url(), configDir);
+    const Stretches run = BootOnce(server.Url(), configDir);
     if (run.exitCode != 0 || run.reachedMs < 0 || run.homeLoadedMs < 0 || run.loadGameMs < 0) {
       state.SkipWithError("the client did not reach home");
       break;
