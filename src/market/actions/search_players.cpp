@@ -133,7 +133,8 @@ namespace sort {
 
 void SortBy::OnEnable() {
   core::ActionBase::OnEnable();
-  ActionSearchPlayer = playersMarket::ActionSearchPlayer::InScene();
+  // Kept when the action is hidden at this showing (its box closed after a search).
+  if (auto* found = playersMarket::ActionSearchPlayer::InScene()) ActionSearchPlayer = found;
   if (playersMarket::ActionSearchPlayer* action = ActionSearchPlayer.Get())
     action->EnableLoading = true;
 }

@@ -73,29 +73,18 @@ class SortBy : public core::ActionBase {
   virtual void BeforeSearch() {}
 };
 
-class SortByDate : public SortBy {
- protected:
-  std::string Field() const override { return "end_date"; }
-  std::string Direction() const override { return "asc"; }
-};
-
-class SortByPrice : public SortBy {
- protected:
-  std::string Field() const override { return "price"; }
-  std::string Direction() const override { return "asc"; }
-};
-
-class SortByAge : public SortBy {
- protected:
-  std::string Field() const override { return "age"; }
-  std::string Direction() const override { return "asc"; }
-};
-
-class SortByRating : public SortBy {
- protected:
-  std::string Field() const override { return "rating"; }
-  std::string Direction() const override { return "desc"; }
-};
+// The four fixed orders.
+#define HOOPREIGN_SORT_BUTTON(Class, SortField, SortDirection)       \
+  class Class : public SortBy {                                      \
+   protected:                                                        \
+    std::string Field() const override { return SortField; }         \
+    std::string Direction() const override { return SortDirection; } \
+  };
+HOOPREIGN_SORT_BUTTON(SortByDate, "end_date", "asc")
+HOOPREIGN_SORT_BUTTON(SortByPrice, "price", "asc")
+HOOPREIGN_SORT_BUTTON(SortByAge, "age", "asc")
+HOOPREIGN_SORT_BUTTON(SortByRating, "rating", "desc")
+#undef HOOPREIGN_SORT_BUTTON
 
 // Flips the direction of the current field and turns its arrow.
 class ToggleSort : public SortBy {
