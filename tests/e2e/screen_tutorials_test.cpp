@@ -269,11 +269,17 @@ TEST_F(ScreenTutorialsTest, EveryBubbleLeavesItsElementInSight) {
       ASSERT_EQ(Shown(view), std::vector<int>{n});
       ui.Frames(60);
       TutorialBlock* b = Block(view, n);
-      std::vector<engine::Object*> boxes{&b->ObjViewAdvicerBubble->GetObject()};
-      if (auto* lifted = b->SendBlockToFront.Get()) boxes.push_back(&lifted->GetObject());
-      if (auto* t = view->Find("Tutorial")->GetBehaviour<Views::tutorial::RegularSeasonTutorial>())
-        if (auto* arrow = t->CurrentArrow()) boxes.push_back(arrow->ArrowItem.Get());
-      EXPECT_EQ(kit_test::OverlappingBoxes(boxes), std::vector<std::string>{});
+      engine::Object* bubble = &b->ObjViewAdvicerBubble->GetObject();
+      if (auto* lifted = b->SendBlockToFront.Get()) {
+        EXPECT_EQ(kit_test::OverlappingBoxes({bubble, &lifted->GetObject()}),
+                  std::vector<std::string>{});
+      }
+      // An arrow points into its lifted element, never under the bubble.
+      auto* t = view->Find("Tutorial")->GetBehaviour<Views::tutorial::RegularSeasonTutorial>();
+      if (auto* arrow = t != nullptr ? t->CurrentArrow() : nullptr) {
+        EXPECT_EQ(kit_test::OverlappingBoxes({bubble, arrow->ArrowItem.Get()}),
+                  std::vector<std::string>{});
+      }
       ASSERT_TRUE(Continue(n));
     }
     EXPECT_TRUE(Shown(view).empty());
@@ -290,11 +296,13 @@ TEST_F(ScreenTutorialsTest, TheFirstBubblesReadInBothLanguages) {
   };
   NextMatchTomorrowAt1830();
   for (const char* language : {"en", "es"}) {
-    for (const Row& row : {Row{"home", "HOME", 1, "home_tutorial"},
-                           {"battles", "BATTLES", 1, "battles_tutorial"},
-                           {"battles", "BATTLES", 5, "battles_tutorial_framed"},
-                           {"regularSeason", "REGULARSEASON", 1, "regular_season_tutorial"},
-                           {"regularSeason", "REGULARSEASON", 3, "regular_season_tutorial_date"}}) {
+    for (const Row& row :
+         {Row{"home", "HOME", 1, "home_tutorial"},
+          {"battles", "BATTLES", 1, "battles_tutorial"},
+          {"battles", "BATTLES", 5, "battles_tutorial_framed"},
+          {"regularSeason", "REGULARSEASON", 1, "regular_season_tutorial"},
+          {"regularSeason", "REGULARSEASON", 3, "regular_season_tutorial_date"},
+          {"regularSeason", "REGULARSEASON", 4, "regular_season_tutorial_preparation"}}) {
       SCOPED_TRACE(std::string(row.shot) + " " + language);
       core::App::UserLanguage = language;
       ServerAt(row.type, row.step);
