@@ -81,7 +81,7 @@ class MatchLineUpStepTest : public ScreensRoadTest {
   }
   std::vector<std::int32_t> BodyIds() const {
     std::vector<std::int32_t> ids;
-    for (const auto& entry : LoadMatchLineUp::ObjPostGameOrder.Player)
+    for (const auto& entry : LoadMatchLineUp::ObjPostGameOrder.PlayerPosition)
       if (entry.Key == "players_id") ids.push_back(std::stoi(entry.Value));
     return ids;
   }

@@ -228,6 +228,29 @@ void BtnRevengeWithProtectionPrefab::Load(const ObjBattleHistory&) {
   button->FitInSmallCell();
 }
 
+void BattlesRevenge::CustomizeColor(const std::vector<ObjBattleHistory>& history, int column,
+                                    int row, engine::Label& text) {
+  if (column == 0 || row < 0 || row >= static_cast<int>(history.size())) return;
+  if (!IsWon(history[row]))
+    text.color = ::core::utilities::ColorHelper::ToColor(configs::Colors::Red);
+}
+
+void BattlesRevenge::CustomizeRowForColumn(const battles::ObjViewBattlesRevenge& view,
+                                           const std::vector<ObjBattleHistory>& history, int row,
+                                           const std::string& key, engine::Object& cell) {
+  if (key != "Revenge" || row < 0 || row >= static_cast<int>(history.size())) return;
+  const auto& entry = history[row];
+  const bool isProtected = entry.HasChallengerAlarmActivated;
+  engine::Object* made = engine::Templates::Instantiate(
+      isProtected ? view.RevengeWitProtectionBtnPrefab : view.RevengeBtnPrefab, &cell);
+  if (made == nullptr) return;
+  if (isProtected) {
+    if (auto* p = made->GetBehaviour<BtnRevengeWithProtectionPrefab>()) p->Load(entry);
+  } else if (auto* p = made->GetBehaviour<BtnRevengePrefab>()) {
+    p->Load(entry);
+  }
+}
+
 bool BattlesRevenge::IsWon(const ObjBattleHistory& entry) {
   return entry.ChallengerScore < entry.LocalScore;
 }
@@ -272,27 +295,13 @@ void BattlesRevenge::CreateTable() {
     auto history = std::make_shared<std::vector<ObjBattleHistory>>(_battleHistory);
     table->SetCustomizeActionToText(
         [history](int column, int row, const std::string&, engine::Label& text) {
-          if (column == 0 || row < 0 || row >= static_cast<int>(history->size())) return;
-          if (!IsWon((*history)[row]))
-            text.color = ::core::utilities::ColorHelper::ToColor(configs::Colors::Red);
+          CustomizeColor(*history, column, row, text);
         });
     engine::Handle<battles::ObjViewBattlesRevenge> holder(view);
-    table->SetCustomizeActionToRowForColumn([history, holder](int, int row, const std::string& key,
-                                                              engine::Object& cell) {
-      auto* v = holder.Get();
-      if (v == nullptr || key != "Revenge" || row < 0 || row >= static_cast<int>(history->size()))
-        return;
-      const auto& entry = (*history)[row];
-      const bool isProtected = entry.HasChallengerAlarmActivated;
-      engine::Object* made = engine::Templates::Instantiate(
-          isProtected ? v->RevengeWitProtectionBtnPrefab : v->RevengeBtnPrefab, &cell);
-      if (made == nullptr) return;
-      if (isProtected) {
-        if (auto* p = made->GetBehaviour<BtnRevengeWithProtectionPrefab>()) p->Load(entry);
-      } else if (auto* p = made->GetBehaviour<BtnRevengePrefab>()) {
-        p->Load(entry);
-      }
-    });
+    table->SetCustomizeActionToRowForColumn(
+        [history, holder](int, int row, const std::string& key, engine::Object& cell) {
+          if (auto* v = holder.Get()) CustomizeRowForColumn(*v, *history, row, key, cell);
+        });
     table->Load(::core::DynamicScroll::ColumnsOf(configs::Tables::BattleHistoryTitles), rows);
   }
   ::core::Loading::AddStepCompleted();
