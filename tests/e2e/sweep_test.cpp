@@ -248,6 +248,7 @@ const Row kRows[] = {
      {Click("TrainingsGrid/TrainingCard")},
      "applyTrainings",
      "Trained today"},
+    {"warmUps", {Click("GymCard")}, "gym", {Click("GoWarmUps")}, "warmUps", "Free throw"},
     {"facilities", {}, "home", {Click("Footer/ButtonFacilities")}, "facilities", "Level 5"},
     {"facilityPopUp",
      {Click("Footer/ButtonFacilities")},
@@ -548,7 +549,7 @@ TEST_P(SweepLanguagesTest, ReadsInEnglishAndSpanish) {
 INSTANTIATE_TEST_SUITE_P(Screens, SweepLanguagesTest,
                          ::testing::ValuesIn(RowsNamed({"challengesOnePlayerWizard",
                                                         "challengesRevenge", "notificationsSetup",
-                                                        "notificationOpened"})),
+                                                        "notificationOpened", "warmUps"})),
                          NameOfRow);
 
 }  // namespace
