@@ -375,6 +375,31 @@ TEST_F(WarmUpsTest, TheBuildWaitsForTheKindsReadAfterTheProductionUpdate) {
   EXPECT_TRUE(Shown(Tile("defReb")->AmountIcon.Get()));
 }
 
+TEST_F(WarmUpsTest, TheHeldArrowScrollsBackToTheStartAndStopsThere) {
+  BootToHome();
+  ASSERT_NO_FATAL_FAILURE(OpenScreen());
+  auto* arrow = ui.Find("Arrow")->GetBehaviour<Actions::gym::warmUps::ShowNextWarmUpHorizontal>();
+  engine::ScrollView* tiles = arrow->HorizontalPanel.Get();
+  ASSERT_NE(tiles, nullptr);
+  engine::PointerEvent press;
+  arrow->OnPointerDown(press);
+  tiles->SetHorizontalNormalizedPosition(0.5f);
+  arrow->Step(0.1);
+  EXPECT_NEAR(tiles->HorizontalNormalizedPosition(), 0.37f, 0.001f);
+  EXPECT_TRUE(arrow->Held());
+  tiles->SetHorizontalNormalizedPosition(0);
+  ui.Frames(1);
+  const float start = tiles->HorizontalNormalizedPosition();
+  arrow->Step(0.1);
+  EXPECT_FALSE(arrow->Held()) << start;
+  EXPECT_FLOAT_EQ(tiles->HorizontalNormalizedPosition(), 0);
+  // Released, it does nothing.
+  tiles->SetHorizontalNormalizedPosition(0.5f);
+  arrow->OnPointerUp(press);
+  ui.Frames(3);
+  EXPECT_FLOAT_EQ(tiles->HorizontalNormalizedPosition(), 0.5f);
+}
+
 // Rules without the server.
 
 TEST(WarmUpRules, NeighbouringEntriesOfOneCodeMakeAGroup) {
