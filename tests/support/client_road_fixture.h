@@ -16,7 +16,6 @@
 #include "support/ui_driver.h"
 #include "ui_kit/errors/errors_manager.h"
 #include "ui_kit/loading.h"
-#include "ui_kit/pop_up_launcher.h"
 #include "ui_kit/scene_helper.h"
 
 // The codes of the error pop-ups open now (their roots are named "Error-" and the code).
@@ -47,22 +46,11 @@ class ClientRoadTest : public ServerRoadTest {
     // The start-up queue's offer pop-ups would cover home in every test; the tests of those
     // pop-ups clear the flag.
     Views::home::ShowOffersPopUp::_popUpShownThisSeason = true;
-    // So would the daily reward's: it leaves the queue here, and its own tests put it back.
-    auto& kinds = core::PopUpLauncherQueue::Launchers();
-    launchers_ = kinds;
-    std::erase_if(kinds, [](const core::PopUpLauncherQueue::LauncherKind& k) {
-      return k.FullName == DailyRewardLauncher;
-    });
   }
   void TearDown() override {
-    core::PopUpLauncherQueue::Launchers() = launchers_;
     core::SceneHelper::Reset();
     ServerRoadTest::TearDown();
   }
-
-  static constexpr const char* DailyRewardLauncher = "Views.home.LoadRecurrenceDay";
-  // Every launcher of the game back in the queue.
-  void QueueAllLaunchers() { core::PopUpLauncherQueue::Launchers() = launchers_; }
 
   // The boot scene, with this device's guest secret stored for start-up's guest log-in.
   void PrepareBoot() {
@@ -86,9 +74,6 @@ class ClientRoadTest : public ServerRoadTest {
   }
 
   UiDriver ui;
-
- private:
-  std::vector<core::PopUpLauncherQueue::LauncherKind> launchers_;
 };
 
 // The UI kit's clean world (see KitTest) against the test game server.
