@@ -1,6 +1,8 @@
 // The assistant's report against the test server: every section's counters and colours from
 // the demo data, the daily reward collected from its cards, the daily gem for a video.
 // Writes assistant_en.png, assistant_es.png, assistant_collected_en.png.
+#include "training/views/assistant.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -13,7 +15,6 @@
 #include "support/client_road_fixture.h"
 #include "support/screen_texts.h"
 #include "test_server.h"
-#include "training/views/assistant.h"
 #include "ui_kit/animations/collect_item.h"
 #include "ui_kit/scene_helper.h"
 
@@ -67,8 +68,8 @@ class AssistantTest : public ClientRoadTest {
   // The label at `path` under the screen ("Title", "AssistantWarmups/Counters/TotalWarmups").
   static std::string Read(const std::string& path) {
     engine::Object* view = core::SceneHelper::GetCurrentSceneView();
-    engine::Object* at = view ? view->Find(path == "Title" ? path : "List/Viewport/Content/" + path)
-                              : nullptr;
+    engine::Object* at =
+        view ? view->Find(path == "Title" ? path : "List/Viewport/Content/" + path) : nullptr;
     engine::Label* label = at ? at->GetBehaviour<engine::Label>() : nullptr;
     return label ? label->Text() : "<none: " + path + ">";
   }

@@ -456,7 +456,6 @@ ENGINE_REGISTER_BEHAVIOUR(Views::assistant::AssistantNotifications,
 ENGINE_REGISTER_BEHAVIOUR(Views::assistant::AssistantWarmups, "Views.assistant.AssistantWarmups")
 ENGINE_REGISTER_BEHAVIOUR(Views::assistant::AssistantFacilities,
                           "Views.assistant.AssistantFacilities")
-ENGINE_REGISTER_BEHAVIOUR(Views::assistant::AssistantRevenges,
-                          "Views.assistant.AssistantRevenges")
+ENGINE_REGISTER_BEHAVIOUR(Views::assistant::AssistantRevenges, "Views.assistant.AssistantRevenges")
 ENGINE_REGISTER_BEHAVIOUR(Views::assistant::ObjViewAssistant, "Views.assistant.ObjViewAssistant")
 ENGINE_REGISTER_BEHAVIOUR(Views::assistant::Assistant, "Views.assistant.Assistant")
