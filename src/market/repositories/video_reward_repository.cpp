@@ -101,7 +101,8 @@ void ShowVideoForReward::OnClickAction() {
 }
 
 void ShowVideoForReward::RequestOk() {
-  if (CallbackOk) CallbackOk();
+  // A copy: the callback may redraw the button and remove this action with it.
+  if (auto callback = CallbackOk) callback();
 }
 
 void ShowWarningNoMoreVideosAvailable::OnClickAction() {
