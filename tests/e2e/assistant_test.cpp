@@ -5,15 +5,14 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "app_core/configs/colors.h"
 #include "app_core/utilities/color_helper.h"
-#include "engine/platform/settings.h"
 #include "support/client_road_fixture.h"
 #include "support/screen_texts.h"
+#include "support/video_seam.h"
 #include "test_server.h"
 #include "ui_kit/animations/collect_item.h"
 #include "ui_kit/scene_helper.h"
@@ -21,7 +20,6 @@
 namespace {
 
 using configs::Colors;
-namespace platform = engine::platform;
 
 engine::Color Colour(configs::Rgba8 c) {
   return core::utilities::ColorHelper::ToColor(c);
@@ -31,20 +29,12 @@ class AssistantTest : public ClientRoadTest {
  protected:
   void SetUp() override {
     ClientRoadTest::SetUp();
-    before_ = std::make_shared<platform::Settings>(platform::Settings::Current());
-    Video(true, "finished");
+    ScriptVideoSeam(true);
     PrepareBoot();
   }
   void TearDown() override {
-    platform::Settings::SetCurrent(before_);
     core::App::UserLanguage = "en";
     ClientRoadTest::TearDown();
-  }
-  static void Video(bool ready, const char* outcome) {
-    auto settings = std::make_shared<platform::Settings>(platform::Settings::Current());
-    settings->Set(platform::setting::kSandboxVideoReady, ready ? "true" : "false");
-    settings->Set(platform::setting::kSandboxVideoOutcome, outcome);
-    platform::Settings::SetCurrent(settings);
   }
   void Open() {
     BootToHome();
@@ -78,8 +68,6 @@ class AssistantTest : public ClientRoadTest {
         ->FindDeepChild("Day" + std::to_string(day))
         ->GetBehaviour<Views::recurrence::ObjViewRecurrenceDay>();
   }
-
-  std::shared_ptr<platform::Settings> before_;
 };
 
 TEST(AssistantPrizes, DividedAmountsOnlyCarryTheK) {
@@ -181,7 +169,7 @@ TEST_F(AssistantTest, TheDailyGemForAFinishedVideoFliesIntoTheHeader) {
 }
 
 TEST_F(AssistantTest, ASkippedVideoSendsNothingAndLeavesNoOverlay) {
-  Video(true, "skipped");
+  ScriptVideoSeam(true, "skipped");
   ASSERT_NO_FATAL_FAILURE(Open());
   server_.ClearRequests();
   ui.ClickAt(ui.CentreOf(*Section("DailyGem")->FindDeepChild("ButtonContainer")));
@@ -192,7 +180,7 @@ TEST_F(AssistantTest, ASkippedVideoSendsNothingAndLeavesNoOverlay) {
 }
 
 TEST_F(AssistantTest, NoVideoReadyGreysBothVideoSections) {
-  Video(false, "finished");
+  ScriptVideoSeam(false);
   ASSERT_NO_FATAL_FAILURE(Open());
   EXPECT_EQ(ButtonColour("DailyGem"), Colour(Colors::GrayBtn));
   EXPECT_EQ(ButtonColour("DailyVideos"), Colour(Colors::GrayBtn));

@@ -3,17 +3,16 @@
 // allow. Writes shop_items_<lang>.png, shop_videos_<lang>.png.
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "app_core/configs/colors.h"
 #include "app_core/utilities/color_helper.h"
 #include "engine/core/log.h"
-#include "engine/platform/settings.h"
 #include "market/views/shop.h"
 #include "support/client_road_fixture.h"
 #include "support/screen_texts.h"
+#include "support/video_seam.h"
 #include "test_server.h"
 #include "ui_kit/scene_helper.h"
 #include "ui_kit/view_base.h"
@@ -21,7 +20,6 @@
 namespace {
 
 using configs::Colors;
-namespace platform = engine::platform;
 
 engine::Color Colour(configs::Rgba8 c) {
   return core::utilities::ColorHelper::ToColor(c);
@@ -31,20 +29,12 @@ class ShopTabsTest : public ClientRoadTest {
  protected:
   void SetUp() override {
     ClientRoadTest::SetUp();
-    before_ = std::make_shared<platform::Settings>(platform::Settings::Current());
-    Video(true, "finished");
+    ScriptVideoSeam(true);
     PrepareBoot();
   }
   void TearDown() override {
-    platform::Settings::SetCurrent(before_);
     core::App::UserLanguage = "en";
     ClientRoadTest::TearDown();
-  }
-  static void Video(bool ready, const char* outcome) {
-    auto settings = std::make_shared<platform::Settings>(platform::Settings::Current());
-    settings->Set(platform::setting::kSandboxVideoReady, ready ? "true" : "false");
-    settings->Set(platform::setting::kSandboxVideoOutcome, outcome);
-    platform::Settings::SetCurrent(settings);
   }
   bool Opened(const char* scene) {
     return RunUntil([scene] {
@@ -82,8 +72,6 @@ class ShopTabsTest : public ClientRoadTest {
   static std::string RowText(const std::string& row) {
     return RowButton(row)->FindDeepChild("Text")->GetBehaviour<engine::Label>()->Text();
   }
-
-  std::shared_ptr<platform::Settings> before_;
 };
 
 TEST_F(ShopTabsTest, TheItemsTabShowsFourTilesEachTimeItOpens) {

@@ -18,6 +18,7 @@
 #include "server/loaders/server_data_repository.h"
 #include "support/client_road_fixture.h"
 #include "support/kit_fixture.h"
+#include "support/video_seam.h"
 #include "team/repositories/player_filled.h"
 #include "team/repositories/player_repository.h"
 #include "team/views/conditions.h"
@@ -352,7 +353,6 @@ TEST_F(TeamPlayerCardTest, TheFreeVideoGivesOneItemAndAppliesIt) {
       (std::vector<std::pair<std::string, std::string>>{
           {"playersId", "1004"}, {"numMorales", "1"}, {"numRests", "0"}, {"numInjuries", "0"}}));
   EXPECT_FALSE(core::Loading::IsOpen());
-  platform::Settings::SetCurrent(before);
 }
 
 }  // namespace
@@ -361,11 +361,7 @@ namespace {
 
 // No advert ready: the treatment block's video button warns from its first tap on.
 TEST_F(TeamPlayerCardTest, NoVideoReadyWarnsOnTheFirstTap) {
-  namespace platform = engine::platform;
-  const auto before = std::make_shared<platform::Settings>(platform::Settings::Current());
-  auto settings = std::make_shared<platform::Settings>(platform::Settings::Current());
-  settings->Set(platform::setting::kSandboxVideoReady, "false");
-  platform::Settings::SetCurrent(settings);
+  ScriptVideoSeam(false);
   OpenCard(0, Own(1004));
   Tap("Morales");
   server_.ClearRequests();
@@ -379,7 +375,6 @@ TEST_F(TeamPlayerCardTest, NoVideoReadyWarnsOnTheFirstTap) {
             std::string::npos);
   EXPECT_TRUE(RequestsTo("/v1/user/rewards/video").empty());
   EXPECT_FALSE(core::Loading::IsOpen());
-  platform::Settings::SetCurrent(before);
 }
 
 }  // namespace

@@ -2,16 +2,15 @@
 // without a statement keeps the stored one, and a video that is not reported leaves no overlay.
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 
 #include "app_core/app.h"
 #include "app_core/utilities/json_helper.h"
-#include "engine/platform/settings.h"
 #include "engine/ui/factory.h"
 #include "market/repositories/economy_repository.h"
 #include "market/repositories/video_reward_repository.h"
 #include "support/client_road_fixture.h"
+#include "support/video_seam.h"
 #include "test_server.h"
 #include "training/repositories/condition_items_repository.h"
 #include "ui_kit/loading.h"
@@ -19,7 +18,6 @@
 
 namespace {
 
-namespace platform = engine::platform;
 using repositories::videoReward::ObjPostVideoReward;
 using repositories::videoReward::VideoRewardRepository;
 
@@ -31,16 +29,6 @@ class VideoRewardTest : public ScreensRoadTest {
     VideoRewardRepository::Instance().IsReadyToShow();
     repositories::economy::EconomyRepository::Instance().GetCoins();
     repositories::conditionItems::ConditionItemsRepository::Instance().GetRests();
-  }
-  void TearDown() override {
-    platform::Settings::SetCurrent(nullptr);
-    ScreensRoadTest::TearDown();
-  }
-  static void Video(const char* ready, const char* outcome) {
-    auto settings = std::make_shared<platform::Settings>(platform::Settings::Current());
-    settings->Set(platform::setting::kSandboxVideoReady, ready);
-    settings->Set(platform::setting::kSandboxVideoOutcome, outcome);
-    platform::Settings::SetCurrent(settings);
   }
   static ObjPostVideoReward Kind(const char* type) {
     ObjPostVideoReward body;
@@ -81,14 +69,15 @@ TEST_F(VideoRewardTest, AnAnswerWithoutTheEconomyKeepsTheStoredOne) {
 
 TEST_F(VideoRewardTest, AVideoNotReportedClosesTheTapsOverlay) {
   struct Case {
-    const char *ready, *outcome;
+    bool ready;
+    const char* outcome;
     std::size_t reports;
   };
-  for (const Case& c : {Case{"false", "finished", 0}, Case{"true", "skipped", 0},
-                        Case{"true", "failed", 0}, Case{"true", "finished", 1}}) {
-    SCOPED_TRACE(std::string(c.ready) + " " + c.outcome);
+  for (const Case& c : {Case{false, "finished", 0}, Case{true, "skipped", 0},
+                        Case{true, "failed", 0}, Case{true, "finished", 1}}) {
+    SCOPED_TRACE(std::string(c.ready ? "ready " : "not ready ") + c.outcome);
     server_.ClearRequests();
-    Video(c.ready, c.outcome);
+    ScriptVideoSeam(c.ready, c.outcome);
     engine::Button* button = engine::CreateButton("Video", core::links::ScreenCanvas(), "Video");
     auto* action = button->GetObject().AddBehaviour<Actions::rewards::ShowVideoForReward>();
     action->Type = "rests";
