@@ -162,8 +162,11 @@ def advisor_panel(name, position, size=(1000, 420), title=True, button=True):
                  children=children)
 
 
-def block(path, name, value, bubble_y=240, send_block=None, bubble_height=420, advisor=True):
-    """One bubble of the engine: dimming, input blocker and the advisor's bubble."""
+def block(path, name, value, bubble_y=240, send_block=None, bubble_height=420,
+          advisor_outside=False, advisor_children=()):
+    """One bubble of the engine: dimming, input blocker and the advisor's bubble. With
+    advisor_outside the advisor's figure stands beside the bubble, not in it, so that it stays
+    when the bubble is hidden."""
     base = path + "/" + name
     fields = {"Step": {"ref": base}, "ObjViewAdvicerBubble": {"ref": base + "/Bubble"},
               "Background": {"ref": base + "/Background"},
@@ -173,18 +176,25 @@ def block(path, name, value, bubble_y=240, send_block=None, bubble_height=420, a
               "StepNumber": value}
     if send_block:
         fields["SendBlockToFront"] = {"ref": send_block}
+    advicer = image("Advicer", rect((0, 1), None, (30, -30), (200, 200)),
+                    "sprites/Tutorial#AdvisorUser", "#2B3A55", raycast=False,
+                    children=advisor_children)
+    if advisor_outside:
+        advicer["rect"] = rect((0.5, 0), (0.5, 0), (-370, bubble_y + bubble_height + 20),
+                               (200, 200))
+        fields["Advicer"] = {"ref": base + "/Advicer"}
     bubble = image("Bubble", rect((0.5, 0), (0.5, 0), (0, bubble_y), (1000, bubble_height)),
                    "sprites/Ui#Panel", "#FFFFFF", components=[
                        {"type": "Views.tutorial.ObjViewAdvicerBubble", "fields": {
                            "BubbleText": {"ref": base + "/Bubble/BubbleText"},
-                           "AdvicerFace": {"ref": base + "/Bubble/Advicer"},
+                           "AdvicerFace": {"ref": base + ("/Advicer" if advisor_outside
+                                                          else "/Bubble/Advicer")},
                            "ButtonContainer": {"ref": base + "/Bubble/ButtonContainer"}}},
                        {"type": "Views.tutorial.SendToFront"}],
-                   children=[
-                       image("Advicer", rect((0, 1), None, (30, -30), (200, 200)),
-                             "sprites/Tutorial#AdvisorUser", "#2B3A55", raycast=False),
+                   children=([] if advisor_outside else [advicer]) + [
                        label("BubbleText", "", 42, {"anchorMin": [0, 0], "anchorMax": [1, 1],
-                                                    "offsetMin": [260, 170],
+                                                    "offsetMin": [40 if advisor_outside else 260,
+                                                                  170],
                                                     "offsetMax": [-40, -30]}),
                        {"name": "ButtonContainer",
                         "rect": rect((1, 0), None, (-40, 40), (380, 110))}])
@@ -194,7 +204,7 @@ def block(path, name, value, bubble_y=240, send_block=None, bubble_height=420, a
                 image("Background", {"stretch": True}, color="#00000000", raycast=False),
                 image("AvoidUserInteraction", {"stretch": True}, color="#00000000",
                       components=[{"type": "Views.tutorial.SendToFront"}]),
-                bubble]}
+                bubble] + ([advicer] if advisor_outside else [])}
 
 
 def blocks(names, **kwargs):
@@ -234,7 +244,11 @@ def frame(d, n, view_from, view_to, holder, controller, extra_children=(), dim=N
         try:
             find(d, bar)["children"] = [content]
         except StopIteration:
-            pass
+            # A screen without the bar (the replay) shows none: its figures are not there.
+            for key in list(holder["fields"]):
+                ref = holder["fields"][key]
+                if isinstance(ref, dict) and ref.get("ref", "").startswith(bar + "/"):
+                    del holder["fields"][key]
     if dim:
         d["children"].append(image("Dim", {"stretch": True}, color=dim, raycast=False))
     d["children"].extend(extra_children)
@@ -322,18 +336,135 @@ def battles(n, adaptor, holder_type, controller, holder_fields, bubble=False):
         find(d, name)["active"] = False
     card = find(d, "Cards/BattleCard")
     drop(card, "Actions.battles.SearchTeamToBattle")
-    add(card, "Views.tutorial.SendToFront")
+    # Above the bubble's input blocker (7), so that it takes the tap that leads on.
+    add(card, "Views.tutorial.SendToFront", {"SortinOrder": 8})
     add(find(d, "BattleInfoBlock"), "Views.tutorial.SendToFront")
     component(d, "Views.battles.Battles")["fields"]["LicenseReview"] = {"ref": "LicenseReview"}
     extra = [license_review(), hand("Hand", (0, 1), (330, -1500))]
     if bubble:
-        extra.append(blocks(["Step1"], bubble_y=230))
+        extra.append(blocks(["Step1"], bubble_y=600, bubble_height=360,
+                            send_block="Cards/BattleCard"))
     holder = step_holder(holder_type, holder_fields)
     ctrl = {"type": controller, "fields": {holder_type.split(".")[-1]: {"ref": ""}}}
     if bubble:
         ctrl["fields"]["ObjViewHomeTutorial"] = {"ref": "Tutorial"}
     return frame(d, n, "Views.battles.Battles", adaptor, holder, ctrl, extra,
                  dim=None if bubble else DIM)
+
+
+# Scenes 6 and 12: the replay of the built-in result.
+def replay(n, adaptor, controller):
+    d = read(SCENES, "matchSimulation")
+    return frame(d, n, "Views.challenges.MatchSimulation", adaptor,
+                 step_holder("Views.tutorial.ObjViewTutorialStepBase", {}),
+                 {"type": controller})
+
+
+GOAL_ROWS = [("RowMatch", "MatchResult"), ("RowFG", "FieldThrows"), ("RowDR", "DefReb"),
+             ("RowT3", "ThreeThrows"), ("RowST", "Steals"), ("RowFT", "FreeThrows"),
+             ("RowBL", "Blocks"), ("RowAS", "Ast"), ("RowTO", "Loses"), ("RowOR", "OfReb"),
+             ("RowPF", "Faults")]
+
+
+# Scenes 7 and 13: the result with a mark per goal and the advisor's word.
+def result(n, adaptor, holder_type, controller, holder_field):
+    d = read(SCENES, "battleResult")
+    for name in ["Content/SummaryHead", "Content/Summary", "Content/Buttons"]:
+        find(d, name)["active"] = False
+    fields = {"AdvicerButton": {"ref": "AdvicerBubble/AdvicerButton"},
+              "AdvicerBubble": {"ref": "AdvicerBubble"},
+              "BubbleText": {"ref": "AdvicerBubble/BubbleText"},
+              "Check": "sprites/Ui#Check", "Cross": "sprites/Ui#Cross"}
+    for row, stem in GOAL_ROWS:
+        r = find(d, "Content/Stats/" + row)
+        for suffix in ["Points", "Pts"]:
+            find(r, stem + suffix)["active"] = False
+        r["children"].append(image("Mark", {"stretch": True}, "sprites/Ui#Check", "#FFFFFF",
+                                   raycast=False, components=[
+                                       {"type": "LayoutElement",
+                                        "fields": {"preferredWidth": 90, "flexibleWidth": 0}}]))
+        fields[stem + "Points"] = {"ref": "Content/Stats/%s/Mark" % row}
+    component(d, "Views.battles.BattleResult")["fields"]["ObjViewBattleForTeam1MatchResult"] = {
+        "ref": ""}
+    panel = advisor_panel("AdvicerBubble", (0, 220), (1000, 380), title=False)
+    return frame(d, n, "Views.battles.BattleResult", adaptor, step_holder(holder_type, fields),
+                 {"type": controller, "fields": {holder_field: {"ref": ""}}}, [panel])
+
+
+def glow(name):
+    return image(name, {"anchorMin": [0, 0], "anchorMax": [1, 1], "offsetMin": [-8, -8],
+                        "offsetMax": [8, 8]}, color="#7DA12C88", raycast=False, active=False)
+
+
+# Scene 5: the match settings of the first battle.
+def scene5():
+    d = read(SCENES, "matchSettings")
+    add(find(d, "ScrollRival"), "Views.tutorial.SendToFront")
+    find(d, "Tabs/TabRival")["children"].append(glow("RivalTabHightlight"))
+    find(d, "Tabs/TabLineUp")["children"].append(glow("LineupTabHightlight"))
+    component(find(d, "Loaders/LineUp"), "Views.matchSettings.LoadMatchLineUp")["type"] = \
+        "Views.tutorial.LoadMatchLineUpTutorial"
+    d["components"].append({"type": "Views.tutorial.ObjViewBattleForTeamAdaptor",
+                            "fields": {"LoadMatchLineUp": {"ref": "Loaders/LineUp"}}})
+    component(d, "Views.matchSettings.MatchSettings")["fields"]["ObjViewBattleForTeamAdaptor"] = {
+        "ref": "."}
+    holder = step_holder("Views.tutorial.ObjViewBattleForTeam1MatchSettings", {
+        "SendToFronts": [{"ref": "ScrollRival"}],
+        "RivalTabHightlight": {"ref": "Tabs/TabRival/RivalTabHightlight"},
+        "LineupTabHightlight": {"ref": "Tabs/TabLineUp/LineupTabHightlight"},
+        "ShowLineUp": {"ref": "StepRival/Bottom/ButtonContainer"},
+        "HandShowLineUp": {"ref": "HandShowLineUp"},
+        "TabMatchLineUp": {"ref": "Tabs/TabLineUp"},
+        "GoNextStep": {"ref": "StepLineUp/Bottom/ButtonContainer"}})
+    return frame(d, 5, "Views.matchSettings.MatchSettings",
+                 "Views.tutorial.BattleForTeam1MatchSettingsAdaptor", holder,
+                 {"type": "Views.tutorial.BattleForTeam1MatchSettingsTutorial", "fields": {
+                     "ObjViewBattleForTeam1MatchSettings": {"ref": ""},
+                     "ObjViewHomeTutorial": {"ref": "Tutorial"}}},
+                 [hand("HandShowLineUp", (1, 0), (-160, 330), order=21, active=False,
+                       pivot=(1, 0)),
+                  blocks(["Step1", "Step2"], bubble_y=560, bubble_height=380)])
+
+
+# Scene 8: the buy-now list of the built-in market.
+def scene8():
+    d = read(SCENES, "playersMarketBuyNow")
+    component(d, "Views.playersMarket.PlayersMarketBuyNow")["fields"][
+        "ObjViewPlayersMarketTutorial"] = {"ref": ""}
+    holder = step_holder("Views.tutorial.ObjViewPlayersMarketTutorial", {
+        "PlayersMarketTutorial": {"ref": "Controller"}, "Hand": {"ref": "Hand"}})
+    return frame(d, 8, "Views.playersMarket.PlayersMarketBuyNow",
+                 "Views.tutorial.PlayersMarketAdaptor", holder,
+                 {"type": "Views.tutorial.PlayersMarketTutorial",
+                  "fields": {"ObjViewHomeTutorial": {"ref": "Tutorial"}}},
+                 [hand("Hand", (1, 1), (-120, -900), pivot=(1, 1)),
+                  blocks(["Step1"], bubble_y=220, bubble_height=380)])
+
+
+# Scene 14: the founding reward on the real home screen.
+def scene14():
+    d = read(SCENES, "home")
+    gems = "HeaderBar/TutorialHeader/HeaderGems"
+    reward = label("GemsReward", "", 48, rect((0.5, 0.5), None, (560, 0), (700, 120)), True,
+                   "#FFFFFF", "MiddleLeft")
+    tutorial = blocks(["Step1", "Step2", ("Step3", {"advisor_children": [reward]}), "Step4",
+                       "Step5"], advisor_outside=True, bubble_y=240)
+    spots = [{"name": "GemsInit", "rect": rect((0.5, 0.5), None, (0, 0), (90, 90))},
+             {"name": "CollectGems", "active": False, "rect": rect((0.5, 0.5), None, (0, 0),
+                                                                    (10, 10)),
+              "components": [{"type": "core.CollectItem", "fields": {"ItemsToCreate": 7}}]}]
+    holder = step_holder("Views.tutorial.ObjViewGetTeam1Home", {
+        "GemsReward": {"ref": "Tutorial/Step3/Advicer/GemsReward"},
+        "HeaderTutorial": {"ref": "HeaderBar/TutorialHeader/HeaderTutorial"},
+        "GemsAnimate": {"ref": gems}, "GemsInit": {"ref": "GemsInit"},
+        "GemsEnd": {"ref": "HeaderBar/TutorialHeader/GemsIcon"},
+        "CollectGems": {"ref": "CollectGems"}})
+    d = frame(d, 14, "Views.home.Home", "Views.tutorial.GetTeam1HomeAdaptor", holder,
+              {"type": "Views.tutorial.GetTeam1Tutorial", "fields": {
+                  "ObjViewGetTeam1Home": {"ref": ""}, "ObjViewHomeTutorial": {"ref": "Tutorial"}}},
+              spots + [tutorial])
+    add(find(d, gems), "core.MoneyCollectAndAnimate")
+    return d
 
 
 def main():
@@ -347,6 +478,28 @@ def main():
                                    {"SendToFrontBattles": {"ref": "Cards/BattleCard"},
                                     "SendToFrontHand": {"ref": "Hand"},
                                     "Next": {"ref": "Cards/BattleCard"}}))
+    write(SCENES, "step8", scene8())
+    write(SCENES, "step10", battles(10, "Views.tutorial.BattleForTeam2BattlesAdaptor",
+                                    "Views.tutorial.ObjViewBattleForTeam2Battles",
+                                    "Views.tutorial.BattleForTeam2BattlesTutorial",
+                                    {"BattleInfo": {"ref": "BattleInfoBlock"},
+                                     "SendToFrontHand": {"ref": "Hand"},
+                                     "Next": {"ref": "Cards/BattleCard"}}, bubble=True))
+
+    write(SCENES, "step5", scene5())
+    write(SCENES, "step6", replay(6, "Views.tutorial.BattleForTeam1MatchSimulationAdaptor",
+                                  "Views.tutorial.BattleForTeamMatchSimulation"))
+    write(SCENES, "step7", result(7, "Views.tutorial.BattleForTeam1MatchResultAdaptor",
+                                  "Views.tutorial.ObjViewBattleForTeam1MatchResult",
+                                  "Views.tutorial.BattleForTeam1MatchResult",
+                                  "ObjViewBattleForTeam1MatchResult"))
+    write(SCENES, "step12", replay(12, "Views.tutorial.BattleForTeam2MatchSimulationAdaptor",
+                                   "Views.tutorial.BattleForTeam2MatchSimulationTutorial"))
+    write(SCENES, "step13", result(13, "Views.tutorial.BattleForTeam2MatchResultAdaptor",
+                                   "Views.tutorial.ObjViewBattleForTeam2MatchResult",
+                                   "Views.tutorial.BattleForTeam2MatchResultTutorial",
+                                   "ObjViewBattleForTeam2MatchResult"))
+    write(SCENES, "step14", scene14())
 
 
 if __name__ == "__main__":

@@ -139,6 +139,37 @@ void BattleForTeamBattles::Init() {
   scenes::CompleteLoadingStep();
 }
 
+void BattleForTeam2BattlesAdaptor::OnEnableView() {
+  CurrentStep = 1;
+  BattleForTeam1BattlesAdaptor::OnEnableView();
+}
+
+void BattleForTeam2BattlesTutorial::Init() {
+  Step = StepOrder;
+  StepTutorialBase::Init();
+  InitializeSubSteps(StepOrder);
+  scenes::CompleteLoadingStep();
+}
+
+void BattleForTeam2BattlesTutorial::LoadSteps() {
+  ObjLoadStep d;
+  d.Step = TutorialSteps::Step1;
+  d.ButtonText = "next";
+  d.KeyLanguage = "uoBeatNextRival";
+  d.BackgroundColor32 = configs::Colors::TutorialBackground;
+  if (auto* view = ObjViewBattleForTeam2Battles.Get()) d.ClickObjective = view->Next;
+  d.ExecOnLoad = [this] { SubStep1(); };
+  d.ExecOnComplete = [this] { GoNextStep(); };
+  scenes::LoadLessonBubble(*this, d);
+}
+
+void BattleForTeam2BattlesTutorial::SubStep1() {
+  auto* view = ObjViewBattleForTeam2Battles.Get();
+  if (view == nullptr) return;
+  scenes::Lift(view->SendToFrontHand.Get());
+  scenes::Lift(view->BattleInfo.Get());
+}
+
 }  // namespace Views::tutorial
 
 ENGINE_REGISTER_BEHAVIOUR(Views::tutorial::PresentationAdaptor,
@@ -158,3 +189,9 @@ ENGINE_REGISTER_BEHAVIOUR(Views::tutorial::ObjViewBattleForTeam1Battles,
                           "Views.tutorial.ObjViewBattleForTeam1Battles")
 ENGINE_REGISTER_BEHAVIOUR(Views::tutorial::BattleForTeamBattles,
                           "Views.tutorial.BattleForTeamBattles")
+ENGINE_REGISTER_BEHAVIOUR(Views::tutorial::BattleForTeam2BattlesAdaptor,
+                          "Views.tutorial.BattleForTeam2BattlesAdaptor")
+ENGINE_REGISTER_BEHAVIOUR(Views::tutorial::ObjViewBattleForTeam2Battles,
+                          "Views.tutorial.ObjViewBattleForTeam2Battles")
+ENGINE_REGISTER_BEHAVIOUR(Views::tutorial::BattleForTeam2BattlesTutorial,
+                          "Views.tutorial.BattleForTeam2BattlesTutorial")

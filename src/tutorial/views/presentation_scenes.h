@@ -114,4 +114,31 @@ class BattleForTeamBattles : public StepTutorialBase {
   void Init() override;
 };
 
+// Scene 10: the battles again, one battle of two won.
+class BattleForTeam2BattlesAdaptor : public BattleForTeam1BattlesAdaptor {
+ protected:
+  void OnEnableView() override;
+};
+
+class ObjViewBattleForTeam2Battles : public ObjViewTutorialStepBase {
+ public:
+  engine::Handle<Views::tutorial::SendToFront> BattleInfo;
+  engine::Handle<Views::tutorial::SendToFront> SendToFrontHand;
+  engine::Handle<engine::Object> Next;
+  ENGINE_FIELDS_WITH_BASE(ObjViewTutorialStepBase, BattleInfo, SendToFrontHand, Next)
+};
+
+class BattleForTeam2BattlesTutorial : public StepTutorialBase {
+ public:
+  static constexpr int StepOrder = 10;
+  engine::Handle<Views::tutorial::ObjViewBattleForTeam2Battles> ObjViewBattleForTeam2Battles;
+  ENGINE_FIELDS_WITH_BASE(StepTutorialBase, ObjViewBattleForTeam2Battles)
+
+  void Init() override;
+  void SubStep1();
+
+ protected:
+  void LoadSteps() override;
+};
+
 }  // namespace Views::tutorial

@@ -46,6 +46,15 @@ void WriteKey(const engine::Handle<engine::Label>& label, std::string_view key) 
   Write(label, ::core::links::Translate(key, true));
 }
 
+Views::tutorial::TutorialBlock* LoadLessonBubble(Views::tutorial::TutorialBase& tutorial,
+                                                 const Views::tutorial::ObjLoadStep& d) {
+  Views::tutorial::TutorialBlock* block = tutorial.LoadBubble(d);
+  if (block != nullptr && block->AvoidUserInteraction)
+    if (auto* image = block->AvoidUserInteraction->GetObject().GetBehaviour<engine::Image>())
+      image->raycastTarget = d.AvoidUserInteraction;
+  return block;
+}
+
 void Lift(Views::tutorial::SendToFront* front, int order) {
   if (front == nullptr) return;
   front->GetObject().SetActive(true);

@@ -31,6 +31,9 @@ void ArmAdvicerButton(engine::Object& button, std::string_view key, int next);
 // The label's text := the translation of `key`, first letter upper case.
 void WriteKey(const engine::Handle<engine::Label>& label, std::string_view key);
 void Write(const engine::Handle<engine::Label>& label, const std::string& text);
+// LoadBubble, with the block's input blocker taking taps only when the bubble raises it.
+Views::tutorial::TutorialBlock* LoadLessonBubble(Views::tutorial::TutorialBase& tutorial,
+                                                 const Views::tutorial::ObjLoadStep& d);
 // Shows `o` and lifts it above the dimming with the given order (its own when negative).
 void Lift(Views::tutorial::SendToFront* front, int order = -1);
 
