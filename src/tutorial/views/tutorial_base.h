@@ -120,6 +120,13 @@ class TutorialBase : public ::core::SceneAgentBase {
   virtual void Load();
   // One step further, posted without a callback and logged; nothing for a finished type.
   virtual void AddStep();
+  // What a host screen runs on each showing: Initialize, then Load. A type the status does not
+  // list (or a status that cannot be read) reads as done, with one log line: every block
+  // hidden, nothing posted.
+  void InitializeAndLoad(const std::string& type);
+  // The same for the tutorial carried by a host's holder object (none: nothing).
+  static void RunOn(engine::Object* holder, const std::string& type);
+  void HideBlocks();
 
   // Shows, hides, sends back or skips the block of `d`; the block when it was shown.
   TutorialBlock* LoadBubble(const ObjLoadStep& d);
