@@ -15,7 +15,9 @@
 #include "support/client_road_fixture.h"
 #include "team/redirects/go_player_card.h"
 #include "team/repositories/team_repository.h"
+#include "team/views/player_card.h"
 #include "test_server.h"
+#include "tutorial/views/market_lesson_scenes.h"
 #include "ui_kit/pooling.h"
 #include "ui_kit/pop_ups_warning.h"
 #include "ui_kit/redirects/redirects.h"
@@ -330,6 +332,29 @@ TEST_F(SignUpTutorialTest, TheMarketListShowsThePreparedPlayerFirstAndOnlyHeLead
   ui.ClickAt(ui.CentreOf(*rows[0].Get()));
   ASSERT_TRUE(Reaches("step9"));
   EXPECT_TRUE(RequestsTo("/v1/user/agencyPlayers").empty());
+  EXPECT_TRUE(RequestsTo("/v1/user/agencyPlayerInfo").empty());
+}
+
+TEST_F(SignUpTutorialTest, ThePreparedPlayersCardOpensOnItsOffersTabAndTheArrowRuns) {
+  Boot("step1");
+  server_.ClearRequests();
+  Open("step9");
+  auto* card = engine::FindBehaviour<Views::tutorial::PlayerCardAdaptor>();
+  ASSERT_NE(card, nullptr);
+  ASSERT_NE(Views::playerCard::PlayerCard::ObjPlayer, nullptr);
+  EXPECT_EQ(Views::playerCard::PlayerCard::ObjPlayer->PlayerCharacteristics.Name,
+            "Orrin Vellacott");
+  EXPECT_EQ(core::SceneHelper::CurrentTab, Views::tutorial::PlayerCardAdaptor::OffersTab);
+  EXPECT_TRUE(ui.Find("ScrollView_Offers") != nullptr);
+  // The arrow loops only once the tab is at its bottom.
+  ASSERT_TRUE(RunUntil([&] { return card->Arrow().Loops() >= 2; }));
+  ASSERT_TRUE(UiDriver::Screenshot("sign_up_step9_en.png"));
+  ASSERT_TRUE(ui.Click("TopPlayerBlock/ButtonContainer"));
+  ASSERT_TRUE(RunUntil([&] { return ui.Find("Tutorial/Step2/Bubble/BubbleText") != nullptr; }));
+  EXPECT_EQ(ui.Read("Tutorial/Step2/Bubble/BubbleText"),
+            "Well Done, your player is already on the team");
+  Next("Tutorial/Step2/Bubble/ButtonContainer", "step10");
+  EXPECT_TRUE(RequestsTo("/v1/user/makeOffer").empty());
   EXPECT_TRUE(RequestsTo("/v1/user/agencyPlayerInfo").empty());
 }
 

@@ -75,6 +75,13 @@ def component(node, type_):
 
 
 def add(node, type_, fields=None):
+    """The component of that type, added when the node has none (a lifted element keeps one
+    layer), with the given fields set."""
+    for c in node.get("components", []):
+        if c["type"] == type_ and type_ == "Views.tutorial.SendToFront":
+            if fields:
+                c.setdefault("fields", {}).update(fields)
+            return c
     c = {"type": type_}
     if fields:
         c["fields"] = fields
@@ -237,6 +244,13 @@ def frame(d, n, view_from, view_to, holder, controller, extra_children=(), dim=N
     """The tutorial's frame around a real screen's template."""
     d["name"] = "step%d" % n
     drop(d, "core.HeaderFooterHost")
+    # The screen's own tutorial is not run in a sign-up scene; the scene's bubbles take its place.
+    d["children"] = [c for c in d["children"] if c["name"] != "Tutorial"]
+    for c in d["components"]:
+        fields = c.get("fields", {})
+        for key in [k for k, v in fields.items()
+                    if isinstance(v, dict) and str(v.get("ref", "")).split("/")[0] == "Tutorial"]:
+            del fields[key]
     if view_from:
         component(d, view_from)["type"] = view_to
     d["components"].append(holder)
@@ -441,6 +455,36 @@ def scene8():
                   blocks(["Step1"], bubble_y=220, bubble_height=380)])
 
 
+def arrow(name, start, end):
+    """The moving arrow and its two places (top-left anchored positions)."""
+    spot = lambda n, p: {"name": n, "rect": rect((0, 1), None, p, (10, 10))}
+    return [spot(name + "DragInit", start), spot(name + "DragEnd", end),
+            image(name + "Item", rect((0, 1), (0.5, 0.5), start, (140, 140)),
+                  "sprites/Tutorial#Arrow", "#FFFFFF", raycast=False, active=False,
+                  components=[{"type": "Views.tutorial.SendToFront",
+                               "fields": {"SortinOrder": 21}}])]
+
+
+# Scene 9: the prepared player's card on the offers tab.
+def scene9():
+    d = read(SCENES, "playerCard")
+    component(d, "Views.playerCard.PlayerCard")["fields"]["ObjViewPlayerCardTutorial"] = {
+        "ref": ""}
+    target = "ScrollView_Offers/TopPlayerBlock/ButtonContainer"
+    holder = step_holder("Views.tutorial.ObjViewPlayerCardTutorial", {
+        "NextSubStep": {"ref": target}, "Hand": {"ref": "Hand"},
+        "ArrowImage": {"ref": "ArrowItem"}, "ArrowItem": {"ref": "ArrowItem"},
+        "ArrowDragInit": {"ref": "ArrowDragInit"}, "ArrowDragEnd": {"ref": "ArrowDragEnd"}})
+    add(find(d, target), "Views.tutorial.SendToFront", {"SortinOrder": 8})
+    return frame(d, 9, "Views.playerCard.PlayerCard", "Views.tutorial.PlayerCardAdaptor", holder,
+                 {"type": "Views.tutorial.PlayerCardTutorial", "fields": {
+                     "ObjViewPlayerCardTutorial": {"ref": ""},
+                     "ObjViewHomeTutorial": {"ref": "Tutorial"}}},
+                 [hand("Hand", (0, 1), (870, -1070), order=21, active=False)]
+                 + arrow("Arrow", (420, -1420), (760, -1110))
+                 + [blocks(["Step1", "Step2"], bubble_y=260, bubble_height=380)])
+
+
 # Scene 14: the founding reward on the real home screen.
 def scene14():
     d = read(SCENES, "home")
@@ -479,6 +523,7 @@ def main():
                                     "SendToFrontHand": {"ref": "Hand"},
                                     "Next": {"ref": "Cards/BattleCard"}}))
     write(SCENES, "step8", scene8())
+    write(SCENES, "step9", scene9())
     write(SCENES, "step10", battles(10, "Views.tutorial.BattleForTeam2BattlesAdaptor",
                                     "Views.tutorial.ObjViewBattleForTeam2Battles",
                                     "Views.tutorial.BattleForTeam2BattlesTutorial",

@@ -1,5 +1,6 @@
 #include "tutorial/views/market_lesson_scenes.h"
 
+#include "app_core/configs/menu.h"
 #include "engine/behaviour/registry.h"
 #include "engine/resource/template.h"
 #include "market/actions/get_agency_player.h"
@@ -7,6 +8,8 @@
 #include "tutorial/repositories/canned_answers.h"
 #include "tutorial/views/sign_up_scene.h"
 #include "ui_kit/loading.h"
+#include "ui_kit/scene_helper.h"
+#include "ui_kit/scrolls/scroll_helpers.h"
 
 namespace Views::tutorial {
 
@@ -88,6 +91,95 @@ void PlayersMarketTutorial::GoNextStep(engine::Object& row,
   scenes::AddGoNextStep(row, StepOrder + 1);
 }
 
+void PlayerCardAdaptor::OnCreate() {
+  MenuTabSecundary = configs::Menu::PlayerCardNotInMyTeamSecundary();
+  if (engine::Object* contracts = TabContracts.Get()) contracts->SetActive(false);
+  ::core::SceneHelper::CurrentTab = OffersTab;
+}
+
+void PlayerCardAdaptor::PreOnEnable() {
+  SendToBottom();
+  const auto list = PlayersMarketAdaptor::GetPlayersMarket();
+  if (!list.empty()) {
+    ObjPlayer = std::make_shared<repositories::players::objects::ObjPlayer>(list.front().ObjPlayer);
+    PlayersId = ObjPlayer->PlayersId;
+  }
+  scenes::CompleteLoadingStep();
+}
+
+void PlayerCardAdaptor::OnDestroy() {
+  ::core::ViewBase::OnDestroy();
+}
+
+void PlayerCardAdaptor::SendToBottom() {
+  engine::Object* offers = TabOffers.Get();
+  engine::ScrollView* scroll = nullptr;
+  if (offers != nullptr) {
+    scroll = offers->GetBehaviour<engine::ScrollView>();
+    if (scroll == nullptr) {
+      auto inner = offers->GetBehavioursInChildren<engine::ScrollView>(true);
+      if (!inner.empty()) scroll = inner.front();
+    }
+  }
+  if (scroll == nullptr) {
+    // The tab has no scroll view: it is at its bottom already.
+    ArrowMovementStart(GetObject());
+    return;
+  }
+  auto* mover = GetObject().AddBehaviour<::core::ScrollToPosition>();
+  engine::Handle<PlayerCardAdaptor> self(this);
+  mover->SetOnStopAction([self](engine::Object& o) {
+    if (PlayerCardAdaptor* card = self.Get()) card->ArrowMovementStart(o);
+  });
+  mover->Run(*scroll, ::core::ScrollToPosition::Bottom);
+}
+
+void PlayerCardAdaptor::ArrowMovementStart(engine::Object&) {
+  auto* view = ObjViewPlayerCardTutorial.Get();
+  if (view == nullptr || _arrow.Running()) return;
+  _arrow.Start(view->ArrowItem, view->ArrowImage, view->ArrowDragInit, view->ArrowDragEnd, {});
+}
+
+void PlayerCardTutorial::Init() {
+  Step = StepOrder;
+  StepTutorialBase::Init();
+  InitializeSubSteps(StepOrder);
+  scenes::CompleteLoadingStep();
+}
+
+void PlayerCardTutorial::LoadSteps() {
+  auto* view = ObjViewPlayerCardTutorial.Get();
+  ObjLoadStep first;
+  first.Step = TutorialSteps::Step1;
+  first.ButtonText = "next";
+  first.HideAdvisor = true;
+  first.BackgroundColor32 = configs::Colors::Clear;
+  first.AvoidUserInteraction = false;
+  if (view != nullptr) first.ClickObjective = view->NextSubStep;
+  first.ExecOnLoad = [this] { SubStep1(); };
+  scenes::LoadLessonBubble(*this, first);
+  ObjLoadStep second;
+  second.Step = TutorialSteps::Step2;
+  second.ButtonText = "next";
+  second.KeyLanguage = "uoWellDone";
+  second.BackgroundColor32 = configs::Colors::TutorialBackground;
+  second.ExecOnLoad = [this] { SubStep2(); };
+  second.ExecOnComplete = [this] { GoNextStep(); };
+  scenes::LoadLessonBubble(*this, second);
+}
+
+void PlayerCardTutorial::SubStep1() {
+  if (auto* view = ObjViewPlayerCardTutorial.Get()) scenes::Lift(view->Hand.Get());
+}
+
+void PlayerCardTutorial::SubStep2() {
+  auto* view = ObjViewPlayerCardTutorial.Get();
+  if (auto* hand = view ? view->Hand.Get() : nullptr) {
+    hand->SendToBack();
+    hand->GetObject().SetActive(false);
+  }
+}
+
 }  // namespace Views::tutorial
 
 ENGINE_REGISTER_BEHAVIOUR(Views::tutorial::ObjViewPlayersMarketTutorial,
@@ -96,3 +188,7 @@ ENGINE_REGISTER_BEHAVIOUR(Views::tutorial::PlayersMarketAdaptor,
                           "Views.tutorial.PlayersMarketAdaptor")
 ENGINE_REGISTER_BEHAVIOUR(Views::tutorial::PlayersMarketTutorial,
                           "Views.tutorial.PlayersMarketTutorial")
+ENGINE_REGISTER_BEHAVIOUR(Views::tutorial::ObjViewPlayerCardTutorial,
+                          "Views.tutorial.ObjViewPlayerCardTutorial")
+ENGINE_REGISTER_BEHAVIOUR(Views::tutorial::PlayerCardAdaptor, "Views.tutorial.PlayerCardAdaptor")
+ENGINE_REGISTER_BEHAVIOUR(Views::tutorial::PlayerCardTutorial, "Views.tutorial.PlayerCardTutorial")

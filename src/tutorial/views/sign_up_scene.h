@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -36,5 +37,31 @@ Views::tutorial::TutorialBlock* LoadLessonBubble(Views::tutorial::TutorialBase& 
                                                  const Views::tutorial::ObjLoadStep& d);
 // Shows `o` and lifts it above the dimming with the given order (its own when negative).
 void Lift(Views::tutorial::SendToFront* front, int order = -1);
+
+// The lessons' pointing arrow: shown at its start point in white, it moves to its end point,
+// fades out and starts again, until stopped (then hidden at once).
+class ArrowLoop {
+ public:
+  struct Motion {
+    float Seconds = 0.8f;
+    float Delay = 0.f;
+    std::string Ease = "easeInCubic";
+  };
+  void Start(engine::Handle<engine::Object> item, engine::Handle<engine::Image> image,
+             engine::Handle<engine::Object> from, engine::Handle<engine::Object> to, Motion motion);
+  void Stop();
+  bool Running() const { return _running; }
+  int Loops() const { return _loops; }
+
+ private:
+  void Move();
+  void Fade();
+  engine::Handle<engine::Object> _item, _from, _to;
+  engine::Handle<engine::Image> _image;
+  Motion _motion;
+  bool _running = false;
+  int _loops = 0;
+  std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+};
 
 }  // namespace Views::tutorial::scenes
