@@ -14,6 +14,7 @@
 #include "support/client_road_fixture.h"
 #include "support/screen_texts.h"
 #include "ui_kit/loading.h"
+#include "ui_kit/pooling.h"
 #include "ui_kit/scene_helper.h"
 
 namespace {
@@ -63,6 +64,7 @@ class PlayersMarketSearchTest : public ScreensRoadTest {
     ASSERT_EQ(core::SceneHelper::CurrentSceneName(), "playersMarketSearch") << ui.Dump();
   }
   void TearDown() override {
+    core::PoolingConfig::IncludedList.clear();
     screen_texts::UseLanguage("en");
     ScreensRoadTest::TearDown();
   }
@@ -230,6 +232,30 @@ TEST_F(PlayersMarketSearchTest, AnEmptyAnswerShowsOneMessageAndTheNextResultsRem
                                    {{"orderBy[0][order]", "price"}, {"orderBy[0][sort]", "asc"}}));
   EXPECT_EQ(Ids(), (std::vector<std::int32_t>{7103, 7105, 7106}));
   EXPECT_EQ(Messages(), 0);
+}
+
+TEST_F(PlayersMarketSearchTest, ASearchLeavesTheRowsOfAParkedListAlone) {
+  core::PoolingConfig::IncludedList = {"playersMarketAuction"};
+  core::SceneHelper::LoadScene("playersMarketAuction");
+  Settle();
+  engine::Object* auction = core::SceneHelper::GetCurrentSceneView();
+  auto rowsOf = [](engine::Object* view) {
+    int n = 0;
+    for (auto* row : view->GetBehavioursInChildren<PlayerSale>())
+      n += row->GetObject().IsDestroyQueued() ? 0 : 1;
+    return n;
+  };
+  ASSERT_EQ(rowsOf(auction), 6);
+  Click("MenusPrimary/customSearch");
+  ASSERT_EQ(core::SceneHelper::CurrentSceneName(), "playersMarketSearch");
+  Click(kSearch);
+  Click("SearchSorter/SortAge");
+  EXPECT_EQ(Ids().size(), 6u);
+  EXPECT_EQ(rowsOf(auction), 6);  // parked in the pool, not in the scene shown
+  ui.PressBack();
+  Settle();
+  ASSERT_EQ(core::SceneHelper::CurrentSceneName(), "playersMarketAuction");
+  EXPECT_EQ(rowsOf(core::SceneHelper::GetCurrentSceneView()), 6);
 }
 
 TEST_F(PlayersMarketSearchTest, TheAuctionsMenuLeadsHereAndTheScreenReadsInSpanish) {
