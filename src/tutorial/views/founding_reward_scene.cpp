@@ -23,27 +23,10 @@ using scenes::Write;
 
 }  // namespace
 
-void GetTeam1HomeAdaptor::OpenView() {
-  // Not the home screen's own: it would start the season check every second.
-  ::core::ViewBase::OpenView();
-}
-
 void GetTeam1HomeAdaptor::OnEnableView() {
-  Texts();
-  Borders();
+  BattleForTeam1HomeAdaptor::OnEnableView();
   RegularSeason();
   RoundInfo();
-}
-
-void GetTeam1HomeAdaptor::Texts() {
-  auto* view = ObjViewHome.Get();
-  if (view == nullptr) return;
-  using ::core::links::Translate;
-  Write(view->TitleBattle, Translate("battles", true) + "\n" + Translate("quickMatch", true));
-  Write(view->TitleTourneys, Translate("tourney", true));
-  Write(view->TitleGym, Translate("fitnessCenter", true));
-  Write(view->TitleDailyTasks, Translate("assistant", true));
-  Write(view->TitlePlayersMarket, Translate("playersMarket", true));
 }
 
 std::int32_t GetTeam1Tutorial::NextGemsShown(std::int32_t balance, std::int32_t shown) {

@@ -6,7 +6,7 @@
 #include "engine/scene/handle.h"
 #include "engine/time/routine.h"
 #include "engine/ui/components.h"
-#include "season/home/home.h"
+#include "tutorial/views/presentation_scenes.h"
 #include "tutorial/views/step_tutorial_base.h"
 #include "ui_kit/animations/collect_item.h"
 
@@ -14,13 +14,9 @@
 // he manages, flies the club's gems into the header and then opens the real home screen.
 namespace Views::tutorial {
 
-class GetTeam1HomeAdaptor : public Views::home::Home {
- public:
-  // The entry titles as scene 3 sets them.
-  void Texts();
-
+// Scene 3's home screen (its titles and borders) with the club's season block and round.
+class GetTeam1HomeAdaptor : public BattleForTeam1HomeAdaptor {
  protected:
-  void OpenView() override;
   void OnEnableView() override;
 };
 
