@@ -10,11 +10,11 @@ namespace Views::tutorial::Actions {
 // The tutorial's warning button: during a tutorial step it replaces every ordinary button and
 // shows the warning toast instead (one at a time). Each finished auto-scroll flips _active. It
 // never listens to the button-removal event itself, so it is never replaced.
-class DisplayWarningMessage : public core::ActionBase {
+class DisplayWarningMessage : public ::core::ActionBase {
  public:
   std::string TextToDisplay = "completeTheTutorial";
   bool _active = true;
-  ENGINE_FIELDS_WITH_BASE(core::ActionBase, TextToDisplay)
+  ENGINE_FIELDS_WITH_BASE(::core::ActionBase, TextToDisplay)
 
   void SwitchButtonState() { _active = !_active; }
   // The toast "TutorialWarning", translated, as the last child of WarningParent.

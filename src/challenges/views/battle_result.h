@@ -85,11 +85,13 @@ class BattleResult : public ::core::ViewBase {
  protected:
   void OnEnableView() override;
   virtual void LoadPoints();
-
- private:
+  // Both teams, the won or lost title and the line titles: the parts a screen built on this one
+  // may show alone.
   void LoadTems();
   void SetResult();
   void SetPointsTexts();
+
+ private:
   void LoadSummaryPoints();
   void LoadButtons();
 };

@@ -131,7 +131,12 @@ std::int32_t PlayersMarketRepository::GetPlayersMarketAbilityPercent(std::int32_
 }
 
 std::int32_t PlayersMarketRepository::GetAbilityFromPercent(std::int32_t percent) {
-  return GetMarketConfig().MaxRating / 14 * percent / 100;
+  return GetAbilityFromPercent(percent, GetMarketConfig());
+}
+
+std::int32_t PlayersMarketRepository::GetAbilityFromPercent(
+    std::int32_t percent, const objects::ObjMarketConfig& config) {
+  return config.MaxRating / 14 * percent / 100;
 }
 
 bool PlayersMarketRepository::IsTopPlayer(const objects::ObjPlayersMarket& entry) {

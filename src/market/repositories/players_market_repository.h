@@ -49,6 +49,9 @@ class PlayersMarketRepository : public RepositoryBase<PlayersMarketRepository> {
   static std::int32_t GetPlayersMarketAbilityPercent(std::int32_t ability, std::int32_t offset);
   // (MaxRating / 14) x percent / 100, integer divisions in that order.
   static std::int32_t GetAbilityFromPercent(std::int32_t percent);
+  // The same with a configuration already read.
+  static std::int32_t GetAbilityFromPercent(std::int32_t percent,
+                                            const objects::ObjMarketConfig& config);
   // A superstar sold for gems: the listing kind is "top" in any letter case.
   static bool IsTopPlayer(const objects::ObjPlayersMarket& entry);
 };

@@ -18,7 +18,7 @@
 namespace Views::tutorial {
 
 // The fixed header a step scene shows instead of the real one.
-struct TutorialHeaderObj : core::ObjBase {
+struct TutorialHeaderObj : ::core::ObjBase {
   std::string HeaderTeamName;
   std::string HeaderTeamLevel;
   std::string HeaderGems;
@@ -29,13 +29,13 @@ struct TutorialHeaderObj : core::ObjBase {
   std::string HeaderNoAlarmText;
   std::string HeaderAlarmText;
   std::string HeaderAlarmRemaining;
-  OBJ_FIELDS(core::ObjBase, HeaderTeamName, HeaderTeamLevel, HeaderGems, HeaderCoins,
+  OBJ_FIELDS(::core::ObjBase, HeaderTeamName, HeaderTeamLevel, HeaderGems, HeaderCoins,
              HeaderBankCapacity, HeaderAlarmIcon, HeaderNoAlarmText, HeaderAlarmText,
              HeaderAlarmRemaining)
 };
 
 // The common holder of every step scene's view.
-class ObjViewTutorialStepBase : public core::ObjViewBase {
+class ObjViewTutorialStepBase : public ::core::ObjViewBase {
  public:
   engine::Handle<engine::Object> ViewPort;
   engine::Handle<engine::Label> HeaderTeamName;
@@ -48,7 +48,7 @@ class ObjViewTutorialStepBase : public core::ObjViewBase {
   engine::Handle<engine::Label> HeaderAlarmText;
   engine::Handle<engine::Label> HeaderAlarmRemaining;
   engine::Handle<engine::Label> BubbleText;
-  engine::Handle<core::borders::CustomBorder> Border;
+  engine::Handle<::core::borders::CustomBorder> Border;
   engine::Handle<engine::Label> BubbleTitle;
   engine::Handle<Views::tutorial::ObjViewAdvicerBubble> ObjViewAdvicerBubble;
   engine::Handle<engine::Object> ScrollRectTr;
@@ -62,8 +62,8 @@ class ObjViewTutorialStepBase : public core::ObjViewBase {
 };
 
 // Lesson components the line-up lessons put on their slots; the lessons give them their work.
-class SlotPlayerToZoom : public core::SceneAgentBase {};
-class SlotBenchPlayerToDrag : public core::SceneAgentBase {};
+class SlotPlayerToZoom : public ::core::SceneAgentBase {};
+class SlotBenchPlayerToDrag : public ::core::SceneAgentBase {};
 
 class StepTutorialBase : public TutorialBase {
  public:

@@ -17,7 +17,7 @@
 namespace Views::tutorial {
 
 // Pulses the image of its own object for as long as it lives: out in 1.1 s, in over 1.5 s.
-class GlowFading : public core::SceneAgentBase {
+class GlowFading : public ::core::SceneAgentBase {
  public:
   void FadeOut();
   void FadeInLong();
@@ -32,7 +32,7 @@ class GlowFading : public core::SceneAgentBase {
 
 // Spins its object endlessly while enabled: one endless rotation, started when enabled and
 // stopped when disabled (never one per frame, which would pile up and speed the spin up).
-class RotatingItem : public core::SceneAgentBase {
+class RotatingItem : public ::core::SceneAgentBase {
  public:
   static constexpr float QuarterTurn = 90;
 
@@ -45,11 +45,11 @@ class RotatingItem : public core::SceneAgentBase {
 };
 
 // A button that moves a lesson from one state to the next; the game has no subclass of it.
-class LoadNextStateBase : public core::ActionBase {
+class LoadNextStateBase : public ::core::ActionBase {
  public:
   enum class States { State1 = 0, State2 = 1, State3 = 2, State4 = 3, State5 = 4 };
   States MyStates = States::State1;
-  ENGINE_FIELDS_WITH_BASE(core::ActionBase, MyStates)
+  ENGINE_FIELDS_WITH_BASE(::core::ActionBase, MyStates)
 
   // "TutorialState<step>_<state>" as scene and as event.
   static void LogStep(int step, int state);
@@ -60,10 +60,10 @@ class LoadNextStateBase : public core::ActionBase {
 };
 
 // Shows the other team's table in place of the panel the button sits in.
-class ShowOtherTeamTableTutorial : public core::ActionBase {
+class ShowOtherTeamTableTutorial : public ::core::ActionBase {
  public:
   engine::Handle<engine::Object> OtherTeamTable;
-  ENGINE_FIELDS_WITH_BASE(core::ActionBase, OtherTeamTable)
+  ENGINE_FIELDS_WITH_BASE(::core::ActionBase, OtherTeamTable)
 
  protected:
   void OnClickAction() override;
@@ -85,24 +85,24 @@ class TutorialMenuBar : public Bar {
   TutorialButtonAction _buttonAction;
 };
 
-class ButtonLoaderPrimaryTutorial : public TutorialMenuBar<core::ButtonLoaderPrimary> {
+class ButtonLoaderPrimaryTutorial : public TutorialMenuBar<::core::ButtonLoaderPrimary> {
  protected:
   void InstantiateButtons() override;
 };
 
-class ButtonLoaderSecondaryTutorial : public TutorialMenuBar<core::ButtonLoaderSecondary> {
+class ButtonLoaderSecondaryTutorial : public TutorialMenuBar<::core::ButtonLoaderSecondary> {
  protected:
   void InstantiateButtons() override;
 };
 
-class ObjViewHeaderTutorial : public core::ObjViewBase {
+class ObjViewHeaderTutorial : public ::core::ObjViewBase {
  public:
   engine::Handle<engine::Label> HeaderText;
   ENGINE_FIELDS(HeaderText)
 };
 
 // The tutorial's header line.
-class HeaderTutorial : public core::PrefabBase {
+class HeaderTutorial : public ::core::PrefabBase {
  public:
   engine::Handle<Views::tutorial::ObjViewHeaderTutorial> ObjViewHeaderTutorial;
   ENGINE_FIELDS(ObjViewHeaderTutorial)
@@ -111,7 +111,7 @@ class HeaderTutorial : public core::PrefabBase {
   void OnEnable() override;
 };
 
-class ObjViewLicenseReview : public core::ObjViewBase {
+class ObjViewLicenseReview : public ::core::ObjViewBase {
  public:
   engine::Handle<engine::Label> Objective;
   engine::Handle<engine::Label> LicenseObjective;
@@ -121,7 +121,7 @@ class ObjViewLicenseReview : public core::ObjViewBase {
 };
 
 // The story's objective: how many of the two license battles are won.
-class LicenseReview : public core::PrefabBase {
+class LicenseReview : public ::core::PrefabBase {
  public:
   engine::Handle<Views::tutorial::ObjViewLicenseReview> ObjViewLicenseReview;
   int _maxSteps = 2;
@@ -137,7 +137,7 @@ class LicenseReview : public core::PrefabBase {
 };
 
 // Element holders the scenes' templates fill and no code reads.
-class ObjViewHand : public core::ObjViewBase {
+class ObjViewHand : public ::core::ObjViewBase {
  public:
   engine::Handle<engine::Image> Finger1;
   std::string Finger2;
@@ -147,7 +147,7 @@ class ObjViewHand : public core::ObjViewBase {
   ENGINE_FIELDS(Finger1, Finger2, Finger3, Finger4, Finger5)
 };
 
-class ObjViewGlowFading : public core::ObjViewBase {
+class ObjViewGlowFading : public ::core::ObjViewBase {
  public:
   engine::Handle<engine::Object> Item;
   engine::Handle<engine::Image> GlowImage;

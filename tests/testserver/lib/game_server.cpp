@@ -260,6 +260,10 @@ GameServer::Club GameServer::NewClub(const Account& account) {
     }
     Result(club, "GET /v1/user/tutorial") = tutorial;
     Result(club, "POST /v1/user/getTutorial") = tutorial;
+    if (auto economy = fixtures_->docs.find("GET /v1/user/economy@newClub");
+        economy != fixtures_->docs.end()) {
+      club.own["GET /v1/user/economy"] = Json::parse(economy->second);
+    }
   }
   return club;
 }
@@ -295,10 +299,16 @@ void GameServer::AddAccount(const Account& account) {
     added.id = existing->id;
     *existing = added;
     clubs_.erase(added.id);
+    if (added.new_club) {
+      fresh_accounts_.insert(added.id);
+    } else {
+      fresh_accounts_.erase(added.id);
+    }
     return;
   }
   if (added.id == 0) added.id = next_account_id_++;
   accounts_.push_back(added);
+  if (added.new_club) fresh_accounts_.insert(added.id);
 }
 
 Account GameServer::Demo() const {

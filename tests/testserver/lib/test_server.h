@@ -56,6 +56,8 @@ struct Account {
   std::string username, password, facebook_id, name, language;
   int id = 0;
   std::string team_name;
+  // A club just signed up: it starts the sign-up tutorial with the new club's economy.
+  bool new_club = false;
 };
 
 class GameServer;
