@@ -13,7 +13,9 @@
 #include "market/views/players_market.h"
 #include "support/client_road_fixture.h"
 #include "support/screen_texts.h"
+#include "team/views/player_card.h"
 #include "ui_kit/loading.h"
+#include "ui_kit/pooling.h"
 #include "ui_kit/scene_helper.h"
 
 namespace {
@@ -63,6 +65,7 @@ class PlayersMarketSearchTest : public ScreensRoadTest {
     ASSERT_EQ(core::SceneHelper::CurrentSceneName(), "playersMarketSearch") << ui.Dump();
   }
   void TearDown() override {
+    core::PoolingConfig::IncludedList.clear();
     screen_texts::UseLanguage("en");
     ScreensRoadTest::TearDown();
   }
@@ -137,6 +140,13 @@ TEST_F(PlayersMarketSearchTest, TheFirstSearchSendsEveryKeyEmptyAndShowsTheResul
   EXPECT_EQ(Messages(), 0);
   EXPECT_FALSE(core::Loading::IsOpen());
   ASSERT_TRUE(UiDriver::Screenshot("players_market_search_results_en.png"));
+
+  // A result is a market row: a tap opens the listed player's card over the results.
+  Click(std::string(kContent) + "/PlayerSale");
+  const auto info = RequestsTo("/v1/user/agencyPlayerInfo");
+  ASSERT_EQ(info.size(), 1u);
+  EXPECT_EQ(info[0].form, (Form{{"transferId", "7102"}}));
+  EXPECT_NE(Views::playerCard::PlayerCard::Open(), nullptr) << ui.Dump();
 }
 
 TEST_F(PlayersMarketSearchTest, APositionThenAllLeavesTheFivePositionsAtZero) {
@@ -230,6 +240,30 @@ TEST_F(PlayersMarketSearchTest, AnEmptyAnswerShowsOneMessageAndTheNextResultsRem
                                    {{"orderBy[0][order]", "price"}, {"orderBy[0][sort]", "asc"}}));
   EXPECT_EQ(Ids(), (std::vector<std::int32_t>{7103, 7105, 7106}));
   EXPECT_EQ(Messages(), 0);
+}
+
+TEST_F(PlayersMarketSearchTest, ASearchLeavesTheRowsOfAParkedListAlone) {
+  core::PoolingConfig::IncludedList = {"playersMarketAuction"};
+  core::SceneHelper::LoadScene("playersMarketAuction");
+  Settle();
+  engine::Object* auction = core::SceneHelper::GetCurrentSceneView();
+  auto rowsOf = [](engine::Object* view) {
+    int n = 0;
+    for (auto* row : view->GetBehavioursInChildren<PlayerSale>())
+      n += row->GetObject().IsDestroyQueued() ? 0 : 1;
+    return n;
+  };
+  ASSERT_EQ(rowsOf(auction), 6);
+  Click("MenusPrimary/customSearch");
+  ASSERT_EQ(core::SceneHelper::CurrentSceneName(), "playersMarketSearch");
+  Click(kSearch);
+  Click("SearchSorter/SortAge");
+  EXPECT_EQ(Ids().size(), 6u);
+  EXPECT_EQ(rowsOf(auction), 6);  // parked in the pool, not in the scene shown
+  ui.PressBack();
+  Settle();
+  ASSERT_EQ(core::SceneHelper::CurrentSceneName(), "playersMarketAuction");
+  EXPECT_EQ(rowsOf(core::SceneHelper::GetCurrentSceneView()), 6);
 }
 
 TEST_F(PlayersMarketSearchTest, TheAuctionsMenuLeadsHereAndTheScreenReadsInSpanish) {

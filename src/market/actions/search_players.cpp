@@ -30,12 +30,13 @@ constexpr std::string_view kOrder = "order";
 constexpr std::string_view kSort = "sort";
 constexpr std::string_view kDefaultField = "end_date";
 
-// Every behaviour T of the scene, shown or not.
+// Every behaviour T of the scene shown: a screen parked in the view pool is not in it, so its
+// rows are not the search's to clear.
 template <class T>
 std::vector<T*> AllInScene() {
   std::vector<T*> all;
   for (engine::Object* root : engine::Roots())
-    for (T* t : root->GetBehavioursInChildren<T>()) all.push_back(t);
+    for (T* t : root->GetBehavioursInChildren<T>(false)) all.push_back(t);
   return all;
 }
 
@@ -180,8 +181,7 @@ void ToggleSearchPlayer::OnPointerClick(engine::PointerEvent& /*event*/) {
   ActionSearchPlayer* action = ActionSearchPlayer::InScene();
   if (action == nullptr) return;
   ObjPostSearchPlayersFaMarket& form = action->Form();
-  for (engine::Object* root : engine::Roots())
-    for (auto* toggle : root->GetBehavioursInChildren<ToggleSearchPlayer>()) toggle->SetIsOn(false);
+  for (auto* toggle : AllInScene<ToggleSearchPlayer>()) toggle->SetIsOn(false);
   form.IsC = form.IsPf = form.IsSf = form.IsSg = form.IsPg = 0;
   SetPosition();
   SetIsOn(!isOn);
