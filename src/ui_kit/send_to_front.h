@@ -13,7 +13,7 @@ namespace Views::tutorial {
 // Lifts an object above the rest of the screen with a canvas of its own drawing order, and
 // drops it back. A lifted element can also be framed: a child drawn one order below it, 15
 // units wider on every side.
-class SendToFront : public core::SceneAgentBase {
+class SendToFront : public ::core::SceneAgentBase {
  public:
   int SortinOrder = 6;
   ENGINE_FIELDS(SortinOrder)

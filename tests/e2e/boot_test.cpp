@@ -268,6 +268,10 @@ TEST_F(BootTest, AnUnlistedHomeTutorialReadsAsDone) {
     EXPECT_EQ(home->GetBehaviour<core::PopUpLauncherQueue>() != nullptr, row.queue);
     EXPECT_EQ(log.Count("the tutorial status lists no HOME"), row.logged);
     EXPECT_NE(ui.Find("Footer"), nullptr);  // the screen is whole and still answers
+    // Without a home entry the home tutorial shows no bubble and posts nothing.
+    EXPECT_EQ(ui.Find("Tutorial/Step1") != nullptr, !row.queue);
+    EXPECT_EQ(ui.Find("Tutorial/Step2"), nullptr);
+    EXPECT_EQ(RequestsTo("/v1/user/tutorial").empty(), row.queue);
   }
 }
 

@@ -16,6 +16,8 @@
 #include "challenges/server/loaders.h"
 #include "engine/behaviour/registry.h"
 #include "engine/core/log.h"
+#include "tutorial/tutorial_repository.h"
+#include "tutorial/views/tutorial_base.h"
 #include "ui_kit/loading.h"
 #include "ui_kit/redirects/redirects.h"
 #include "ui_kit/tables/dynamic_scroll.h"
@@ -25,6 +27,7 @@ namespace Views::battles {
 
 using repositories::battles::BattleRepository;
 using repositories::battles::objects::ObjBattleHistory;
+using repositories::tutorial::TutorialRepository;
 using StatusRecord = repositories::battles::objects::ObjBattleStatus;
 
 namespace {
@@ -75,6 +78,8 @@ void Battles::FetchStatus() {
 void Battles::LoadStatus(const StatusRecord& status) {
   ObjBattleStatus = status;
   if (ObjViewBattles.Get() != nullptr) {
+    Views::tutorial::TutorialBase::RunOn(ObjViewBattles->BattleTutorial.Get(),
+                                         std::string(TutorialRepository::TypeBattles));
     LoadBlock();
     LoadProgressBar();
     TimeToEnd();

@@ -18,6 +18,7 @@
 #include "team/repositories/team_repository.h"
 #include "training/repositories/training_repository.h"
 #include "tutorial/tutorial_repository.h"
+#include "tutorial/views/tutorial_base.h"
 #include "ui_kit/pop_up_launcher.h"
 #include "ui_kit/progress/progress_bar.h"
 #include "ui_kit/redirects/redirects.h"
@@ -29,6 +30,7 @@ namespace {
 
 using repositories::scheduler::SchedulerRepository;
 using repositories::team::TeamRepository;
+using repositories::tutorial::TutorialRepository;
 
 void Write(const engine::Handle<engine::Label>& label, const std::string& text) {
   if (engine::Label* l = label.Get()) l->SetText(text);
@@ -46,6 +48,7 @@ void Warn(const char* what, const std::exception& e) {
 
 void Home::OpenView() {
   _failureShown = false;
+  Tutorial();
   ::core::ViewBase::OpenView();
   // Shown again from the pool the screen does not fill itself, but a card still waiting for the
   // league goes on checking.
@@ -61,6 +64,12 @@ void Home::OnEnableView() {
   LoadAssistant();
   SetPopUps();
   StartChecks();
+}
+
+void Home::Tutorial() {
+  auto* view = ObjViewHome.Get();
+  Views::tutorial::TutorialBase::RunOn(view != nullptr ? view->HomeTutorial.Get() : nullptr,
+                                       std::string(TutorialRepository::TypeHome));
 }
 
 void Home::StartChecks() {
@@ -230,7 +239,6 @@ void Home::LoadAssistant() {
 
 void Home::SetPopUps() {
   using repositories::tutorial::IsTutorialDoneOrUnlisted;
-  using repositories::tutorial::TutorialRepository;
   bool done = false;
   try {
     // A tutorial the server does not list holds nothing back.

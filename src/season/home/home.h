@@ -34,10 +34,12 @@ class ObjViewHome : public ::core::ObjViewBase {
   engine::Handle<Views::home::ObjViewRegularSeason> ObjViewRegularSeason;
   engine::Handle<Views::home::SetAssistant> Assistant;
   engine::Handle<engine::Object> PreparationBar;
+  // The object carrying the screen's tutorial.
+  engine::Handle<engine::Object> HomeTutorial;
   ENGINE_FIELDS(TitleBattle, TitleTourneys, TitleGym, TitlePlayersMarket, TitleDailyTasks,
                 TitleRegularSeason, RegularSeasonBorder, BattlesBorder, TournamentsBorder,
                 GymBorder, MarketBorder, TasksBorder, ObjViewRegularSeason, Assistant,
-                PreparationBar)
+                PreparationBar, HomeTutorial)
 };
 
 // The home card's preparation bar: the next-match screen's figure on the card's own bar.
@@ -57,6 +59,8 @@ class Home : public ::core::ViewBase {
   // club's matches; start-up plugs them in.
   static inline std::function<void()> UpdateDataAfterSimulation;
 
+  // The home tutorial, first thing of each showing (also from the view pool).
+  void Tutorial();
   void RegularSeasonAccess();
   void Texts();
   void Borders();

@@ -15,6 +15,8 @@
 #include "season/repositories/scheduler_repository.h"
 #include "season/views/loading_step.h"
 #include "team/repositories/team_repository.h"
+#include "tutorial/tutorial_repository.h"
+#include "tutorial/views/tutorial_base.h"
 #include "ui_kit/pop_ups.h"
 #include "ui_kit/ui_links.h"
 
@@ -22,6 +24,7 @@ namespace Views::regularSeason {
 namespace {
 
 using repositories::scheduler::SchedulerRepository;
+using repositories::tutorial::TutorialRepository;
 using Names = configs::Prefabs::RegularSeasonMyMatches;
 
 void SetText(const engine::Handle<engine::Label>& label, const std::string& text) {
@@ -70,6 +73,9 @@ void LoadLastMatch::Load(ViewObjects::ObjViewRegularSeason* view) {
 
 void RegularSeason::OnEnableView() {
   ViewObjects::ObjViewRegularSeason* view = ObjViewRegularSeason.Get();
+  Views::tutorial::TutorialBase::RunOn(
+      view != nullptr ? view->RegularSeasonTutorial.Get() : nullptr,
+      std::string(TutorialRepository::TypeRegularSeason));
   if (view != nullptr) {
     SetText(view->MyMatchesTitle, ::core::links::Translate("myMatches", true));
     SetText(view->SchedulerTitle, ::core::links::Translate("scheduler", true));

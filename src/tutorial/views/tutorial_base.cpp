@@ -72,12 +72,34 @@ void TutorialBase::Load() {
 
 void TutorialBase::CheckLoadTutorial() {
   if (!TutorialRepository::Instance().IsTutorialDone(_tutorialType)) return;
+  HideBlocks();
+  throw core::exceptions::TutorialCompletedException();
+}
+
+void TutorialBase::HideBlocks() {
   if (Views::tutorial::ObjViewHomeTutorial* view = ObjViewHomeTutorial.Get()) {
     for (const auto& block : view->StepsList)
       if (TutorialBlock* b = block.Get())
         if (engine::Object* step = b->Step.Get()) step->SetActive(false);
   }
-  throw core::exceptions::TutorialCompletedException();
+}
+
+void TutorialBase::RunOn(engine::Object* holder, const std::string& type) {
+  if (TutorialBase* tutorial = holder != nullptr ? holder->GetBehaviour<TutorialBase>() : nullptr)
+    tutorial->InitializeAndLoad(type);
+}
+
+void TutorialBase::InitializeAndLoad(const std::string& type) {
+  try {
+    Initialize(type);
+  } catch (const std::exception& e) {
+    // A type the status does not list (or a status that cannot be read) holds the screen back
+    // in nothing: no bubble.
+    engine::LogWarning("tutorial " + type + ": " + e.what() + "; read as done");
+    HideBlocks();
+    return;
+  }
+  Load();
 }
 
 TutorialBlock* TutorialBase::LoadBubble(const ObjLoadStep& d) {

@@ -55,17 +55,17 @@ std::string_view TutorialStepName(TutorialSteps step);
 // The bubble number written in the name: 10 for Step10, 0 for Step (and for no name).
 int BubbleNumber(TutorialSteps step);
 
-class ObjViewAdvicerBubble : public core::ObjViewBase {
+class ObjViewAdvicerBubble : public ::core::ObjViewBase {
  public:
   engine::Handle<engine::Label> BubbleText;
   engine::Handle<engine::Image> AdvicerFace;
-  engine::Handle<core::borders::CustomBorder> Border;
+  engine::Handle<::core::borders::CustomBorder> Border;
   engine::Handle<engine::Object> ButtonContainer;
   ENGINE_FIELDS(BubbleText, AdvicerFace, Border, ButtonContainer)
 };
 
 // One bubble, set in the screen's template.
-class TutorialBlock : public core::PrefabBase {
+class TutorialBlock : public ::core::PrefabBase {
  public:
   engine::Handle<engine::Object> Step;
   engine::Handle<Views::tutorial::ObjViewAdvicerBubble> ObjViewAdvicerBubble;
@@ -80,14 +80,14 @@ class TutorialBlock : public core::PrefabBase {
 };
 
 // The screen's blocks.
-class ObjViewHomeTutorial : public core::ObjViewBase {
+class ObjViewHomeTutorial : public ::core::ObjViewBase {
  public:
   std::vector<engine::Handle<TutorialBlock>> StepsList;
   ENGINE_FIELDS(StepsList)
 };
 
 // The description of one bubble, built in code by each tutorial's LoadSteps.
-struct ObjLoadStep : core::ObjBase {
+struct ObjLoadStep : ::core::ObjBase {
   TutorialSteps Step = TutorialSteps::Step1;
   std::string ButtonText;
   std::string KeyLanguage;
@@ -100,13 +100,13 @@ struct ObjLoadStep : core::ObjBase {
   engine::Handle<engine::Object> ClickObjective;
   bool HideAdvisor = false;
   bool AvoidUserInteraction = true;
-  OBJ_FIELDS(core::ObjBase, ButtonText, KeyLanguage, KeyTitle, Highlight, HideAdvisor,
+  OBJ_FIELDS(::core::ObjBase, ButtonText, KeyLanguage, KeyTitle, Highlight, HideAdvisor,
              AvoidUserInteraction)
 };
 
 class CompleteStep;
 
-class TutorialBase : public core::SceneAgentBase {
+class TutorialBase : public ::core::SceneAgentBase {
  public:
   engine::Handle<Views::tutorial::ObjViewHomeTutorial> ObjViewHomeTutorial;
   // The current bubble number; kept while the screen is parked in the view pool.
@@ -120,6 +120,13 @@ class TutorialBase : public core::SceneAgentBase {
   virtual void Load();
   // One step further, posted without a callback and logged; nothing for a finished type.
   virtual void AddStep();
+  // What a host screen runs on each showing: Initialize, then Load. A type the status does not
+  // list (or a status that cannot be read) reads as done, with one log line: every block
+  // hidden, nothing posted.
+  void InitializeAndLoad(const std::string& type);
+  // The same for the tutorial carried by a host's holder object (none: nothing).
+  static void RunOn(engine::Object* holder, const std::string& type);
+  void HideBlocks();
 
   // Shows, hides, sends back or skips the block of `d`; the block when it was shown.
   TutorialBlock* LoadBubble(const ObjLoadStep& d);
@@ -157,14 +164,14 @@ class TutorialBase : public core::SceneAgentBase {
 
 // The bubble button's action: one step further and the bubbles again, then the bubble's own
 // completion.
-class CompleteStep : public core::ActionBase {
+class CompleteStep : public ::core::ActionBase {
  public:
   int Step = 0;
   std::string Type;
   engine::Handle<TutorialBase> HomeTutorial;
   engine::Handle<Views::tutorial::TutorialBlock> TutorialBlock;
   std::function<void()> ExecOnCompleteStep;
-  ENGINE_FIELDS_WITH_BASE(core::ActionBase, Step, Type, HomeTutorial, TutorialBlock)
+  ENGINE_FIELDS_WITH_BASE(::core::ActionBase, Step, Type, HomeTutorial, TutorialBlock)
 
  protected:
   void OnClickAction() override;

@@ -29,18 +29,18 @@ CompleteAction Guarded(engine::Object* owner, CompleteAction fn) {
   };
 }
 
-engine::Vec3 WorldOf(engine::Object& o) {
+}  // namespace
+
+engine::Vec3 AnimationsHelper::WorldOf(engine::Object& o) {
   return o.transform.rect ? engine::RectTransform::Of(o).WorldPosition() : o.WorldPosition();
 }
 
-void SetWorld(engine::Object& o, engine::Vec3 p) {
+void AnimationsHelper::SetWorld(engine::Object& o, engine::Vec3 p) {
   if (o.transform.rect)
     engine::RectTransform::Of(o).SetWorldPosition(p);
   else
     o.SetWorldPosition(p);
 }
-
-}  // namespace
 
 engine::TweenId AnimationsHelper::Fade(const engine::Image* image, engine::Object& object,
                                        float from, float to, double seconds, double delay,

@@ -93,6 +93,10 @@ class AnimationsHelper : public SceneAgentBase {
   static TweenId RotateToZ(engine::Object& object, float angle, engine::Object* completionTarget,
                            CompleteAction onComplete);
 
+  // The world position the movements read and write (a layout rectangle's, else the object's).
+  static engine::Vec3 WorldOf(engine::Object& o);
+  static void SetWorld(engine::Object& o, engine::Vec3 p);
+
   // The colour of the image last faded by FadeIn, FadeInLong or FadeOutLong (GrayFacilities
   // after FadeOut).
   static engine::Color CurrentColor() { return _currentColor; }

@@ -250,14 +250,13 @@ GameServer::Club GameServer::NewClub(const Account& account) {
     if (!club.name_in_files.empty()) club.name = Json(account.team_name).dump();
   }
   if (fresh_accounts_.count(account.id)) {
-    // A club just signed up starts its sign-up tutorial at the first scene.
+    // A club just signed up starts its sign-up tutorial at the first scene and each screen's
+    // tutorial at its first bubble, which the first showing of the screen then shows.
     Json tutorial = Json{{"tutorialByType", Json::array()}};
     for (auto [type, steps] :
          {std::pair{"SIGNUP", 14}, {"HOME", 4}, {"BATTLES", 7}, {"REGULARSEASON", 8}}) {
-      tutorial["tutorialByType"].push_back(Json{{"type", type},
-                                                {"step", type == std::string("SIGNUP") ? 1 : 0},
-                                                {"stepsTotal", steps},
-                                                {"done", false}});
+      tutorial["tutorialByType"].push_back(
+          Json{{"type", type}, {"step", 1}, {"stepsTotal", steps}, {"done", false}});
     }
     Result(club, "GET /v1/user/tutorial") = tutorial;
     Result(club, "POST /v1/user/getTutorial") = tutorial;
@@ -325,6 +324,16 @@ GameServer::Json GameServer::Data(const std::string& username, const std::string
   }
   auto text = DocText(*club, key);
   return text ? Json::parse(Resolve(*text)) : Json();
+}
+
+bool GameServer::SetResult(const std::string& username, const std::string& key, Json result) {
+  std::lock_guard lock(mutex_);
+  Account* account = AccountByName(username);
+  if (!account) return false;
+  auto club = clubs_.find(account->id);
+  if (club == clubs_.end()) club = clubs_.emplace(account->id, NewClub(*account)).first;
+  Result(club->second, key) = std::move(result);
+  return true;
 }
 
 GameServer::Json& GameServer::Result(Club& club, const std::string& key) {

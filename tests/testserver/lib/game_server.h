@@ -58,6 +58,10 @@ class GameServer {
   void ResetClubs();
   // A copy of the whole answer the account's club holds for "METHOD /path" (null when none).
   Json Data(const std::string& username, const std::string& key) const;
+  // Replaces the result the account's club holds for "METHOD /path", as the club's own writes
+  // do (for a test's starting state that no request of the game can make, e.g. a tutorial at
+  // its first step); false when there is no such account.
+  bool SetResult(const std::string& username, const std::string& key, Json result);
 
   static std::string Envelope(const Json& result);
   static HttpReply Ok(const Json& result);
