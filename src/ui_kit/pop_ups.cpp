@@ -93,6 +93,22 @@ void ShowPopUp::DestroyIfExists() {
   }
 }
 
+bool ShowPopUp::CloseLast() {
+  engine::Object* last = nullptr;
+  for (engine::Object* root : engine::Roots())
+    if (engine::Object* open = FindLive(*root, configs::Prefabs::PopUpGeneral::Name)) last = open;
+  if (last == nullptr) return false;
+  auto* view = last->GetBehaviour<ViewObjectsGeneralPopUpPrefab>();
+  engine::Image* backdrop = view != nullptr ? view->BackTransparentImage.Get() : nullptr;
+  auto* closer = backdrop != nullptr ? backdrop->GetObject().GetBehaviour<ClosePopUp>() : nullptr;
+  if (closer != nullptr) {
+    closer->PopUpDisappear();
+  } else {
+    engine::Destroy(last);
+  }
+  return true;
+}
+
 void ShowPopUp::Open(engine::Object* content) {
   // Checked before anything is built: a pop-up without content leaves nothing behind.
   if (content == nullptr) throw exceptions::ContentPrefabIsMissingException();

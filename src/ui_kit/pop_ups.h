@@ -79,6 +79,8 @@ class ShowPopUp : public SceneAgentBase {
   engine::Object* GetPopUpInstantiated() const { return _instantiatedPopup.Get(); }
   ViewObjectsGeneralPopUpPrefab* GetViewObject() const { return _viewObject.Get(); }
   static void DestroyIfExists();
+  // Closes the general pop-up opened last, as its backdrop would; false when none is open.
+  static bool CloseLast();
 
  protected:
   void OnCreate() override;
