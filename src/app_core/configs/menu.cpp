@@ -45,7 +45,8 @@ const Menu::Primary& Menu::BattlePrimary() {
 const Menu::Primary& Menu::PlayersMarketAuctionPrimary() {
   static const Primary t{
       P("auctions", "redirects.playersMarket.GoPlayersMarketAuction", "SaleIcon"),
-      P("activeOffers", "redirects.GoPlayersMarketOffers", "ActiveOfferIcon")};
+      P("activeOffers", "redirects.GoPlayersMarketOffers", "ActiveOfferIcon"),
+      P("customSearch", "redirects.playersMarket.GoPlayersMarketSearch", "SearchIcon")};
   return t;
 }
 

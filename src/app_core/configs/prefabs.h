@@ -351,7 +351,15 @@ struct Prefabs {
   };
 
   struct PlayersMarketAuction {
-    // The search screen reuses an existing sorter of this name before creating one.
+    static constexpr Text Path = "prefabs/PlayersMarketAuction/";
+    static constexpr Text PlayerSale = "PlayerSale";
+    static constexpr Text NoPlayersFound = "NoPlayersFound";
+    static constexpr Text PlayersSearchBox = "PlayersSearchBox";
+    static constexpr Text Selector = "Selector";
+    static constexpr Text InputMaxPrice = "InputMaxPrice";
+    static constexpr Text MinMaxInputs = "MinMaxInputs";
+    static constexpr Text PositionSearch = "PositionSearch";
+    // The search reuses an existing sorter of this name before creating one.
     static constexpr Text SearchSorter = "SearchSorter";
   };
 };

@@ -10,6 +10,11 @@
 #include "engine/resource/resources.h"
 
 namespace engine {
+namespace {
+
+constexpr std::size_t kMeasuredPerFont = 4096;
+
+}  // namespace
 
 FontLibrary& FontLibrary::Instance() {
   static FontLibrary library;
@@ -95,9 +100,14 @@ std::pair<int, int> FontLibrary::Measure(std::string_view text, int pixelSize, b
     return {static_cast<int>(text.size()) * pixelSize / 2, pixelSize};
   }
   if (text.empty()) return {0, TTF_FontHeight(font)};
+  Sizes& sizes = measured_[{std::clamp(pixelSize, 1, 512), bold}];
+  if (auto it = sizes.find(text); it != sizes.end()) return it->second;
+  // Bounded: a screen of ever-changing texts (a countdown) cannot grow it without end.
+  if (sizes.size() >= kMeasuredPerFont) sizes.clear();
   int w = 0, h = 0;
   std::string copy(text);
   TTF_SizeUTF8(font, copy.c_str(), &w, &h);
+  sizes.emplace(std::move(copy), std::make_pair(w, h));
   return {w, h};
 }
 

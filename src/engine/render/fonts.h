@@ -1,8 +1,11 @@
 #pragma once
 
+#include <cstddef>
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 
 typedef struct _TTF_Font TTF_Font;
@@ -19,7 +22,8 @@ class FontLibrary {
   // Null (and one logged error) when no font file can be opened.
   TTF_Font* Get(int pixelSize, bool bold = false);
 
-  // Width and height in pixels of one line of UTF-8 text.
+  // Width and height in pixels of one line of UTF-8 text. Remembered per font, since layout
+  // measures the same texts at the same sizes every pass.
   std::pair<int, int> Measure(std::string_view text, int pixelSize, bool bold = false);
   int LineHeight(int pixelSize, bool bold = false);
 
@@ -41,6 +45,14 @@ class FontLibrary {
   bool reportedMissing_ = false;
   bool reportedIconsMissing_ = false;
   std::map<std::pair<int, bool>, TTF_Font*> fonts_;
+  struct TextHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view text) const {
+      return std::hash<std::string_view>{}(text);
+    }
+  };
+  using Sizes = std::unordered_map<std::string, std::pair<int, int>, TextHash, std::equal_to<>>;
+  std::map<std::pair<int, bool>, Sizes> measured_;
   std::map<int, TTF_Font*> icons_;
   std::string iconFile_;
 };

@@ -48,28 +48,35 @@ bool ReadValue(const FieldRef& f, const json::Node& v, TemplateFieldContext& ctx
 // Sets the listed fields of one record or behaviour from a JSON object.
 class JsonFields : public FieldVisitor {
  public:
-  JsonFields(const json::Value& data, TemplateFieldContext& ctx) : data_(data), ctx_(ctx) {}
+  JsonFields(const json::Value& data, TemplateFieldContext& ctx)
+      : data_(data), ctx_(ctx), seen_(data.Members().size(), false) {}
+  // Called for every field of the type, most of them not in the data: once every member is
+  // read the rest are skipped, and nothing is allocated per field.
   void Visit(std::string_view name, const FieldRef& field) override {
-    if (!data_.Contains(name)) return;
-    seen_.emplace_back(name);
-    const std::string outer = ctx_.element;
-    ctx_.element = outer + "." + std::string(name);
-    ReadValue(field, data_.Get(name), ctx_);
-    ctx_.element = outer;
+    if (read_ == seen_.size()) return;
+    const auto& members = data_.Members();
+    for (std::size_t i = 0; i < members.size(); ++i) {
+      if (members[i].key != name) continue;
+      if (!seen_[i]) ++read_;
+      seen_[i] = true;
+      const std::size_t outer = ctx_.element.size();
+      ctx_.element.append(".").append(name);
+      ReadValue(field, members[i].value, ctx_);
+      ctx_.element.resize(outer);
+      return;
+    }
   }
   void ReportUnknown() const {
-    for (const Member& m : data_.Members()) {
-      bool known = false;
-      for (const auto& s : seen_) known = known || s == m.key;
-      if (!known) ctx_.Error("no field \"" + m.key + "\" in " + ctx_.element);
-    }
+    const auto& members = data_.Members();
+    for (std::size_t i = 0; i < members.size(); ++i)
+      if (!seen_[i]) ctx_.Error("no field \"" + members[i].key + "\" in " + ctx_.element);
   }
 
  private:
-  using Member = json::Member;
   const json::Value& data_;
   TemplateFieldContext& ctx_;
-  std::vector<std::string> seen_;
+  std::vector<bool> seen_;
+  std::size_t read_ = 0;
 };
 
 Object* ResolvePath(TemplateFieldContext& ctx, std::string_view path) {

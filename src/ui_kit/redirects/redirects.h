@@ -35,6 +35,8 @@
     "playersMarketAuction", 1)                                                                    \
   X(redirects::playersMarket, "redirects.playersMarket", GoPlayersMarketBuyNow,                   \
     "playersMarketBuyNow", 1)                                                                     \
+  X(redirects::playersMarket, "redirects.playersMarket", GoPlayersMarketSearch,                   \
+    "playersMarketSearch", 1)                                                                     \
   X(redirects::regularSeason, "redirects.regularSeason", GoGameOrder, "gameOrder", 2)             \
   X(redirects::regularSeason, "redirects.regularSeason", GoGym, "gym", 2)                         \
   X(redirects::regularSeason, "redirects.regularSeason", GoMyMatches, "myMatches", 2)             \

@@ -45,6 +45,20 @@ TEST(SoftwareRender, TextIsMeasuredAndDrawnWithTheFont) {
   EXPECT_TRUE(red);
 }
 
+// Remembered measures answer per size and weight, as the font itself does.
+TEST(SoftwareRender, AMeasureAskedAgainIsTheFontsOwn) {
+  FontLibrary& fonts = FontLibrary::Instance();
+  const auto small = fonts.Measure("Marcus Reyes", 30);
+  const auto large = fonts.Measure("Marcus Reyes", 60);
+  const auto bold = fonts.Measure("Marcus Reyes", 30, true);
+  EXPECT_GT(large.first, small.first);
+  EXPECT_GT(bold.first, small.first);
+  EXPECT_EQ(fonts.Measure("Marcus Reyes", 30), small);
+  EXPECT_EQ(fonts.Measure("Marcus Reyes", 60), large);
+  EXPECT_EQ(fonts.Measure("Marcus Reyes", 30, true), bold);
+  EXPECT_GT(fonts.Measure("Marcus Reyes Jr.", 30).first, small.first);
+}
+
 TEST(SoftwareRender, AutoSizeShrinksToFit) {
   TextStyle style;
   style.fontSize = 80;

@@ -1,8 +1,10 @@
 // Market and shop: selling and bidding for players, the shop, the economy, rewarded videos and
 // the daily visit (rewards and tasks are in rewards.cpp).
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "handlers/handlers.h"
 
@@ -77,9 +79,64 @@ HttpReply Bid(Context& c, long long gems_fee) {
   return Ok(selling);
 }
 
+// What a listing costs now: the best bid, or the starting price without one.
+long long ListingPrice(const Json& entry) {
+  const Json& selling =
+      entry.contains("player") ? entry["player"].value("selling", Json::object()) : Json::object();
+  const long long offer = Member(selling, "active_offer");
+  return offer > 0 ? offer : Member(selling, "initial_coins");
+}
+
+long long SortKey(const Json& entry, const std::string& field) {
+  const Json& player = entry.value("player", Json::object());
+  if (field == "price") return ListingPrice(entry);
+  if (field == "age") return Member(player, "age");
+  if (field == "rating") return Member(player, "general");
+  return Member(entry, "remainingTime");  // "end_date" and anything else
+}
+
+// The listings on sale that pass the search form's filters, in the form's order. An empty value
+// or 0 sets no bound; a position asked for with 1 keeps the players who play it.
+Json Search(Context& c) {
+  const Pairs& form = c.request.form;
+  const Json& all =
+      c.Result("POST /v1/user/playersFaSearch").value("transferListSALE", Json::array());
+  auto bound = [&](const char* key) {
+    const long long v = FormInt(form, key).value_or(0);
+    return v > 0 ? std::optional<long long>(v) : std::nullopt;
+  };
+  std::vector<std::string> positions;
+  for (const char* key : {"is_c", "is_pf", "is_sf", "is_sg", "is_pg"})
+    if (FormInt(form, key).value_or(0) == 1) positions.emplace_back(key);
+  const auto age_min = bound("ageMin"), age_max = bound("ageMax");
+  const auto rating_min = bound("ratingMin"), rating_max = bound("ratingMax");
+  const auto max_price = bound("maxPrice");
+  Json found = Json::array();
+  for (const Json& entry : all) {
+    const Json& player = entry.value("player", Json::object());
+    bool plays = positions.empty();
+    for (const std::string& key : positions) plays = plays || Member(player, key.c_str()) == 1;
+    const long long age = Member(player, "age"), rating = Member(player, "general");
+    if (!plays || (age_min && age < *age_min) || (age_max && age > *age_max) ||
+        (rating_min && rating < *rating_min) || (rating_max && rating > *rating_max) ||
+        (max_price && ListingPrice(entry) > *max_price))
+      continue;
+    found.push_back(entry);
+  }
+  const std::string field = FormText(form, "orderBy[0][order]");
+  if (!field.empty()) {
+    const bool desc = FormText(form, "orderBy[0][sort]") == "desc";
+    std::stable_sort(found.begin(), found.end(), [&](const Json& a, const Json& b) {
+      return desc ? SortKey(a, field) > SortKey(b, field) : SortKey(a, field) < SortKey(b, field);
+    });
+  }
+  return Json{{"transferListSALE", found}};
+}
+
 }  // namespace
 
 void Market(Routes& routes) {
+  routes.Add("POST /v1/user/playersFaSearch", [](Context& c) { return Ok(Search(c)); });
   routes.Add("POST /v1/user/sellPlayer", [](Context& c) {
     auto id = FormInt(c.request.form, "players_id");
     Json* player = id ? FindBy(Roster(c), "players_id", *id) : nullptr;

@@ -76,7 +76,8 @@ TEST(MenuTables, HoldEveryOptionInOrderAndAreBuiltOnce) {
                   "revenges|redirects.battles.GoBattlesRevenge|StatisticsIcon"}));
   EXPECT_EQ(Rows(Menu::PlayersMarketAuctionPrimary()),
             (Want{"auctions|redirects.playersMarket.GoPlayersMarketAuction|SaleIcon",
-                  "activeOffers|redirects.GoPlayersMarketOffers|ActiveOfferIcon"}));
+                  "activeOffers|redirects.GoPlayersMarketOffers|ActiveOfferIcon",
+                  "customSearch|redirects.playersMarket.GoPlayersMarketSearch|SearchIcon"}));
   EXPECT_EQ(Rows(Menu::TeamCardSecondary()),
             (Want{"dashboard|Actions.team.ShowTeamCard|ScrollView_TeamCard",
                   "dailyTasks|Actions.team.ShowMyDailyTasks|ScrollView_Tasks"}));
@@ -163,7 +164,7 @@ TEST(MenuTables, EveryClassNameGoesThroughTheTypeRegistry) {
     for (const auto& o : *t) names.emplace_back(o.Action, true);
   for (const auto& e : core::ShowSideMenu::Entries())
     if (!e.Target.empty()) names.emplace_back("redirects." + std::string(e.Target), false);
-  EXPECT_EQ(names.size(), 18u + 18u + 21u);
+  EXPECT_EQ(names.size(), 19u + 18u + 21u);
 
   engine::ResetEngine();
   std::vector<std::string> missing;

@@ -180,6 +180,7 @@ TEST_F(NavigationButtonsTest, DestinationTable) {
       {"redirects.playersMarket.GoPlayersMarket", "playersMarket", 2},
       {"redirects.playersMarket.GoPlayersMarketAuction", "playersMarketAuction", 1},
       {"redirects.playersMarket.GoPlayersMarketBuyNow", "playersMarketBuyNow", 1},
+      {"redirects.playersMarket.GoPlayersMarketSearch", "playersMarketSearch", 1},
       {"redirects.regularSeason.GoGameBoxScore", "gameBoxScore", 2},
       {"redirects.regularSeason.GoGameOrder", "gameOrder", 2},
       {"redirects.regularSeason.GoGym", "gym", 2},
@@ -211,7 +212,7 @@ TEST_F(NavigationButtonsTest, DestinationTable) {
       {"redirects.tutorial.GoNextStep", "", 2},
       {"redirects.warmUps.GoWarmUps", "warmUps", 2},
   };
-  ASSERT_EQ(std::size(rows), 57u);
+  ASSERT_EQ(std::size(rows), 58u);
   engine::Object* host = engine::Object::Create("Host");
   int registered = 0;
   for (const engine::BehaviourType* t : engine::TypeRegistry::All())
@@ -219,7 +220,7 @@ TEST_F(NavigationButtonsTest, DestinationTable) {
         t->fullName != "redirects.regularSeason.GoGameOrderRegSeason" &&
         t->fullName != "redirects.GoToTab")
       ++registered;
-  EXPECT_EQ(registered, 57)
+  EXPECT_EQ(registered, 58)
       << "a navigation button registered but not in this table, or the reverse";
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);
