@@ -149,9 +149,9 @@ void ViewBase::CheckBackKey() {
   const std::string scene = SceneHelper::CurrentSceneName();
   if (scene.find(configs::Scenes::StepX) != std::string::npos) return;
   backHandledFrame = engine::Time::Frame();
-  // An open pop-up goes first, as its backdrop would close it: leaving the screen would leave
-  // the pop-up, kept across scene loads, over the next one.
-  if (ShowPopUp::CloseLast()) return;
+  // The screen's own open pop-up goes first, as its backdrop would close it: leaving would leave
+  // it, kept across scene loads, over the next screen. Error pop-ups have owners of their own.
+  if (ShowPopUp::CloseLast(GetObject())) return;
   if (IsCloseAppScene(scene)) {
     GetOrAddBehaviour<GoBack>()->OpenCloseAppPopUp();
   } else {
