@@ -13,6 +13,7 @@
 #include "market/views/players_market.h"
 #include "support/client_road_fixture.h"
 #include "support/screen_texts.h"
+#include "team/views/player_card.h"
 #include "ui_kit/loading.h"
 #include "ui_kit/pooling.h"
 #include "ui_kit/scene_helper.h"
@@ -139,6 +140,13 @@ TEST_F(PlayersMarketSearchTest, TheFirstSearchSendsEveryKeyEmptyAndShowsTheResul
   EXPECT_EQ(Messages(), 0);
   EXPECT_FALSE(core::Loading::IsOpen());
   ASSERT_TRUE(UiDriver::Screenshot("players_market_search_results_en.png"));
+
+  // A result is a market row: a tap opens the listed player's card over the results.
+  Click(std::string(kContent) + "/PlayerSale");
+  const auto info = RequestsTo("/v1/user/agencyPlayerInfo");
+  ASSERT_EQ(info.size(), 1u);
+  EXPECT_EQ(info[0].form, (Form{{"transferId", "7102"}}));
+  EXPECT_NE(Views::playerCard::PlayerCard::Open(), nullptr) << ui.Dump();
 }
 
 TEST_F(PlayersMarketSearchTest, APositionThenAllLeavesTheFivePositionsAtZero) {

@@ -211,6 +211,10 @@ TEST_F(ScreenTutorialsTest, WithAMatchToPlayTheSeasonTutorialSkipsItsSecondBubbl
   ui.Frames(150);
   EXPECT_FALSE(arrow->ActiveSelf());
   EXPECT_FALSE(preparation->ActiveSelf());
+  // With a match to play, bubble 6 invites to look at the matches now.
+  ASSERT_TRUE(Continue(5));
+  ASSERT_EQ(Shown(hub), std::vector<int>{6});
+  EXPECT_EQ(BubbleText(hub, 6), core::links::Translate("uoSchedule"));
 }
 
 TEST_F(ScreenTutorialsTest, WithTheSeasonEndedTheSeasonTutorialSkipsEveryNextMatchBubble) {
@@ -241,6 +245,47 @@ TEST_F(ScreenTutorialsTest, WithTheSeasonEndedTheSeasonTutorialSkipsEveryNextMat
   EXPECT_FALSE(tutorial->ObjViewRegularSeasonTutorial->ArrowPreparation->ArrowItem->ActiveSelf());
 }
 
+// Every bubble stands clear of the element it lifts and of its arrow, so the player sees what it
+// talks about.
+TEST_F(ScreenTutorialsTest, EveryBubbleLeavesItsElementInSight) {
+  struct Row {
+    const char* scene;
+    const char* type;
+    std::vector<int> bubbles;  // in the order they show
+  };
+  NextMatchTomorrowAt1830();
+  for (const Row& row : {Row{"home", "HOME", {1, 2, 3, 4}},
+                         {"battles", "BATTLES", {1, 2, 3, 4, 5, 6, 7}},
+                         {"regularSeason", "REGULARSEASON", {1, 3, 4, 5, 6, 7, 8}}}) {
+    SCOPED_TRACE(row.scene);
+    ServerAt(row.type, 1);
+    core::App::SetSlot("Tutorial", nullptr);
+    core::SceneHelper::LoadScene("team");
+    Settle();
+    engine::Object* view = Open(row.scene);
+    ASSERT_NE(view, nullptr);
+    for (int n : row.bubbles) {
+      SCOPED_TRACE(n);
+      ASSERT_EQ(Shown(view), std::vector<int>{n});
+      ui.Frames(60);
+      TutorialBlock* b = Block(view, n);
+      engine::Object* bubble = &b->ObjViewAdvicerBubble->GetObject();
+      if (auto* lifted = b->SendBlockToFront.Get()) {
+        EXPECT_EQ(kit_test::OverlappingBoxes({bubble, &lifted->GetObject()}),
+                  std::vector<std::string>{});
+      }
+      // An arrow points into its lifted element, never under the bubble.
+      auto* t = view->Find("Tutorial")->GetBehaviour<Views::tutorial::RegularSeasonTutorial>();
+      if (auto* arrow = t != nullptr ? t->CurrentArrow() : nullptr) {
+        EXPECT_EQ(kit_test::OverlappingBoxes({bubble, arrow->ArrowItem.Get()}),
+                  std::vector<std::string>{});
+      }
+      ASSERT_TRUE(Continue(n));
+    }
+    EXPECT_TRUE(Shown(view).empty());
+  }
+}
+
 // What each screen tutorial shows first, in both languages: every text fits its box.
 TEST_F(ScreenTutorialsTest, TheFirstBubblesReadInBothLanguages) {
   struct Row {
@@ -251,11 +296,13 @@ TEST_F(ScreenTutorialsTest, TheFirstBubblesReadInBothLanguages) {
   };
   NextMatchTomorrowAt1830();
   for (const char* language : {"en", "es"}) {
-    for (const Row& row : {Row{"home", "HOME", 1, "home_tutorial"},
-                           {"battles", "BATTLES", 1, "battles_tutorial"},
-                           {"battles", "BATTLES", 5, "battles_tutorial_framed"},
-                           {"regularSeason", "REGULARSEASON", 1, "regular_season_tutorial"},
-                           {"regularSeason", "REGULARSEASON", 3, "regular_season_tutorial_date"}}) {
+    for (const Row& row :
+         {Row{"home", "HOME", 1, "home_tutorial"},
+          {"battles", "BATTLES", 1, "battles_tutorial"},
+          {"battles", "BATTLES", 5, "battles_tutorial_framed"},
+          {"regularSeason", "REGULARSEASON", 1, "regular_season_tutorial"},
+          {"regularSeason", "REGULARSEASON", 3, "regular_season_tutorial_date"},
+          {"regularSeason", "REGULARSEASON", 4, "regular_season_tutorial_preparation"}}) {
       SCOPED_TRACE(std::string(row.shot) + " " + language);
       core::App::UserLanguage = language;
       ServerAt(row.type, row.step);
