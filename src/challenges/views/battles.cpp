@@ -7,6 +7,7 @@
 #include "app_core/configs/colors.h"
 #include "app_core/configs/menu.h"
 #include "app_core/configs/tables.h"
+#include "app_core/configs/texts.h"
 #include "app_core/utilities/color_helper.h"
 #include "app_core/utilities/date_helper.h"
 #include "challenges/actions/battles_buttons.h"
@@ -213,6 +214,7 @@ void BtnRevengePrefab::Load(const ObjBattleHistory& entry) {
   auto* button = view != nullptr ? view->Revenge.Get() : nullptr;
   if (button == nullptr) return;
   button->Load("revenge", configs::Colors::GreenBtn, true);
+  button->FitInSmallCell();
   auto* action = button->SetAction<Actions::battles::SearchTeamToBattleRevenge>();
   action->TeamIdToRevenge = entry.ChallengerUsersTeamsId;
   action->EnableLoading = true;
@@ -282,9 +284,10 @@ void BattlesRevenge::CreateTable() {
   for (auto& entry : _battleHistory) {
     FillTexts(entry);
     auto row = ::core::DynamicScroll::RowOf(entry.ToKeyString());
-    // The day and time as the game writes dates for a player, not the record's raw text.
+    // The day and time as the game writes dates for a player, not the record's raw text; the
+    // month's short name keeps the last column on the screen.
     for (auto& [key, text] : row)
-      if (key == "Date") text = ::core::utilities::DateHelper::MonthDayHourHuman(entry.Date);
+      if (key == "Date") text = ::core::utilities::DateHelper::DayShortMonthHour(entry.Date);
     row.emplace_back("Revenge", "");
     rows.push_back(std::move(row));
   }
@@ -303,6 +306,12 @@ void BattlesRevenge::CreateTable() {
           if (auto* v = holder.Get()) CustomizeRowForColumn(*v, *history, row, key, cell);
         });
     table->Load(::core::DynamicScroll::ColumnsOf(configs::Tables::BattleHistoryTitles), rows);
+    // Titles a size below the cells, so that the five columns fit the screen in both languages
+    // ("Resultados", "Revancha") and no date needs a sideways scroll to be seen.
+    for (const auto& title : table->TitleCells())
+      if (auto* cell = title.Get(); cell != nullptr && cell->Row)
+        cell->Row->fontSize =
+            static_cast<int>(configs::Texts::ScrollTables::ScrollingColumnsTextSize);
   }
   ::core::Loading::AddStepCompleted();
 }
