@@ -25,17 +25,8 @@ engine::Color Colour(configs::Rgba8 c) {
   return core::utilities::ColorHelper::ToColor(c);
 }
 
-class AssistantTest : public ClientRoadTest {
+class AssistantTest : public VideoRoadTest {
  protected:
-  void SetUp() override {
-    ClientRoadTest::SetUp();
-    ScriptVideoSeam(true);
-    PrepareBoot();
-  }
-  void TearDown() override {
-    core::App::UserLanguage = "en";
-    ClientRoadTest::TearDown();
-  }
   void Open() {
     BootToHome();
     ASSERT_TRUE(ui.Click("AssistantCard"));

@@ -25,17 +25,8 @@ engine::Color Colour(configs::Rgba8 c) {
   return core::utilities::ColorHelper::ToColor(c);
 }
 
-class ShopTabsTest : public ClientRoadTest {
+class ShopTabsTest : public VideoRoadTest {
  protected:
-  void SetUp() override {
-    ClientRoadTest::SetUp();
-    ScriptVideoSeam(true);
-    PrepareBoot();
-  }
-  void TearDown() override {
-    core::App::UserLanguage = "en";
-    ClientRoadTest::TearDown();
-  }
   bool Opened(const char* scene) {
     return RunUntil([scene] {
       return core::SceneHelper::CurrentSceneName() == scene && !core::Loading::IsOpen();

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/platform/settings.h"
+#include "support/client_road_fixture.h"
 
 // The rewarded-video seam for one test: whether an advert is ready and how a shown one ends
 // ("finished", "skipped", "failed"). It writes a copy of the current settings, which the road
@@ -15,3 +16,17 @@ inline void ScriptVideoSeam(bool ready, const std::string& outcome = "finished")
   settings->Set(platform::setting::kSandboxVideoOutcome, outcome);
   platform::Settings::SetCurrent(settings);
 }
+
+// A road to home with an advert ready, English again at the end.
+class VideoRoadTest : public ClientRoadTest {
+ protected:
+  void SetUp() override {
+    ClientRoadTest::SetUp();
+    ScriptVideoSeam(true);
+    PrepareBoot();
+  }
+  void TearDown() override {
+    core::App::UserLanguage = "en";
+    ClientRoadTest::TearDown();
+  }
+};
