@@ -440,6 +440,58 @@ def scene5():
                   blocks(["Step1", "Step2"], bubble_y=560, bubble_height=380)])
 
 
+# Scene 11: the match settings of the second battle, with the drag lesson on the line-up.
+def scene11():
+    d = read(SCENES, "matchSettings")
+    add(find(d, "ScrollRival"), "Views.tutorial.SendToFront")
+    find(d, "Tabs/TabRival")["children"].append(glow("RivalTabHightlight"))
+    find(d, "Tabs/TabLineUp")["children"].append(glow("LineupTabHightlight"))
+    component(find(d, "Loaders/LineUp"), "Views.matchSettings.LoadMatchLineUp")["type"] = \
+        "Views.tutorial.LoadMatchLineUpTutorial"
+    d["components"].append({"type": "Views.tutorial.ObjViewBattleForTeamAdaptor",
+                            "fields": {"LoadMatchLineUp": {"ref": "Loaders/LineUp"}}})
+    component(d, "Views.matchSettings.MatchSettings")["fields"]["ObjViewBattleForTeamAdaptor"] = {
+        "ref": "."}
+    play = "StepLineUp/Bottom/ButtonContainer"
+    # Above the last bubble's input blocker (7), so that it takes the tap that leads on.
+    add(find(d, play), "Views.tutorial.SendToFront", {"SortinOrder": 8})
+    # The line-up's viewport ends 380 units above the screen's bottom: the marker lies on that
+    # edge, and the scroll stops when the bench's bottom reaches it.
+    marker = {"name": "StopScrollToBottom",
+              "rect": {"anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0],
+                       "position": [0, 380], "size": [0, 40]},
+              "components": [{"type": "TriggerArea"},
+                             {"type": "Views.tutorial.StopScrollToBottom"}]}
+    dim = image("BackgroundSubStep3", {"stretch": True}, color="#00000000", raycast=False,
+                active=False)
+    holder = step_holder("Views.tutorial.ObjViewBattleForTeam2MatchSettings", {
+        "SendToFronts": [{"ref": "ScrollRival"}],
+        "RivalTabHightlight": {"ref": "Tabs/TabRival/RivalTabHightlight"},
+        "LineupTabHightlight": {"ref": "Tabs/TabLineUp/LineupTabHightlight"},
+        "ShowLineUp": {"ref": "StepRival/Bottom/ButtonContainer"},
+        "HandShowLineUp": {"ref": "HandShowLineUp"},
+        "TabMatchLineUp": {"ref": "Tabs/TabLineUp"},
+        "GoNextStep": {"ref": play},
+        "StopScrollToBottom": {"ref": "StopScrollToBottom"},
+        "Hand": {"ref": "Hand"}, "SendToFrontHand": {"ref": "Hand"},
+        "ArrowImage": {"ref": "ArrowItem"}, "ArrowItem": {"ref": "ArrowItem"},
+        "ArrowDragInit": {"ref": "ArrowDragInit"}, "ArrowDragEnd": {"ref": "ArrowDragEnd"},
+        "BackgroundSubStep3": {"ref": "BackgroundSubStep3"},
+        "BattleForTeam2MatchSettingsTutorial": {"ref": "Controller"}})
+    return frame(d, 11, "Views.matchSettings.MatchSettings",
+                 "Views.tutorial.BattleForTeam2MatchSettingsAdaptor", holder,
+                 {"type": "Views.tutorial.BattleForTeam2MatchSettingsTutorial", "fields": {
+                     "ObjViewBattleForTeam2MatchSettings": {"ref": ""},
+                     "ObjViewHomeTutorial": {"ref": "Tutorial"}}},
+                 [marker, dim,
+                  hand("HandShowLineUp", (1, 0), (-160, 330), order=21, active=False,
+                       pivot=(1, 0)),
+                  hand("Hand", (0, 0), (120, 420), order=21, active=False)]
+                 + arrow("Arrow", (200, -1500), (200, -900))
+                 + [blocks(["Step1", "Step2", ("Step3", {"bubble_y": 1440}),
+                            ("Step4", {"send_block": play})], bubble_y=560, bubble_height=380)])
+
+
 # Scene 8: the buy-now list of the built-in market.
 def scene8():
     d = read(SCENES, "playersMarketBuyNow")
@@ -532,6 +584,7 @@ def main():
                                      "Next": {"ref": "Cards/BattleCard"}}, bubble=True))
 
     write(SCENES, "step5", scene5())
+    write(SCENES, "step11", scene11())
     write(SCENES, "step6", replay(6, "Views.tutorial.BattleForTeam1MatchSimulationAdaptor",
                                   "Views.tutorial.BattleForTeamMatchSimulation"))
     write(SCENES, "step7", result(7, "Views.tutorial.BattleForTeam1MatchResultAdaptor",
