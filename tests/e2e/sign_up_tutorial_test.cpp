@@ -378,7 +378,11 @@ TEST_F(SignUpTutorialTest, TheBattlesAtOneOfTwoLeadOnThroughThePointedBattle) {
   EXPECT_EQ(ui.Read("Tutorial/Step1/Bubble/BubbleText"), "Defeat your next opponet");
   ASSERT_TRUE(UiDriver::Screenshot("sign_up_step10_en.png"));
   Next("Cards/BattleCard", "step11");
-  EXPECT_EQ(StepsPosted().back(), "11");
+  // Scene 10 records 11; scene 11, once open, records 12.
+  const auto posted = StepsPosted();
+  ASSERT_GE(posted.size(), 2u);
+  EXPECT_EQ(posted[posted.size() - 2], "11");
+  EXPECT_EQ(posted.back(), "12");
 }
 
 namespace lesson = Views::tutorial;
