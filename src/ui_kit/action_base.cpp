@@ -150,7 +150,7 @@ void ToggleSceneNodes::OnClickAction() {
 
 namespace Actions::warnings {
 
-void DisplayWarningMessage::OnClickAction() {
+void DisplayWarningMessage::Show() {
   if (engine::FindBehaviour<core::ShowWarningAndFadeout>() != nullptr) return;
   engine::Object* view = core::UiHelper::GetView();
   if (view == nullptr) return;
@@ -159,7 +159,7 @@ void DisplayWarningMessage::OnClickAction() {
 
 void DisplayWarningRegularSeasonNotReady::OnClickAction() {
   core::links::LogEvent("RegularSeasonAccess", "forbiden", 1);
-  DisplayWarningMessage::OnClickAction();
+  Show();
 }
 
 }  // namespace Actions::warnings

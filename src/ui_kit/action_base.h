@@ -106,8 +106,11 @@ class DisplayWarningMessage : public core::ActionBase {
   std::string TextToDisplay = "completeTheTutorial";
   ENGINE_FIELDS_WITH_BASE(core::ActionBase, TextToDisplay)
 
+  // The warning now, as a tap shows it (none while one is shown).
+  void Show();
+
  protected:
-  void OnClickAction() override;
+  void OnClickAction() override { Show(); }
 };
 
 class DisplayWarningRegularSeasonNotReady : public DisplayWarningMessage {

@@ -66,6 +66,19 @@ const Row kRows[] = {
     {"lineUp", {}, "home", {Click("Footer/ButtonLineUp")}, "gameOrder", "Luka Fischer"},
     {"alarms", {}, "home", {Click("Header/AlarmIcon")}, "alarms", "Security guard 2 hours"},
     {"shopGems", {}, "home", {Click("Footer/ButtonShop")}, "shopGems", "4,500"},
+    {"assistant", {}, "home", {Click("AssistantCard")}, "assistant", "Assistant's report"},
+    {"shopItems",
+     {Click("Footer/ButtonShop")},
+     "shopGems",
+     {Click("MenusPrimary/regularItems")},
+     "shop",
+     "Intensifiers"},
+    {"shopVideos",
+     {Click("Footer/ButtonShop")},
+     "shopGems",
+     {Click("MenusPrimary/videos")},
+     "shopVideos",
+     "Get 1 for free watching a short video"},
     // The side menu's entries.
     {"myMatches", {}, "home", SideMenu("myMatches"), "myMatches", "Harbor Herons"},
     {"schedule", {}, "home", SideMenu("scheduler"), "schedule", "There are no games today"},
@@ -554,7 +567,8 @@ TEST_P(SweepLanguagesTest, ReadsInEnglishAndSpanish) {
 INSTANTIATE_TEST_SUITE_P(Screens, SweepLanguagesTest,
                          ::testing::ValuesIn(RowsNamed({"challengesOnePlayerWizard",
                                                         "challengesRevenge", "notificationsSetup",
-                                                        "notificationOpened"})),
+                                                        "notificationOpened", "assistant",
+                                                        "shopItems", "shopVideos"})),
                          NameOfRow);
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "server/loaders/server_data_repository.h"
 #include "support/client_road_fixture.h"
 #include "support/kit_fixture.h"
+#include "support/video_seam.h"
 #include "team/repositories/player_filled.h"
 #include "team/repositories/player_repository.h"
 #include "team/views/conditions.h"
@@ -25,6 +26,7 @@
 #include "test_server.h"
 #include "ui_kit/header.h"
 #include "ui_kit/loading.h"
+#include "ui_kit/pop_ups_warning.h"
 #include "ui_kit/scene_helper.h"
 #include "ui_kit/tables/dynamic_scroll.h"
 #include "ui_kit/ui_links.h"
@@ -351,7 +353,28 @@ TEST_F(TeamPlayerCardTest, TheFreeVideoGivesOneItemAndAppliesIt) {
       (std::vector<std::pair<std::string, std::string>>{
           {"playersId", "1004"}, {"numMorales", "1"}, {"numRests", "0"}, {"numInjuries", "0"}}));
   EXPECT_FALSE(core::Loading::IsOpen());
-  platform::Settings::SetCurrent(before);
+}
+
+}  // namespace
+
+namespace {
+
+// No advert ready: the treatment block's video button warns from its first tap on.
+TEST_F(TeamPlayerCardTest, NoVideoReadyWarnsOnTheFirstTap) {
+  ScriptVideoSeam(false);
+  OpenCard(0, Own(1004));
+  Tap("Morales");
+  server_.ClearRequests();
+  engine::Object* free = ui.Find(
+      "playerCard/ScrollView_Skills/Conditions/HireBlocks/MoralesHire/ShowVideoBtnContainer");
+  ASSERT_NE(free, nullptr) << ui.Dump();
+  ui.ClickAt(ui.CentreOf(*free));
+  Settle();
+  EXPECT_NE(engine::FindBehaviour<core::ShowWarningAndFadeout>(), nullptr);
+  EXPECT_NE(UiDriver::Dump().find("No more videos available for now, try again in a few hours"),
+            std::string::npos);
+  EXPECT_TRUE(RequestsTo("/v1/user/rewards/video").empty());
+  EXPECT_FALSE(core::Loading::IsOpen());
 }
 
 }  // namespace

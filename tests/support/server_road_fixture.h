@@ -24,6 +24,7 @@
 #include "server/loaders/loaders.h"
 #include "server/request/request.h"
 #include "test_server.h"
+#include "ui_kit/pop_up_launcher.h"
 
 // The in-process test game server as the server root, with a fresh preferences file that holds
 // the demo account's token.
@@ -44,14 +45,25 @@ class TestServerRoad {
     engine::platform::Preferences::SetCurrent(prefs_);
     prefs_->Set("sessionToken", server_.IssueToken());
     repositories::ServerConexion::CacheServerData::Instance().Clear();
+    // The demo's daily reward would open over home in every test: its launcher leaves the
+    // start-up queue here, and the tests of the reward put it back.
+    auto& kinds = core::PopUpLauncherQueue::Launchers();
+    launchers_ = kinds;
+    std::erase_if(kinds, [](const core::PopUpLauncherQueue::LauncherKind& k) {
+      return k.FullName == DailyRewardLauncher;
+    });
   }
   void StopRoad() {
+    core::PopUpLauncherQueue::Launchers() = launchers_;
     server_.Stop();
     engine::platform::Settings::SetCurrent(nullptr);
     repositories::ServerConexion::CacheServerData::Instance().Clear();
     engine::platform::Preferences::SetCurrent(nullptr);
     std::filesystem::remove(prefs_file_);
   }
+  static constexpr const char* DailyRewardLauncher = "Views.home.LoadRecurrenceDay";
+  // Every launcher of the game back in the start-up queue.
+  void QueueAllLaunchers() { core::PopUpLauncherQueue::Launchers() = launchers_; }
   // Undoes RegisterSlotReloaders.
   static void UnregisterSlotReloaders() {
     for (const auto& info : repositories::ServerConexion::ServerDataLoaders()) {
@@ -73,6 +85,7 @@ class TestServerRoad {
   testserver::TestServer server_;
   std::shared_ptr<engine::platform::Preferences> prefs_;
   std::filesystem::path prefs_file_;
+  std::vector<core::PopUpLauncherQueue::LauncherKind> launchers_;
   static inline int counter_ = 0;
 };
 

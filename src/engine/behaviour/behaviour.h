@@ -109,9 +109,11 @@ class Behaviour {
 template <class T>
 T* BehaviourAs(Behaviour* behaviour) {
   if (behaviour == nullptr) return nullptr;
+  // All zeros until first used, so the hundreds of tables (one per T) take no room in the
+  // executable and no memory until a walk touches them; `type` tells an unused entry.
   struct Known {
     const std::type_info* type = nullptr;
-    std::ptrdiff_t offset = -1;  // -1: not a T
+    std::ptrdiff_t offset = 0;  // -1: not a T
   };
   static Known known[512];
   const std::type_info* type = &typeid(*behaviour);

@@ -114,7 +114,8 @@ void World::Refresh(Behaviour& b) {
 }
 
 void World::AddToUpdate(Behaviour& b) {
-  if (b.updateIndex_ >= 0) return;
+  // A behaviour known to have neither hook stays off the list: the frame need not touch it.
+  if (b.updateIndex_ >= 0 || (b.noUpdate_ && b.noLateUpdate_)) return;
   b.updateIndex_ = static_cast<int>(updates_.size());
   updates_.push_back(&b);
 }
@@ -194,8 +195,11 @@ void World::RunUpdates() {
 void World::RunLateUpdates() {
   const size_t n = updates_.size();
   for (size_t i = 0; i < n; ++i) {
-    if (Behaviour* b = updates_[i]; b != nullptr && !b->noLateUpdate_)
-      Call(*b, &Behaviour::LateUpdate, "LateUpdate");
+    Behaviour* b = updates_[i];
+    if (b == nullptr) continue;
+    if (!b->noLateUpdate_) Call(*b, &Behaviour::LateUpdate, "LateUpdate");
+    // Both hooks are the base's (found by their first calls): off the list until re-enabled.
+    if ((b = updates_[i]) != nullptr && b->noUpdate_ && b->noLateUpdate_) RemoveFromUpdate(*b);
   }
   CompactUpdates();
 }

@@ -1,5 +1,7 @@
 #include "market/repositories/video_reward_repository.h"
 
+#include <string>
+#include <string_view>
 #include <utility>
 
 #include "app_core/app.h"
@@ -25,28 +27,31 @@ bool VideoRewardRepository::IsActiveDailyVideoReward() {
 
 void VideoRewardRepository::SaveVideoShown(const ObjPostVideoReward& body,
                                            std::function<void()> callback) {
-  CallbackOk = std::move(callback);
   auto call = ServerConexion::ServerDataRepository::Make<ServerConexion::CustomServerData>();
   call->SetUrlName(configs::Urls::RewardsVideo());
   call->SetForm(body.GetWwwForm());
   call->SetCallDefaultRequestKo(true);
-  call->SetRequestOk([](const engine::json::Node& answer) { Instance().RequestOk(answer); });
+  call->SetRequestOk([callback = std::move(callback)](const engine::json::Node& answer) {
+    Instance().RequestOk(answer, callback);
+  });
   call->PostToServerGetJson(false);
 }
 
-void VideoRewardRepository::RequestOk(const engine::json::Node& answer) {
+void VideoRewardRepository::RequestOk(const engine::json::Node& answer,
+                                      const std::function<void()>& callback) {
   const engine::json::Node result = JsonHelper::GetData(answer, "result");
-  const engine::json::Node economy = JsonHelper::GetData(result, "economy");
-  const engine::json::Node items = JsonHelper::GetData(result, "conditionItems");
-  if (!economy || !items) {
-    engine::LogError("rewarded video: the answer lacks the economy or the condition items");
-    core::LoadingOverlayPrefab::Close();
-    return;
-  }
   core::App::SetSlot("VideoReward", result);
-  core::App::SetSlot("Economy", economy);
-  core::App::SetSlot("ConditionItems", items);
-  if (CallbackOk) CallbackOk();
+  // The reward was granted all the same: what the answer carries is written, the rest kept.
+  for (const char* slot : {"Economy", "ConditionItems"}) {
+    const char* key = std::string_view(slot) == "Economy" ? "economy" : "conditionItems";
+    if (engine::json::Node statement = JsonHelper::GetData(result, key)) {
+      core::App::SetSlot(slot, statement);
+    } else {
+      engine::LogError(std::string("rewarded video: the answer has no \"") + key +
+                       "\"; the stored one is kept");
+    }
+  }
+  if (callback) callback();
 }
 
 }  // namespace repositories::videoReward
@@ -61,7 +66,10 @@ void EmberAds::ShowRewardedAd(const repositories::videoReward::ObjPostVideoRewar
                               std::function<void()> callbackOk) {
   _objPostVideoReward = body;
   _callbackOk = std::move(callbackOk);
-  if (!IsReadyToShow()) return;
+  if (!IsReadyToShow()) {
+    core::Loading::AddStepCompleted();
+    return;
+  }
   engine::Handle<EmberAds> self = engine::Handle<EmberAds>(this);
   engine::platform::RewardedVideoService::Current().Show(
       Placement, [self](engine::platform::AdOutcome outcome) {
@@ -70,7 +78,10 @@ void EmberAds::ShowRewardedAd(const repositories::videoReward::ObjPostVideoRewar
 }
 
 void EmberAds::HandleShowResult(engine::platform::AdOutcome outcome) {
-  if (outcome != engine::platform::AdOutcome::Finished) return;
+  if (outcome != engine::platform::AdOutcome::Finished) {
+    core::Loading::AddStepCompleted();
+    return;
+  }
   repositories::videoReward::VideoRewardRepository::Instance().SaveVideoShown(_objPostVideoReward,
                                                                               _callbackOk);
 }
@@ -90,12 +101,14 @@ void ShowVideoForReward::OnClickAction() {
 }
 
 void ShowVideoForReward::RequestOk() {
-  if (CallbackOk) CallbackOk();
+  // A copy: the callback may redraw the button and remove this action with it.
+  if (auto callback = CallbackOk) callback();
 }
 
 void ShowWarningNoMoreVideosAvailable::OnClickAction() {
   auto* warning = GetObject().GetOrAddBehaviour<Actions::warnings::DisplayWarningMessage>();
   warning->TextToDisplay = "noMoreVideos";
+  warning->Show();
 }
 
 }  // namespace Actions::rewards

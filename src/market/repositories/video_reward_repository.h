@@ -21,17 +21,15 @@ class VideoRewardRepository : public RepositoryBase<VideoRewardRepository> {
  public:
   VideoRewardRepository() { DependsOn({"VideoReward"}); }
 
-  // The one pending caller: a second report before the first answer replaces it.
-  std::function<void()> CallbackOk;
-
   bool IsReadyToShow();
   // The daily free gem: "isActive" and a video ready to show.
   bool IsActiveDailyVideoReward();
-  // POST /v1/user/rewards/video, default failure handling, never from the cache.
+  // POST /v1/user/rewards/video, default failure handling, never from the cache. Each report
+  // keeps its own callback, so two reports in flight each answer their own caller.
   void SaveVideoShown(const ObjPostVideoReward& body, std::function<void()> callback);
-  // The answer's result, economy and condition items into their slots, then CallbackOk. An
-  // answer missing either statement changes nothing and calls nothing.
-  void RequestOk(const engine::json::Node& answer);
+  // The answer's result, economy and condition items into their slots, then the callback. A
+  // statement the answer lacks leaves its slot as it was (logged).
+  void RequestOk(const engine::json::Node& answer, const std::function<void()>& callback);
 };
 
 }  // namespace repositories::videoReward
@@ -43,7 +41,8 @@ class EmberAds : public core::SceneAgentBase {
  public:
   static constexpr const char* Placement = "rewardedVideo";
   static bool IsReadyToShow();
-  // Nothing when no advert is ready; a finished one is reported, a skipped or failed one not.
+  // A finished advert is reported; none ready, a skipped or a failed one is not, and completes
+  // the tap's loading step instead, so no overlay is left waiting.
   void ShowRewardedAd(const repositories::videoReward::ObjPostVideoReward& body,
                       std::function<void()> callbackOk);
   void HandleShowResult(engine::platform::AdOutcome outcome);
@@ -69,7 +68,7 @@ class ShowVideoForReward : public core::ActionBase {
   void OnClickAction() override;
 };
 
-// Its first tap arms the "noMoreVideos" warning for the taps after it.
+// Every tap, the first one included, shows the "noMoreVideos" warning.
 class ShowWarningNoMoreVideosAvailable : public core::ActionBase {
  protected:
   void OnClickAction() override;

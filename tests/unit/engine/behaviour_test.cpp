@@ -3,6 +3,7 @@
 #include "engine/behaviour/fields.h"
 #include "engine/behaviour/registry.h"
 #include "engine/core/log.h"
+#include "engine/scene/world.h"
 #include "probe.h"
 
 using engine::Object;
@@ -218,6 +219,43 @@ TEST_F(BehaviourTest, PauseAndResumeReachOnlyActiveAndEnabled) {
   engine::SendApplicationPause();
   engine::SendApplicationResume();
   EXPECT_EQ(rec.events, (std::vector<std::string>{"on:OnPause", "on:OnResume"}));
+}
+
+class NoHooks : public engine::Behaviour {};
+class LateOnly : public engine::Behaviour {
+ public:
+  int lates = 0;
+
+ protected:
+  void LateUpdate() override { ++lates; }
+};
+
+// A behaviour whose Update and LateUpdate are the base's leaves the frame's list after its first
+// frame and stays off it when enabled again; the others keep being called, in order.
+TEST_F(BehaviourTest, BehavioursWithoutPerFrameHooksLeaveTheUpdateList) {
+  engine::World& world = engine::World::Get();
+  const int before = world.UpdateListSize();
+  Object* o = Object::Create("o");
+  auto* quiet = o->AddBehaviour<NoHooks>();
+  auto* late = o->AddBehaviour<LateOnly>();
+  auto* probe = o->AddBehaviour<Probe>("a", true);
+  Step();
+  EXPECT_EQ(world.UpdateListSize(), before + 2);
+  rec.Clear();
+  quiet->SetEnabled(false);
+  quiet->SetEnabled(true);
+  probe->SetEnabled(false);
+  probe->SetEnabled(true);
+  Step(2);
+  EXPECT_EQ(world.UpdateListSize(), before + 2);
+  EXPECT_EQ(late->lates, 3);
+  EXPECT_EQ(probe->updates, 3);
+  EXPECT_EQ(rec.events, (std::vector<std::string>{"a:OnDisable", "a:OnEnable", "a:Update",
+                                                  "a:LateUpdate", "a:Update", "a:LateUpdate"}));
+  engine::DestroyImmediate(late);
+  Step();
+  EXPECT_EQ(world.UpdateListSize(), before + 1);
+  EXPECT_EQ(probe->updates, 4);
 }
 
 struct Base {
