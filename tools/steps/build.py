@@ -411,7 +411,9 @@ def glow(name):
 
 
 # Scene 5: the match settings of the first battle.
-def scene5():
+def match_settings(holder_type, more=None):
+    """The match settings on the built-in configuration: the line-up step of the tutorial and the
+    holder's references shared by both battles."""
     d = read(SCENES, "matchSettings")
     add(find(d, "ScrollRival"), "Views.tutorial.SendToFront")
     find(d, "Tabs/TabRival")["children"].append(glow("RivalTabHightlight"))
@@ -422,14 +424,20 @@ def scene5():
                             "fields": {"LoadMatchLineUp": {"ref": "Loaders/LineUp"}}})
     component(d, "Views.matchSettings.MatchSettings")["fields"]["ObjViewBattleForTeamAdaptor"] = {
         "ref": "."}
-    holder = step_holder("Views.tutorial.ObjViewBattleForTeam1MatchSettings", {
+    fields = {
         "SendToFronts": [{"ref": "ScrollRival"}],
         "RivalTabHightlight": {"ref": "Tabs/TabRival/RivalTabHightlight"},
         "LineupTabHightlight": {"ref": "Tabs/TabLineUp/LineupTabHightlight"},
         "ShowLineUp": {"ref": "StepRival/Bottom/ButtonContainer"},
         "HandShowLineUp": {"ref": "HandShowLineUp"},
         "TabMatchLineUp": {"ref": "Tabs/TabLineUp"},
-        "GoNextStep": {"ref": "StepLineUp/Bottom/ButtonContainer"}})
+        "GoNextStep": {"ref": "StepLineUp/Bottom/ButtonContainer"}}
+    fields.update(more or {})
+    return d, step_holder(holder_type, fields)
+
+
+def scene5():
+    d, holder = match_settings("Views.tutorial.ObjViewBattleForTeam1MatchSettings")
     return frame(d, 5, "Views.matchSettings.MatchSettings",
                  "Views.tutorial.BattleForTeam1MatchSettingsAdaptor", holder,
                  {"type": "Views.tutorial.BattleForTeam1MatchSettingsTutorial", "fields": {
@@ -442,17 +450,14 @@ def scene5():
 
 # Scene 11: the match settings of the second battle, with the drag lesson on the line-up.
 def scene11():
-    d = read(SCENES, "matchSettings")
-    add(find(d, "ScrollRival"), "Views.tutorial.SendToFront")
-    find(d, "Tabs/TabRival")["children"].append(glow("RivalTabHightlight"))
-    find(d, "Tabs/TabLineUp")["children"].append(glow("LineupTabHightlight"))
-    component(find(d, "Loaders/LineUp"), "Views.matchSettings.LoadMatchLineUp")["type"] = \
-        "Views.tutorial.LoadMatchLineUpTutorial"
-    d["components"].append({"type": "Views.tutorial.ObjViewBattleForTeamAdaptor",
-                            "fields": {"LoadMatchLineUp": {"ref": "Loaders/LineUp"}}})
-    component(d, "Views.matchSettings.MatchSettings")["fields"]["ObjViewBattleForTeamAdaptor"] = {
-        "ref": "."}
     play = "StepLineUp/Bottom/ButtonContainer"
+    d, holder = match_settings("Views.tutorial.ObjViewBattleForTeam2MatchSettings", {
+        "StopScrollToBottom": {"ref": "StopScrollToBottom"},
+        "Hand": {"ref": "Hand"}, "SendToFrontHand": {"ref": "Hand"},
+        "ArrowImage": {"ref": "ArrowItem"}, "ArrowItem": {"ref": "ArrowItem"},
+        "ArrowDragInit": {"ref": "ArrowDragInit"}, "ArrowDragEnd": {"ref": "ArrowDragEnd"},
+        "BackgroundSubStep3": {"ref": "BackgroundSubStep3"},
+        "BattleForTeam2MatchSettingsTutorial": {"ref": "Controller"}})
     # Above the last bubble's input blocker (7), so that it takes the tap that leads on.
     add(find(d, play), "Views.tutorial.SendToFront", {"SortinOrder": 8})
     # The line-up's viewport ends 380 units above the screen's bottom: the marker lies on that
@@ -464,20 +469,6 @@ def scene11():
                              {"type": "Views.tutorial.StopScrollToBottom"}]}
     dim = image("BackgroundSubStep3", {"stretch": True}, color="#00000000", raycast=False,
                 active=False)
-    holder = step_holder("Views.tutorial.ObjViewBattleForTeam2MatchSettings", {
-        "SendToFronts": [{"ref": "ScrollRival"}],
-        "RivalTabHightlight": {"ref": "Tabs/TabRival/RivalTabHightlight"},
-        "LineupTabHightlight": {"ref": "Tabs/TabLineUp/LineupTabHightlight"},
-        "ShowLineUp": {"ref": "StepRival/Bottom/ButtonContainer"},
-        "HandShowLineUp": {"ref": "HandShowLineUp"},
-        "TabMatchLineUp": {"ref": "Tabs/TabLineUp"},
-        "GoNextStep": {"ref": play},
-        "StopScrollToBottom": {"ref": "StopScrollToBottom"},
-        "Hand": {"ref": "Hand"}, "SendToFrontHand": {"ref": "Hand"},
-        "ArrowImage": {"ref": "ArrowItem"}, "ArrowItem": {"ref": "ArrowItem"},
-        "ArrowDragInit": {"ref": "ArrowDragInit"}, "ArrowDragEnd": {"ref": "ArrowDragEnd"},
-        "BackgroundSubStep3": {"ref": "BackgroundSubStep3"},
-        "BattleForTeam2MatchSettingsTutorial": {"ref": "Controller"}})
     return frame(d, 11, "Views.matchSettings.MatchSettings",
                  "Views.tutorial.BattleForTeam2MatchSettingsAdaptor", holder,
                  {"type": "Views.tutorial.BattleForTeam2MatchSettingsTutorial", "fields": {
