@@ -93,6 +93,32 @@ void ShowPopUp::DestroyIfExists() {
   }
 }
 
+bool ShowPopUp::CloseLast(const engine::Object& screen) {
+  const auto ownedByScreen = [&screen](const ViewObjectsGeneralPopUpPrefab* view) {
+    ShowPopUp* owner = view != nullptr ? view->ShowPopUpOpener.Get() : nullptr;
+    for (const engine::Object* o = owner != nullptr ? &owner->GetObject() : nullptr; o != nullptr;
+         o = o->Parent())
+      if (o == &screen) return true;
+    return false;
+  };
+  engine::Object* last = nullptr;
+  for (engine::Object* root : engine::Roots()) {
+    engine::Object* open = FindLive(*root, configs::Prefabs::PopUpGeneral::Name);
+    if (open != nullptr && ownedByScreen(open->GetBehaviour<ViewObjectsGeneralPopUpPrefab>()))
+      last = open;
+  }
+  if (last == nullptr) return false;
+  auto* view = last->GetBehaviour<ViewObjectsGeneralPopUpPrefab>();
+  engine::Image* backdrop = view != nullptr ? view->BackTransparentImage.Get() : nullptr;
+  auto* closer = backdrop != nullptr ? backdrop->GetObject().GetBehaviour<ClosePopUp>() : nullptr;
+  if (closer != nullptr) {
+    closer->PopUpDisappear();
+  } else {
+    engine::Destroy(last);
+  }
+  return true;
+}
+
 void ShowPopUp::Open(engine::Object* content) {
   // Checked before anything is built: a pop-up without content leaves nothing behind.
   if (content == nullptr) throw exceptions::ContentPrefabIsMissingException();

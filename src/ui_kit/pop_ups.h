@@ -79,6 +79,9 @@ class ShowPopUp : public SceneAgentBase {
   engine::Object* GetPopUpInstantiated() const { return _instantiatedPopup.Get(); }
   ViewObjectsGeneralPopUpPrefab* GetViewObject() const { return _viewObject.Get(); }
   static void DestroyIfExists();
+  // Closes the general pop-up opened last by an owner under `screen`, as its backdrop would;
+  // false when the screen has none open.
+  static bool CloseLast(const engine::Object& screen);
 
  protected:
   void OnCreate() override;

@@ -20,6 +20,7 @@
 #include "ui_kit/go_back.h"
 #include "ui_kit/loading.h"
 #include "ui_kit/menus/button_loaders.h"
+#include "ui_kit/pop_ups.h"
 #include "ui_kit/reload_data.h"
 #include "ui_kit/scene_helper.h"
 #include "ui_kit/ui_links.h"
@@ -148,6 +149,9 @@ void ViewBase::CheckBackKey() {
   const std::string scene = SceneHelper::CurrentSceneName();
   if (scene.find(configs::Scenes::StepX) != std::string::npos) return;
   backHandledFrame = engine::Time::Frame();
+  // The screen's own open pop-up goes first, as its backdrop would close it: leaving would leave
+  // it, kept across scene loads, over the next screen. Error pop-ups have owners of their own.
+  if (ShowPopUp::CloseLast(GetObject())) return;
   if (IsCloseAppScene(scene)) {
     GetOrAddBehaviour<GoBack>()->OpenCloseAppPopUp();
   } else {

@@ -112,8 +112,9 @@ TEST_F(AssistantTest, EverySectionShowsTheDemoCountersAndColours) {
   EXPECT_EQ(Read("AssistantFacilities/Content/SectionText"),
             "Some facilities are under upgrade, end them to power up your team");
   EXPECT_EQ(Read("AssistantNotifications/Counters/UnreadCounter"), "3");
-  EXPECT_EQ(Read("AssistantWarmups/Counters/AvailableWarmups"), "7");
-  EXPECT_EQ(Read("AssistantWarmups/Counters/TotalWarmups"), "100");
+  // The demo owns 14 warm-ups; the kinds open at its coach level hold 85 at most.
+  EXPECT_EQ(Read("AssistantWarmups/Counters/AvailableWarmups"), "14");
+  EXPECT_EQ(Read("AssistantWarmups/Counters/TotalWarmups"), "85");
   EXPECT_EQ(Read("AssistantRevenges/Counters/TotalRevenges"), "3");
   EXPECT_EQ(ButtonColour("AssistantRevenges"),
             Colour(Read("AssistantRevenges/Counters/AvailableRevenges") != "0" ? Colors::OrangeBtn

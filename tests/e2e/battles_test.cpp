@@ -201,8 +201,8 @@ TEST_F(BattlesTest, TheRevengeListInSpanish) {
   core::App::UserLanguage = "en";
 }
 
-// The dates read as the game writes them for a player, and the protected cell shows its icon
-// beside its whole text, in both languages.
+// The dates read in their short form, the protected cell shows its icon beside its whole text,
+// and every column, the dates last, stands whole on the screen, in both languages.
 TEST_F(BattlesTest, TheRevengeDatesAndTheProtectedCellReadInBothLanguages) {
   core::Language::Language::Instance();  // the table first: its reload sets the device's language
   for (const char* language : {"en", "es"}) {
@@ -224,7 +224,7 @@ TEST_F(BattlesTest, TheRevengeDatesAndTheProtectedCellReadInBothLanguages) {
     ASSERT_EQ(dates.size(), history.size());
     for (std::size_t i = 0; i < dates.size(); ++i)
       EXPECT_EQ(dates[i]->Row.Get()->Text(),
-                core::utilities::DateHelper::MonthDayHourHuman(history[i].Date));
+                core::utilities::DateHelper::DayShortMonthHour(history[i].Date));
     engine::Object* cell = host->FindDeepChild("BtnRevengeWithProtection");
     ASSERT_NE(cell, nullptr) << ui.Dump();
     engine::Object* icon = cell->FindDeepChild("Image");
@@ -234,6 +234,7 @@ TEST_F(BattlesTest, TheRevengeDatesAndTheProtectedCellReadInBothLanguages) {
     EXPECT_EQ(text->GetBehaviour<engine::Label>()->Text(), core::links::Translate("protected"));
     EXPECT_EQ(kit_test::OverlappingBoxes({icon, text}), std::vector<std::string>{});
     EXPECT_EQ(kit_test::CutTexts(*cell), std::vector<std::string>{});
+    EXPECT_EQ(kit_test::CutTexts(*host), std::vector<std::string>{});
     Shot(std::string("battles_revenge_cells_") + language);
   }
   core::App::UserLanguage = "en";

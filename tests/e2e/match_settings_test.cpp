@@ -31,6 +31,7 @@
 #include "game_order/views/load_rival_data.h"
 #include "game_server.h"
 #include "line_up_look.h"
+#include "market/repositories/players_market_repository.h"
 #include "season/next_match/condition_actions.h"
 #include "season/next_match/team_vs_info.h"
 #include "season/redirects/season_redirects.h"
@@ -42,6 +43,7 @@
 #include "team/views/player_data_prefab.h"
 #include "test_server.h"
 #include "training/repositories/warm_ups_repository.h"
+#include "ui_kit/progress/progress_bar.h"
 #include "ui_kit/scene_helper.h"
 #include "ui_kit/ui_links.h"
 
@@ -81,7 +83,7 @@ class MatchLineUpStepTest : public ScreensRoadTest {
   }
   std::vector<std::int32_t> BodyIds() const {
     std::vector<std::int32_t> ids;
-    for (const auto& entry : LoadMatchLineUp::ObjPostGameOrder.Player)
+    for (const auto& entry : LoadMatchLineUp::ObjPostGameOrder.PlayerPosition)
       if (entry.Key == "players_id") ids.push_back(std::stoi(entry.Value));
     return ids;
   }
@@ -510,6 +512,17 @@ TEST_F(BattleWizardTest, TheBestPlayerHasHisFigureInTheCircle) {
   ASSERT_NE(circle, nullptr) << ui.Dump();
   ASSERT_EQ(circle->ChildCount(), 1) << ui.Dump();
   EXPECT_EQ(circle->GetChild(0)->Name(), "PlayerPrefab");
+  // His stars stand under his rating, on the market's scale.
+  auto* best = ui.Find("Canvas/View/ScrollRival/Viewport/Content/Rival/BestPlayer")
+                   ->GetBehaviour<Views::matchSettings::ObjViewBestPlayer>();
+  ASSERT_NE(best, nullptr);
+  ASSERT_NE(best->BestPlayerLoaderStars2.Get(), nullptr);
+  ASSERT_NE(best->BestPlayerLoaderStars2->StarsBlock(), nullptr);
+  const auto scale = repositories::playersMarket::PlayersMarketRepository::GetMarketConfig();
+  ASSERT_GT(scale.StarValue, 0);
+  const int rating = std::stoi(best->BestPlayerRating->Text());
+  EXPECT_EQ(best->BestPlayerLoaderStars2->Stars(),
+            std::clamp((rating - scale.MinRating) / scale.StarValue, 1, 7));
   // A second showing replaces the figure rather than adding one.
   engine::Object* screen = Screen();
   screen->SetActive(false);

@@ -147,7 +147,11 @@ TEST_F(NavigationTest, BackOnHomeAsksToCloseOnceAndTheButtonQuits) {
   ui.PressBack();
   ui.Frames(2);
   ASSERT_NE(engine::FindObject("AreYouSureCloseApp"), nullptr);
-  ui.PressBack();  // ignored while the question is open
+  ui.PressBack();  // closes the question, as its backdrop would
+  ui.Frames(2);
+  EXPECT_EQ(engine::FindObject("AreYouSureCloseApp"), nullptr);
+  EXPECT_EQ(SceneHelper::CurrentSceneName(), "home");
+  ui.PressBack();
   ui.Frames(2);
   int roots = 0;
   for (engine::Object* root : engine::Roots()) roots += root->Name() == "GeneralPopUp";
@@ -257,6 +261,45 @@ TEST_F(NavigationTest, BackRetracesHomeTeamOnItsTabAndSettingsThenAsksToClose) {
   ASSERT_TRUE(ui.Click("AreYouSureCloseApp/Button"));
   ui.Frames(2);
   EXPECT_TRUE(engine::FrameLoop::QuitRequested());
+}
+
+// The back key closes a screen's pop-up first, as its backdrop would, and only the next press
+// leaves the screen: the pop-up, kept across scene loads, is never left over the screen before.
+TEST_F(NavigationTest, BackClosesTheScreensPopUpsOneByOneBeforeItLeavesTheScreen) {
+  BootToHome();
+  kit_test::AddTabbedScreen("team", {});
+  AddButton<redirects::GoTeam>();
+  ASSERT_TRUE(ui.Click("Go"));
+  Settle();
+  ASSERT_EQ(SceneHelper::CurrentSceneName(), "team");
+  // Shared: a pop-up left open by a failed check closes after the test's end.
+  auto closed = std::make_shared<std::vector<std::string>>();
+  engine::Object& screen = core::links::CurrentView()->GetObject();
+  const auto open = [&](const std::string& name) {
+    auto* popUp = engine::Object::Create(name, &screen)->AddBehaviour<core::ShowPopUp>();
+    popUp->OnDestroyAction([closed, name] { closed->push_back(name); });
+    popUp->Open(engine::CreateUiObject(name + "Content", nullptr, {600, 300}));
+    ui.Frames(1);
+  };
+  open("First");
+  core::ShowPopUp::DontDestroyIfExists = true;
+  open("Second");
+  ASSERT_NE(engine::FindObject("FirstContent"), nullptr);
+
+  ui.PressBack();
+  Settle();
+  EXPECT_EQ(*closed, std::vector<std::string>{"Second"});
+  EXPECT_NE(engine::FindObject("FirstContent"), nullptr);
+  ui.PressBack();
+  Settle();
+  EXPECT_EQ(*closed, (std::vector<std::string>{"Second", "First"}));
+  EXPECT_EQ(SceneHelper::CurrentSceneName(), "team");
+  EXPECT_EQ(GoBack::Scenes(), std::vector<std::string>{"home"});
+
+  ui.PressBack();
+  Settle();
+  EXPECT_EQ(SceneHelper::CurrentSceneName(), "home");
+  for (engine::Object* root : engine::Roots()) EXPECT_NE(root->Name(), "GeneralPopUp");
 }
 
 TEST_F(NavigationTest, ACustomBackActionRunsOnEveryPressAndTheStacksStay) {

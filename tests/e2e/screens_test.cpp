@@ -134,7 +134,10 @@ TEST_F(ScreensTest, BackKeyClosesAppOnHomeIgnoresStepsGoesBackElsewhere) {
 
   ui.PressBack();
   ASSERT_NE(ui.Find("AreYouSureCloseApp"), nullptr);
-  ui.PressBack();  // asking again keeps the one question
+  ui.PressBack();  // closes the question, as its backdrop would
+  EXPECT_EQ(ui.Find("AreYouSureCloseApp"), nullptr);
+  EXPECT_EQ(Scene(), "home");
+  ui.PressBack();
   int questions = 0;
   for (engine::Object* root : engine::Roots()) questions += root->Name() == "GeneralPopUp" ? 1 : 0;
   EXPECT_EQ(questions, 1);

@@ -14,6 +14,7 @@
 #include "engine/json/json.h"
 #include "engine/ui/components.h"
 #include "engine/ui/rect_transform.h"
+#include "market/repositories/players_market_repository.h"
 #include "season/next_match/for_match_info_content.h"
 #include "season/next_match/result_day_prefab.h"
 #include "season/next_match/team_vs_info.h"
@@ -77,6 +78,12 @@ class SeasonHubTest : public SeasonScreensTest {
       engine::Object* row = stars->StarsBlock();
       if (row == nullptr) continue;  // no next match, no rating
       ASSERT_EQ(row->ChildCount(), stars->Stars()) << team;
+      // As many as the team's rating is worth on the market's scale.
+      const auto scale = repositories::playersMarket::PlayersMarketRepository::GetMarketConfig();
+      ASSERT_GT(scale.StarValue, 0) << "no market scale";
+      const int rating = std::stoi(Text(block, "RatingValue"));
+      EXPECT_EQ(stars->Stars(), std::clamp((rating - scale.MinRating) / scale.StarValue, 1, 7))
+          << team;
       float left = 1e9f, right = -1e9f;
       for (int i = 0; i < row->ChildCount(); ++i) {
         const engine::Rect r = engine::RectTransform::Of(*row->GetChild(i)).WorldRect();

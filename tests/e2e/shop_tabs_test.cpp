@@ -103,17 +103,10 @@ TEST_F(ShopTabsTest, EachTileOpensItsScreen) {
   for (const Case& c : {Case{"intensifiers", "intensifiers"}, Case{"morale", "shopMoral"},
                         Case{"rests", "shopRests"}, Case{"treatments", "shopTreatments"}}) {
     SCOPED_TRACE(c.tile);
-    engine::LogCapture log(true);
     ui.ClickAt(ui.CentreOf(*Find(std::string("Grid/") + c.tile)));
-    // A screen another change builds may not be here yet: the request names it all the same.
-    const std::string missing = std::string("scene not found: ") + c.scene;
-    ASSERT_TRUE(RunUntil([&] {
-      return core::SceneHelper::CurrentSceneName() == c.scene || log.Contains(missing);
-    })) << ui.Dump();
+    ASSERT_TRUE(Opened(c.scene)) << ui.Dump();
     Settle();
-    for (engine::Object* root : engine::Roots())
-      if (root->Name().rfind("Error-", 0) == 0) engine::Destroy(root);
-    if (core::SceneHelper::CurrentSceneName() == c.scene) ui.PressBack();
+    ui.PressBack();
     ASSERT_TRUE(Opened("shop"));
     Settle();
   }

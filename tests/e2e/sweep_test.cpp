@@ -51,10 +51,6 @@ const std::vector<WalkStep> kPlayerCard{Click("GoPlayerCardAction")};
 const std::vector<WalkStep> kBoxScore{Click("PreviousMatch")};
 const std::vector<WalkStep> kWizard{Click("BattleCard")};
 const std::vector<WalkStep> kTrainings{Click("GymCard"), Click("GoDailyTrainings")};
-// Why the rows of a general pop-up (a root of its own) cannot pass yet.
-constexpr const char* kPopUpOverScreen =
-    "a pop-up over its screen: the walk reads only the screen's tree, and the back key leaves "
-    "the screen";
 const std::vector<WalkStep> kOnePlayerMap{Click("BattlesCard"), Click("Play")};
 const std::vector<WalkStep> kOnePlayerCountry = Then(kOnePlayerMap, {Click("CountryLeft/Button")});
 
@@ -267,6 +263,26 @@ const Row kRows[] = {
      {Click("TrainingsGrid/TrainingCard")},
      "applyTrainings",
      "Trained today"},
+    {"warmUps", {Click("GymCard")}, "gym", {Click("GoWarmUps")}, "warmUps", "Free throw"},
+    // The shop's item screens, which the match screens' shortage pop-ups open.
+    {"shopTreatments", {}, "home", {Load("shopTreatments")}, "shopTreatments", "10 Units"},
+    {"shopMoral", {}, "home", {Load("shopMoral")}, "shopMoral", "10 Units"},
+    {"shopRests", {}, "home", {Load("shopRests")}, "shopRests", "10 Units"},
+    {"shopMoralConfirmation",
+     {Load("shopMoral")},
+     "shopMoral",
+     {Click("ConditionPack/Price")},
+     "shopMoral",
+     "Are you sure you want to buy this morale pack?",
+     "PurchaseAlarmContent"},
+    {"intensifiers", {}, "home", {Load("intensifiers")}, "intensifiers", "Inside Master"},
+    {"intensifiersConfirmation",
+     {Load("intensifiers")},
+     "intensifiers",
+     {Click("IntensifierPrefab/Price")},
+     "intensifiers",
+     "Are you sure you want to buy this intensifier?",
+     "PurchaseAlarmContent"},
     {"facilities", {}, "home", {Click("Footer/ButtonFacilities")}, "facilities", "Level 5"},
     {"facilityPopUp",
      {Click("Footer/ButtonFacilities")},
@@ -274,24 +290,21 @@ const Row kRows[] = {
      {Click("Tiles/Bank")},
      "facilities",
      "37,500",
-     "FacilitiesPrincipal",
-     kPopUpOverScreen},
+     "FacilitiesPrincipal"},
     {"facilityInformation",
      Then({Click("Footer/ButtonFacilities")}, {Click("Tiles/SportsCenter")}),
      "facilities",
      {Click("FacilitiesPrincipal/InfoBlock")},
      "facilities",
      "Trainings level: 5/12",
-     "FacilitiesInfoBlock",
-     kPopUpOverScreen},
+     "FacilitiesInfoBlock"},
     {"facilityUpgrade",
      Then({Click("Footer/ButtonFacilities")}, {Click("Tiles/PlayerAgency")}),
      "facilities",
      {Click("FacilitiesPrincipal/UpgradeBlock")},
      "facilities",
      "Number of scouts",
-     "FacilitiesUpgradeBlock",
-     kPopUpOverScreen},
+     "FacilitiesUpgradeBlock"},
     {"challengesOnePlayerCountry",
      kOnePlayerMap,
      "challengesOnePlayerMap",
@@ -497,11 +510,11 @@ TEST_P(SweepTest, EveryRequestAnsweredBadly) {
       Quiet(timeOut + milliseconds(1500));
       server_.ClearOverrides();
       SetTimeOut(kTimeOut);
-      EXPECT_LE(PopUpsShown(), 1) << "error pop-ups: "
-                                  << ::testing::PrintToString(ErrorPopUpsOpen());
+      EXPECT_LE(PopUpsShown(row.over), 1)
+          << "error pop-ups: " << ::testing::PrintToString(ErrorPopUpsOpen());
       EXPECT_EQ(uncaught_, 0) << "escaped into the frame";
       CloseErrorPopUps();
-      EXPECT_EQ(PopUpsShown(), 0) << "a pop-up that is no error pop-up";
+      EXPECT_EQ(PopUpsShown(row.over), 0) << "a pop-up that is no error pop-up";
       // A refused session may go to the log-in, as the error policy says.
       if (bad == Bad::Refused401 &&
           (RunUntil([] { return Scene() == "login"; }, milliseconds(1500)))) {
@@ -565,10 +578,10 @@ TEST_P(SweepLanguagesTest, ReadsInEnglishAndSpanish) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, SweepLanguagesTest,
-                         ::testing::ValuesIn(RowsNamed({"challengesOnePlayerWizard",
-                                                        "challengesRevenge", "notificationsSetup",
-                                                        "notificationOpened", "assistant",
-                                                        "shopItems", "shopVideos"})),
+                         ::testing::ValuesIn(RowsNamed(
+                             {"challengesOnePlayerWizard", "challengesRevenge",
+                              "notificationsSetup", "notificationOpened", "warmUps", "shopRests",
+                              "intensifiers", "assistant", "shopItems", "shopVideos"})),
                          NameOfRow);
 
 }  // namespace

@@ -3,6 +3,7 @@
 // with its hire blocks, previews and the application of items.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -13,6 +14,8 @@
 #include "engine/json/json.h"
 #include "engine/platform/settings.h"
 #include "engine/ui/components.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_system.h"
 #include "market/server/loaders.h"
 #include "server/loaders/loaders.h"
 #include "server/loaders/server_data_repository.h"
@@ -27,6 +30,7 @@
 #include "ui_kit/header.h"
 #include "ui_kit/loading.h"
 #include "ui_kit/pop_ups_warning.h"
+#include "ui_kit/progress/progress_bar.h"
 #include "ui_kit/scene_helper.h"
 #include "ui_kit/tables/dynamic_scroll.h"
 #include "ui_kit/ui_links.h"
@@ -198,6 +202,25 @@ TEST_F(TeamPlayerCardTest, TheCardsTextsFitAndSayWhatTheyAre) {
       EXPECT_EQ(UiDriver::Dump().find("\"Moral\""), std::string::npos);
       EXPECT_NE(UiDriver::Dump().find("\"Morale\""), std::string::npos);
     }
+    // The partial star stands right after the whole ones, in their row.
+    int partials = 0;
+    for (auto* stars : ui.Find("playerCard")->GetBehavioursInChildren<Views::ProgressStars2>()) {
+      engine::Object* row = stars->StarsBlock();
+      if (row == nullptr || !row->ActiveInHierarchy()) continue;
+      engine::Ui::Prepare();
+      float wholeRight = -1;
+      for (int i = 0; i < row->ChildCount(); ++i) {
+        engine::Object* star = row->GetChild(i);
+        const engine::Rect r = engine::RectTransform::Of(*star).WorldRect();
+        if (star->GetBehaviour<Views::StarRow>() != nullptr)
+          wholeRight = std::max(wholeRight, r.XMax());
+        if (star->GetBehaviour<Views::IncompleteStar>() == nullptr) continue;
+        ++partials;
+        EXPECT_GE(r.x, wholeRight);
+        EXPECT_LE(r.x, wholeRight + 4) << "a partial star apart from the whole ones";
+      }
+    }
+    EXPECT_GE(partials, 1);
     ASSERT_TRUE(UiDriver::Screenshot(std::string("player_card_general_") + language + ".png"));
     ASSERT_TRUE(ui.Click("playerCard/ClosePlayerCard"));
     Settle();

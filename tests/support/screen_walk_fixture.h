@@ -118,18 +118,21 @@ class ScreenWalkTest : public ClientRoadTest {
       if (root->Name().rfind("Error-", 0) == 0) engine::Destroy(root);
     ui.Frames(2);
   }
-  // How many general pop-ups are shown (a pop-up that replaced another counts once).
-  static int PopUpsShown() {
+  // How many general pop-ups are shown (a pop-up that replaced another counts once), but for
+  // one holding an element named `screen`: the screen under test, when it is a pop-up.
+  static int PopUpsShown(const std::string& screen = "") {
     int shown = 0;
     std::function<void(const engine::Object&)> walk = [&](const engine::Object& o) {
       if (!o.ActiveInHierarchy()) return;
-      if (o.Name() == "GeneralPopUp") ++shown;
+      if (o.Name() == "GeneralPopUp" && (screen.empty() || o.FindDeepChild(screen) == nullptr))
+        ++shown;
       for (int i = 0; i < o.ChildCount(); ++i) walk(*o.GetChild(i));
     };
     for (engine::Object* root : engine::Roots()) walk(*root);
     return shown;
   }
-  // The texts the current screen shows (its header and footer left out), in tree order.
+  // The texts the current screen shows (its header and footer left out), then those of the
+  // general pop-ups over it, in tree order.
   static std::vector<std::string> ScreenTexts() {
     std::vector<std::string> texts;
     core::ViewBase* view = core::links::CurrentView();
@@ -143,6 +146,8 @@ class ScreenWalkTest : public ClientRoadTest {
       for (int i = 0; i < o.ChildCount(); ++i) walk(*o.GetChild(i));
     };
     walk(view->GetObject());
+    for (engine::Object* root : engine::Roots())
+      if (root->Name() == "GeneralPopUp") walk(*root);
     return texts;
   }
   // Whether the current screen shows a text that holds `fragment`.

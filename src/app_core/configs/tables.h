@@ -106,7 +106,7 @@ struct Tables {
   // Not a column list: warm-up statistic code to the text key of its name.
   static constexpr std::array<TextPair, 10> WarmUpsNameDesc{{
       {"Fgm", "fieldGoalsMade"},
-      {"Fg3pm", "3pmGoalsMade"},
+      {"Fg3Pm", "3pmGoalsMade"},
       {"Ftm", "ftMade"},
       {"OfReb", "offRebound"},
       {"DefReb", "defRebounds"},

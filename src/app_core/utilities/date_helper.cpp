@@ -224,6 +224,13 @@ std::string DateHelper::MonthDayHourHuman(const DateTime& value) {
                            ", " + Two(value.Hour()) + ":" + Two(value.Minute()));
 }
 
+std::string DateHelper::DayShortMonthHour(const DateTime& value) {
+  const auto& culture = UserCulture();
+  return culture.TitleCase(std::to_string(value.Day()) + " " +
+                           culture.ShortMonthName(value.Month()) + ", " + Two(value.Hour()) + ":" +
+                           Two(value.Minute()));
+}
+
 std::string DateHelper::GetHourMinutes(const DateTime& value) {
   return std::to_string(value.Hour()) + ":" + Two(value.Minute());
 }

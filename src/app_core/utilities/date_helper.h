@@ -73,6 +73,8 @@ class DateHelper {
   static std::string ParseDateToMonthFirst(const DateTime& value);
   // "5 March, 18:30" / "5 Marzo, 18:30".
   static std::string MonthDayHourHuman(const DateTime& value);
+  // The same with the month's short name, for a narrow column: "26 Dec, 08:05" / "26 Dic, 08:05".
+  static std::string DayShortMonthHour(const DateTime& value);
   // "9:05", "18:30", "0:07".
   static std::string GetHourMinutes(const DateTime& value);
 

@@ -21,11 +21,13 @@ using ServerConexion::ServerDataRepository;
 void BattleStatus::GetStatus(Callback callback) {
   _callback = callback;
   auto loader = ServerDataRepository::Make<ServerConexion::ServerDataBattleStatus>();
-  loader->SetActionOnOk([callback = std::move(callback)] {
-    auto status = GetObjBattleStatus();
-    if (callback) callback(status);
-  });
+  loader->SetActionOnOk([callback = std::move(callback)] { RunCallback(callback); });
   loader->GetFromServer(false);
+}
+
+void BattleStatus::RunCallback(const Callback& callback) {
+  auto status = GetObjBattleStatus();
+  if (callback) callback(status);
 }
 
 objects::ObjBattleStatus BattleStatus::GetObjBattleStatus() {

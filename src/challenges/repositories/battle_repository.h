@@ -24,6 +24,8 @@ class BattleStatus : public RepositoryBase<BattleStatus> {
   using Callback = std::function<void(const objects::ObjBattleStatus&)>;
   // A fresh GET into App::BattleStatus, then the callback with the status read from the store.
   void GetStatus(Callback callback);
+  // The status read from the store, handed to the request's callback.
+  static void RunCallback(const Callback& callback);
   // "rewardToCollect", "multipliers" and "battleRewards" may be null but must be there.
   static objects::ObjBattleStatus GetObjBattleStatus();
   static objects::ObjBattleStatus FillStatus(const Node& status);

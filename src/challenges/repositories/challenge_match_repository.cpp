@@ -70,11 +70,11 @@ ServerConexion::request::posts::ObjPostChallengeSimulation SimulateChallengeRepo
   body.Shooter1 = order.Shooter1;
   body.Shooter2 = order.Shooter2;
   body.Shooter3 = order.Shooter3;
-  body.Offensive = order.Offensive;
+  body.Ofensive = order.Ofensive;
   body.Speed = order.Speed;
   body.Trap = order.Trap;
-  body.Pressure = order.Pressure;
-  body.Player = order.Player;
+  body.Presure = order.Presure;
+  body.PlayerPosition = order.PlayerPosition;
   std::int32_t position = 0;
   for (const auto& item : info.AllSelectedWarmUps) {
     body.WarmUp.emplace_back(position, "code", item.Code);

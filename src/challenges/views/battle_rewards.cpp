@@ -147,7 +147,7 @@ void BattleRewards::LoadStatus(const ObjBattleUserPossibleRewards& rewards) {
   ::core::Loading::AddStepCompleted();
 }
 
-engine::Object* BattleRewards::PlaceFigure(
+engine::Object* BattleRewards::InstantiatePlayers(
     engine::Object& spot, std::shared_ptr<repositories::players::objects::ObjPlayer> player) {
   auto* loader = spot.GetOrAddBehaviour<Views::gameOrder::LoadPlayer>();
   Views::gameOrder::LoadPlayer::ObjInstantiatePlayer parameters;
@@ -171,6 +171,13 @@ void BattleRewards::SetPositions() {
   engine::Object* court = view.CourtContainer.Get();
   if (court == nullptr || !view.RewardPlayerContainerPrefab) return;
   for (int i = court->ChildCount() - 1; i >= 0; --i) engine::Destroy(court->GetChild(i));
+  SetLineUpShades(*court,
+                  repositories::gameOrder::GameRepository::Instance().GetLineUpStartersPositions());
+}
+
+void BattleRewards::SetLineUpShades(engine::Object& court,
+                                    std::span<const repositories::gameOrder::SlotPlace> positions) {
+  auto& view = *ObjViewBattleRewards.Get();
   repositories::playersMarket::objects::ObjMarketConfig market;
   try {
     market = repositories::playersMarket::PlayersMarketRepository::GetMarketConfig();
@@ -179,9 +186,8 @@ void BattleRewards::SetPositions() {
   }
   const std::int32_t rating =
       WeekPlayerRating(_objBattleUserPossibleRewards.PlayersOfTheWeekLevelToWin, market);
-  for (const auto& place :
-       repositories::gameOrder::GameRepository::Instance().GetLineUpStartersPositions()) {
-    engine::Object* spot = engine::Templates::Instantiate(view.RewardPlayerContainerPrefab, court);
+  for (const auto& place : positions) {
+    engine::Object* spot = engine::Templates::Instantiate(view.RewardPlayerContainerPrefab, &court);
     if (spot == nullptr) continue;
     engine::RectTransform::Of(*spot).SetAnchoredPosition({place.Position.X, place.Position.Y});
     const ObjBattlePlayerOfTheWeek* week = nullptr;
@@ -196,25 +202,31 @@ void BattleRewards::SetPositions() {
     player->PlayerAbilities.General = rating;
     auto* holder = spot->GetBehaviour<ObjViewRewardPlayerContainerPrefab>();
     engine::Object* content = holder != nullptr ? holder->PlayerDataPrefab.Get() : spot;
-    if (engine::Object* figureData = PlaceFigure(*spot, player)) {
+    if (engine::Object* figureData = InstantiatePlayers(*spot, player)) {
       content = figureData;
       // The court is drawn at the line-up's size: its figures and badges read at that scale.
       if (engine::Object* figure = figureData->Parent())
         figure->transform.localScale = {kCourtFigureScale, kCourtFigureScale, 1};
     }
-    engine::Object* badge = engine::Templates::Instantiate(
-        ::core::links::RegistryTemplate("PlayerDataPrefab"), content);
-    auto* data = badge != nullptr ? badge->GetBehaviour<Views::team::PlayerDataPrefab>() : nullptr;
-    if (data == nullptr) continue;
-    Views::team::PlayerDataPrefab::Request request;
-    request.ObjPlayer = player;
-    request.Position = place.Slot;
-    request.ShowStars = true;
-    request.ShowMorale = false;
-    request.ShowRest = false;
-    request.ShowRestText = false;
-    data->Load(request);
+    LoadPlayerData(content, player, place.Slot);
   }
+}
+
+void BattleRewards::LoadPlayerData(
+    engine::Object* content, std::shared_ptr<repositories::players::objects::ObjPlayer> player,
+    int position) {
+  engine::Object* badge =
+      engine::Templates::Instantiate(::core::links::RegistryTemplate("PlayerDataPrefab"), content);
+  auto* data = badge != nullptr ? badge->GetBehaviour<Views::team::PlayerDataPrefab>() : nullptr;
+  if (data == nullptr) return;
+  Views::team::PlayerDataPrefab::Request request;
+  request.ObjPlayer = std::move(player);
+  request.Position = position;
+  request.ShowStars = true;
+  request.ShowMorale = false;
+  request.ShowRest = false;
+  request.ShowRestText = false;
+  data->Load(request);
 }
 
 void BattleRewards::LoadCurrentBagRewards() {

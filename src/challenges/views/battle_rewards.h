@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -10,6 +11,7 @@
 #include "engine/resource/template.h"
 #include "engine/scene/handle.h"
 #include "engine/ui/components.h"
+#include "game_order/repositories/game_repository.h"
 #include "market/objects/obj_market_config.h"
 #include "team/objects/obj_player.h"
 #include "ui_kit/progress/progress_bar.h"
@@ -121,8 +123,13 @@ class BattleRewards : public ::core::ViewBase {
       std::int32_t levelToWin, const repositories::playersMarket::objects::ObjMarketConfig& m);
   // The player's figure without its data strip inside `spot` (also the opened bag's player);
   // its data holder, or none without one.
-  static engine::Object* PlaceFigure(
+  static engine::Object* InstantiatePlayers(
       engine::Object& spot, std::shared_ptr<repositories::players::objects::ObjPlayer> player);
+  // Under the figure's data holder: the player's data card with name, position and stars,
+  // without morale or rest.
+  static void LoadPlayerData(engine::Object* content,
+                             std::shared_ptr<repositories::players::objects::ObjPlayer> player,
+                             int position);
 
  protected:
   void OnEnableView() override;
@@ -130,6 +137,9 @@ class BattleRewards : public ::core::ViewBase {
  private:
   void Texts();
   void SetPositions();
+  // One spot per starting position of the court, with that position's player of the week.
+  void SetLineUpShades(engine::Object& court,
+                       std::span<const repositories::gameOrder::SlotPlace> positions);
   void LoadCurrentBagRewards();
 
   repositories::battles::objects::ObjBattleUserPossibleRewards _objBattleUserPossibleRewards;

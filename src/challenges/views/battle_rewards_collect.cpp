@@ -231,8 +231,8 @@ void BattleRewardsCollect::FillPlayer(const repositories::players::objects::ObjP
   if (auto* widget = block->ProgressStars2.Get()) widget->Load(rating, true);
   if (engine::Object* container = block->PlayerContainer.Get()) {
     for (int i = container->ChildCount() - 1; i >= 0; --i) engine::Destroy(container->GetChild(i));
-    BattleRewards::PlaceFigure(*container,
-                               std::make_shared<repositories::players::objects::ObjPlayer>(player));
+    BattleRewards::InstantiatePlayers(
+        *container, std::make_shared<repositories::players::objects::ObjPlayer>(player));
   }
   const bool weekPlayer =
       repositories::playersMarket::PlayersMarketRepository::GetPlayersMarketStars(player) >

@@ -7,6 +7,7 @@
 #include "app_core/configs/colors.h"
 #include "app_core/configs/menu.h"
 #include "app_core/configs/tables.h"
+#include "app_core/configs/texts.h"
 #include "app_core/utilities/color_helper.h"
 #include "app_core/utilities/date_helper.h"
 #include "challenges/actions/battles_buttons.h"
@@ -213,6 +214,7 @@ void BtnRevengePrefab::Load(const ObjBattleHistory& entry) {
   auto* button = view != nullptr ? view->Revenge.Get() : nullptr;
   if (button == nullptr) return;
   button->Load("revenge", configs::Colors::GreenBtn, true);
+  button->FitInSmallCell();
   auto* action = button->SetAction<Actions::battles::SearchTeamToBattleRevenge>();
   action->TeamIdToRevenge = entry.ChallengerUsersTeamsId;
   action->EnableLoading = true;
@@ -226,6 +228,29 @@ void BtnRevengeWithProtectionPrefab::Load(const ObjBattleHistory&) {
   button->Load("protected", configs::Colors::GrayBtn, true);
   button->CenterAndReduceText();
   button->FitInSmallCell();
+}
+
+void BattlesRevenge::CustomizeColor(const std::vector<ObjBattleHistory>& history, int column,
+                                    int row, engine::Label& text) {
+  if (column == 0 || row < 0 || row >= static_cast<int>(history.size())) return;
+  if (!IsWon(history[row]))
+    text.color = ::core::utilities::ColorHelper::ToColor(configs::Colors::Red);
+}
+
+void BattlesRevenge::CustomizeRowForColumn(const battles::ObjViewBattlesRevenge& view,
+                                           const std::vector<ObjBattleHistory>& history, int row,
+                                           const std::string& key, engine::Object& cell) {
+  if (key != "Revenge" || row < 0 || row >= static_cast<int>(history.size())) return;
+  const auto& entry = history[row];
+  const bool isProtected = entry.HasChallengerAlarmActivated;
+  engine::Object* made = engine::Templates::Instantiate(
+      isProtected ? view.RevengeWitProtectionBtnPrefab : view.RevengeBtnPrefab, &cell);
+  if (made == nullptr) return;
+  if (isProtected) {
+    if (auto* p = made->GetBehaviour<BtnRevengeWithProtectionPrefab>()) p->Load(entry);
+  } else if (auto* p = made->GetBehaviour<BtnRevengePrefab>()) {
+    p->Load(entry);
+  }
 }
 
 bool BattlesRevenge::IsWon(const ObjBattleHistory& entry) {
@@ -259,9 +284,10 @@ void BattlesRevenge::CreateTable() {
   for (auto& entry : _battleHistory) {
     FillTexts(entry);
     auto row = ::core::DynamicScroll::RowOf(entry.ToKeyString());
-    // The day and time as the game writes dates for a player, not the record's raw text.
+    // The day and time as the game writes dates for a player, not the record's raw text; the
+    // month's short name keeps the last column on the screen.
     for (auto& [key, text] : row)
-      if (key == "Date") text = ::core::utilities::DateHelper::MonthDayHourHuman(entry.Date);
+      if (key == "Date") text = ::core::utilities::DateHelper::DayShortMonthHour(entry.Date);
     row.emplace_back("Revenge", "");
     rows.push_back(std::move(row));
   }
@@ -272,28 +298,20 @@ void BattlesRevenge::CreateTable() {
     auto history = std::make_shared<std::vector<ObjBattleHistory>>(_battleHistory);
     table->SetCustomizeActionToText(
         [history](int column, int row, const std::string&, engine::Label& text) {
-          if (column == 0 || row < 0 || row >= static_cast<int>(history->size())) return;
-          if (!IsWon((*history)[row]))
-            text.color = ::core::utilities::ColorHelper::ToColor(configs::Colors::Red);
+          CustomizeColor(*history, column, row, text);
         });
     engine::Handle<battles::ObjViewBattlesRevenge> holder(view);
-    table->SetCustomizeActionToRowForColumn([history, holder](int, int row, const std::string& key,
-                                                              engine::Object& cell) {
-      auto* v = holder.Get();
-      if (v == nullptr || key != "Revenge" || row < 0 || row >= static_cast<int>(history->size()))
-        return;
-      const auto& entry = (*history)[row];
-      const bool isProtected = entry.HasChallengerAlarmActivated;
-      engine::Object* made = engine::Templates::Instantiate(
-          isProtected ? v->RevengeWitProtectionBtnPrefab : v->RevengeBtnPrefab, &cell);
-      if (made == nullptr) return;
-      if (isProtected) {
-        if (auto* p = made->GetBehaviour<BtnRevengeWithProtectionPrefab>()) p->Load(entry);
-      } else if (auto* p = made->GetBehaviour<BtnRevengePrefab>()) {
-        p->Load(entry);
-      }
-    });
+    table->SetCustomizeActionToRowForColumn(
+        [history, holder](int, int row, const std::string& key, engine::Object& cell) {
+          if (auto* v = holder.Get()) CustomizeRowForColumn(*v, *history, row, key, cell);
+        });
     table->Load(::core::DynamicScroll::ColumnsOf(configs::Tables::BattleHistoryTitles), rows);
+    // Titles a size below the cells, so that the five columns fit the screen in both languages
+    // ("Resultados", "Revancha") and no date needs a sideways scroll to be seen.
+    for (const auto& title : table->TitleCells())
+      if (auto* cell = title.Get(); cell != nullptr && cell->Row)
+        cell->Row->fontSize =
+            static_cast<int>(configs::Texts::ScrollTables::ScrollingColumnsTextSize);
   }
   ::core::Loading::AddStepCompleted();
 }

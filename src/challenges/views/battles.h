@@ -150,6 +150,15 @@ class BattlesRevenge : public ::core::AlwaysReloadingView {
   static void FillTexts(repositories::battles::objects::ObjBattleHistory& entry);
 
   void CreateTable();
+  // The table's hooks: a lost battle's row reads red past its first column; the "Revenge"
+  // cell gets the protected cell or the revenge button.
+  static void CustomizeColor(
+      const std::vector<repositories::battles::objects::ObjBattleHistory>& history, int column,
+      int row, engine::Label& text);
+  static void CustomizeRowForColumn(
+      const battles::ObjViewBattlesRevenge& view,
+      const std::vector<repositories::battles::objects::ObjBattleHistory>& history, int row,
+      const std::string& key, engine::Object& cell);
 
  protected:
   void OnCreate() override;

@@ -213,7 +213,7 @@ void LoadChallengesHistory::SetupRow(const Row& row, const ObjChallengeHistory& 
   Write(row.coins, ::core::utilities::VarHelper::ToFormatNumber(e.CoinsStolen));
   Write(row.date, ::core::utilities::DateHelper::MonthDayHourHuman(e.Date));
   SetColors(row, won);
-  CreateRevengeButton(row.buttonContainer, e);
+  CreateRevengeButtons(row.buttonContainer, e);
   SetAlarmIcon(row.alarmIcon, ChallengerHasAlarm(e));
 }
 
@@ -228,14 +228,18 @@ void LoadChallengesHistory::SetAlarmIcon(engine::Image* icon, bool on) {
 }
 
 void LoadChallengesHistory::SetRowColorBgd(engine::Image& background, std::size_t k) {
+  background.color = AlternateColors(k);
+}
+
+engine::Color LoadChallengesHistory::AlternateColors(std::size_t k) const {
   const engine::Color black = ColorHelper::ToColor(Colors::Black);
   const engine::Image* previous = k > 0 ? _colorRows[k - 1].Get() : nullptr;
   const bool afterBlack = k == 0 || (previous != nullptr && previous->color == black);
-  background.color = afterBlack ? ColorHelper::ToColor(Colors::GreyLight) : black;
+  return afterBlack ? ColorHelper::ToColor(Colors::GreyLight) : black;
 }
 
-void LoadChallengesHistory::CreateRevengeButton(engine::Object* container,
-                                                const ObjChallengeHistory& e) {
+void LoadChallengesHistory::CreateRevengeButtons(engine::Object* container,
+                                                 const ObjChallengeHistory& e) {
   if (container == nullptr) return;
   if (ChallengerHasAlarm(e)) {
     SetupButtonAlarm(*container);

@@ -64,11 +64,13 @@ class LoadChallengesHistory : public ::core::SceneAgentBase {
                        const repositories::challenges::objects::ObjChallengeHistory& e);
   static void SetColors(const Row& row, bool won);
   static void SetAlarmIcon(engine::Image* icon, bool on);
-  static void CreateRevengeButton(engine::Object* container,
-                                  const repositories::challenges::objects::ObjChallengeHistory& e);
+  static void CreateRevengeButtons(engine::Object* container,
+                                   const repositories::challenges::objects::ObjChallengeHistory& e);
   static void SetupButtonAlarm(engine::Object& container);
   static void SetupButtonNoAlarm(engine::Object& container, std::int32_t challengerTeamId);
   void SetRowColorBgd(engine::Image& background, std::size_t k);
+  // Grey light after a black row (and first), black after any other.
+  engine::Color AlternateColors(std::size_t k) const;
   void ClearClones();
 
   engine::Handle<ObjViewChallengesHistoryFirstRow> _view;

@@ -66,7 +66,11 @@ void LoadChallenges::CreateMultiplayerButton() {
   button->Load(::core::links::Translate("searchTeam") + ": " +
                    VarHelper::ToFormatNumber(_objChallengeCost.Coins),
                Colors::OrangeBtn, false);
-  auto* search = button->SetAction<Actions::challenge::SearchTeamToChallenge>();
+  SetMultiplayerButton(*button);
+}
+
+void LoadChallenges::SetMultiplayerButton(CustomButtonIcon& button) {
+  auto* search = button.SetAction<Actions::challenge::SearchTeamToChallenge>();
   search->EnableLoading = true;
   search->SetSceneToLoad("challengesMultiplayerSearch");
   SetMultiplayerBtnAction();
@@ -92,7 +96,11 @@ void LoadChallenges::CreateOnePlayerButton() {
   if (holder == nullptr) return;
   auto* button = holder->GetOrAddBehaviour<CustomButton>();
   button->Load("play", Colors::OrangeBtn, true);
-  button->SetAction<redirects::challenges::GoChallengesOnePlayerMap>();
+  SetOnePlayerButton(*button);
+}
+
+void LoadChallenges::SetOnePlayerButton(CustomButton& button) {
+  button.SetAction<redirects::challenges::GoChallengesOnePlayerMap>();
   SetOnePlayerBtnAction();
 }
 

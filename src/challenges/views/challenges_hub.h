@@ -11,6 +11,11 @@
 // The challenges hub: the multiplayer search with its price, the protection time it costs, the
 // one-player entry with the lives widget and the tournament that is coming soon. It is filled
 // only after a fresh read of the warm-ups.
+namespace core::buttons {
+class CustomButton;
+class CustomButtonIcon;
+}  // namespace core::buttons
+
 namespace Views::challenges {
 
 class LoadChallenges;
@@ -51,8 +56,12 @@ class LoadChallenges : public ::core::SceneAgentBase {
   void Run();
   void CreateAndSetupButtons();
   void CreateMultiplayerButton();
+  // The search action on the search button, then its gate.
+  void SetMultiplayerButton(::core::buttons::CustomButtonIcon& button);
   void SetMultiplayerBtnAction();
   void CreateOnePlayerButton();
+  // The way to the one-player map on the play button, then its gate.
+  void SetOnePlayerButton(::core::buttons::CustomButton& button);
   void SetOnePlayerBtnAction();
   void SetTimeCost();
   void SetLives();

@@ -116,13 +116,22 @@ void CityPrefab::SetCountryAccess() {
   auto& action = *ObjViewCity->GetConfigChallengeOnePlayer;
   action.EnableLoading = true;
   try {
-    ::core::UiHelper::ConfigButtonAccess<Actions::challenge::OpenPopUpBuyWarmUps>(
-        action, ChallengesHelper::WarmupsOk(), true);
-    ::core::UiHelper::ConfigButtonAccess<Actions::challenge::OpenPopUpBuyLives>(
-        action, ChallengesHelper::LivesOk(), true);
+    CheckWarmUps();
+    CheckLives();
   } catch (const ::core::exceptions::NoButtonAccessException&) {
   }
   if (_locked) action.SetEnabled(false);
+}
+
+// Each raises when it closes the way: a missing warm-up is offered before the lives.
+void CityPrefab::CheckWarmUps() {
+  ::core::UiHelper::ConfigButtonAccess<Actions::challenge::OpenPopUpBuyWarmUps>(
+      *ObjViewCity->GetConfigChallengeOnePlayer, ChallengesHelper::WarmupsOk(), true);
+}
+
+void CityPrefab::CheckLives() {
+  ::core::UiHelper::ConfigButtonAccess<Actions::challenge::OpenPopUpBuyLives>(
+      *ObjViewCity->GetConfigChallengeOnePlayer, ChallengesHelper::LivesOk(), true);
 }
 
 }  // namespace Views::challenges

@@ -66,6 +66,8 @@ class CityPrefab : public ::core::PrefabBase {
   void SetMatchOrder(int order) { _matchOrder = order; }
   void FillCityPrefab(const ObjLevelChallengesTeam& city);
   void SetCountryAccess();
+  void CheckWarmUps();
+  void CheckLives();
 
  protected:
   void OnEnable() override { SetCountryAccess(); }

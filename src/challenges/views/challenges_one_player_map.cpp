@@ -118,16 +118,26 @@ void CountryPrefab::FillCountryPrefab(const ObjChallengeLevel& level, int i) {
 
 void CountryPrefab::SetCountryAccess() {
   if (!ObjViewCountry || !ObjViewCountry->GoCountry) return;
-  auto& go = *ObjViewCountry->GoCountry;
   try {
-    ::core::UiHelper::ConfigButtonAccess<Actions::challenge::OpenPopUpBuyWarmUps>(
-        go, ChallengesHelper::WarmupsOk(), false);
-    if (!go.Enabled()) throw ::core::exceptions::ButtonDontHaveAccessException();
-    ::core::UiHelper::ConfigButtonAccess<Actions::challenge::OpenPopUpBuyLives>(
-        go, ChallengesHelper::LivesOk(), false);
-    if (!go.Enabled()) throw ::core::exceptions::ButtonDontHaveAccessException();
+    CheckWarmUps();
+    CheckLives();
   } catch (const ::core::exceptions::ButtonDontHaveAccessException&) {
   }
+}
+
+// A missing warm-up closes the way first; the lives are not looked at then.
+void CountryPrefab::CheckWarmUps() {
+  auto& go = *ObjViewCountry->GoCountry;
+  ::core::UiHelper::ConfigButtonAccess<Actions::challenge::OpenPopUpBuyWarmUps>(
+      go, ChallengesHelper::WarmupsOk(), false);
+  if (!go.Enabled()) throw ::core::exceptions::ButtonDontHaveAccessException();
+}
+
+void CountryPrefab::CheckLives() {
+  auto& go = *ObjViewCountry->GoCountry;
+  ::core::UiHelper::ConfigButtonAccess<Actions::challenge::OpenPopUpBuyLives>(
+      go, ChallengesHelper::LivesOk(), false);
+  if (!go.Enabled()) throw ::core::exceptions::ButtonDontHaveAccessException();
 }
 
 void CountryPrefab::SetCountryStatus(const ObjChallengeLevel& level) {
@@ -154,9 +164,15 @@ void CountryPrefab::SetLockedAccess(const ObjChallengeLevel& level) {
     if (auto* info = o.GetBehaviour<ShowCountryLockedInfo>(); info != nullptr && blocked)
       engine::DestroyImmediate(info);
     if (!blocked) o.GetOrAddBehaviour<ShowCountryLockedInfo>()->ObjChallengeLevel = level;
-    button->SetSprite(
-        OnePlayerSprites::ByName(view.AvailableImages, configs::Images::Challenges::GreyButton));
   }
+  SetLockedColor(level);
+}
+
+void CountryPrefab::SetLockedColor(const ObjChallengeLevel&) {
+  auto& view = *ObjViewCountry;
+  if (view.ButtonImage)
+    view.ButtonImage->SetSprite(
+        OnePlayerSprites::ByName(view.AvailableImages, configs::Images::Challenges::GreyButton));
 }
 
 void CountryPrefab::SetUnlockedNotCompletedActions(const ObjChallengeLevel&) {
@@ -176,9 +192,14 @@ void CountryPrefab::SetLevelCompletedActions(const ObjChallengeLevel&) {
   if (view.GreenCheck) view.GreenCheck->SetActive(true);
 }
 
-void ShowCountryLockedInfo::OnClickAction() {
+::core::ShowPopUp* ShowCountryLockedInfo::InstantiatePopUp() {
   auto* popUp = GetObject().GetOrAddBehaviour<::core::ShowPopUp>();
   popUp->RenamePopUpTitle("upgradeYourTeam");
+  return popUp;
+}
+
+void ShowCountryLockedInfo::OnClickAction() {
+  ::core::ShowPopUp* popUp = InstantiatePopUp();
   engine::Object* body = LoadInfo();
   if (body == nullptr) {
     engine::Destroy(popUp);
@@ -209,19 +230,38 @@ std::vector<CountryLocked::Row> CountryLocked::MissingRows(
     const repositories::challenges::objects::ObjChallengeLevel& level, float teamLevel,
     std::int32_t teamRating) {
   std::vector<Row> rows;
-  if (teamLevel < static_cast<float>(level.MinUserLevel))
-    rows.push_back({"RequiredLevel", "requiredLevel", "currentLevel",
-                    static_cast<float>(level.MinUserLevel), teamLevel});
-  if (teamRating < level.MinTeamRating)
-    rows.push_back({"RequiredRating", "requiredRating", "currentRating",
-                    static_cast<float>(level.MinTeamRating), static_cast<float>(teamRating)});
+  if (auto row = LevelRow(level, teamLevel)) rows.push_back(*row);
+  if (auto row = RatingRow(level, teamRating)) rows.push_back(*row);
   return rows;
+}
+
+std::optional<CountryLocked::Row> CountryLocked::LevelRow(
+    const repositories::challenges::objects::ObjChallengeLevel& level, float teamLevel) {
+  if (teamLevel >= static_cast<float>(level.MinUserLevel)) return std::nullopt;
+  return Row{"RequiredLevel", "requiredLevel", "currentLevel",
+             static_cast<float>(level.MinUserLevel), teamLevel};
+}
+
+std::optional<CountryLocked::Row> CountryLocked::RatingRow(
+    const repositories::challenges::objects::ObjChallengeLevel& level, std::int32_t teamRating) {
+  if (teamRating >= level.MinTeamRating) return std::nullopt;
+  return Row{"RequiredRating", "requiredRating", "currentRating",
+             static_cast<float>(level.MinTeamRating), static_cast<float>(teamRating)};
+}
+
+void CountryLocked::ShowLevel() {
+  if (auto row = LevelRow(ObjChallengeLevel, _teamLevel)) AddRow(*row);
+}
+
+void CountryLocked::ShowRating() {
+  if (auto row = RatingRow(ObjChallengeLevel, _teamRating)) AddRow(*row);
 }
 
 void CountryLocked::Load() {
   LoadTeam();
   LoadDescription();
-  for (const Row& row : MissingRows(ObjChallengeLevel, _teamLevel, _teamRating)) AddRow(row);
+  ShowLevel();
+  ShowRating();
   engine::Canvas::ForceUpdateCanvases();
   Resize();
 }

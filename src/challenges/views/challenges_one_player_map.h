@@ -17,6 +17,10 @@
 #include "ui_kit/view_base.h"
 
 // The one-player campaign: the map of countries and the locked-country pop-up.
+namespace core {
+class ShowPopUp;
+}  // namespace core
+
 namespace Views::challenges {
 
 // The campaign's button sprites (configs::Images::Challenges), by name in a holder's sprite list.
@@ -95,7 +99,11 @@ class CountryPrefab : public ::core::PrefabBase {
   void OnEnable() override;
 
  private:
+  // The way in is gated by the warm-ups, then by the lives; raises when one closes it.
+  void CheckWarmUps();
+  void CheckLives();
   void SetLockedAccess(const ObjChallengeLevel& level);
+  void SetLockedColor(const ObjChallengeLevel& level);
   void SetUnlockedNotCompletedActions(const ObjChallengeLevel& level);
   void SetLevelCompletedActions(const ObjChallengeLevel& level);
   std::optional<ObjChallengeLevel> _objChallengeLevel;
@@ -107,6 +115,8 @@ class ShowCountryLockedInfo : public ::core::ActionBase {
   repositories::challenges::objects::ObjChallengeLevel ObjChallengeLevel;
 
   engine::Object* LoadInfo();
+  // The pop-up behaviour on the button, titled "upgradeYourTeam".
+  ::core::ShowPopUp* InstantiatePopUp();
 
  protected:
   void OnClickAction() override;

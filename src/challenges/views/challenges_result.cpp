@@ -186,19 +186,39 @@ void ChallengesResult::SetupGoalsBlock() {
 }
 
 void ChallengesResult::ShowWarmUpsUsed() {
-  auto& view = *ObjViewChallengeResult.Get();
   if (ObjChallengeSimulated.ItemsSpents.empty()) {
-    if (engine::Object* panel = view.WarmUpsPanel.Get()) panel->SetActive(false);
+    DisableWarmUpsPanel();
     return;
   }
   LoadWarmUps();
+}
+
+void ChallengesResult::DisableWarmUpsPanel() {
+  auto& view = *ObjViewChallengeResult.Get();
+  if (engine::Object* panel = view.WarmUpsPanel.Get()) panel->SetActive(false);
+}
+
+std::string ChallengesResult::SelectSpriteToLoad(const std::string& code) {
+  using Sheets = configs::Images::Sprites;
+  return std::string(IsIntensifier(code) ? Sheets::Intensifiers::IntensifiersSprites
+                                         : Sheets::WarmUps::WarmUpsSprites);
+}
+
+void ChallengesResult::SetButtonBackground(ObjViewUsedWarmUp& used, bool intensifier) {
+  auto* background = used.BackgroundColorImage.Get();
+  if (background == nullptr) return;
+  if (intensifier) {
+    background->SetSprite(std::string(configs::Images::Sprites::Intensifiers::IntensifierBgdImg));
+    background->color = ColorHelper::ToColor(configs::Colors::White);
+  } else {
+    background->color = ColorHelper::ToColor(configs::Colors::GreyLight);
+  }
 }
 
 void ChallengesResult::LoadWarmUps() {
   auto& view = *ObjViewChallengeResult.Get();
   engine::Object* panel = view.WarmUpsPanel.Get();
   if (panel == nullptr) return;
-  using Sheets = configs::Images::Sprites;
   for (const auto& item : ObjChallengeSimulated.ItemsSpents) {
     engine::Object* row =
         engine::Templates::Instantiate(::core::links::RegistryTemplate("WarmUpUsed"), panel);
@@ -207,20 +227,12 @@ void ChallengesResult::LoadWarmUps() {
     auto* used = row->GetBehaviour<ObjViewUsedWarmUp>();
     if (used == nullptr) continue;
     const bool intensifier = IsIntensifier(item.Code);
-    const std::string sheet = std::string(intensifier ? Sheets::Intensifiers::IntensifiersSprites
-                                                      : Sheets::WarmUps::WarmUpsSprites);
-    if (auto* icon = used->IconImage.Get()) icon->SetSprite(sheet + "#" + IconName(item.Code));
+    if (auto* icon = used->IconImage.Get())
+      icon->SetSprite(SelectSpriteToLoad(item.Code) + "#" + IconName(item.Code));
     Write(used->Name, ::core::links::Translate(VarHelper::FindTextValue(
                           item.Code, configs::IntensifiersWarmUps::LanguageKeys)));
     Write(used->UsedAmount, std::to_string(item.ConsumeNumber));
-    if (auto* background = used->BackgroundColorImage.Get()) {
-      if (intensifier) {
-        background->SetSprite(std::string(Sheets::Intensifiers::IntensifierBgdImg));
-        background->color = ColorHelper::ToColor(configs::Colors::White);
-      } else {
-        background->color = ColorHelper::ToColor(configs::Colors::GreyLight);
-      }
-    }
+    SetButtonBackground(*used, intensifier);
   }
 }
 
@@ -233,11 +245,9 @@ void ChallengesResult::SetupContinueButton() {
     auto* button = host->GetOrAddBehaviour<::core::buttons::CustomButton>();
     button->Load(shown.TextKey, configs::Colors::OrangeBtn, true);
     if (shown.TextKey == "challengeAgain") {
-      auto* go = button->SetAction<redirects::challenges::GoChallengesOnePlayerMap>();
-      ChallengesHelper::GateWarmUpsThenLives(*go);
-      button->SetColorIfDisabled(go, configs::Colors::OrangeBtn);
+      SetOnePlayerButton(*button);
     } else {
-      button->SetAction<redirects::challenges::GoChallengesHistory>();
+      SetRevengeButton(*button);
     }
     return;
   }
@@ -248,16 +258,31 @@ void ChallengesResult::SetupContinueButton() {
   } catch (const std::exception& e) {
     engine::LogWarning(std::string("challenge result: no search price: ") + e.what());
   }
-  auto* button = host->GetOrAddBehaviour<::core::buttons::CustomButtonIcon>();
+  SetChallengeSearchButton(*host, ::core::links::Translate(shown.TextKey) + ": " + price,
+                           shown.Scene);
+}
+
+void ChallengesResult::SetChallengeSearchButton(engine::Object& host, const std::string& text,
+                                                const std::string& scene) {
+  auto* button = host.GetOrAddBehaviour<::core::buttons::CustomButtonIcon>();
   button->SetIcon("sprites/Sprite03", "CoinIcon");
-  button->Load(::core::links::Translate(shown.TextKey) + ": " + price, configs::Colors::OrangeBtn,
-               false);
+  button->Load(text, configs::Colors::OrangeBtn, false);
   auto* search = button->SetAction<Actions::challenge::SearchTeamToChallenge>();
   search->EnableLoading = true;
-  search->SetSceneToLoad(shown.Scene);
+  search->SetSceneToLoad(scene);
   ::core::UiHelper::ConfigButtonAccess<Actions::challenge::OpenPopUpBuyWarmUps>(
       *search, ChallengesHelper::WarmupsOk(), false);
   button->SetColorIfDisabled(search, configs::Colors::OrangeBtn);
+}
+
+void ChallengesResult::SetOnePlayerButton(::core::buttons::CustomButton& button) {
+  auto* go = button.SetAction<redirects::challenges::GoChallengesOnePlayerMap>();
+  ChallengesHelper::GateWarmUpsThenLives(*go);
+  button.SetColorIfDisabled(go, configs::Colors::OrangeBtn);
+}
+
+void ChallengesResult::SetRevengeButton(::core::buttons::CustomButton& button) {
+  button.SetAction<redirects::challenges::GoChallengesHistory>();
 }
 
 void ChallengesResult::SetInfoButton() {

@@ -18,6 +18,10 @@
 // warm-ups and intensifiers, the way on by the match type, and the match's dashboard and box
 // score on the other two tabs. Its openers set the result and the box score first; no box score
 // (its request failed) leaves the box-score tab empty.
+namespace core::buttons {
+class CustomButton;
+}  // namespace core::buttons
+
 namespace Views::challenges {
 
 class ObjViewChallengeResult : public ::core::SceneAgentBase {
@@ -103,7 +107,17 @@ class ChallengesResult : public ::core::ViewBase {
   void SetupGoalsBlock();
   void ShowWarmUpsUsed();
   void LoadWarmUps();
+  void DisableWarmUpsPanel();
+  // The sheet of an item's icon: the intensifiers' for an intensifier, else the warm-ups'.
+  static std::string SelectSpriteToLoad(const std::string& code);
+  static void SetButtonBackground(ObjViewUsedWarmUp& used, bool intensifier);
   void SetupContinueButton();
+  // The priced search for another team; a one-player result's way back to the map; a
+  // revenge's way to the history.
+  static void SetChallengeSearchButton(engine::Object& host, const std::string& text,
+                                       const std::string& scene);
+  static void SetOnePlayerButton(::core::buttons::CustomButton& button);
+  static void SetRevengeButton(::core::buttons::CustomButton& button);
   void SetInfoButton();
 };
 

@@ -42,6 +42,11 @@ ObjViewTeamComparisonPrefab* ManageComparisonBars::Block() const {
 
 void ComparisonBars::Load(std::int32_t userValue, std::int32_t opponentValue,
                           std::string_view titleKey) {
+  LoadTeamComparisonBlock(userValue, opponentValue, titleKey);
+}
+
+void ComparisonBars::LoadTeamComparisonBlock(std::int32_t userValue, std::int32_t opponentValue,
+                                             std::string_view titleKey) {
   auto* row = Row();
   if (row == nullptr) return;
   if (auto* name = row->StatName.Get()) name->SetText(core::links::Translate(titleKey));

@@ -47,6 +47,9 @@ class ComparisonBars : public ::core::SceneAgentBase {
   ENGINE_FIELDS(ObjViewTeamComparison)
 
   void Load(std::int32_t userValue, std::int32_t opponentValue, std::string_view titleKey);
+  // The title, both values, the enhancement kept so far and the bars.
+  void LoadTeamComparisonBlock(std::int32_t userValue, std::int32_t opponentValue,
+                               std::string_view titleKey);
   // Adds to the user's value and the enhancement; the opponent's value never changes.
   void AddEnhaced(std::int32_t enhancement);
 

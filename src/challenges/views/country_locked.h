@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -26,10 +27,17 @@ class CountryLocked : public ::core::PrefabBase {
   static std::vector<Row> MissingRows(
       const repositories::challenges::objects::ObjChallengeLevel& level, float teamLevel,
       std::int32_t teamRating);
+  static std::optional<Row> LevelRow(
+      const repositories::challenges::objects::ObjChallengeLevel& level, float teamLevel);
+  static std::optional<Row> RatingRow(
+      const repositories::challenges::objects::ObjChallengeLevel& level, std::int32_t teamRating);
 
   void Load();
   void LoadTeam();
   void LoadDescription();
+  // The level's and the rating's row, each only when the club misses it.
+  void ShowLevel();
+  void ShowRating();
   void Resize();
 
  private:

@@ -95,6 +95,10 @@ void LoadIntensifiersWarmUps::ShowWarningIfEmpty() {
     LoadWarningMessage("noIntensifiers");
     return;
   }
+  ShowWarmUpsWarning();
+}
+
+void LoadIntensifiersWarmUps::ShowWarmUpsWarning() {
   LoadWarningMessage("noWarmUps");
   if (auto* tab = WarmUpsTab()) Show(tab->NoWarmUpWarning.Get(), true);
 }
@@ -112,7 +116,11 @@ void LoadIntensifiersWarmUps::LoadWarningMessage(std::string_view key) {
   if (box == nullptr) return;
   Show(box->MessageBox.Get(), true);
   Write(box->Message.Get(), ::core::links::Translate(key));
-  engine::Object* holder = box->ButtonContainer.Get();
+  LoadWarningButton(box->ButtonContainer.Get());
+}
+
+// The message box's button leads to the screen where the missing kind is made.
+void LoadIntensifiersWarmUps::LoadWarningButton(engine::Object* holder) {
   if (holder == nullptr) return;
   auto* button = holder->GetOrAddBehaviour<::core::buttons::CustomButton>();
   button->Load(IsIntensifiers() ? "intensifiers" : "warmUps", Colors::GreenBtn, true);

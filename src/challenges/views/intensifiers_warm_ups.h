@@ -153,6 +153,8 @@ class LoadIntensifiersWarmUps : public ::core::SceneAgentBase {
   void ShowWarningIfEmpty();
   void HideWarnings();
   void LoadWarningMessage(std::string_view key);
+  void ShowWarmUpsWarning();
+  void LoadWarningButton(engine::Object* holder);
   std::int32_t GenerateButtons(const WarmUpRecord& record);
   std::string GetSpriteToLoad(std::int32_t total) const;
   void SetIntensifierBackground(ObjViewIntensifierWarmUp& item, std::int32_t total);

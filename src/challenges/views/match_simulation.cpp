@@ -168,7 +168,12 @@ void MatchSimulation::RunSimulation() {
   if (GetCurrentQuarter() > 1) {
     if (auto* skip = view->SkipButton.Get()) skip->GetObject().SetActive(true);
   }
-  if (_playNumber == static_cast<std::int32_t>(plays.size())) SimulationEnded();
+  BreakSimulation();
+}
+
+void MatchSimulation::BreakSimulation() {
+  if (_playNumber == static_cast<std::int32_t>(ObjChallengeSimulated.PlayByPlay.size()))
+    SimulationEnded();
 }
 
 void MatchSimulation::SimulationEnded() {

@@ -76,6 +76,8 @@ class MatchSimulation : public ::core::ViewBase {
   static std::int32_t QuarterOfClock(std::int32_t clock);
   // One tick: the next play on the scoreboard, its quarter, the skip button, the end.
   void RunSimulation();
+  // Ends the replay once its last play is shown.
+  void BreakSimulation();
   // Stops the ticks and hands the result over, once; the skip button is switched off.
   void SimulationEnded();
   static void ExecActionOnFinish(

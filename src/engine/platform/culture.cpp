@@ -195,6 +195,10 @@ const std::string& Culture::MonthName(int month) const {
   return months_[static_cast<std::size_t>(month - 1)];
 }
 
+std::string Culture::ShortMonthName(int month) const {
+  return MonthName(month).substr(0, 3);
+}
+
 std::string Culture::ToUpper(std::string_view text) const {
   return MapAll(text, Upper);
 }

@@ -30,6 +30,8 @@ class Culture {
   char DecimalSeparator() const { return decimal_; }
   // Full month name, month 1 to 12 ("March", "marzo"); empty outside that range.
   const std::string& MonthName(int month) const;
+  // The month's short name, its first three letters in both cultures ("Mar", "mar").
+  std::string ShortMonthName(int month) const;
 
   // Case mapping over UTF-8; letters of ASCII and the Latin-1 and Latin Extended-A blocks are
   // mapped, everything else passes unchanged.

@@ -283,15 +283,16 @@ GameOrderRepository::ObjPostSaveGameOrderForMatch GameOrderRepository::GetObjToP
     const ObjGameOrder& gameOrder, std::optional<std::int32_t> schedulerCentralId) {
   ObjPostSaveGameOrderForMatch body;
   body.TeamId = team::TeamRepository::Instance().GetTeamId();
-  body.Offensive = gameOrder.Tactics.Offensive;
-  body.Pressure = gameOrder.Tactics.Pressure;
+  body.Ofensive = gameOrder.Tactics.Offensive;
+  body.Presure = gameOrder.Tactics.Pressure;
   body.Trap = gameOrder.Tactics.Trap;
   body.Speed = gameOrder.Tactics.Speed;
   body.Shooter1 = gameOrder.Tactics.Shooter1PlayersId;
   body.Shooter2 = gameOrder.Tactics.Shooter2PlayersId;
   body.Shooter3 = gameOrder.Tactics.Shooter3PlayersId;
   std::int32_t i = 0;
-  for (const auto& entry : GetLineUpPlayers(gameOrder)) MountPostArray(body.Player, i++, entry);
+  for (const auto& entry : GetLineUpPlayers(gameOrder))
+    MountPostArray(body.PlayerPosition, i++, entry);
   if (schedulerCentralId) body.SchedulerCentralId = *schedulerCentralId;
   return body;
 }

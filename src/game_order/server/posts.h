@@ -27,19 +27,20 @@ struct ObjPostSaveGameOrder : ObjPostBase {
   std::int32_t Shooter2 = 0;
   std::string Shooter3Field = "shooter_3";
   std::int32_t Shooter3 = 0;
-  std::string OffensiveField = "offensive";
-  std::string Offensive;
+  std::string OfensiveField = "offensive";
+  std::string Ofensive;
   std::string SpeedField = "speed";
   std::string Speed;
   std::string TrapField = "trap";
   std::string Trap;
-  std::string PressureField = "pressure";
-  std::string Pressure;
-  std::string PlayerArray = "player";
-  std::vector<ObjPostList> Player;
+  std::string PresureField = "pressure";
+  std::string Presure;
+  std::string PlayerPositionArray = "player";
+  std::vector<ObjPostList> PlayerPosition;
   HOOPREIGN_POST_FIELDS(ObjPostBase, TeamIdField, TeamId, Shooter1Field, Shooter1, Shooter2Field,
-                        Shooter2, Shooter3Field, Shooter3, OffensiveField, Offensive, SpeedField,
-                        Speed, TrapField, Trap, PressureField, Pressure, PlayerArray, Player)
+                        Shooter2, Shooter3Field, Shooter3, OfensiveField, Ofensive, SpeedField,
+                        Speed, TrapField, Trap, PresureField, Presure, PlayerPositionArray,
+                        PlayerPosition)
 };
 
 struct ObjPostSaveGameOrderForMatch : ObjPostSaveGameOrder {

@@ -45,9 +45,9 @@ void SwapPlayersDone::Run() {
   ObjPostSaveGameOrder = view->GetObjToPost();
   ObjPostSaveGameOrder.TeamId = repositories::team::TeamRepository::Instance().GetTeamId();
   const auto& tactics = view->ObjGameOrder.Tactics;
-  ObjPostSaveGameOrder.Offensive = tactics.Offensive;
+  ObjPostSaveGameOrder.Ofensive = tactics.Offensive;
   ObjPostSaveGameOrder.Trap = tactics.Trap;
-  ObjPostSaveGameOrder.Pressure = tactics.Pressure;
+  ObjPostSaveGameOrder.Presure = tactics.Pressure;
   ObjPostSaveGameOrder.Speed = tactics.Speed;
   ObjPostSaveGameOrder.Shooter1 = tactics.Shooter1PlayersId;
   ObjPostSaveGameOrder.Shooter2 = tactics.Shooter2PlayersId;

@@ -467,9 +467,20 @@ engine::Object* LineUp::NewSlot(engine::Object* parent) {
   engine::Object* slot = engine::Templates::Instantiate(holder.SlotLineUp, parent);
   if (slot == nullptr) return nullptr;
   _objSlotsList.push_back(slot->GetHandle());
-  if (auto* handler = slot->GetBehaviour<SlotHandler>())
-    handler->LineUp = engine::Handle<LineUp>(this);
   return slot;
+}
+
+void LineUp::ConfigSlot(engine::Object& slot, int slotPosition) {
+  if (auto* handler = slot.GetBehaviour<SlotHandler>())
+    handler->LineUp = engine::Handle<LineUp>(this);
+  if (auto* view = slot.GetBehaviour<ObjViewSlot>()) view->SlotPosition = slotPosition;
+}
+
+const LineUp::ObjLineUpPlayer* LineUp::GetPlayerByPosition(
+    const std::vector<ObjLineUpPlayer>& entries, int slotPosition) {
+  auto entry = std::find_if(entries.begin(), entries.end(),
+                            [&](const ObjLineUpPlayer& e) { return e.Position == slotPosition; });
+  return entry != entries.end() ? &*entry : nullptr;
 }
 
 void LineUp::SetLineUpSlots(const std::vector<ObjLineUpPlayer>& entries,
@@ -478,13 +489,12 @@ void LineUp::SetLineUpSlots(const std::vector<ObjLineUpPlayer>& entries,
   for (const auto& place : table) {
     engine::Object* slot = NewSlot(container);
     if (slot == nullptr) continue;
-    if (auto* view = slot->GetBehaviour<ObjViewSlot>()) view->SlotPosition = place.Slot;
+    ConfigSlot(*slot, place.Slot);
     engine::RectTransform rect = engine::RectTransform::Of(*slot);
     rect.SetSize({place.Size.X, place.Size.Y});
     rect.SetAnchoredPosition({place.Position.X, place.Position.Y});
-    auto entry = std::find_if(entries.begin(), entries.end(),
-                              [&](const ObjLineUpPlayer& e) { return e.Position == place.Slot; });
-    if (entry == entries.end()) continue;
+    const ObjLineUpPlayer* entry = GetPlayerByPosition(entries, place.Slot);
+    if (entry == nullptr) continue;
     SlotLineUList.push_back(*entry);
     StartRoutine(SetPlayer(slot->GetHandle(), *entry));
   }
@@ -552,9 +562,17 @@ engine::Routine LineUp::SetPlayer(engine::Handle<engine::Object> slot, ObjLineUp
   if (figure != nullptr && view->PlayerContainerTransform)
     figure->SetParent(view->PlayerContainerTransform.Get(), false);
   if (DragHandler* card = view->DragHandler.Get()) AssignDragComponents(*card);
-  if (GameOrderRepository::Instance().IsPlayerStarter(entry.PlayerId, ObjGameOrder.Starters))
-    slot->AddBehaviour<Chemistry>()->Load(slot.Get(), entry.PlayerId, view->SlotPosition);
-  if (_runOverSlot) _runOverSlot(slot.Get(), entry);
+  SetPlayerChemistry(*slot, entry.PlayerId, view->SlotPosition);
+  CustomActionOverSlot(slot.Get(), entry);
+}
+
+void LineUp::SetPlayerChemistry(engine::Object& slot, int id, int slotPosition) {
+  if (GameOrderRepository::Instance().IsPlayerStarter(id, ObjGameOrder.Starters))
+    slot.AddBehaviour<Chemistry>()->Load(&slot, id, slotPosition);
+}
+
+void LineUp::CustomActionOverSlot(engine::Object* slot, const ObjLineUpPlayer& entry) {
+  if (_runOverSlot) _runOverSlot(slot, entry);
 }
 
 void LineUp::SetupPlayerAndSlotReserve(int id, engine::Object* parent) {
@@ -563,18 +581,16 @@ void LineUp::SetupPlayerAndSlotReserve(int id, engine::Object* parent) {
   auto* view = slot->GetBehaviour<ObjViewSlot>();
   auto* handler = slot->GetBehaviour<SlotHandler>();
   if (view == nullptr || handler == nullptr) return;
-  view->SlotPosition = -1;
+  ConfigSlot(*slot, -1);
   engine::Object* figure = InstantiatePlayer(*view, id);
   handler->currentPlayerID = figure != nullptr ? id : 0;
   if (DragHandler* card = view->DragHandler.Get()) AssignDragComponents(*card);
   if (figure != nullptr && view->PlayerContainerTransform)
     figure->SetParent(view->PlayerContainerTransform.Get(), false);
-  if (_runOverSlot) {
-    ObjLineUpPlayer entry;
-    entry.PlayerId = id;
-    entry.Position = -1;
-    _runOverSlot(slot, entry);
-  }
+  ObjLineUpPlayer entry;
+  entry.PlayerId = id;
+  entry.Position = -1;
+  CustomActionOverSlot(slot, entry);
 }
 
 engine::Routine LineUp::SetReserve() {

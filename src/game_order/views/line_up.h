@@ -239,6 +239,14 @@ class LineUp : public core::SceneAgentBase {
                       std::span<const repositories::gameOrder::SlotPlace> table,
                       engine::Object* container);
   engine::Object* NewSlot(engine::Object* parent);
+  // The slot's handler answers to this controller; the slot stands for that number.
+  void ConfigSlot(engine::Object& slot, int slotPosition);
+  // The first entry for that slot number, none when there is none.
+  static const ObjLineUpPlayer* GetPlayerByPosition(const std::vector<ObjLineUpPlayer>& entries,
+                                                    int slotPosition);
+  // A starter's slot shows his court chemistry.
+  void SetPlayerChemistry(engine::Object& slot, int id, int slotPosition);
+  void CustomActionOverSlot(engine::Object* slot, const ObjLineUpPlayer& entry);
   engine::Object* InstantiatePlayer(ObjViewSlot& slot, int id);
   void AssignDragComponents(DragHandler& card);
   void SetupPlayerAndSlotReserve(int id, engine::Object* parent);

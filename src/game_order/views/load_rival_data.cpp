@@ -191,53 +191,83 @@ void LoadRivalDataConditions::GetLineUpPlayersIds() {
     _lineUpPlayersIdsList.push_back(entry.PlayerId);
 }
 
+void LoadRivalDataConditions::SetConditionAsPerfect(ObjViewCondition& row) {
+  SetPerfect(row, true);
+}
+
+void LoadRivalDataConditions::SetConditionNoPerfect(ObjViewCondition& row) {
+  SetPerfect(row, false);
+}
+
 void LoadRivalDataConditions::LoadConditions() {
-  auto* block = _objViewConditionsRival.Get();
-  if (block == nullptr) return;
+  if (_objViewConditionsRival.Get() == nullptr) return;
   try {
-    auto& items = ConditionItemsRepository::Instance();
-    const auto& ids = _lineUpPlayersIdsList;
-    for (const ConditionRow& spec : kConditionRows) {
-      ObjViewCondition* row = (block->*spec.Row).Get();
-      if (row == nullptr) continue;
-      Write(row->ConditionName, core::links::Translate(spec.Name));
-      Write(row->ButtonBottomText, core::links::Translate(spec.BottomText));
-      Write(row->ConditionStatus, core::links::Translate(spec.Status));
-      std::int32_t needed = 0;
-      std::int32_t held = 0;
-      std::string shown;
-      if (spec.Kind == ConditionItemsRepository::TypeInjuries) {
-        shown = std::to_string(items.GetInjuriedPlayersCount(ids));
-        needed = items.GetInjuriesNeededForPlayers(ids);
-        held = items.GetInjuries().TotalItems;
-      } else if (spec.Kind == ConditionItemsRepository::TypeMorales) {
-        shown = std::to_string(items.GetMoralesPlayersStatus(ids)) + "%";
-        needed = items.GetMoralesNeededForPlayers(ids);
-        held = items.GetMorale().TotalItems;
-      } else {
-        shown = std::to_string(items.GetRestsPlayersStatus(ids)) + "%";
-        needed = items.GetRestsNeededForPlayers(ids);
-        held = items.GetRests().TotalItems;
-      }
-      Write(row->ConditionNumber, shown);
-      SetPerfect(*row, needed == 0);
-      engine::Object* container = row->ButtonContainer.Get();
-      if (needed == 0 || container == nullptr) continue;
-      auto* button = container->GetOrAddBehaviour<core::buttons::CustomButtonIcon>();
-      button->SetIcon(configs::Images::Sprites::WarmUps::WarmUpsSprites, spec.Icon);
-      button->Load(std::to_string(needed), configs::Colors::GreenBtn, false);
-      ClearRowActions(*button);
-      if (held < needed) {
-        spec.TooFew(*button);
-        continue;
-      }
-      auto* apply = button->SetAction<Actions::matchSettings::ApplyRivalConditions>();
-      apply->Kind = std::string(spec.Kind);
-      apply->Conditions = engine::Handle<LoadRivalDataConditions>(this);
-    }
+    SetInjuries();
+    SetMorale();
+    SetRests();
   } catch (const std::exception& e) {
     engine::LogWarning(std::string("rival: the condition rows could not be read: ") + e.what());
   }
+}
+
+void LoadRivalDataConditions::SetInjuries() {
+  SetRow(0);
+}
+
+void LoadRivalDataConditions::SetMorale() {
+  SetRow(1);
+}
+
+void LoadRivalDataConditions::SetRests() {
+  SetRow(2);
+}
+
+void LoadRivalDataConditions::SetRow(std::size_t index) {
+  auto* block = _objViewConditionsRival.Get();
+  if (block == nullptr) return;
+  auto& items = ConditionItemsRepository::Instance();
+  const auto& ids = _lineUpPlayersIdsList;
+  const ConditionRow& spec = kConditionRows[index];
+  ObjViewCondition* row = (block->*spec.Row).Get();
+  if (row == nullptr) return;
+  Write(row->ConditionName, core::links::Translate(spec.Name));
+  Write(row->ButtonBottomText, core::links::Translate(spec.BottomText));
+  Write(row->ConditionStatus, core::links::Translate(spec.Status));
+  std::int32_t needed = 0;
+  std::int32_t held = 0;
+  std::string shown;
+  if (spec.Kind == ConditionItemsRepository::TypeInjuries) {
+    shown = std::to_string(items.GetInjuriedPlayersCount(ids));
+    needed = items.GetInjuriesNeededForPlayers(ids);
+    held = items.GetInjuries().TotalItems;
+  } else if (spec.Kind == ConditionItemsRepository::TypeMorales) {
+    shown = std::to_string(items.GetMoralesPlayersStatus(ids)) + "%";
+    needed = items.GetMoralesNeededForPlayers(ids);
+    held = items.GetMorale().TotalItems;
+  } else {
+    shown = std::to_string(items.GetRestsPlayersStatus(ids)) + "%";
+    needed = items.GetRestsNeededForPlayers(ids);
+    held = items.GetRests().TotalItems;
+  }
+  Write(row->ConditionNumber, shown);
+  if (needed == 0) {
+    SetConditionAsPerfect(*row);
+  } else {
+    SetConditionNoPerfect(*row);
+  }
+  engine::Object* container = row->ButtonContainer.Get();
+  if (needed == 0 || container == nullptr) return;
+  auto* button = container->GetOrAddBehaviour<core::buttons::CustomButtonIcon>();
+  button->SetIcon(configs::Images::Sprites::WarmUps::WarmUpsSprites, spec.Icon);
+  button->Load(std::to_string(needed), configs::Colors::GreenBtn, false);
+  ClearRowActions(*button);
+  if (held < needed) {
+    spec.TooFew(*button);
+    return;
+  }
+  auto* apply = button->SetAction<Actions::matchSettings::ApplyRivalConditions>();
+  apply->Kind = std::string(spec.Kind);
+  apply->Conditions = engine::Handle<LoadRivalDataConditions>(this);
 }
 
 void LoadRivalDataConditions::ApplyRow(std::string_view kind) {
@@ -250,11 +280,15 @@ void LoadRivalDataConditions::ApplyRow(std::string_view kind) {
       if (auto* lineUp = view->GetLineUp()) lineUp->ReloadPlayers();
     // Rows redrawn from the store: a refused treatment keeps its row and its button.
     conditions->LoadConditions();
-    // The items spent: the header's counts and the held items come again from the server, as
-    // the season's panel does after a treatment.
-    if (auto* header = dynamic_cast<core::ReloadableHeader*>(core::links::CurrentHeader()))
-      header->UpdateHeader();
+    RefreshData();
   });
+}
+
+// The items spent: the header's counts and the held items come again from the server, as the
+// season's panel does after a treatment (the application itself reloads the roster).
+void LoadRivalDataConditions::RefreshData() {
+  if (auto* header = dynamic_cast<core::ReloadableHeader*>(core::links::CurrentHeader()))
+    header->UpdateHeader();
 }
 
 engine::Object* LoadRivalData::RecentResultsStrip() const {

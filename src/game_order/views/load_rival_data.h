@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string_view>
@@ -59,9 +60,18 @@ class LoadRivalDataConditions : public core::SceneAgentBase {
   void Run(std::shared_ptr<repositories::challenges::objects::ObjChallengeConfig> config,
            ObjViewConditionsRival* block);
   void LoadConditions();
+  // The three rows: the number shown, and the treat-all button or the check.
+  void SetInjuries();
+  void SetMorale();
+  void SetRests();
   const std::vector<std::int32_t>& LineUpPlayersIds() const { return _lineUpPlayersIdsList; }
   // Spends the row's kind on the line-up; the row turns perfect only once every answer is in.
   void ApplyRow(std::string_view kind);
+  // A row with nothing to treat shows its check instead of its button and bottom text.
+  static void SetConditionAsPerfect(ObjViewCondition& row);
+  static void SetConditionNoPerfect(ObjViewCondition& row);
+  // The header's counts and held items again from the server, after items were spent.
+  static void RefreshData();
 
  protected:
   void OnEnable() override;
@@ -69,6 +79,7 @@ class LoadRivalDataConditions : public core::SceneAgentBase {
 
  private:
   void GetLineUpPlayersIds();
+  void SetRow(std::size_t row);
   std::shared_ptr<repositories::challenges::objects::ObjChallengeConfig> _objChallengeConfig;
   engine::Handle<Views::matchSettings::ObjViewConditionsRival> _objViewConditionsRival;
   std::vector<std::int32_t> _lineUpPlayersIdsList;

@@ -223,15 +223,39 @@ void Tactics::Load(GameOrderView* view) {
     engine::LogError("tactics: the tab has no tactics block or view");
     return;
   }
-  for (const TacticBarRow& row : TacticBars) {
-    ObjLoadTacticsBar bar;
-    bar.Title = row.Title;
-    bar.LeftLabel = row.LeftLabel;
-    bar.RightLabel = row.RightLabel;
-    SetTacticBar(bar, (block->*row.Container).Get());
-  }
+  SetMentality();
+  SetShot();
+  SetIntensity();
+  SetFatigue();
+  SetTimeSpentInPossession();
   RefreshTacticsConfig();
   UpdateTacticsView();
+}
+
+void Tactics::SetBar(const TacticBarRow& row) {
+  ObjViewTacticsBlock* block = _objViewTactics.Get();
+  if (block == nullptr) return;
+  ObjLoadTacticsBar bar;
+  bar.Title = row.Title;
+  bar.LeftLabel = row.LeftLabel;
+  bar.RightLabel = row.RightLabel;
+  SetTacticBar(bar, (block->*row.Container).Get());
+}
+
+void Tactics::SetMentality() {
+  SetBar(TacticBars[0]);
+}
+void Tactics::SetShot() {
+  SetBar(TacticBars[1]);
+}
+void Tactics::SetIntensity() {
+  SetBar(TacticBars[2]);
+}
+void Tactics::SetFatigue() {
+  SetBar(TacticBars[3]);
+}
+void Tactics::SetTimeSpentInPossession() {
+  SetBar(TacticBars[4]);
 }
 
 void Tactics::GetTactics() {
@@ -256,14 +280,33 @@ void Tactics::UpdateTacticsView() {
 }
 
 void Tactics::RefreshTacticsConfig() {
+  if (_objViewTactics.Get() == nullptr || _gameOrderView.Get() == nullptr) return;
+  SetSpeed();
+  SetPressure();
+  SetTrap();
+  SetOffensive();
+}
+
+void Tactics::SetRow(const TacticConfigRow& row) {
   ObjViewTacticsBlock* block = _objViewTactics.Get();
   GameOrderView* view = _gameOrderView.Get();
   if (block == nullptr || view == nullptr) return;
-  for (const TacticConfigRow& row : TacticRows) {
-    std::string* value = TacticField(view->ObjGameOrder.Tactics, row.Tactic);
-    SetTacticConfig(DescriptionOf(row), (block->*row.Container).Get(), row.Colour,
-                    value ? std::optional<std::string_view>(*value) : std::nullopt);
-  }
+  std::string* value = TacticField(view->ObjGameOrder.Tactics, row.Tactic);
+  SetTacticConfig(DescriptionOf(row), (block->*row.Container).Get(), row.Colour,
+                  value ? std::optional<std::string_view>(*value) : std::nullopt);
+}
+
+void Tactics::SetSpeed() {
+  SetRow(TacticRows[0]);
+}
+void Tactics::SetPressure() {
+  SetRow(TacticRows[1]);
+}
+void Tactics::SetTrap() {
+  SetRow(TacticRows[2]);
+}
+void Tactics::SetOffensive() {
+  SetRow(TacticRows[3]);
 }
 
 void Tactics::SetTacticBar(const ObjLoadTacticsBar& bar, engine::Object* container) {

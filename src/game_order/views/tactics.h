@@ -331,6 +331,17 @@ class Tactics : public ::core::SceneAgentBase {
   void RefreshTacticsConfig();
   void GetTactics();
   void UpdateTacticsView();
+  // The five bars, each into its container of the block.
+  void SetMentality();
+  void SetShot();
+  void SetIntensity();
+  void SetFatigue();
+  void SetTimeSpentInPossession();
+  // The four rows, each with the view's current value of its tactic.
+  void SetSpeed();
+  void SetPressure();
+  void SetTrap();
+  void SetOffensive();
   void SetTacticBar(const ObjLoadTacticsBar& bar, engine::Object* container);
   void SetTacticConfig(const ObjLoadTacticsConfig& row, engine::Object* container,
                        configs::Rgba8 colour, std::optional<std::string_view> selected);
@@ -342,6 +353,9 @@ class Tactics : public ::core::SceneAgentBase {
   engine::Handle<ObjViewTacticsBlock> _objViewTactics;
   engine::Handle<Views::gameOrder::GameOrderView> _gameOrderView;
   bool _initializeOnce = false;
+
+  void SetBar(const TacticBarRow& row);
+  void SetRow(const TacticConfigRow& row);
 };
 
 class Shooters : public ::core::SceneAgentBase {

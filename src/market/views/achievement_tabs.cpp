@@ -53,13 +53,16 @@ void FillBadges(engine::Object* tab, std::int32_t tasksWaiting) {
   } catch (const std::exception& e) {
     engine::LogWarning(std::string("achievements: rewards not read: ") + e.what());
   }
-  const std::pair<const char*, std::int32_t> badges[] = {
-      {"AchievementsAlertsAmount", achievementsWaiting}, {"TasksAlertsAmount", tasksWaiting}};
-  for (const auto& [name, amount] : badges) {
-    engine::Object* text = tab->FindDeepChild(name);
-    if (text == nullptr) continue;
-    if (auto* label = text->GetBehaviour<engine::Label>()) label->SetText(std::to_string(amount));
-    if (engine::Object* badge = text->Parent()) badge->SetActive(amount > 0);
+  auto holders = tab->GetBehavioursInChildren<viewsObj::ObjViewSectionButtons>();
+  if (holders.empty()) return;
+  viewsObj::ObjViewSectionButtons& buttons = *holders.front();
+  const std::pair<engine::Label*, std::int32_t> badges[] = {
+      {buttons.AchievementsAlertsAmount.Get(), achievementsWaiting},
+      {buttons.TasksAlertsAmount.Get(), tasksWaiting}};
+  for (const auto& [label, amount] : badges) {
+    if (label == nullptr) continue;
+    label->SetText(std::to_string(amount));
+    if (engine::Object* badge = label->GetObject().Parent()) badge->SetActive(amount > 0);
   }
 }
 
@@ -343,5 +346,7 @@ ENGINE_REGISTER_BEHAVIOUR(Views::team::tabs::ShowTabMyAchievements,
 ENGINE_REGISTER_BEHAVIOUR(Views::team::tabs::ShowTabMyDailyTasks,
                           "Views.team.tabs.ShowTabMyDailyTasks")
 ENGINE_REGISTER_BEHAVIOUR(Views::team::tabs::SectionButton, "Views.team.tabs.SectionButton")
+ENGINE_REGISTER_BEHAVIOUR(Views::team::viewsObj::ObjViewSectionButtons,
+                          "Views.team.viewsObj.ObjViewSectionButtons")
 ENGINE_REGISTER_BEHAVIOUR(Views::team::tabs::AchievementsTaskFillerBase,
                           "Views.team.tabs.AchievementsTaskFillerBase")

@@ -11,6 +11,7 @@
 #include "engine/scene/object.h"
 #include "engine/time/routine.h"
 #include "engine/ui/components.h"
+#include "engine/ui/widgets.h"
 #include "market/repositories/achievements_repository.h"
 #include "market/repositories/tasks_repository.h"
 #include "ui_kit/progress/progress_bar.h"
@@ -184,3 +185,30 @@ class AchievementsTaskFillerBase : public ::core::SceneAgentBase {
 };
 
 }  // namespace Views::team::tabs
+
+namespace Views::team::viewsObj {
+
+// The achievements tab's section buttons, their badges and what their sections fill.
+class ObjViewSectionButtons : public ::core::SceneAgentBase {
+ public:
+  engine::Handle<engine::Image> AllAchievementsImage, MyAchievementsImage, DailyTasksImage,
+      AchievementsStickerImage, TasksStickerImage;
+  engine::Handle<engine::Button> AllAchievementsButton, MyAchievementsButton, DailyTasksButton;
+  engine::Handle<engine::Label> AllAchievementsText, MyAchievementsText, DailyTasksText,
+      AchievementsAlertsAmount, TasksAlertsAmount;
+  engine::Handle<engine::Object> AchievementsAlerts, AchievementsSticker, TasksSticker,
+      ItemsContainer, GpgsConnection;
+  engine::TemplateRef AchievementPrefab, AchievementIconPrefab;
+  engine::Handle<ObjViewAchievementsHeaderPrefab> AchievementsHeader;
+  engine::Handle<Views::team::tabs::ShowTabAllAchievements> ShowAllAchievements;
+  engine::Handle<Views::team::tabs::ShowTabMyDailyTasks> ShowMyDailyTasks;
+  ENGINE_FIELDS(AllAchievementsImage, MyAchievementsImage, DailyTasksImage,
+                AchievementsStickerImage, TasksStickerImage, AllAchievementsButton,
+                MyAchievementsButton, DailyTasksButton, AllAchievementsText, MyAchievementsText,
+                DailyTasksText, AchievementsAlertsAmount, TasksAlertsAmount, AchievementsAlerts,
+                AchievementsSticker, TasksSticker, ItemsContainer, GpgsConnection,
+                AchievementPrefab, AchievementIconPrefab, AchievementsHeader, ShowAllAchievements,
+                ShowMyDailyTasks)
+};
+
+}  // namespace Views::team::viewsObj

@@ -66,15 +66,13 @@ void ApplyConditions::Apply(std::string_view kind, const std::vector<std::int32_
   }
   pass->pending = static_cast<int>(needs.size());
   for (const auto& [id, n] : needs) {
-    repositories::conditionItems::objects::ObjConditionsToHire hire;
-    hire.PlayersId = id;
-    if (kind == ConditionItemsRepository::TypeInjuries) hire.Injuries = n;
-    if (kind == ConditionItemsRepository::TypeMorales) hire.Morales = n;
-    if (kind == ConditionItemsRepository::TypeRests) hire.Rests = n;
+    const bool injuries = kind == ConditionItemsRepository::TypeInjuries;
+    const bool morales = kind == ConditionItemsRepository::TypeMorales;
+    const bool rests = kind == ConditionItemsRepository::TypeRests;
     const std::int32_t player = id;
-    ConditionItemsRepository::Instance().ApplyItemsToPlayer(
-        hire,
-        [pass, player](const auto&) {
+    ApplyPlayerTreatment(
+        id, rests ? n : 0, morales ? n : 0, injuries ? n : 0,
+        [pass, player] {
           auto& items = ConditionItemsRepository::Instance();
           if (pass->kind == ConditionItemsRepository::TypeInjuries)
             items.SetLocallyPlayerInjuriesAsPerfect(player);
@@ -89,6 +87,24 @@ void ApplyConditions::Apply(std::string_view kind, const std::vector<std::int32_
           if (--pass->pending == 0) Finish(pass);
         });
   }
+}
+
+bool ApplyConditions::ApplyPlayerTreatment(std::int32_t playerId, std::int32_t rests,
+                                           std::int32_t morales, std::int32_t injuries,
+                                           std::function<void()> ok, std::function<void()> ko) {
+  if (rests <= 0 && morales <= 0 && injuries <= 0) return false;
+  repositories::conditionItems::objects::ObjConditionsToHire hire;
+  hire.PlayersId = playerId;
+  hire.Injuries = injuries;
+  hire.Morales = morales;
+  hire.Rests = rests;
+  ConditionItemsRepository::Instance().ApplyItemsToPlayer(
+      hire,
+      [ok = std::move(ok)](const auto&) {
+        if (ok) ok();
+      },
+      std::move(ko));
+  return true;
 }
 
 }  // namespace Views::regularSeason

@@ -19,6 +19,10 @@ class ApplyConditions {
   // The line-up players who need that kind, and how many items each.
   static std::vector<std::pair<std::int32_t, std::int32_t>> Needs(
       std::string_view kind, const std::vector<std::int32_t>& lineUpIds);
+  // One player's items of each kind, in one request; false (nothing sent) when all are 0.
+  static bool ApplyPlayerTreatment(std::int32_t playerId, std::int32_t rests, std::int32_t morales,
+                                   std::int32_t injuries, std::function<void()> ok,
+                                   std::function<void()> ko);
 };
 
 }  // namespace Views::regularSeason

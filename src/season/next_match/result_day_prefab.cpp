@@ -28,12 +28,24 @@ void ResultDayPrefab::SetImage() {
     engine::LogWarning(std::string("result badge: ") + e.what());
   }
   if (won) {
-    Show("victoryLetter", view->DayVictoryImage);
+    SetVictory();
   } else if (_objDateGame.HomeScore == _objDateGame.AwayScore) {
-    Show("drawLetter", view->DayTie);
+    SetDraw();
   } else {
-    Show("lostLetter", view->DayLostImage);
+    SetLost();
   }
+}
+
+void ResultDayPrefab::SetVictory() {
+  if (auto* view = ObjViewResultDay.Get()) Show("victoryLetter", view->DayVictoryImage);
+}
+
+void ResultDayPrefab::SetDraw() {
+  if (auto* view = ObjViewResultDay.Get()) Show("drawLetter", view->DayTie);
+}
+
+void ResultDayPrefab::SetLost() {
+  if (auto* view = ObjViewResultDay.Get()) Show("lostLetter", view->DayLostImage);
 }
 
 void ResultDayPrefab::Show(std::string_view letterKey, const std::string& sprite) {

@@ -35,6 +35,10 @@ class ResultDayPrefab : public core::PrefabBase {
 
  private:
   void SetImage();
+  // The badge's letter and background for a won, drawn or lost match.
+  void SetVictory();
+  void SetDraw();
+  void SetLost();
   void Show(std::string_view letterKey, const std::string& sprite);
   repositories::scheduler::objects::ObjDateGame _objDateGame;
   std::int32_t _teamIdToCheck = 0;

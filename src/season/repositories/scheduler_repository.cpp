@@ -180,11 +180,15 @@ objects::ObjSchedulerInfo SchedulerInfoRepository::Get() {
 void Scheduler::GetDateMatches(const ServerConexion::request::posts::ObjPostSchedulerDate& body,
                                DateMatchesOk callback) {
   const std::uint64_t request = ++_latestRequest;
+  CallbackGetDateMatchesOk = std::move(callback);
   auto call = ServerConexion::ServerDataRepository::Make<ServerConexion::CustomServerData>();
   call->SetUrlName(::configs::Urls::RegSesScheduler());
   call->SetForm(body.GetWwwForm());
-  call->SetRequestOk([request, callback = std::move(callback)](const Node& answer) {
-    if (request != Scheduler::Instance()._latestRequest) return;
+  call->SetRequestOk([request](const Node& answer) {
+    Scheduler& scheduler = Scheduler::Instance();
+    if (request != scheduler._latestRequest) return;
+    // Taken first: the callback may ask for another day.
+    DateMatchesOk callback = scheduler.CallbackGetDateMatchesOk;
     if (callback) callback(RepairJsonDataRequest(JsonHelper::GetData(answer, "result")));
   });
   call->PostToServerGetJson(false);

@@ -72,6 +72,9 @@ class Scheduler : public RepositoryBase<Scheduler> {
   // A list answer, or the single-object shape of an empty day ("date" without a time).
   static std::vector<ObjDateGame> RepairJsonDataRequest(const engine::json::Node& result);
 
+  // The callback of the latest request.
+  DateMatchesOk CallbackGetDateMatchesOk;
+
  private:
   std::uint64_t _latestRequest = 0;
 };

@@ -163,15 +163,35 @@ Outcome Request::CheckResponse(const HttpResponse& response, const std::string& 
 
 void Request::OnRequestFinished(const HttpResponse& response) {
   Outcome outcome = CheckResponse(response, engine::net::UrlPathFromV1(Url));
-  // The callbacks belong to this call alone; take them before the carrier goes.
-  OkCallback ok = std::move(CallBackOk);
-  KoCallback ko = std::move(CallBackKoWebRequest);
-  DestroyRequest();
-  if (outcome.kind == Outcome::Kind::Ok) {
-    if (ok) ok(outcome.data);
-  } else if (outcome.kind == Outcome::Kind::Ko) {
-    if (ko) ko(outcome.data, outcome.error);
+  switch (outcome.kind) {
+    case Outcome::Kind::Ok:
+      RequestOk(outcome.data);
+      break;
+    case Outcome::Kind::Ko:
+      RequestKoWebRequest(outcome.data, outcome.error);
+      break;
+    case Outcome::Kind::None:
+      // A call that ends in neither callback still frees its carrier.
+      CallBackOk = nullptr;
+      CallBackKoWebRequest = nullptr;
+      DestroyRequest();
+      break;
   }
+}
+
+// The callbacks belong to this call alone; each end takes its own before the carrier goes.
+void Request::RequestOk(const Node& answer) {
+  OkCallback ok = std::move(CallBackOk);
+  CallBackKoWebRequest = nullptr;
+  DestroyRequest();
+  if (ok) ok(answer);
+}
+
+void Request::RequestKoWebRequest(const Node& answer, const ObjError& error) {
+  KoCallback ko = std::move(CallBackKoWebRequest);
+  CallBackOk = nullptr;
+  DestroyRequest();
+  if (ko) ko(answer, error);
 }
 
 void Request::DestroyRequest() {

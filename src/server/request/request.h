@@ -76,6 +76,9 @@ class Request : public core::SceneAgentBase {
   void Send(engine::net::Method method, std::string url, std::string body, OkCallback ok,
             KoCallback ko);
   void OnRequestFinished(const engine::net::HttpResponse& response);
+  // The two ends of a call: each destroys the carrier, then hands on to the caller's callback.
+  void RequestOk(const Node& answer);
+  void RequestKoWebRequest(const Node& answer, const ObjError& error);
   void DestroyRequest();
 };
 

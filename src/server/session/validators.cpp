@@ -50,7 +50,7 @@ class CompiledPattern {
   bool jit_ = false;
 };
 
-const CompiledPattern& ValidEmailRegex() {
+const CompiledPattern& CreateValidEmailRegex() {
   static const CompiledPattern pattern;
   return pattern;
 }
@@ -111,7 +111,7 @@ void ValidatorBase::OnDestroy() {
 }
 
 bool EmailValidator::EmailIsValid(std::string_view text) {
-  return ValidEmailRegex().Matches(text);
+  return CreateValidEmailRegex().Matches(text);
 }
 
 char EmailValidator::ValidateInput(const std::string&, int, char c) {

@@ -209,8 +209,12 @@ std::vector<std::pair<std::int32_t, std::int32_t>> Roster::GetPlayersOrderedByRa
 }
 
 std::vector<objects::ObjTeamHistoryPlayer> TeamHistory::GetTransferHistory() {
+  return GetAllPlayersTransfers(core::App::TeamHistory);
+}
+
+std::vector<objects::ObjTeamHistoryPlayer> TeamHistory::GetAllPlayersTransfers(
+    const Node& history) {
   std::vector<objects::ObjTeamHistoryPlayer> out;
-  const Node& history = core::App::TeamHistory;
   if (!history || !history->IsArray()) return out;
   for (const Node& transfer : history->Elements()) out.push_back(GetPlayersTransfers(transfer));
   return out;

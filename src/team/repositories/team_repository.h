@@ -85,7 +85,11 @@ class TeamHistory : public RepositoryBase<TeamHistory> {
  public:
   TeamHistory() { DependsOn({"TeamHistory"}); }
 
+  // The transfers of App::TeamHistory, in order.
   std::vector<objects::ObjTeamHistoryPlayer> GetTransferHistory();
+  // One transfer per entry of the history array; anything else gives none.
+  static std::vector<objects::ObjTeamHistoryPlayer> GetAllPlayersTransfers(
+      const engine::json::Node& history);
   // Raises on a player that does not read or a transfer without "offers".
   static objects::ObjTeamHistoryPlayer GetPlayersTransfers(const engine::json::Node& transfer);
   // "updated_at" (UTC) in local time, month first: "March 05 2020".

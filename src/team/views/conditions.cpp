@@ -33,6 +33,7 @@ void Show(engine::Handle<engine::Object>& object, bool shown) {
 }  // namespace
 
 ObjViewConditionBase* ConditionBase::View() const {
+  if (ObjViewConditionBase* view = ObjViewConditionToWork.Get()) return view;
   return GetBehaviour<ObjViewConditionBase>();
 }
 
@@ -47,9 +48,8 @@ void ConditionBase::Load(const helpers::ObjLoadConditions& input) {
 
 void ConditionBase::DescribeHire(std::string_view key) {
   ObjViewConditionBase* view = View();
-  auto* block = view != nullptr ? view->LoadTreatmentBlock.Get() : nullptr;
-  auto* blockView = block != nullptr ? block->ObjViewTreatmentBlock.Get() : nullptr;
-  if (blockView != nullptr) Views::team::WriteLabel(blockView->TreatmentText, Translate(key));
+  if (auto* block = view != nullptr ? view->LoadTreatmentBlock.Get() : nullptr)
+    block->SetDescriptionText(Translate(key));
 }
 
 void ConditionBase::ExplainNeeded(std::string_view key) {
@@ -69,7 +69,7 @@ void ConditionBase::TreatmentNotNeeded(const Cond& c) {
   if (view == nullptr) return;
   Views::team::WriteLabel(view->ActionText, GetConditionNotNeededString());
   TreatmentNotNeededActions(c);
-  Show(view->Disabled, true);
+  DisableCondition();
 }
 
 void ConditionBase::TreatmentNeeded(const Cond& c) {
@@ -77,7 +77,20 @@ void ConditionBase::TreatmentNeeded(const Cond& c) {
   if (view == nullptr) return;
   TreatmentNeededActions(c);
   Views::team::WriteLabel(view->ActionText, GetConditionNeededString(c));
-  Show(view->Disabled, false);
+  EnableCondition();
+}
+
+void ConditionBase::EnableCondition() {
+  if (ObjViewConditionBase* view = View()) Show(view->Disabled, false);
+}
+
+void ConditionBase::DisableCondition() {
+  if (ObjViewConditionBase* view = View()) Show(view->Disabled, true);
+}
+
+void ConditionBase::HideApplyTreatments() {
+  if (ObjViewConditionBase* view = View())
+    for (auto& block : view->AllTreatments) Show(block, false);
 }
 
 void ConditionBase::LoadApplyButtons() {
@@ -116,21 +129,21 @@ void ConditionBase::ShowButtonsToApply() {
 void ConditionBase::ShowButtons() {
   ObjViewConditionBase* view = View();
   if (view == nullptr) return;
-  for (auto& block : view->AllTreatments) Show(block, false);
+  HideApplyTreatments();
   if (auto* block = view->LoadTreatmentBlock.Get()) block->GetObject().SetActive(true);
   for (auto& side : view->AllHires) {
     auto* other =
         side.Get() != nullptr ? side.Get()->GetBehaviour<ObjViewConditionBase>() : nullptr;
     if (other != nullptr) Show(other->Disabled, true);
   }
-  Show(view->Disabled, false);
+  EnableCondition();
 }
 
 void ConditionBase::HideButtons() {
   CheckCondition(ObjCondition);
   ObjViewConditionBase* view = View();
   if (view == nullptr || !ObjLoadConditions) return;
-  for (auto& block : view->AllTreatments) Show(block, false);
+  HideApplyTreatments();
   const helpers::ObjLoadConditions input = *ObjLoadConditions;
   for (auto& side : view->AllHires) {
     auto* other = side.Get() != nullptr ? side.Get()->GetBehaviour<ConditionBase>() : nullptr;
@@ -150,6 +163,7 @@ std::string Injuries::InjuryText(std::int32_t quantity) {
 }
 
 void Injuries::SetCondition() {
+  ObjViewConditionToWork = GetBehaviour<ObjViewConditionInjury>();
   ConditionType = "injuries";
   const auto& player = *ObjLoadConditions->ObjPlayer;
   ObjCondition = player.Condition ? player.Condition->Injuries : Cond{};
@@ -189,6 +203,7 @@ std::string_view Morales::MoraleWordKey(std::int32_t quantity) {
 }
 
 void Morales::SetCondition() {
+  ObjViewConditionToWork = GetBehaviour<ObjViewConditionMorale>();
   ConditionType = "morales";
   const auto& player = *ObjLoadConditions->ObjPlayer;
   ObjCondition = player.Condition ? player.Condition->Morales : Cond{};
@@ -237,6 +252,7 @@ void Morales::TreatmentNotNeededActions(const Cond&) {
 }
 
 void Rests::SetCondition() {
+  ObjViewConditionToWork = GetBehaviour<ObjViewConditionRest>();
   ConditionType = "rests";
   const auto& player = *ObjLoadConditions->ObjPlayer;
   ObjCondition = player.Condition ? player.Condition->Rests : Cond{};
@@ -278,12 +294,31 @@ void Rests::TreatmentNotNeededActions(const Cond& c) {
 }
 
 void Conditions::Load(const ObjLoadConditions& input) {
-  auto* view = ObjViewConditions.Get();
-  if (view == nullptr || input.ObjPlayer == nullptr) return;
-  for (engine::Object* side : {view->Injuries.Get(), view->Morales.Get(), view->Rests.Get()}) {
-    auto* condition = side != nullptr ? side->GetBehaviour<ConditionBase>() : nullptr;
-    if (condition != nullptr) condition->Load(input);
-  }
+  if (ObjViewConditions.Get() == nullptr || input.ObjPlayer == nullptr) return;
+  LoadInjuries(input);
+  LoadMorales(input);
+  LoadRests(input);
+}
+
+namespace {
+
+void LoadSide(engine::Handle<engine::Object>& side, const ObjLoadConditions& input) {
+  auto* condition = side.Get() != nullptr ? side.Get()->GetBehaviour<ConditionBase>() : nullptr;
+  if (condition != nullptr) condition->Load(input);
+}
+
+}  // namespace
+
+void Conditions::LoadInjuries(const ObjLoadConditions& input) {
+  if (auto* view = ObjViewConditions.Get()) LoadSide(view->Injuries, input);
+}
+
+void Conditions::LoadMorales(const ObjLoadConditions& input) {
+  if (auto* view = ObjViewConditions.Get()) LoadSide(view->Morales, input);
+}
+
+void Conditions::LoadRests(const ObjLoadConditions& input) {
+  if (auto* view = ObjViewConditions.Get()) LoadSide(view->Rests, input);
 }
 
 Cond LoadTreatmentBlock::Preview(const Cond& c, std::int32_t items) {
@@ -298,11 +333,18 @@ std::string LoadTreatmentBlock::GetHireButtonText() const {
   return Translate("hire") + ": " + std::to_string(_treatmentToHire);
 }
 
+void LoadTreatmentBlock::CreateObjToHire() {
+  if (_created) return;
+  _objPlayerConditions = ObjConditionsToHire{};
+  _created = true;
+}
+
+void LoadTreatmentBlock::SetDescriptionText(const std::string& text) {
+  if (auto* view = ObjViewTreatmentBlock.Get()) Views::team::WriteLabel(view->TreatmentText, text);
+}
+
 void LoadTreatmentBlock::Load(const Cond& condition) {
-  if (!_created) {
-    _objPlayerConditions = ObjConditionsToHire{};
-    _created = true;
-  }
+  CreateObjToHire();
   _objCondition = condition;
   auto* view = ObjViewTreatmentBlock.Get();
   if (view == nullptr) return;
@@ -446,13 +488,15 @@ void LoadTreatmentBlock::VideoRewardRequestOk() {
   apply->ObjPlayerConditions = _objPlayerConditions;
   engine::Handle<LoadTreatmentBlock> self(this);
   apply->CallbackOk = [self](const ObjPlayerConditions& conditions) {
-    LoadTreatmentBlock* block = self.Get();
-    if (block == nullptr) return;
-    block->ApplyTrainingOk(conditions);
-    core::Loading::AddStepCompleted();
+    if (LoadTreatmentBlock* block = self.Get()) block->ApplyTrainingAftervideoRequestOk(conditions);
   };
   apply->Apply();
   engine::Destroy(apply);
+}
+
+void LoadTreatmentBlock::ApplyTrainingAftervideoRequestOk(const ObjPlayerConditions& conditions) {
+  ApplyTrainingOk(conditions);
+  core::Loading::AddStepCompleted();
 }
 
 }  // namespace Views::playerCard::helpers

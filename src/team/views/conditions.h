@@ -87,6 +87,8 @@ class ObjViewConditions : public ::core::ObjViewBase {
 // One side.
 class ConditionBase : public ::core::SceneAgentBase {
  public:
+  // The side's elements, taken by SetCondition.
+  engine::Handle<ObjViewConditionBase> ObjViewConditionToWork;
   repositories::playersMarket::objects::ObjCondition ObjCondition;
   std::function<void(ObjConditionsToHire&)> UpdateHiredConditions;
   std::optional<helpers::ObjLoadConditions> ObjLoadConditions;
@@ -98,9 +100,15 @@ class ConditionBase : public ::core::SceneAgentBase {
   void ShowButtons();
   void HideButtons();
   void HireTreatment();
+  // The greyed-out overlay hidden (a side to treat) or shown.
+  void EnableCondition();
+  void DisableCondition();
+  // Hides the hire blocks of every side.
+  void HideApplyTreatments();
   static bool NeedsTreatment(const repositories::playersMarket::objects::ObjCondition& c) {
     return c.StrikeItemsToComplete > 0;
   }
+  // The side's elements: ObjViewConditionToWork, or the holder on this object before a load.
   ObjViewConditionBase* View() const;
 
  protected:
@@ -185,6 +193,9 @@ class Conditions : public ::core::SceneAgentBase {
   engine::Handle<helpers::ObjViewConditions> ObjViewConditions;
   ENGINE_FIELDS(ObjViewConditions)
   void Load(const ObjLoadConditions& input);
+  void LoadInjuries(const ObjLoadConditions& input);
+  void LoadMorales(const ObjLoadConditions& input);
+  void LoadRests(const ObjLoadConditions& input);
 };
 
 // The hire block of one side.
@@ -203,6 +214,8 @@ class LoadTreatmentBlock : public ::core::SceneAgentBase {
   ObjPlayerPtr Player;
 
   void Load(const repositories::playersMarket::objects::ObjCondition& condition);
+  // The block's description of what the side's items do.
+  void SetDescriptionText(const std::string& text);
   // The preview of n items: Quantity + (int)(n x ItemEffect), strike - n.
   static repositories::playersMarket::objects::ObjCondition Preview(
       const repositories::playersMarket::objects::ObjCondition& c, std::int32_t items);
@@ -211,12 +224,16 @@ class LoadTreatmentBlock : public ::core::SceneAgentBase {
   void CheckVideoRewardAvailable();
   bool HasEnoughTreatments() const;
   void ApplyTrainingOk(const ObjPlayerConditions& conditions);
+  // The free item's application: as any other, plus the video's own loading step.
+  void ApplyTrainingAftervideoRequestOk(const ObjPlayerConditions& conditions);
   void VideoRewardRequestOk();
   std::string GetHireButtonText() const;
   std::int32_t TreatmentsToHire() const { return _treatmentToHire; }
   const ObjConditionsToHire& Order() const { return _objPlayerConditions; }
 
  private:
+  // The order, made once per block.
+  void CreateObjToHire();
   void SetApplyAction();
   void ShowVideo();
   void UploadCondition();

@@ -70,8 +70,13 @@ void LoadHeaderOf(engine::Handle<PlayerCardInfoLoader>& loader, const ObjPlayer&
 
 void PlayerCardInfoLoader::Load(const ObjPlayer& player) {
   _objPlayer = player;
-  auto* view = GetBehaviour<ObjViewPlayerInfo>();
-  if (view == nullptr) return;
+  if (auto* view = GetBehaviour<ObjViewPlayerInfo>()) LoadPlayerCard(*view);
+}
+
+void PlayerCardInfoLoader::LoadPlayerCard(ObjViewPlayerInfo& header) {
+  if (!_objPlayer) return;
+  const ObjPlayer& player = *_objPlayer;
+  ObjViewPlayerInfo* view = &header;
   const auto& c = player.PlayerCharacteristics;
   Views::team::WriteLabel(view->PlayerName, c.Name);
   Views::team::WriteLabel(view->PlayerPosition, c.Positions);
@@ -115,34 +120,59 @@ void StatsEvolution::Load(const ObjPlayer& player, ObjViewStatsEvolution& view) 
   _objPlayer = player;
   _objViewStatsEvolution = &view;
   const auto stats = repositories::gym::TrainingRepository::GetPlayerStatsOrdered(player);
-  engine::Object* rows[] = {view.Stat1.Get(), view.Stat2.Get(), view.Stat3.Get()};
+  const ObjViewSkillProgress rows[] = {{{},
+                                        view.EvolutionCharacteristic1,
+                                        view.EvolutionInitial1Text,
+                                        view.EvolutionCurrent1Text,
+                                        view.EvolutionInitial1Value,
+                                        view.EvolutionCurrent1Value,
+                                        view.Evolution1DotLeft,
+                                        view.Evolution1DotRight,
+                                        view.Evolution1ConnectorLine},
+                                       {{},
+                                        view.EvolutionCharacteristic2,
+                                        view.EvolutionInitial2Text,
+                                        view.EvolutionCurrent2Text,
+                                        view.EvolutionInitial2Value,
+                                        view.EvolutionCurrent2Value,
+                                        view.Evolution2DotLeft,
+                                        view.Evolution2DotRight,
+                                        view.Evolution2ConnectorLine},
+                                       {{},
+                                        view.EvolutionCharacteristic3,
+                                        view.EvolutionInitial3Text,
+                                        view.EvolutionCurrent3Text,
+                                        view.EvolutionInitial3Value,
+                                        view.EvolutionCurrent3Value,
+                                        view.Evolution3DotLeft,
+                                        view.Evolution3DotRight,
+                                        view.Evolution3ConnectorLine}};
   for (std::size_t i = 0; i < 3 && i < stats.size(); ++i) {
-    engine::Object* row = rows[i];
-    if (row == nullptr) continue;
-    const auto& [key, stat] = stats[i];
-    const configs::Rgba8 color = stat.StatLevel < stat.StatLevelInitial ? configs::Colors::Red
-                                 : stat.StatLevel > stat.StatLevelInitial
-                                     ? configs::Colors::GreenBtn
-                                     : configs::Colors::White;
-    const std::pair<const char*, std::string> texts[] = {
-        {"Name", Translate(key)},
-        {"InitialText", Translate("initial")},
-        {"CurrentText", Translate("current")},
-        {"InitialValue", std::to_string(stat.StatLevelInitial)},
-        {"CurrentValue", std::to_string(stat.StatLevel)}};
-    for (const auto& [name, text] : texts) {
-      engine::Object* o = row->FindDeepChild(name);
-      auto* label = o != nullptr ? o->GetBehaviour<engine::Label>() : nullptr;
-      if (label == nullptr) continue;
-      label->SetText(text);
-      label->color = ColorHelper::ToColor(color);
-    }
-    for (const char* name : {"InitialDot", "CurrentDot", "Line"}) {
-      engine::Object* o = row->FindDeepChild(name);
-      if (auto* image = o != nullptr ? o->GetBehaviour<engine::Image>() : nullptr)
-        image->color = ColorHelper::ToColor(color);
-    }
+    ObjViewSkillProgress row = rows[i];
+    row.Stat = stats[i];
+    SetStat(row);
   }
+}
+
+void StatsEvolution::SetStat(const ObjViewSkillProgress& row) {
+  const auto& [key, stat] = row.Stat;
+  const configs::Rgba8 color = stat.StatLevel < stat.StatLevelInitial   ? configs::Colors::Red
+                               : stat.StatLevel > stat.StatLevelInitial ? configs::Colors::GreenBtn
+                                                                        : configs::Colors::White;
+  const std::pair<engine::Label*, std::string> texts[] = {
+      {row.EvolutionCharacteristic.Get(), Translate(key)},
+      {row.EvolutionInitialText.Get(), Translate("initial")},
+      {row.EvolutionCurrentText.Get(), Translate("current")},
+      {row.EvolutionInitialValue.Get(), std::to_string(stat.StatLevelInitial)},
+      {row.EvolutionCurrentValue.Get(), std::to_string(stat.StatLevel)}};
+  for (const auto& [label, text] : texts) {
+    if (label == nullptr) continue;
+    label->SetText(text);
+    label->color = ColorHelper::ToColor(color);
+  }
+  for (engine::Image* image :
+       {row.EvolutionDotLeft.Get(), row.EvolutionDotRight.Get(), row.EvolutionConnectorLine.Get()})
+    if (image != nullptr) image->color = ColorHelper::ToColor(color);
 }
 
 std::string PlayerCardSkills::LoadPlayerText(
@@ -220,46 +250,70 @@ std::string PlayerCardStats::GameText(
          std::to_string(g.LocalScore) + " " + g.LocalTeamName;
 }
 
-std::string PlayerCardStats::FormatPer(float value) {
-  char text[32];
-  const auto [end, error] =
-      std::to_chars(text, text + sizeof text, value, std::chars_format::general, 7);
-  if (error != std::errc{}) return "0";
-  return std::string(text, end);
-}
-
 void PlayerCardStats::Load(const ObjPlayer& player,
                            const repositories::players::objects::ObjPlayerCareer& career) {
   auto* view = ObjViewPlayerCardStats.Get();
   if (view == nullptr) return;
   LoadHeaderOf(view->PlayerCardLoader, player);
-  using core::DynamicScroll;
-  auto table = [](engine::Handle<engine::Object>& holder, const DynamicScroll::Columns& columns,
-                  const DynamicScroll::Rows& rows) {
-    if (engine::Object* o = holder.Get())
-      o->GetOrAddBehaviour<DynamicScroll>()->Load(columns, rows);
-  };
-  DynamicScroll::Rows games;
+  LoadMatchesStats(career, *view);
+  LoadCurrentSeasonTable(career, *view);
+  LoadCareerTable(career, *view);
+  LoadPer(career, *view);
+}
+
+namespace {
+
+void LoadTable(engine::Handle<engine::Object>& holder, const core::DynamicScroll::Columns& columns,
+               const core::DynamicScroll::Rows& rows) {
+  if (engine::Object* o = holder.Get())
+    o->GetOrAddBehaviour<core::DynamicScroll>()->Load(columns, rows);
+}
+
+}  // namespace
+
+void PlayerCardStats::LoadMatchesStats(
+    const repositories::players::objects::ObjPlayerCareer& career,
+    playerCard::ObjViewPlayerCardStats& view) {
+  core::DynamicScroll::Rows games;
   for (const auto& game : career.GamesInfo) {
-    DynamicScroll::RowPairs row = DynamicScroll::RowOf(game.PlayerStats.ToKeyString());
+    core::DynamicScroll::RowPairs row = core::DynamicScroll::RowOf(game.PlayerStats.ToKeyString());
     row.emplace_back("Game", GameText(game.GameSumary));
     games.push_back(std::move(row));
   }
-  table(view->MatchesStatsTableContainer,
-        DynamicScroll::ColumnsOf(configs::Tables::PlayerCareerGame), games);
-  auto seasonRow = [](const repositories::players::objects::ObjPlayerCareerStats& season) {
-    DynamicScroll::RowPairs row = DynamicScroll::RowOf(season.ToKeyString());
-    row.emplace_back("SeasonNumberText", "Nº " + std::to_string(season.SeasonNumber));
-    return row;
-  };
-  table(view->SeasonStatsTableContainer, DynamicScroll::ColumnsOf(configs::Tables::CareerGames),
-        {seasonRow(career.CurrentSeason)});
-  DynamicScroll::Rows seasons;
-  for (const auto& season : career.Career) seasons.push_back(seasonRow(season));
-  table(view->CareerStatsTableContainer, DynamicScroll::ColumnsOf(configs::Tables::CareerGames),
-        seasons);
-  Views::team::WriteLabel(view->LastMatchesValuationValue,
-                          FormatPer(career.PlayerEfficiencyRating));
+  LoadTable(view.MatchesStatsTableContainer,
+            core::DynamicScroll::ColumnsOf(configs::Tables::PlayerCareerGame), games);
+}
+
+void PlayerCardStats::LoadCurrentSeasonTable(
+    const repositories::players::objects::ObjPlayerCareer& career,
+    playerCard::ObjViewPlayerCardStats& view) {
+  LoadTable(view.SeasonStatsTableContainer,
+            core::DynamicScroll::ColumnsOf(configs::Tables::CareerGames),
+            {GetTableRow(career.CurrentSeason)});
+}
+
+void PlayerCardStats::LoadCareerTable(const repositories::players::objects::ObjPlayerCareer& career,
+                                      playerCard::ObjViewPlayerCardStats& view) {
+  core::DynamicScroll::Rows seasons;
+  for (const auto& season : career.Career) seasons.push_back(GetTableRow(season));
+  LoadTable(view.CareerStatsTableContainer,
+            core::DynamicScroll::ColumnsOf(configs::Tables::CareerGames), seasons);
+}
+
+core::DynamicScroll::RowPairs PlayerCardStats::GetTableRow(
+    const repositories::players::objects::ObjPlayerCareerStats& season) {
+  core::DynamicScroll::RowPairs row = core::DynamicScroll::RowOf(season.ToKeyString());
+  row.emplace_back("SeasonNumberText", "Nº " + std::to_string(season.SeasonNumber));
+  return row;
+}
+
+void PlayerCardStats::LoadPer(const repositories::players::objects::ObjPlayerCareer& career,
+                              playerCard::ObjViewPlayerCardStats& view) {
+  char text[32];
+  const auto [end, error] = std::to_chars(text, text + sizeof text, career.PlayerEfficiencyRating,
+                                          std::chars_format::general, 7);
+  Views::team::WriteLabel(view.LastMatchesValuationValue,
+                          error != std::errc{} ? std::string("0") : std::string(text, end));
 }
 
 void PlayerCardContracts::Load(const ObjPlayer& player,
@@ -298,16 +352,7 @@ void PlayerCardOffers::Load(const ObjPlayer& player) {
   auto* view = ObjViewPlayerCardOffers.Get();
   if (view == nullptr) return;
   LoadHeaderOf(view->PlayerCardLoader, player);
-  if (engine::Object* host = view->OfferButtonContainer.Get()) {
-    // Set up once per card; every load points the bid at this player and tab.
-    if (host->GetBehaviour<core::buttons::CustomButton>() == nullptr) {
-      auto* button = host->AddBehaviour<core::buttons::CustomButton>();
-      button->Load("placeBid", configs::Colors::GreenBtn, true);
-      button->SetAction<Actions::playerCard::MakeOffer>()->EnableLoading = true;
-    }
-    Actions::playerCard::MakeOffer::ObjPlayer = std::make_shared<ObjPlayer>(player);
-    Actions::playerCard::MakeOffer::ObjViewPlayerCardOffers = view;
-  }
+  SetupOfferButton(player);
   LoadOffersBlock(player);
   if (auto* skills = ObjViewPlayerCardSkills.Get()) {
     Views::team::WriteLabel(skills->PlayerDescription,
@@ -315,6 +360,19 @@ void PlayerCardOffers::Load(const ObjPlayer& player) {
     PlayerCardSkills::LoadGeneralSkills(player, *skills);
     PlayerCardSkills::SetSkillsValues(player, *skills);
   }
+}
+
+void PlayerCardOffers::SetupOfferButton(const ObjPlayer& player) {
+  auto* view = ObjViewPlayerCardOffers.Get();
+  engine::Object* host = view != nullptr ? view->OfferButtonContainer.Get() : nullptr;
+  if (host == nullptr) return;
+  if (host->GetBehaviour<core::buttons::CustomButton>() == nullptr) {
+    auto* button = host->AddBehaviour<core::buttons::CustomButton>();
+    button->Load("placeBid", configs::Colors::GreenBtn, true);
+    button->SetAction<Actions::playerCard::MakeOffer>()->EnableLoading = true;
+  }
+  Actions::playerCard::MakeOffer::ObjPlayer = std::make_shared<ObjPlayer>(player);
+  Actions::playerCard::MakeOffer::ObjViewPlayerCardOffers = view;
 }
 
 void PlayerCardOffers::LoadOffersBlock(const ObjPlayer& player) {
@@ -374,7 +432,7 @@ void PlayerCard::OnCreate() {
   SetMenus();
   Views::team::WriteLabel(Title, Translate("playerCard"));
   if (engine::Object* close = ClosePlayerCard.Get())
-    close->GetOrAddBehaviour<Actions::playerCard::ClosePlayerCard>();
+    close->GetOrAddBehaviour<Actions::playerCard::ClosePlayerCard>()->PlayerCardView = &GetObject();
 }
 
 void PlayerCard::PreOnEnable() {
@@ -479,6 +537,14 @@ void ShowPlayerCardTab::UpdateCurrentTabStatus() {
 
 void ClosePlayerCard::Close() {
   if (PlayerCard* card = PlayerCard::Open()) engine::DestroyImmediate(&card->GetObject());
+}
+
+void ClosePlayerCard::OnClickAction() {
+  if (engine::Object* card = PlayerCardView.Get()) {
+    engine::DestroyImmediate(card);
+  } else {
+    Close();
+  }
 }
 
 void ButtonFirePlayer::OnClickAction() {

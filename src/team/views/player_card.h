@@ -13,9 +13,11 @@
 #include "team/objects/obj_player.h"
 #include "team/objects/obj_player_career.h"
 #include "team/views/conditions.h"
+#include "training/repositories/training_repository.h"
 #include "ui_kit/action_base.h"
 #include "ui_kit/buttons/info_button.h"
 #include "ui_kit/progress/progress_bar.h"
+#include "ui_kit/tables/dynamic_scroll.h"
 #include "ui_kit/view_base.h"
 
 // The player card, laid over the screen that opened it and destroyed when closed: a header on
@@ -44,7 +46,10 @@ class PlayerCardInfoLoader : public ::core::SceneAgentBase {
  public:
   bool AdvancedCard = false;
   ENGINE_FIELDS(AdvancedCard)
+  // Stores the player and fills the header on the loader's own object.
   void Load(const ObjPlayer& player);
+  // Fills a given header with the player stored by the last Load; nothing before one.
+  void LoadPlayerCard(ObjViewPlayerInfo& view);
 
  private:
   std::optional<ObjPlayer> _objPlayer;
@@ -52,16 +57,40 @@ class PlayerCardInfoLoader : public ::core::SceneAgentBase {
 
 class ObjViewStatsEvolution : public ::core::ObjViewBase {
  public:
-  // Rows 1 to 3: "Stat1", "Stat2", "Stat3", each with "Name", "InitialText", "CurrentText",
-  // "InitialValue", "CurrentValue", "InitialDot", "CurrentDot" and "Line".
-  engine::Handle<engine::Object> Stat1, Stat2, Stat3;
-  ENGINE_FIELDS(Stat1, Stat2, Stat3)
+  engine::Handle<engine::Label> PlayerEvolutionTitle, EvolutionCharacteristic1,
+      EvolutionInitial1Text, EvolutionCurrent1Text, EvolutionInitial1Value, EvolutionCurrent1Value,
+      EvolutionCharacteristic2, EvolutionCharacteristic3, EvolutionInitial2Text,
+      EvolutionCurrent2Text, EvolutionInitial3Text, EvolutionCurrent3Text, EvolutionInitial2Value,
+      EvolutionCurrent2Value, EvolutionInitial3Value, EvolutionCurrent3Value;
+  engine::Handle<engine::Image> Evolution1DotLeft, Evolution1DotRight, Evolution1ConnectorLine,
+      Evolution2DotLeft, Evolution2DotRight, Evolution2ConnectorLine, Evolution3DotLeft,
+      Evolution3DotRight, Evolution3ConnectorLine;
+  ENGINE_FIELDS(PlayerEvolutionTitle, EvolutionCharacteristic1, EvolutionInitial1Text,
+                EvolutionCurrent1Text, EvolutionInitial1Value, EvolutionCurrent1Value,
+                EvolutionCharacteristic2, EvolutionCharacteristic3, EvolutionInitial2Text,
+                EvolutionCurrent2Text, EvolutionInitial3Text, EvolutionCurrent3Text,
+                EvolutionInitial2Value, EvolutionCurrent2Value, EvolutionInitial3Value,
+                EvolutionCurrent3Value, Evolution1DotLeft, Evolution1DotRight,
+                Evolution1ConnectorLine, Evolution2DotLeft, Evolution2DotRight,
+                Evolution2ConnectorLine, Evolution3DotLeft, Evolution3DotRight,
+                Evolution3ConnectorLine)
+};
+
+// One row of the evolution block: a statistic and the elements that show it.
+struct ObjViewSkillProgress {
+  repositories::gym::TrainingRepository::StatPair Stat;
+  engine::Handle<engine::Label> EvolutionCharacteristic, EvolutionInitialText, EvolutionCurrentText,
+      EvolutionInitialValue, EvolutionCurrentValue;
+  engine::Handle<engine::Image> EvolutionDotLeft, EvolutionDotRight, EvolutionConnectorLine;
 };
 
 // The training evolution: the three most trained statistics.
 class StatsEvolution : public ::core::SceneAgentBase {
  public:
   void Load(const ObjPlayer& player, ObjViewStatsEvolution& view);
+  // Red when the statistic fell since the start, green when it rose, white when even: the
+  // values, dots, line, labels and name alike.
+  static void SetStat(const ObjViewSkillProgress& row);
 
  private:
   std::optional<ObjPlayer> _objPlayer;
@@ -205,10 +234,22 @@ class PlayerCardStats : public ::core::SceneAgentBase {
   engine::Handle<playerCard::ObjViewPlayerCardStats> ObjViewPlayerCardStats;
   ENGINE_FIELDS(ObjViewPlayerCardStats)
   void Load(const ObjPlayer& player, const repositories::players::objects::ObjPlayerCareer& career);
+  // The last games, one row each, with their score line as "Game".
+  static void LoadMatchesStats(const repositories::players::objects::ObjPlayerCareer& career,
+                               playerCard::ObjViewPlayerCardStats& view);
+  static void LoadCurrentSeasonTable(const repositories::players::objects::ObjPlayerCareer& career,
+                                     playerCard::ObjViewPlayerCardStats& view);
+  static void LoadCareerTable(const repositories::players::objects::ObjPlayerCareer& career,
+                              playerCard::ObjViewPlayerCardStats& view);
+  // A season's figures plus "SeasonNumberText" ("Nº " and the season's number).
+  static core::DynamicScroll::RowPairs GetTableRow(
+      const repositories::players::objects::ObjPlayerCareerStats& season);
   // visitor name, visitor score - local score, local name
   static std::string GameText(const repositories::regularSeason::objects::ObjGameSumary& game);
-  // The invariant general form: at most seven significant digits, a decimal point.
-  static std::string FormatPer(float value);
+  // The efficiency rating in the invariant general form: at most seven significant digits, a
+  // decimal point.
+  static void LoadPer(const repositories::players::objects::ObjPlayerCareer& career,
+                      playerCard::ObjViewPlayerCardStats& view);
 };
 
 class PlayerCardContracts : public ::core::SceneAgentBase {
@@ -229,6 +270,8 @@ class PlayerCardOffers : public ::core::PrefabBase {
   engine::Handle<playerCard::ObjViewPlayerCardSkills> ObjViewPlayerCardSkills;
   ENGINE_FIELDS(ObjViewPlayerCardOffers, ObjViewPlayerCardSkills)
   void Load(const ObjPlayer& player);
+  // The bid button, made once per card; every call points the bid at this player and tab.
+  void SetupOfferButton(const ObjPlayer& player);
   // Which blocks the sale state asks for: "notInTransferList", "gemsOrCoins" or "auction".
   static std::string SaleBlocks(const ObjPlayer& player);
   // The market's parts for the player's sale state, each found on or added to the tab.
@@ -314,11 +357,15 @@ class ShowPlayerCard_Offers : public ShowPlayerCardTab {
 
 class ClosePlayerCard : public core::ActionBase {
  public:
+  // The card's root object, given by the card; without it the open card is closed.
+  engine::Handle<engine::Object> PlayerCardView;
+  ENGINE_FIELDS_WITH_BASE(core::ActionBase, PlayerCardView)
+
   // Destroys the open card at once.
   static void Close();
 
  protected:
-  void OnClickAction() override { Close(); }
+  void OnClickAction() override;
 };
 
 class ButtonFirePlayer : public core::ActionBase {

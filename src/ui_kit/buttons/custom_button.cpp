@@ -65,6 +65,24 @@ void CustomButton::SetText(std::string_view text, bool translate) {
       label->SetText(translate ? links::Translate(text, true) : std::string(text));
 }
 
+namespace {
+constexpr float kSmallCellIconLeft = 6;
+constexpr float kSmallCellIconSize = 40;
+}  // namespace
+
+void CustomButton::FitInSmallCell() {
+  FitTextInCell(kSmallCellIconLeft);
+}
+
+void CustomButton::FitTextInCell(float left) {
+  if (engine::Object* o = Element(configs::Prefabs::CustomButton::BtnText)) {
+    engine::RectTransform rt = engine::RectTransform::Of(*o);
+    rt.SetOffsetMin({left, 4});
+    rt.SetOffsetMax({-kSmallCellIconLeft, -4});
+    if (auto* label = o->GetBehaviour<engine::Label>()) label->minFontSize = 12;
+  }
+}
+
 void CustomButton::OnEnable() {
   if (!AnimatePress) return;
   // The engine's button has no transition or keyboard navigation to set; the press animation
@@ -114,11 +132,6 @@ void CustomButtonIcon::CenterAndReduceText() {
       label->maxFontSize = configs::Texts::MaxSizeCustomButtonIcon;
 }
 
-namespace {
-constexpr float kSmallCellIconLeft = 6;
-constexpr float kSmallCellIconSize = 40;
-}  // namespace
-
 void CustomButtonIcon::FitInSmallCell() {
   // The template is laid out for a wide button; in a table cell its icon would cover the text.
   if (engine::Object* icon = Element(configs::Prefabs::CustomButtonIcon::Icon)) {
@@ -128,12 +141,7 @@ void CustomButtonIcon::FitInSmallCell() {
     rt.SetAnchoredPosition({kSmallCellIconLeft, 0});
     rt.SetSizeDelta({kSmallCellIconSize, -2 * kSmallCellIconLeft});
   }
-  if (engine::Object* o = Element(configs::Prefabs::CustomButton::BtnText)) {
-    engine::RectTransform rt = engine::RectTransform::Of(*o);
-    rt.SetOffsetMin({2 * kSmallCellIconLeft + kSmallCellIconSize, 4});
-    rt.SetOffsetMax({-kSmallCellIconLeft, -4});
-    if (auto* label = o->GetBehaviour<engine::Label>()) label->minFontSize = 12;
-  }
+  FitTextInCell(2 * kSmallCellIconLeft + kSmallCellIconSize);
 }
 
 }  // namespace core::buttons

@@ -51,8 +51,13 @@ class CustomButton : public SceneAgentBase {
   void SetColorIfDisabled(const engine::Behaviour* behaviour, configs::Rgba8 colour);
   void SetTextColor(configs::Rgba8 colour);
   void SetText(std::string_view text, bool translate);
+  // The text over the whole button but a thin margin, shrinking as far as it must: for buttons
+  // inside table cells, narrower than the template's margins allow.
+  void FitInSmallCell();
 
  protected:
+  // FitInSmallCell with the text starting `left` from the button's left edge.
+  void FitTextInCell(float left);
   void OnEnable() override;
   void OnDestroy() override;
   engine::Object& Host() { return Btn ? *Btn.Get() : GetObject(); }

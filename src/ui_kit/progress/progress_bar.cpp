@@ -280,9 +280,13 @@ void ProgressStars2::Load(const ObjProgressStars2& settings) {
   if (partial == nullptr) return;
   if (auto* star = partial->GetBehaviour<Views::IncompleteStar>()) {
     star->SetSpace(settings.IncompleteStarSpace);
-    // As large as the whole stars beside it, whatever the template's size.
+    // As large as the whole stars and laid out in their row, right after the last of them.
     const auto side = static_cast<float>(settings.StarWidth);
     engine::RectTransform::Of(*partial).SetSize({side, side});
+    auto* element = partial->GetOrAddBehaviour<engine::LayoutElement>();
+    element->ignoreLayout = false;
+    element->preferredWidth = side;
+    element->preferredHeight = side;
     star->SetWidth(_rest, static_cast<float>(settings.StarValue));
     if (engine::Image* image = star->FilledStar.Get()) {
       if (_stars == 4) image->SetSprite(view->StarOrange);

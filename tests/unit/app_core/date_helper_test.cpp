@@ -135,9 +135,12 @@ TEST_F(DateHelperTest, TextsInTheUserCulture) {
   const DateTime t = DateTime::FromParts(2019, 3, 5, 18, 30, 0);
   EXPECT_EQ(DateHelper::ParseDateToMonthFirst(t), "March 05 2019");
   EXPECT_EQ(DateHelper::MonthDayHourHuman(t), "5 March, 18:30");
+  const DateTime december = DateTime::FromParts(2019, 12, 26, 8, 5, 0);
+  EXPECT_EQ(DateHelper::DayShortMonthHour(december), "26 Dec, 08:05");
   core::App::UserLanguage = "es";
   EXPECT_EQ(DateHelper::ParseDateToMonthFirst(t), "Marzo 05 2019");
   EXPECT_EQ(DateHelper::MonthDayHourHuman(t), "5 Marzo, 18:30");
+  EXPECT_EQ(DateHelper::DayShortMonthHour(december), "26 Dic, 08:05");
   core::App::UserLanguage = "de";
   EXPECT_EQ(DateHelper::ParseDateToMonthFirst(t), "March 05 2019");
   EXPECT_EQ(DateHelper::GetHourMinutes(DateTime::FromParts(2019, 3, 5, 0, 7, 0)), "0:07");

@@ -97,8 +97,8 @@ TEST_F(ChallengeDataTest, SimulationForm) {
   info.OpponentTeamId = 103;
   info.ObjPostSaveGameOrder.SchedulerCentralId = 0;
   info.ObjPostSaveGameOrder.Shooter1 = 11;
-  info.ObjPostSaveGameOrder.Offensive = "inside";
-  info.ObjPostSaveGameOrder.Player = {{0, "position", "0"}, {0, "players_id", "11"}};
+  info.ObjPostSaveGameOrder.Ofensive = "inside";
+  info.ObjPostSaveGameOrder.PlayerPosition = {{0, "position", "0"}, {0, "players_id", "11"}};
   const Form head = {{"type", "BATTLE"},
                      {"scheduler_central_id", "0"},
                      {"team_id", "103"},

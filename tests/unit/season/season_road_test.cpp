@@ -149,4 +149,23 @@ TEST_F(SeasonRoadTest, TreatingTheLineUp) {
   AppliedConditions::Clear();
 }
 
+// One player's treatment sends his three counts in one request, and nothing at all when there
+// is nothing to spend.
+TEST_F(SeasonRoadTest, OnePlayersTreatmentIsOneRequestOrNone) {
+  using Views::regularSeason::ApplyConditions;
+  int answered = 0;
+  EXPECT_FALSE(ApplyConditions::ApplyPlayerTreatment(
+      1001, 0, 0, 0, [&answered] { ++answered; }, [&answered] { ++answered; }));
+  EXPECT_TRUE(ApplyConditions::ApplyPlayerTreatment(
+      1001, 2, 1, 0, [&answered] { ++answered; }, [&answered] { ++answered; }));
+  ASSERT_TRUE(Drain());
+  EXPECT_EQ(answered, 1);
+  const auto sent = RequestsTo("/v1/user/applyConditionsToPlayer");
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(
+      sent[0].form,
+      (std::vector<std::pair<std::string, std::string>>{
+          {"playersId", "1001"}, {"numMorales", "1"}, {"numRests", "2"}, {"numInjuries", "0"}}));
+}
+
 }  // namespace

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "app_core/app.h"
+#include "app_core/configs/colors.h"
+#include "app_core/utilities/color_helper.h"
 #include "engine/json/json.h"
 #include "engine/platform/rewarded_video.h"
 #include "market/repositories/players_market_repository.h"
@@ -19,6 +21,7 @@
 #include "team/views/player_card.h"
 #include "team/views/sort_players.h"
 #include "training/repositories/training_repository.h"
+#include "ui_kit/ui_links.h"
 
 namespace {
 
@@ -167,6 +170,73 @@ TEST(TrainingStats, HighestLevelFirstAndEqualLevelsTheLaterStatFirst) {
   EXPECT_EQ(stats[0].first, "assist");
   EXPECT_EQ(stats[1].first, "fieldGoalsAttempted");
   EXPECT_EQ(stats[2].first, "blocks");
+}
+
+TEST_F(TeamScreensTextTest, EvolutionRowsAreRedWhenFallenGreenWhenRisenWhiteWhenEven) {
+  using Views::playerCard::ObjViewStatsEvolution;
+  engine::Object* root = engine::Object::Create("Evolution");
+  auto* view = root->AddBehaviour<ObjViewStatsEvolution>();
+  auto label = [&](const char* name) {
+    return engine::Object::Create(name, root)->AddBehaviour<engine::Label>();
+  };
+  auto image = [&](const char* name) {
+    return engine::Object::Create(name, root)->AddBehaviour<engine::Image>();
+  };
+  view->EvolutionCharacteristic1 = label("Name1");
+  view->EvolutionInitial1Value = label("Initial1");
+  view->EvolutionCurrent1Value = label("Current1");
+  view->Evolution1DotLeft = image("Left1");
+  view->Evolution1ConnectorLine = image("Line1");
+  view->EvolutionCurrent2Text = label("CurrentText2");
+  view->Evolution2DotRight = image("Right2");
+  view->EvolutionCurrent3Value = label("Current3");
+  view->Evolution3DotLeft = image("Left3");
+  ObjPlayer player;
+  player.PlayerTrainings.TrainingStats.emplace();
+  auto& stats = *player.PlayerTrainings.TrainingStats;
+  stats.Ast.StatLevelInitial = 7;
+  stats.Ast.StatLevel = 5;
+  stats.Fga.StatLevelInitial = 2;
+  stats.Fga.StatLevel = 5;
+  stats.Blk.StatLevelInitial = 3;
+  stats.Blk.StatLevel = 3;
+  root->AddBehaviour<Views::playerCard::StatsEvolution>()->Load(player, *view);
+
+  const auto red = core::utilities::ColorHelper::ToColor(configs::Colors::Red);
+  const auto green = core::utilities::ColorHelper::ToColor(configs::Colors::GreenBtn);
+  const auto white = core::utilities::ColorHelper::ToColor(configs::Colors::White);
+  EXPECT_EQ(view->EvolutionCharacteristic1->Text(), core::links::Translate("assist"));
+  EXPECT_EQ(view->EvolutionInitial1Value->Text(), "7");
+  EXPECT_EQ(view->EvolutionCurrent1Value->Text(), "5");
+  EXPECT_EQ(view->EvolutionCurrent1Value->color, red);
+  EXPECT_EQ(view->Evolution1DotLeft->color, red);
+  EXPECT_EQ(view->Evolution1ConnectorLine->color, red);
+  EXPECT_EQ(view->EvolutionCurrent2Text->Text(), core::links::Translate("current"));
+  EXPECT_EQ(view->EvolutionCurrent2Text->color, green);
+  EXPECT_EQ(view->Evolution2DotRight->color, green);
+  EXPECT_EQ(view->EvolutionCurrent3Value->Text(), "3");
+  EXPECT_EQ(view->EvolutionCurrent3Value->color, white);
+  EXPECT_EQ(view->Evolution3DotLeft->color, white);
+}
+
+TEST_F(TeamScreensTextTest, SeasonRowEndsWithItsNumberAndTheRatingReadsInvariant) {
+  repositories::players::objects::ObjPlayerCareerStats season;
+  season.SeasonNumber = 3;
+  const auto row = Views::playerCard::PlayerCardStats::GetTableRow(season);
+  ASSERT_GT(row.size(), 1u);
+  EXPECT_EQ(row.back(), (std::pair<std::string, std::string>{"SeasonNumberText", "Nº 3"}));
+
+  engine::Object* root = engine::Object::Create("Stats");
+  auto* view = root->AddBehaviour<Views::playerCard::ObjViewPlayerCardStats>();
+  view->LastMatchesValuationValue =
+      engine::Object::Create("Per", root)->AddBehaviour<engine::Label>();
+  repositories::players::objects::ObjPlayerCareer career;
+  for (const auto& [per, text] : {std::pair{14.5f, "14.5"}, std::pair{1.0f / 3.0f, "0.3333333"},
+                                  std::pair{0.0f, "0"}, std::pair{-2.25f, "-2.25"}}) {
+    career.PlayerEfficiencyRating = per;
+    Views::playerCard::PlayerCardStats::LoadPer(career, *view);
+    EXPECT_EQ(view->LastMatchesValuationValue->Text(), text) << per;
+  }
 }
 
 class FakeVideo : public engine::platform::RewardedVideoService {

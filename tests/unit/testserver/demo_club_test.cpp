@@ -504,11 +504,16 @@ TEST_F(DemoClubTest, ANewAccountStartsTheSignUpTutorial) {
       testserver::ParseForm("username=fresh%40x.test&password=p&password2=p&teamName=Fresh+Five");
   ASSERT_EQ(game_.Handle(signup).status, 200);
   token_ = game_.IssueToken("fresh@x.test");
-  json tutorial =
-      Call("POST", "/v1/user/getTutorial", "appVersion=1")["result"]["tutorialByType"][0];
+  json all = Call("POST", "/v1/user/getTutorial", "appVersion=1")["result"]["tutorialByType"];
+  json tutorial = all[0];
   EXPECT_EQ(tutorial["type"], "SIGNUP");
   EXPECT_EQ(tutorial["done"], false);
   EXPECT_EQ(tutorial["step"], 1);
+  // Each screen's tutorial waits at its first bubble, which the screen's first showing shows.
+  for (int i = 1; i <= 3; ++i) {
+    EXPECT_EQ(all[i]["step"], 1) << all[i]["type"];
+    EXPECT_EQ(all[i]["done"], false) << all[i]["type"];
+  }
   EXPECT_EQ(Call("GET", "/v1/user/teamInfo")["result"]["teamName"], "Fresh Five");
   // Scene 14 records step 15: only then is the sign-up tutorial done.
   json after13 =

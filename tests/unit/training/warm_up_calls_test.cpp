@@ -39,28 +39,28 @@ class WarmUpCallsTest : public PolicyRoadTest {
 
 TEST_F(WarmUpCallsTest, AnOrderReplacesTheKindsAndQueuesItsUnits) {
   auto& warmUps = WarmUpsRepository::Instance();
-  const auto before = warmUps.GetWarmUpByCode("fieldGoals");
+  const auto before = warmUps.GetWarmUpByCode("freeThrow");
   const auto queued = warmUps.GetAllCreating().size();
   bool done = false;
-  warmUps.BuyWarmUp(Order("fieldGoals", 2), [&done] { done = true; });
+  warmUps.BuyWarmUp(Order("freeThrow", 2), [&done] { done = true; });
   ASSERT_TRUE(RunUntil([&done] { return done; }));
   const auto sent = RequestsTo("/v1/user/warmUp/buy");
   ASSERT_EQ(sent.size(), 1u);
-  EXPECT_EQ(sent[0].form, (Form{{"code", "fieldGoals"}, {"quantity", "2"}}));
-  EXPECT_EQ(Making("fieldGoals"), before.WarmUpCreating.Total + 2);
+  EXPECT_EQ(sent[0].form, (Form{{"code", "freeThrow"}, {"quantity", "2"}}));
+  EXPECT_EQ(Making("freeThrow"), before.WarmUpCreating.Total + 2);
   EXPECT_EQ(before.WarmUpCreating.Total, 0);  // a record read before keeps its counters
   // The queue is the caller's to reload; the server kept the order.
   ASSERT_TRUE(repositories::SlotReloaders::Reload("WarmsUpCreating"));
   const auto queue = warmUps.GetAllCreating();
   ASSERT_EQ(queue.size(), queued + 2);
-  EXPECT_EQ(queue.back().Code, "fieldGoals");
+  EXPECT_EQ(queue.back().Code, "freeThrow");
   EXPECT_TRUE(policy_->failures.empty());
 }
 
 TEST_F(WarmUpCallsTest, FinishingSendsOneEmptyPairAndTheServerHandsOverTheUnits) {
   auto& warmUps = WarmUpsRepository::Instance();
-  const int owned = Owned("blocks");
-  const int making = Making("blocks");
+  const int owned = Owned("fieldGoals");
+  const int making = Making("fieldGoals");
   ASSERT_GT(making, 0);
   const auto slot = core::App::WarmsUpConfig;
   bool done = false;
@@ -71,8 +71,8 @@ TEST_F(WarmUpCallsTest, FinishingSendsOneEmptyPairAndTheServerHandsOverTheUnits)
   EXPECT_EQ(sent[0].form, (Form{{"none", ""}}));
   EXPECT_EQ(core::App::WarmsUpConfig, slot);
   ASSERT_TRUE(repositories::SlotReloaders::Reload("WarmsUpConfig"));
-  EXPECT_EQ(Owned("blocks"), owned + making);
-  EXPECT_EQ(Making("blocks"), 0);
+  EXPECT_EQ(Owned("fieldGoals"), owned + making);
+  EXPECT_EQ(Making("fieldGoals"), 0);
 }
 
 TEST_F(WarmUpCallsTest, BuyingIntensifiersRunsTheCallbackThenReloads) {

@@ -48,8 +48,10 @@ const std::string& KeyText(const CollectedField& f, std::string_view bodyName) {
 
 }  // namespace
 
-engine::net::Form BuildForm(const std::vector<CollectedField>& fields, std::string_view bodyName) {
-  engine::net::Form form;
+// Key and value entries: a field named with "Field" holds the key, the one named without
+// holds the value.
+void FillFields(engine::net::Form& form, const std::vector<CollectedField>& fields,
+                std::string_view bodyName) {
   for (const CollectedField& f : fields) {
     if (f.name.find("Field") == std::string_view::npos) continue;
     const std::string valueName = RemoveAll(f.name, "Field");
@@ -60,16 +62,38 @@ engine::net::Form BuildForm(const std::vector<CollectedField>& fields, std::stri
     }
     form.Add(KeyText(f, bodyName), ValueText(*value, bodyName));
   }
+}
+
+// The list named by an "Array" field without its "Array"; an absent list is an empty one.
+const std::vector<ObjPostList>& GetListFromProps(const std::vector<CollectedField>& fields,
+                                                 const CollectedField& arrayField) {
+  static const std::vector<ObjPostList> kEmpty;
+  const CollectedField* list = FindField(fields, RemoveAll(arrayField.name, "Array"));
+  if (list == nullptr || list->kind != CollectedField::Kind::List) return kEmpty;
+  return *static_cast<const std::vector<ObjPostList>*>(list->ptr);
+}
+
+// One entry per member: key[position][member].
+void SetArrayToForm(engine::net::Form& form, const std::string& listKey,
+                    const std::vector<ObjPostList>& list) {
+  for (const ObjPostList& element : list) {
+    form.Add(listKey + "[" + std::to_string(element.ArrayPosition) + "][" + element.Key + "]",
+             element.Value);
+  }
+}
+
+void FillArray(engine::net::Form& form, const std::vector<CollectedField>& fields,
+               std::string_view bodyName) {
   for (const CollectedField& f : fields) {
     if (f.name.find("Array") == std::string_view::npos) continue;
-    const std::string& listKey = KeyText(f, bodyName);
-    const CollectedField* list = FindField(fields, RemoveAll(f.name, "Array"));
-    if (list == nullptr || list->kind != CollectedField::Kind::List) continue;
-    for (const ObjPostList& element : *static_cast<const std::vector<ObjPostList>*>(list->ptr)) {
-      form.Add(listKey + "[" + std::to_string(element.ArrayPosition) + "][" + element.Key + "]",
-               element.Value);
-    }
+    SetArrayToForm(form, KeyText(f, bodyName), GetListFromProps(fields, f));
   }
+}
+
+engine::net::Form BuildForm(const std::vector<CollectedField>& fields, std::string_view bodyName) {
+  engine::net::Form form;
+  FillFields(form, fields, bodyName);
+  FillArray(form, fields, bodyName);
   return form;
 }
 

@@ -7,6 +7,42 @@
 
 namespace testserver::handlers {
 
+namespace {
+
+const char* const kWarmUps = "GET /v1/user/warmUp/configs";
+const char* const kQueue = "GET /v1/user/warmUp/creating";
+// When each queue entry is done on the club clock, in queue order; kept beside the answers.
+const char* const kQueueEnds = "CLOCK warm-up queue";
+
+Json& QueueEnds(Context& c) {
+  Json& ends = c.Result(kQueueEnds);
+  if (!ends.is_array()) ends = Json::array();
+  return ends;
+}
+
+// Brings the production queue up to the clock: each entry's seconds left (0 once done, until
+// the production update takes it out), the time and gems to finish all. The entries the
+// fixtures start with count from the clock's start.
+Json& RunQueue(Context& c) {
+  Json& queue = c.Result(kQueue);
+  if (!queue.is_object()) return queue;
+  Json& entries = queue["warmUpCreating"];
+  if (!entries.is_array()) entries = Json::array();
+  Json& ends = QueueEnds(c);
+  while (ends.size() < entries.size()) ends.push_back(Member(entries[ends.size()], "timeToFinish"));
+  long long all = 0;
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    const long long left = std::max<long long>(0, ends[i].get<long long>() - c.Clock());
+    entries[i]["timeToFinish"] = left;
+    all = std::max(all, left);
+  }
+  queue["timeToEndAll"] = all;
+  queue["gemsToEndAll"] = (all + 899) / 900;
+  return queue;
+}
+
+}  // namespace
+
 void Training(Routes& routes) {
   // Warm-ups and intensifiers.
   routes.Add("POST /v1/user/intensifiers/buy", [](Context& c) {
@@ -21,8 +57,33 @@ void Training(Routes& routes) {
     owned["total"] = Member(owned, "total") + std::max<long long>(1, Member(config, "items"));
     return Ok(list);
   });
+  routes.Add("GET /v1/user/warmUp/creating", [](Context& c) { return Ok(RunQueue(c)); });
+  routes.Add("GET /v1/user/warmUp/refreshStatus", [](Context& c) {
+    Json& queue = RunQueue(c);
+    if (!queue.is_object()) return Ok(Json::object());
+    Json& list = c.Result(kWarmUps);
+    Json& ends = QueueEnds(c);
+    Json& entries = queue["warmUpCreating"];
+    Json left_entries = Json::array(), left_ends = Json::array();
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+      if (Member(entries[i], "timeToFinish") > 0) {
+        left_entries.push_back(entries[i]);
+        left_ends.push_back(ends[i]);
+        continue;
+      }
+      if (Json* kind = FindByText(list, "code", entries[i].value("code", ""))) {
+        Json& making = (*kind)["warmUpCreating"];
+        making["total"] = std::max<long long>(0, Member(making, "total") - 1);
+        (*kind)["warmUpCumulative"]["total"] = Member((*kind)["warmUpCumulative"], "total") + 1;
+      }
+    }
+    entries = left_entries;
+    ends = left_ends;
+    RunQueue(c);
+    return Ok(Json::object());
+  });
   routes.Add("POST /v1/user/warmUp/buy", [](Context& c) {
-    Json& list = c.Result("GET /v1/user/warmUp/configs");
+    Json& list = c.Result(kWarmUps);
     std::string code = FormText(c.request.form, "code");
     Json* kind = FindByText(list, "code", code);
     if (!kind) return Reject(1700001, "This product not exists");
@@ -39,30 +100,34 @@ void Training(Routes& routes) {
       return *failed;
     }
     making["total"] = Member(making, "total") + quantity;
-    Json& queue = c.Result("GET /v1/user/warmUp/creating");
+    Json& queue = RunQueue(c);
     if (!queue.is_object())
       queue = Json{{"warmUpCreating", Json::array()}, {"gemsToEndAll", 0}, {"timeToEndAll", 0}};
-    long long time = Member(queue, "timeToEndAll");
+    Json& ends = QueueEnds(c);
+    long long end = ends.empty() ? c.Clock() : std::max<long long>(c.Clock(), ends.back());
     for (long long i = 0; i < quantity; ++i) {
-      time += std::max<long long>(60, Member(config, "time"));
-      queue["warmUpCreating"].push_back(
-          Json{{"code", code}, {"status", "CREATING"}, {"timeToFinish", time}, {"isSpent", 0}});
+      end += std::max<long long>(60, Member(config, "time"));
+      queue["warmUpCreating"].push_back(Json{{"code", code},
+                                             {"status", "CREATING"},
+                                             {"timeToFinish", end - c.Clock()},
+                                             {"isSpent", 0}});
+      ends.push_back(end);
     }
-    queue["timeToEndAll"] = time;
-    queue["gemsToEndAll"] = (time + 899) / 900;
+    RunQueue(c);
     return Ok(list);
   });
   routes.Add("POST /v1/user/warmUp/finishAll", [](Context& c) {
-    Json& queue = c.Result("GET /v1/user/warmUp/creating");
+    Json& queue = RunQueue(c);
     Purse purse(Economy(c));
     if (auto failed = purse.Pay(Member(queue, "gemsToEndAll"), false)) return *failed;
-    for (Json& kind : c.Result("GET /v1/user/warmUp/configs")) {
+    for (Json& kind : c.Result(kWarmUps)) {
       Json& making = kind["warmUpCreating"];
       kind["warmUpCumulative"]["total"] =
           Member(kind["warmUpCumulative"], "total") + Member(making, "total");
       making["total"] = 0;
     }
     queue = Json{{"warmUpCreating", Json::array()}, {"gemsToEndAll", 0}, {"timeToEndAll", 0}};
+    QueueEnds(c) = Json::array();
     return Ok(Json::array());
   });
 

@@ -19,14 +19,14 @@ posts::ObjPostSaveGameOrderForMatch MatchOrder() {
   body.Shooter1 = 11;
   body.Shooter2 = 12;
   body.Shooter3 = 13;
-  body.Offensive = "inside";
+  body.Ofensive = "inside";
   body.Speed = "fast";
   body.Trap = "no";
-  body.Pressure = "high";
-  body.Player = {{0, "position", "1"},
-                 {0, "players_id", "2001"},
-                 {1, "position", "2"},
-                 {1, "players_id", "2002"}};
+  body.Presure = "high";
+  body.PlayerPosition = {{0, "position", "1"},
+                         {0, "players_id", "2001"},
+                         {1, "position", "2"},
+                         {1, "players_id", "2002"}};
   return body;
 }
 
@@ -77,7 +77,7 @@ TEST(RequestBodies, ValuesAsTheServerReadsThem) {
   posts::ObjPostChallengeSimulation simulation;
   simulation.Type = "ONEPLAYER";
   simulation.WarmUp = {{0, "code", "rebSpecial"}, {0, "number", "2"}};
-  simulation.Player = {{0, "position", "1"}};
+  simulation.PlayerPosition = {{0, "position", "1"}};
   const Case cases[] = {
       {"unset optionals go empty",
        posts::ObjPostNotificationsUnRead{}.GetWwwForm(),
