@@ -8,8 +8,12 @@
 #include <vector>
 
 #include "app_core/app.h"
+#include "app_core/utilities/json_helper.h"
 #include "challenges/views/battle_result.h"
 #include "challenges/views/match_simulation.h"
+#include "game_order/repositories/game_order_repository.h"
+#include "game_order/views/game_order_view.h"
+#include "game_order/views/line_up.h"
 #include "market/actions/get_agency_player.h"
 #include "market/views/players_market.h"
 #include "support/client_road_fixture.h"
@@ -17,6 +21,7 @@
 #include "team/repositories/team_repository.h"
 #include "team/views/player_card.h"
 #include "test_server.h"
+#include "tutorial/views/line_up_lesson_scene.h"
 #include "tutorial/views/market_lesson_scenes.h"
 #include "ui_kit/pooling.h"
 #include "ui_kit/pop_ups_warning.h"
@@ -373,7 +378,124 @@ TEST_F(SignUpTutorialTest, TheBattlesAtOneOfTwoLeadOnThroughThePointedBattle) {
   EXPECT_EQ(ui.Read("Tutorial/Step1/Bubble/BubbleText"), "Defeat your next opponet");
   ASSERT_TRUE(UiDriver::Screenshot("sign_up_step10_en.png"));
   Next("Cards/BattleCard", "step11");
-  EXPECT_EQ(StepsPosted().back(), "11");
+  // Scene 10 records 11; scene 11, once open, records 12.
+  const auto posted = StepsPosted();
+  ASSERT_GE(posted.size(), 2u);
+  EXPECT_EQ(posted[posted.size() - 2], "11");
+  EXPECT_EQ(posted.back(), "12");
+}
+
+namespace lesson = Views::tutorial;
+
+// The stored roster entries with that id.
+int RosterCopies(std::int32_t id) {
+  int n = 0;
+  if (core::App::Roster && core::App::Roster->IsArray())
+    for (const auto& entry : core::App::Roster->Elements())
+      if (core::utilities::JsonHelper::GetInt(entry, "players_id", 0) == id) ++n;
+  return n;
+}
+
+TEST_F(SignUpTutorialTest, TheSecondBattleTeachesTheDragOfTheNewPointGuardAndSavesNothing) {
+  Boot("step1");
+  server_.ClearRequests();
+  Open("step11");
+  const std::int32_t copy = lesson::BattleForTeam2MatchSettingsAdaptor::PlayerSendToFront;
+  EXPECT_EQ(ui.Read("Tutorial/Step1/Bubble/BubbleText"), "Let's give them a lesson");
+  ASSERT_TRUE(UiDriver::Screenshot("sign_up_step11_en.png"));
+  // The copy sits on the first bench slot; the player he replaced is among the reserves.
+  EXPECT_EQ(RosterCopies(copy), 1);
+  auto* lineUp = engine::FindBehaviour<lesson::LoadMatchLineUpTutorial>();
+  ASSERT_NE(lineUp, nullptr);
+  auto* gameOrder = lineUp->GameOrderView.Get();
+  ASSERT_NE(gameOrder, nullptr);
+  const std::int32_t starters =
+      repositories::gameOrder::GameOrderRepository::Instance().GetStruct().StartersNum;
+  const auto& bench = gameOrder->ObjGameOrder.Bench1;
+  const auto first = std::find_if(bench.begin(), bench.end(),
+                                  [&](const auto& e) { return e.Position == starters; });
+  ASSERT_NE(first, bench.end());
+  EXPECT_EQ(first->PlayerId, copy);
+  const auto& reserve = gameOrder->ObjGameOrder.Reserve;
+  EXPECT_NE(std::find(reserve.begin(), reserve.end(), 1006), reserve.end());
+  const auto prepared =
+      repositories::gameOrder::GameOrderRepository::Instance().GetPlayerById(copy);
+  ASSERT_TRUE(prepared.has_value());
+  EXPECT_EQ(prepared->PlayerCharacteristics.Name, "Orrin Vellacott");
+  auto* view = engine::FindBehaviour<lesson::ObjViewBattleForTeam2MatchSettings>();
+  auto* controller = engine::FindBehaviour<lesson::BattleForTeam2MatchSettingsTutorial>();
+  ASSERT_NE(view, nullptr);
+  ASSERT_NE(controller, nullptr);
+  ASSERT_NE(view->StarterPlayer.Get(), nullptr);
+  ASSERT_NE(view->NotStarterPlayer.Get(), nullptr);
+
+  ASSERT_TRUE(ui.Click("StepRival/Bottom/ButtonContainer"));
+  ASSERT_TRUE(RunUntil([&] { return ui.Find("Tutorial/Step2/Bubble/BubbleText") != nullptr; }));
+  EXPECT_EQ(ui.Read("Tutorial/Step2/Bubble/BubbleText"), "Align your new Point Guard");
+  // The pointed element is the lesson's: no warning.
+  ui.Frames(3);
+  EXPECT_EQ(Toasts(), 0);
+  ASSERT_TRUE(ui.Click("Tutorial/Step2/Bubble/ButtonContainer"));
+  ASSERT_TRUE(RunUntil([&] { return ui.Find("Tutorial/Step3/Bubble/BubbleText") != nullptr; }));
+  EXPECT_EQ(ui.Read("Tutorial/Step3/Bubble/BubbleText"),
+            "Drag & drop the player to his new position");
+  // The list scrolls down and stops at the marker, before its own end; only then the arrow runs.
+  ASSERT_TRUE(RunUntil([&] { return controller->Arrow().Running(); }));
+  auto* scroll = view->LineUpScrollRect->GetBehaviour<engine::ScrollView>();
+  ASSERT_NE(scroll, nullptr);
+  EXPECT_LT(scroll->VerticalNormalizedPosition(), 1.f);
+  EXPECT_GT(scroll->VerticalNormalizedPosition(), 0.f);
+  // Dragging near the edges scrolls nothing during the lesson.
+  if (auto* holder = gameOrder->GetObject().GetBehaviour<Views::gameOrder::ObjViewGameOrder>())
+    for (auto* area : {holder->HeaderScrollTrigger.Get(), holder->FooterScrollTrigger.Get()})
+      if (area != nullptr) {
+        EXPECT_FALSE(area->Enabled());
+      }
+  ASSERT_TRUE(UiDriver::Screenshot("sign_up_step11_drag_en.png"));
+
+  // The line-up's own drag and drop puts him on the point-guard slot, in memory only.
+  auto* from = view->NotStarterPlayer->GetObject().GetBehaviour<Views::gameOrder::ObjViewSlot>();
+  ui.Drag(*from->PlayerContainer.Get(), view->StarterPlayer->GetObject());
+  Settle();
+  const auto working = gameOrder->WorkingOrder();
+  const auto pg = std::find_if(working.Starters.begin(), working.Starters.end(),
+                               [](const auto& e) { return e.Position == 0; });
+  ASSERT_NE(pg, working.Starters.end());
+  EXPECT_EQ(pg->PlayerId, copy);
+
+  ASSERT_TRUE(ui.Click("Tutorial/Step3/Bubble/ButtonContainer"));
+  ASSERT_TRUE(RunUntil([&] { return ui.Find("Tutorial/Step3/Bubble") == nullptr; }));
+  EXPECT_TRUE(controller->ArrowStopped());
+  EXPECT_EQ(ui.Find("ArrowItem"), nullptr);
+  EXPECT_NE(ui.Find("HandShowLineUp"), nullptr);
+  ui.Frames(90);
+  EXPECT_EQ(ui.Find("ArrowItem"), nullptr);
+  Next("StepLineUp/Bottom/ButtonContainer", "step12");
+  for (const auto& r : RequestsTo("/v1/user/gameOrderPositions")) EXPECT_NE(r.method, "POST");
+  EXPECT_TRUE(RequestsTo("/v1/user/v2/challenge/configuration").empty());
+}
+
+// Without a roster player to copy the lesson leaves the new player out and still leads on.
+TEST_F(SignUpTutorialTest, TheDragLessonWithoutARosterStillLeadsToTheReplay) {
+  Boot("step1");
+  core::App::Roster = engine::json::NewArray();
+  Open("step11");
+  EXPECT_EQ(RosterCopies(lesson::BattleForTeam2MatchSettingsAdaptor::PlayerSendToFront), 0);
+  ASSERT_TRUE(ui.Click("StepRival/Bottom/ButtonContainer"));
+  ASSERT_TRUE(RunUntil([&] { return ui.Find("Tutorial/Step2/Bubble/BubbleText") != nullptr; }));
+  ASSERT_TRUE(ui.Click("Tutorial/Step2/Bubble/ButtonContainer"));
+  ASSERT_TRUE(RunUntil([&] { return ui.Find("Tutorial/Step3/Bubble/BubbleText") != nullptr; }));
+  ASSERT_TRUE(ui.Click("Tutorial/Step3/Bubble/ButtonContainer"));
+  ASSERT_TRUE(RunUntil([&] { return ui.Find("Tutorial/Step3/Bubble") == nullptr; }));
+  Next("StepLineUp/Bottom/ButtonContainer", "step12");
+}
+
+TEST_F(SignUpTutorialTest, TheDragLessonInSpanish) {
+  Boot("step1");
+  core::App::UserLanguage = "es";
+  Open("step11");
+  EXPECT_EQ(ui.Read("Tutorial/Step1/Bubble/BubbleText"), core::links::Translate("uoGiveALesson"));
+  ASSERT_TRUE(UiDriver::Screenshot("sign_up_step11_es.png"));
 }
 
 TEST_F(SignUpTutorialTest, TheWelcomeInSpanish) {

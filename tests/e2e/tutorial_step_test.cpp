@@ -16,14 +16,26 @@
 #include "tutorial/tutorial_repository.h"
 #include "tutorial/views/step_tutorial_base.h"
 #include "ui_kit/display_warning_message.h"
+#include "ui_kit/loading.h"
 #include "ui_kit/pooling.h"
 #include "ui_kit/pop_ups_warning.h"
 #include "ui_kit/scene_helper.h"
 #include "ui_kit/ui_links.h"
+#include "ui_kit/view_base.h"
 
 namespace {
 
 using repositories::tutorial::TutorialRepository;
+
+// The bare screen of the test scene: it reports its one loading step, so the overlay closes.
+class StepScreen : public core::ViewBase {
+ protected:
+  void OnEnableView() override {
+    if (!core::Loading::IsOpen()) return;
+    core::Loading::SetSteps(1);
+    core::Loading::AddStepCompleted();
+  }
+};
 
 // Scene 4 of the chain, with one bubble series; it records what the clean-up left behind.
 class StepFourForTest : public Views::tutorial::StepTutorialBase {
@@ -61,7 +73,7 @@ class StepFourForTest : public Views::tutorial::StepTutorialBase {
 constexpr const char* kScene = R"({
   "name": "tutorialStepTest", "rect": {"stretch": true},
   "components": [{"type": "Image", "fields": {"color": "#F4F1EA"}},
-                 {"type": "core.PlaceholderScreen"},
+                 {"type": "tests.StepScreen"},
                  {"type": "Views.tutorial.ObjViewTutorialStepBase",
                   "fields": {"ViewPort": {"ref": "ViewPort"}}}],
   "children": [
@@ -226,4 +238,5 @@ TEST_F(TutorialStepTest, ADoneAnswerArrivingAfterItsSceneHasGoneStillEndsTheTuto
 
 }  // namespace
 
+ENGINE_REGISTER_BEHAVIOUR(StepScreen, "tests.StepScreen")
 ENGINE_REGISTER_BEHAVIOUR(StepFourForTest, "tests.StepFourForTest")

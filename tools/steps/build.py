@@ -411,7 +411,9 @@ def glow(name):
 
 
 # Scene 5: the match settings of the first battle.
-def scene5():
+def match_settings(holder_type, more=None):
+    """The match settings on the built-in configuration: the line-up step of the tutorial and the
+    holder's references shared by both battles."""
     d = read(SCENES, "matchSettings")
     add(find(d, "ScrollRival"), "Views.tutorial.SendToFront")
     find(d, "Tabs/TabRival")["children"].append(glow("RivalTabHightlight"))
@@ -422,14 +424,20 @@ def scene5():
                             "fields": {"LoadMatchLineUp": {"ref": "Loaders/LineUp"}}})
     component(d, "Views.matchSettings.MatchSettings")["fields"]["ObjViewBattleForTeamAdaptor"] = {
         "ref": "."}
-    holder = step_holder("Views.tutorial.ObjViewBattleForTeam1MatchSettings", {
+    fields = {
         "SendToFronts": [{"ref": "ScrollRival"}],
         "RivalTabHightlight": {"ref": "Tabs/TabRival/RivalTabHightlight"},
         "LineupTabHightlight": {"ref": "Tabs/TabLineUp/LineupTabHightlight"},
         "ShowLineUp": {"ref": "StepRival/Bottom/ButtonContainer"},
         "HandShowLineUp": {"ref": "HandShowLineUp"},
         "TabMatchLineUp": {"ref": "Tabs/TabLineUp"},
-        "GoNextStep": {"ref": "StepLineUp/Bottom/ButtonContainer"}})
+        "GoNextStep": {"ref": "StepLineUp/Bottom/ButtonContainer"}}
+    fields.update(more or {})
+    return d, step_holder(holder_type, fields)
+
+
+def scene5():
+    d, holder = match_settings("Views.tutorial.ObjViewBattleForTeam1MatchSettings")
     return frame(d, 5, "Views.matchSettings.MatchSettings",
                  "Views.tutorial.BattleForTeam1MatchSettingsAdaptor", holder,
                  {"type": "Views.tutorial.BattleForTeam1MatchSettingsTutorial", "fields": {
@@ -438,6 +446,41 @@ def scene5():
                  [hand("HandShowLineUp", (1, 0), (-160, 330), order=21, active=False,
                        pivot=(1, 0)),
                   blocks(["Step1", "Step2"], bubble_y=560, bubble_height=380)])
+
+
+# Scene 11: the match settings of the second battle, with the drag lesson on the line-up.
+def scene11():
+    play = "StepLineUp/Bottom/ButtonContainer"
+    d, holder = match_settings("Views.tutorial.ObjViewBattleForTeam2MatchSettings", {
+        "StopScrollToBottom": {"ref": "StopScrollToBottom"},
+        "Hand": {"ref": "Hand"}, "SendToFrontHand": {"ref": "Hand"},
+        "ArrowImage": {"ref": "ArrowItem"}, "ArrowItem": {"ref": "ArrowItem"},
+        "ArrowDragInit": {"ref": "ArrowDragInit"}, "ArrowDragEnd": {"ref": "ArrowDragEnd"},
+        "BackgroundSubStep3": {"ref": "BackgroundSubStep3"},
+        "BattleForTeam2MatchSettingsTutorial": {"ref": "Controller"}})
+    # Above the last bubble's input blocker (7), so that it takes the tap that leads on.
+    add(find(d, play), "Views.tutorial.SendToFront", {"SortinOrder": 8})
+    # The line-up's viewport ends 380 units above the screen's bottom: the marker lies on that
+    # edge, and the scroll stops when the bench's bottom reaches it.
+    marker = {"name": "StopScrollToBottom",
+              "rect": {"anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0],
+                       "position": [0, 380], "size": [0, 40]},
+              "components": [{"type": "TriggerArea"},
+                             {"type": "Views.tutorial.StopScrollToBottom"}]}
+    dim = image("BackgroundSubStep3", {"stretch": True}, color="#00000000", raycast=False,
+                active=False)
+    return frame(d, 11, "Views.matchSettings.MatchSettings",
+                 "Views.tutorial.BattleForTeam2MatchSettingsAdaptor", holder,
+                 {"type": "Views.tutorial.BattleForTeam2MatchSettingsTutorial", "fields": {
+                     "ObjViewBattleForTeam2MatchSettings": {"ref": ""},
+                     "ObjViewHomeTutorial": {"ref": "Tutorial"}}},
+                 [marker, dim,
+                  hand("HandShowLineUp", (1, 0), (-160, 330), order=21, active=False,
+                       pivot=(1, 0)),
+                  hand("Hand", (0, 0), (120, 420), order=21, active=False)]
+                 + arrow("Arrow", (200, -1500), (200, -900))
+                 + [blocks(["Step1", "Step2", ("Step3", {"bubble_y": 1440}),
+                            ("Step4", {"send_block": play})], bubble_y=560, bubble_height=380)])
 
 
 # Scene 8: the buy-now list of the built-in market.
@@ -532,6 +575,7 @@ def main():
                                      "Next": {"ref": "Cards/BattleCard"}}, bubble=True))
 
     write(SCENES, "step5", scene5())
+    write(SCENES, "step11", scene11())
     write(SCENES, "step6", replay(6, "Views.tutorial.BattleForTeam1MatchSimulationAdaptor",
                                   "Views.tutorial.BattleForTeamMatchSimulation"))
     write(SCENES, "step7", result(7, "Views.tutorial.BattleForTeam1MatchResultAdaptor",

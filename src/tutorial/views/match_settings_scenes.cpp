@@ -10,6 +10,7 @@
 #include "tutorial/repositories/canned_answers.h"
 #include "tutorial/views/battle_scenes.h"
 #include "tutorial/views/sign_up_scene.h"
+#include "ui_kit/display_warning_message.h"
 #include "ui_kit/loading.h"
 
 namespace Views::tutorial {
@@ -22,7 +23,7 @@ void Show(const engine::Handle<engine::Object>& o, bool on) {
 
 }  // namespace
 
-Actions::matchSettings::LoadTabMatchSettingsBase* LoadMatchLineUpTutorial::LoadTab() {
+::Actions::matchSettings::LoadTabMatchSettingsBase* LoadMatchLineUpTutorial::LoadTab() {
   auto* action = LoadMatchLineUp::LoadTab();
   if (auto* bar = StepSelector())
     if (engine::Object* container = bar->ButtonContainer.Get())
@@ -106,7 +107,7 @@ void BattleForTeam1MatchSettingsTutorial::Init() {
 
 engine::Routine BattleForTeam1MatchSettingsTutorial::RearmSteps() {
   co_await engine::NextFrame{};
-  Actions::matchSettings::LoadTabMatchSettingsBase* rival = nullptr;
+  ::Actions::matchSettings::LoadTabMatchSettingsBase* rival = nullptr;
   for (engine::Object* root : engine::Roots()) {
     for (auto* loader : root->GetBehavioursInChildren<Views::matchSettings::LoadMatchBase>(true)) {
       auto* action = loader->LoadTab();
@@ -116,7 +117,13 @@ engine::Routine BattleForTeam1MatchSettingsTutorial::RearmSteps() {
         if (owner) owner->SetTabActive();
       };
       loader->ConfigComponent(*action);
-      if (dynamic_cast<Views::matchSettings::LoadRivalData*>(loader) != nullptr) rival = action;
+      if (dynamic_cast<Views::matchSettings::LoadRivalData*>(loader) == nullptr) continue;
+      rival = action;
+      // The rival step's own button is the lesson's: no warning on it.
+      if (auto* bar = loader->StepSelector())
+        if (engine::Object* container = bar->ButtonContainer.Get())
+          if (auto* warning = container->GetBehaviour<Actions::DisplayWarningMessage>())
+            engine::DestroyImmediate(warning);
     }
   }
   if (rival != nullptr) rival->SwitchStep();
@@ -155,7 +162,7 @@ void BattleForTeam1MatchSettingsTutorial::SubStep2() {
   auto* view = ObjViewBattleForTeam1MatchSettings.Get();
   if (view == nullptr) return;
   if (engine::Object* tab = view->TabMatchLineUp.Get())
-    if (auto* open = tab->GetBehaviour<Actions::matchSettings::LoadTabMatchLineUp>())
+    if (auto* open = tab->GetBehaviour<::Actions::matchSettings::LoadTabMatchLineUp>())
       open->SwitchStep();
   if (auto* hand = view->HandShowLineUp.Get()) {
     hand->SendToBack();

@@ -75,14 +75,12 @@ class BattleForTeam1MatchSettingsTutorial : public StepTutorialBase {
   void Init() override;
   void SubStep1();
   void SubStep2();
+  // The lock took the wizard's own tab switches with the other buttons: they come back once the
+  // locked ones have gone, and the rival step opens.
+  static engine::Routine RearmSteps();
 
  protected:
   void LoadSteps() override;
-
- private:
-  // The lock took the wizard's own tab switches with the other buttons: they come back once the
-  // locked ones have gone, and the rival step opens.
-  engine::Routine RearmSteps();
 };
 
 }  // namespace Views::tutorial

@@ -147,6 +147,34 @@ void StepTutorialBase::SetSlotToWorkIt(engine::Object& slot, int position) {
     slot.GetOrAddBehaviour<SlotBenchPlayerToDrag>();
 }
 
+namespace {
+
+// The slot's player container, its image switched on, lifted with a layer of its own.
+Views::tutorial::SendToFront* LiftContainer(engine::Object& slot, int order) {
+  auto* view = slot.GetBehaviour<Views::gameOrder::ObjViewSlot>();
+  engine::Object* container = view ? view->PlayerContainer.Get() : nullptr;
+  if (container == nullptr) return nullptr;
+  if (auto* image = container->GetBehaviour<engine::Image>()) image->SetEnabled(true);
+  auto* front = container->GetOrAddBehaviour<Views::tutorial::SendToFront>();
+  front->SortinOrder = order;
+  front->Send(nullptr);
+  return front;
+}
+
+}  // namespace
+
+void SlotPlayerToZoom::Run(int order) {
+  if (auto* front = LiftContainer(GetObject(), order)) _sendToFront = front;
+}
+
+void SlotPlayerToZoom::SetOverrideSorting(bool on) {
+  if (auto* front = _sendToFront.Get()) front->SetOverrideSorting(on);
+}
+
+void SlotBenchPlayerToDrag::Start() {
+  LiftContainer(GetObject(), LessonOrder);
+}
+
 void StepTutorialBase::SlotTasks(engine::Object& slot) {
   auto* view = slot.GetBehaviour<Views::gameOrder::ObjViewSlot>();
   engine::Object* container = view ? view->PlayerContainer.Get() : nullptr;

@@ -10,6 +10,7 @@
 #include "engine/ui/components.h"
 #include "tutorial/views/tutorial_base.h"
 #include "ui_kit/buttons/custom_border.h"
+#include "ui_kit/send_to_front.h"
 #include "ui_kit/view_base.h"
 
 // The base of every sign-up step scene's controller: it locks the scene's buttons, records the
@@ -62,8 +63,22 @@ class ObjViewTutorialStepBase : public ::core::ObjViewBase {
 };
 
 // Lesson components the line-up lessons put on their slots; the lessons give them their work.
-class SlotPlayerToZoom : public ::core::SceneAgentBase {};
-class SlotBenchPlayerToDrag : public ::core::SceneAgentBase {};
+// Draws the slot's player card above the lesson's dimming.
+class SlotPlayerToZoom : public ::core::SceneAgentBase {
+ public:
+  static constexpr int LessonOrder = 20;
+  engine::Handle<Views::tutorial::SendToFront> _sendToFront;
+
+  void Run(int order = LessonOrder);
+  void SetOverrideSorting(bool on);
+};
+class SlotBenchPlayerToDrag : public ::core::SceneAgentBase {
+ public:
+  static constexpr int LessonOrder = 7;
+
+ protected:
+  void Start() override;
+};
 
 class StepTutorialBase : public TutorialBase {
  public:
