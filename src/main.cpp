@@ -7,7 +7,6 @@
 #include <sstream>
 #include <string>
 #include <string_view>
-#include <thread>
 #include <vector>
 
 #include "app_core/configs/setting_keys.h"
@@ -23,6 +22,7 @@
 #include "engine/resource/template.h"
 #include "engine/scene/scene.h"
 #include "engine/time/frame_loop.h"
+#include "engine/time/time.h"
 #include "engine/ui/demo.h"
 #include "engine/ui/ui_runtime.h"
 #include "server/configs/urls.h"
@@ -236,7 +236,7 @@ int main(int argc, char** argv) {
         reached = true;
         engine::LogInfo("reached scene " + options.untilScene);
         if (framesAfterReached <= 0) engine::FrameLoop::Quit();
-      } else if (options.timeoutSeconds >= 0 && std::chrono::steady_clock::now() - started >=
+      } else if (options.timeoutSeconds >= 0 && engine::Time::FrameStart() - started >=
                                                     std::chrono::seconds(options.timeoutSeconds)) {
         timedOut = true;
         engine::FrameLoop::Quit();
@@ -245,14 +245,17 @@ int main(int argc, char** argv) {
   }
   // Between frames, wake for network activity: each step of a request (connect, send, answer)
   // then costs no frame tick, which at 60 frames a second would add up to 17 ms a step.
+  // An idle frame reads the clock only at its start: it sleeps to the deadline without a look.
   engine::FrameLoop::SetIdleWait([](std::chrono::steady_clock::time_point deadline) {
     engine::net::HttpClient& http = engine::net::Http();
-    const auto now = std::chrono::steady_clock::now();
-    if (http.Pending() == 0 || deadline <= now) {
-      std::this_thread::sleep_until(deadline);
-      return;
+    if (http.Pending() == 0) {
+      engine::FrameLoop::SleepUntil(deadline);
+      return false;
     }
+    const auto now = std::chrono::steady_clock::now();
+    if (deadline <= now) return false;
     http.WaitForActivity(std::chrono::duration_cast<std::chrono::milliseconds>(deadline - now));
+    return std::chrono::steady_clock::now() < deadline;
   });
   // The first frame only completes the boot scene's load: run it at once, not a tick later.
   int64_t frames = options.frames;

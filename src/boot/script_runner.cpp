@@ -5,6 +5,7 @@
 
 #include "engine/render/ui_renderer.h"
 #include "engine/time/frame_loop.h"
+#include "engine/time/time.h"
 #include "engine/ui/driver.h"
 #include "engine/ui/ui_system.h"
 #include "ui_kit/loading.h"
@@ -165,10 +166,11 @@ int RunScript(const std::vector<ScriptStep>& steps, const ScriptContext& context
   for (const ScriptStep& step : steps) {
     const auto deadline = std::chrono::steady_clock::now() + context.timeout;
     const std::string where = "script line " + std::to_string(step.line) + ": ";
-    // Frames until `ready` holds; false at the time-out or when the client is to quit.
+    // Frames until `ready` holds; false at the time-out or when the client is to quit. The time
+    // is the frame's own start: a waiting frame reads the clock no more than an idle one.
     const auto waitFor = [&](const auto& ready) {
       while (!ready()) {
-        if (engine::FrameLoop::QuitRequested() || std::chrono::steady_clock::now() >= deadline)
+        if (engine::FrameLoop::QuitRequested() || engine::Time::FrameStart() >= deadline)
           return false;
         driver.Frames(1);
       }

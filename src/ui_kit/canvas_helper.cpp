@@ -61,10 +61,15 @@ void CanvasHelper::Renew(engine::Object* canvas) {
 }
 
 void CanvasHelper::Update() {
-  std::erase_if(helpers_, [](const auto& h) { return !h; });
+  if (!helpers_.empty() && !helpers_.front())
+    std::erase_if(helpers_, [](const auto& h) { return !h; });
   if (helpers_.empty() || helpers_.front().Get() != this) return;
-  engine::Canvas* canvas = CanvasOf(GetObject());
-  if (canvas == nullptr) return;
+  engine::Canvas* canvas = canvas_.Get();
+  if (canvas == nullptr) {
+    canvas = CanvasOf(GetObject());
+    if (canvas == nullptr) return;
+    canvas_ = canvas;
+  }
   const engine::Rect safe = canvas->SafeArea();
   if (!SameRect(safe, lastSafeArea_)) {
     lastSafeArea_ = safe;

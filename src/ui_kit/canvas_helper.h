@@ -5,6 +5,7 @@
 
 #include "app_core/scene_agent_base.h"
 #include "engine/scene/handle.h"
+#include "engine/ui/components.h"
 #include "engine/ui/geometry.h"
 
 // Fits the current screen to the device's safe area. One helper lives on the drawing canvas;
@@ -32,6 +33,7 @@ class CanvasHelper : public SceneAgentBase {
   void OnDestroy() override;
 
  private:
+  engine::Handle<engine::Canvas> canvas_;  // the canvas on its object, found once
   static inline std::vector<engine::Handle<CanvasHelper>> helpers_;
   static inline bool taken_ = false;
   static inline engine::Vec2 lastResolution_;

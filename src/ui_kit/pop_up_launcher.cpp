@@ -1,6 +1,7 @@
 #include "ui_kit/pop_up_launcher.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/behaviour/registry.h"
 #include "engine/time/time.h"
@@ -33,6 +34,7 @@ engine::Routine PopUpLauncherBase::Check() {
 
 void PopUpLauncherBase::OnDestroy() {
   PopUpLauncherQueue::PopUpReadyToLaunch = true;
+  PopUpLauncherQueue::WakeAll();
 }
 
 std::vector<PopUpLauncherQueue::LauncherKind>& PopUpLauncherQueue::Launchers() {
@@ -54,6 +56,7 @@ void PopUpLauncherQueue::AddLauncher(LauncherKind kind) {
 
 void PopUpLauncherQueue::ResetPopUps() {
   if (_coroutinesExecutedString) _coroutinesExecutedString->clear();
+  WakeAll();
 }
 
 void PopUpLauncherQueue::DisablePopUpsForTime() {
@@ -66,6 +69,7 @@ bool PopUpLauncherQueue::IsBlocked() {
 
 void PopUpLauncherQueue::ResetState() {
   PopUpReadyToLaunch = false;
+  _waiting.clear();
   _coroutinesExecutedString.reset();
   _blockedUntil.reset();
 }
@@ -80,10 +84,32 @@ engine::Routine PopUpLauncherQueue::InitQueue() {
       _coroutines->push_back({kind.FullName, engine::Handle<PopUpLauncherBase>(launcher)});
   }
   PopUpReadyToLaunch = true;
+  WakeAll();
+}
+
+void PopUpLauncherQueue::Wait() {
+  if (UpdatePaused()) return;
+  PauseUpdate();
+  _waiting.emplace_back(this);
+}
+
+void PopUpLauncherQueue::WakeAll() {
+  const std::vector<engine::Handle<PopUpLauncherQueue>> waiting = std::exchange(_waiting, {});
+  for (const auto& h : waiting) {
+    if (PopUpLauncherQueue* queue = h.Get()) queue->ResumeUpdate();
+  }
 }
 
 void PopUpLauncherQueue::Update() {
-  if (!PopUpReadyToLaunch || IsBlocked() || !_coroutines || !_coroutinesExecutedString) return;
+  // Every launcher started or gone, or one running: nothing to do until InitQueue fills the
+  // queue again or a launcher ends (each wakes the queues).
+  const bool anyLeft = _coroutines && std::any_of(_coroutines->begin(), _coroutines->end(),
+                                                  [](const Entry& e) { return e.Launcher; });
+  if (!anyLeft || !PopUpReadyToLaunch) {
+    Wait();
+    return;
+  }
+  if (IsBlocked() || !_coroutinesExecutedString) return;
   std::vector<std::string>& started = *_coroutinesExecutedString;
   for (auto entry = _coroutines->begin(); entry != _coroutines->end(); ++entry) {
     PopUpLauncherBase* launcher = entry->Launcher.Get();

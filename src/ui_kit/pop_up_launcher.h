@@ -77,6 +77,8 @@ class PopUpLauncherQueue : public SceneAgentBase {
   }
   // Engine resets.
   static void ResetState();
+  // The queues waiting for the flag above or a new fill look again in their next Update.
+  static void WakeAll();
 
   // One frame after it starts: adds one launcher of each kind, in order, and makes the queue
   // ready.
@@ -91,7 +93,11 @@ class PopUpLauncherQueue : public SceneAgentBase {
     std::string Kind;
     engine::Handle<PopUpLauncherBase> Launcher;
   };
+  // Pauses the Update until WakeAll.
+  void Wait();
+
   std::optional<std::vector<Entry>> _coroutines;
+  static inline std::vector<engine::Handle<PopUpLauncherQueue>> _waiting;
   static inline std::optional<std::vector<std::string>> _coroutinesExecutedString;
   // The game time until which the block holds.
   static inline std::optional<double> _blockedUntil;

@@ -12,6 +12,7 @@
 #include "engine/behaviour/registry.h"
 #include "engine/core/log.h"
 #include "engine/time/time.h"
+#include "engine/ui/back_key.h"
 #include "engine/ui/components.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_system.h"
@@ -137,6 +138,8 @@ void ViewBase::LoadView() {
 
 void ViewBase::Update() {
   CheckBackKey();
+  // Nothing more to do until the key goes down again.
+  engine::PauseUntilBackKey(*this);
 }
 
 void ViewBase::CheckBackKey() {

@@ -25,7 +25,9 @@
 // Start      once, in the first start phase that begins after it was enabled, before its first
 //            Update (enabled during an update or a Start: the next frame's).
 // Update / LateUpdate   every frame while active and enabled, after Start, in the order the
-//            behaviours entered the update list (started, or re-enabled later).
+//            behaviours entered the update list (started, or re-enabled later). PauseUpdate
+//            stops the Update calls (not LateUpdate) until ResumeUpdate, the behaviour keeping its
+//            place: for an Update that has nothing to do until a known event gives it work.
 // OnDestroy  once, after OnDisable, when the behaviour or its object is destroyed; only for
 //            created behaviours.
 // OnPause / OnResume    application pause and resume, to active and enabled behaviours only.
@@ -45,6 +47,9 @@ class Behaviour {
   void SetEnabled(bool enabled);
   bool IsActiveAndEnabled() const;
   bool IsDestroying() const { return destroying_; }
+  void PauseUpdate();
+  void ResumeUpdate();
+  bool UpdatePaused() const { return updatePaused_; }
 
   template <class T, class... Args>
   T* AddBehaviour(Args&&... args) {
@@ -101,6 +106,7 @@ class Behaviour {
   bool destroying_ = false;
   bool noUpdate_ = false;      // Update is the base's: nothing to do every frame
   bool noLateUpdate_ = false;  // the same for LateUpdate
+  bool updatePaused_ = false;
 };
 
 // dynamic_cast<T*>(behaviour), remembered per dynamic type: every frame's walks ask the same few

@@ -471,21 +471,22 @@ void HttpClient::Finish(RequestId id, int code) {
 }
 
 void HttpClient::Poll() {
-  if (polling_ || !multi_) return;
+  // Nothing in flight and nothing to deliver: an idle frame's poll goes no further.
+  if (polling_ || !multi_ || (transfers_.empty() && ready_.empty())) return;
   polling_ = true;
-  std::deque<Ready> batch;
   // Made before anything that can throw, so no failure leaves the client stuck in a Poll.
   struct Guard {
     HttpClient& client;
-    std::deque<Ready>& batch;
     ~Guard() {
       // A completion threw: keep the undelivered ones, ahead of anything newer.
+      std::deque<Ready>& batch = client.delivering_;
       for (auto it = batch.rbegin(); it != batch.rend(); ++it) {
         client.ready_.push_front(std::move(*it));
       }
+      batch.clear();
       client.polling_ = false;
     }
-  } guard{*this, batch};
+  } guard{*this};
   auto* multi = static_cast<CURLM*>(multi_);
   if (!transfers_.empty()) {
     int running = 0;
@@ -499,7 +500,10 @@ void HttpClient::Poll() {
       Finish(static_cast<Transfer*>(owner)->id, code);
     }
   }
-  // Completions queued during delivery (refused sends, aborts) wait for the next Poll.
+  if (ready_.empty()) return;
+  // Completions queued during delivery (refused sends, aborts) wait for the next Poll. The two
+  // queues trade places, so delivering allocates no queue of its own.
+  std::deque<Ready>& batch = delivering_;
   batch.swap(ready_);
   while (!batch.empty()) {
     Ready next = std::move(batch.front());

@@ -158,6 +158,7 @@ class HttpClient {
   RequestId last_id_ = 0;
   std::unordered_map<RequestId, std::unique_ptr<detail::Transfer>> transfers_;
   std::deque<Ready> ready_;
+  std::deque<Ready> delivering_;  // Poll's batch, kept so that a poll allocates no queue
   bool polling_ = false;
 };
 

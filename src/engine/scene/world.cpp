@@ -117,23 +117,29 @@ void World::AddToUpdate(Behaviour& b) {
   // A behaviour known to have neither hook stays off the list: the frame need not touch it.
   if (b.updateIndex_ >= 0 || (b.noUpdate_ && b.noLateUpdate_)) return;
   b.updateIndex_ = static_cast<int>(updates_.size());
-  updates_.push_back(&b);
+  updates_.push_back({&b, b.updatePaused_, b.noUpdate_, b.noLateUpdate_});
 }
 
 void World::RemoveFromUpdate(Behaviour& b) {
   if (b.updateIndex_ < 0 || b.updateIndex_ >= static_cast<int>(updates_.size())) return;
-  updates_[b.updateIndex_] = nullptr;
+  updates_[b.updateIndex_].behaviour = nullptr;
   b.updateIndex_ = -1;
   updatesHoles_ = true;
+}
+
+void World::SetUpdatePaused(Behaviour& b, bool paused) {
+  b.updatePaused_ = paused;
+  if (b.updateIndex_ >= 0 && b.updateIndex_ < static_cast<int>(updates_.size()))
+    updates_[b.updateIndex_].paused = paused;
 }
 
 void World::CompactUpdates() {
   if (!updatesHoles_) return;
   size_t w = 0;
-  for (Behaviour* b : updates_) {
-    if (b == nullptr) continue;
-    b->updateIndex_ = static_cast<int>(w);
-    updates_[w++] = b;
+  for (const UpdateEntry& e : updates_) {
+    if (e.behaviour == nullptr) continue;
+    e.behaviour->updateIndex_ = static_cast<int>(w);
+    updates_[w++] = e;
   }
   updates_.resize(w);
   updatesHoles_ = false;
@@ -185,21 +191,29 @@ void World::RunStarts() {
 
 void World::RunUpdates() {
   CompactUpdates();
+  // Entries may be added (and the list moved) by the hooks: read by index each time.
   const size_t n = updates_.size();
   for (size_t i = 0; i < n; ++i) {
-    if (Behaviour* b = updates_[i]; b != nullptr && !b->noUpdate_)
-      Call(*b, &Behaviour::Update, "Update");
+    const UpdateEntry& e = updates_[i];
+    if (e.behaviour == nullptr || e.paused || e.noUpdate) continue;
+    Behaviour* b = e.behaviour;
+    Call(*b, &Behaviour::Update, "Update");
+    if (updates_[i].behaviour == b && b->noUpdate_) updates_[i].noUpdate = true;
   }
 }
 
 void World::RunLateUpdates() {
   const size_t n = updates_.size();
   for (size_t i = 0; i < n; ++i) {
-    Behaviour* b = updates_[i];
-    if (b == nullptr) continue;
-    if (!b->noLateUpdate_) Call(*b, &Behaviour::LateUpdate, "LateUpdate");
+    if (updates_[i].behaviour == nullptr) continue;
+    if (!updates_[i].noLateUpdate) {
+      Behaviour* b = updates_[i].behaviour;
+      Call(*b, &Behaviour::LateUpdate, "LateUpdate");
+      if (updates_[i].behaviour == b && b->noLateUpdate_) updates_[i].noLateUpdate = true;
+    }
     // Both hooks are the base's (found by their first calls): off the list until re-enabled.
-    if ((b = updates_[i]) != nullptr && b->noUpdate_ && b->noLateUpdate_) RemoveFromUpdate(*b);
+    const UpdateEntry& e = updates_[i];
+    if (e.behaviour != nullptr && e.noUpdate && e.noLateUpdate) RemoveFromUpdate(*e.behaviour);
   }
   CompactUpdates();
 }
@@ -335,6 +349,14 @@ void World::Clear() {
 Behaviour::~Behaviour() {
   if (updateIndex_ >= 0) World::Get().RemoveFromUpdate(*this);
   detail::BehaviourSlots().Remove(id_);
+}
+
+void Behaviour::PauseUpdate() {
+  World::Get().SetUpdatePaused(*this, true);
+}
+
+void Behaviour::ResumeUpdate() {
+  World::Get().SetUpdatePaused(*this, false);
 }
 
 void Behaviour::SetEnabled(bool enabled) {

@@ -58,6 +58,7 @@ class World {
   std::vector<std::unique_ptr<Object>>& RootStorage() { return roots_; }
   std::unique_ptr<Object> Detach(Object& o);
   void RemoveFromUpdate(Behaviour& b);
+  void SetUpdatePaused(Behaviour& b, bool paused);
 
   int UpdateListSize() const { return static_cast<int>(updates_.size()); }
 
@@ -79,8 +80,17 @@ class World {
     Handle<Behaviour> behaviour;
   };
 
+  // What the update walk needs of a behaviour is copied into its entry, so that the walk
+  // touches no behaviour it does not call.
+  struct UpdateEntry {
+    Behaviour* behaviour = nullptr;
+    bool paused = false;        // PauseUpdate
+    bool noUpdate = false;      // its Update is the base's (known after the first call)
+    bool noLateUpdate = false;  // the same for LateUpdate
+  };
+
   std::vector<std::unique_ptr<Object>> roots_;
-  std::vector<Behaviour*> updates_;
+  std::vector<UpdateEntry> updates_;
   bool updatesHoles_ = false;
   std::vector<Handle<Behaviour>> starts_;
   std::vector<Doomed> doomed_;

@@ -1,11 +1,13 @@
 #include "engine/time/frame_loop.h"
 
+#include <time.h>
+
 #include <array>
+#include <cerrno>
 #include <chrono>
 #include <deque>
 #include <exception>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "engine/core/log.h"
@@ -26,16 +28,27 @@ struct Handler {
   bool removed = false;
 };
 
+using Clock = std::chrono::steady_clock;
+
+// The ticks of paced runs. Only the frame's start (Time::FrameStart) is read from the clock.
+struct Pacing {
+  Clock::duration period{};
+  Clock::time_point due;  // when the frame just run was due
+  bool restart = true;    // the next frame begins the ticks again from its start
+  int early = 0;          // frames in a row started without waiting
+};
+
 struct Loop {
   std::array<std::deque<Handler>, static_cast<size_t>(Phase::Count)> handlers;
   PhaseHandlerId nextId = 1;
   bool quit = false;
   bool holes = false;
   std::vector<std::function<void()>> resetHooks;
+  Pacing pacing;
 };
 
-std::function<void(std::chrono::steady_clock::time_point)>& IdleWait() {
-  static std::function<void(std::chrono::steady_clock::time_point)> wait;
+FrameLoop::IdleWaitFn& IdleWait() {
+  static FrameLoop::IdleWaitFn wait;
   return wait;
 }
 
@@ -67,6 +80,8 @@ void Sweep() {
   }
   L().holes = false;
 }
+
+void Pace(Clock::duration period);
 
 }  // namespace
 
@@ -121,45 +136,60 @@ void FrameLoop::RunFrame() {
   Sweep();
 }
 
+namespace {
+
+// After a paced frame: waits until the next one is due.
+void Pace(Clock::duration period) {
+  Pacing& p = L().pacing;
+  const Clock::time_point start = Time::FrameStart();
+  // The first frame, one after an early start or a wake-up, and one that began over half a tick
+  // late (a pause between runs, a frame that overran): the ticks start again from it. A frame
+  // woken a little late keeps them, so the rate stays the one asked for.
+  if (p.restart || p.period != period || start - p.due > period / 2) p.due = start;
+  p.restart = false;
+  p.period = period;
+  p.due += period;
+  // A step that waits one frame (a scene load, a routine just started for the next frame)
+  // gets it now rather than a tick later; a few in a row at most, so nothing can spin.
+  if (p.early < kMaxEarlyFrames && (detail::SceneLoadPending() || detail::StartedForNextFrame())) {
+    ++p.early;
+    p.restart = true;
+    return;
+  }
+  p.early = 0;
+  // Woken early (network activity): the next frame starts now.
+  if (IdleWait()) {
+    p.restart = IdleWait()(p.due);
+  } else {
+    FrameLoop::SleepUntil(p.due);
+  }
+}
+
+}  // namespace
+
 void FrameLoop::Run(int64_t frames, double fps) {
-  using Clock = std::chrono::steady_clock;
   const auto period =
       fps > 0
           ? std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps))
           : Clock::duration::zero();
-  auto next = Clock::now();
-  int early = 0;
   for (int64_t i = 0; (frames < 0 || i < frames) && !L().quit; ++i) {
     RunFrame();
-    if (period > Clock::duration::zero()) {
-      next += period;
-      const auto now = Clock::now();
-      // A step that waits one frame (a scene load, a routine just started for the next frame)
-      // gets it now rather than a tick later; a few in a row at most, so nothing can spin.
-      if (next > now && early < kMaxEarlyFrames &&
-          (detail::SceneLoadPending() || detail::StartedForNextFrame())) {
-        ++early;
-        next = now;
-        continue;
-      }
-      early = 0;
-      if (next > now) {
-        if (IdleWait()) {
-          IdleWait()(next);
-          // Woken early (network activity): the next frame starts now.
-          if (const auto woke = Clock::now(); woke < next) next = woke;
-        } else {
-          std::this_thread::sleep_until(next);
-        }
-      } else {
-        next = now;
-      }
-    }
+    if (period > Clock::duration::zero()) Pace(period);
   }
 }
 
-void FrameLoop::SetIdleWait(
-    std::function<void(std::chrono::steady_clock::time_point deadline)> wait) {
+void FrameLoop::SleepUntil(Clock::time_point deadline) {
+  // An absolute wait on the clock behind steady_clock: no reading of the clock before or after.
+  const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(deadline.time_since_epoch());
+  if (ns.count() <= 0) return;
+  timespec at{};
+  at.tv_sec = static_cast<time_t>(ns.count() / 1000000000);
+  at.tv_nsec = static_cast<long>(ns.count() % 1000000000);
+  while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &at, nullptr) == EINTR) {
+  }
+}
+
+void FrameLoop::SetIdleWait(IdleWaitFn wait) {
   IdleWait() = std::move(wait);
 }
 
@@ -183,6 +213,7 @@ void ResetEngine() {
   for (auto& list : L().handlers) list.clear();
   L().holes = false;
   L().quit = false;
+  L().pacing = Pacing{};
   Time::Reset();
   Time::UseFixedDelta(1.0 / 60.0);
   Time::SetWall(WallTime{});

@@ -47,12 +47,16 @@ class FrameLoop {
   static void RemovePhaseHandler(PhaseHandlerId id);
 
   static void RunFrame();
-  // Runs `frames` frames (negative: until Quit), pacing to `fps` when above 0.
+  // Runs `frames` frames (negative: until Quit), pacing to `fps` when above 0. The ticks carry
+  // over from one paced Run to the next, so a caller may run its frames one Run at a time.
   static void Run(int64_t frames, double fps = 0);
   // How a paced Run waits for the next frame (default: sleeps until it is due). A wait that
-  // returns before the deadline starts the next frame at once, so that, for example, network
-  // answers are handled when they arrive rather than at the next frame tick.
-  static void SetIdleWait(std::function<void(std::chrono::steady_clock::time_point deadline)> wait);
+  // returns true woke before the deadline: the next frame starts at once, so that, for example,
+  // network answers are handled when they arrive rather than at the next frame tick.
+  using IdleWaitFn = std::function<bool(std::chrono::steady_clock::time_point deadline)>;
+  static void SetIdleWait(IdleWaitFn wait);
+  // Sleeps until `deadline` (at once when it has passed) without reading the clock.
+  static void SleepUntil(std::chrono::steady_clock::time_point deadline);
   static void Quit();
   static bool QuitRequested();
 };

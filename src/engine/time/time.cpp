@@ -11,6 +11,7 @@ struct Clocks {
   double scale = 1;
   double gameTime = 0;
   double realTime = 0;
+  std::chrono::steady_clock::time_point frameStart;
   std::function<double()> deltaSource;
   std::function<WallTime()> wallSource;
 };
@@ -20,9 +21,10 @@ Clocks& C() {
   return clocks;
 }
 
+// The seconds between the starts of the previous frame and this one.
 std::function<double()> RealDelta() {
   return [last = std::chrono::steady_clock::time_point{}]() mutable {
-    const auto now = std::chrono::steady_clock::now();
+    const auto now = C().frameStart;
     const double d = last == std::chrono::steady_clock::time_point{}
                          ? 0.0
                          : std::chrono::duration<double>(now - last).count();
@@ -65,6 +67,10 @@ void Time::SetTimeScale(double scale) {
   C().scale = scale < 0 ? 0 : scale;
 }
 
+std::chrono::steady_clock::time_point Time::FrameStart() {
+  return C().frameStart;
+}
+
 WallTime Time::Wall() {
   return C().wallSource ? C().wallSource() : SystemWall();
 }
@@ -90,6 +96,7 @@ void Time::UseSystemWall() {
 
 void Time::Advance() {
   Clocks& c = C();
+  c.frameStart = std::chrono::steady_clock::now();
   if (!c.deltaSource) c.deltaSource = RealDelta();
   const double d = c.deltaSource();
   c.delta = d > 0 ? d : 0;

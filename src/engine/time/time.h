@@ -32,6 +32,9 @@ class Time {
   static void SetTimeScale(double scale);
 
   static WallTime Wall();
+  // When this frame began, on the steady clock: read once per frame (whatever the delta source),
+  // so that nothing else in a frame needs to read the clock for pacing or time-outs.
+  static std::chrono::steady_clock::time_point FrameStart();
 
   // Sources. The delta source returns the seconds since the previous frame.
   static void SetDeltaSource(std::function<double()> source);

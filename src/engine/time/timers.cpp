@@ -1,6 +1,8 @@
 #include "engine/time/timers.h"
 
+#include <algorithm>
 #include <exception>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,10 +27,15 @@ struct Call {
   int64_t lastFrame = -1;
 };
 
+constexpr double kNever = std::numeric_limits<double>::infinity();
+
 struct Calls {
   std::vector<std::unique_ptr<Call>> list;  // in scheduling order
   TimerId nextId = 1;
   bool holes = false;
+  // No call is due before this game time (cancelled ones may still count): until then a frame
+  // need not look at the list.
+  double earliest = kNever;
 };
 
 Calls& C() {
@@ -48,6 +55,7 @@ TimerId Schedule(std::function<void()> fn, double delay, double period, bool rep
   call->due = Time::GameTime() + (delay > 0 ? delay : 0);
   call->period = period;
   call->repeating = repeating;
+  c.earliest = std::min(c.earliest, call->due);
   c.list.push_back(std::move(call));
   return c.list.back()->id;
 }
@@ -90,8 +98,12 @@ namespace detail {
 
 void RunDueCalls() {
   Calls& c = C();
-  const int64_t frame = Time::Frame();
   const double now = Time::GameTime();
+  if (now < c.earliest && !c.holes) return;
+  const int64_t frame = Time::Frame();
+  // Calls scheduled from the calls below lower it as they are made.
+  c.earliest = kNever;
+  double earliest = kNever;
   const size_t n = c.list.size();
   for (size_t i = 0; i < n; ++i) {
     Call& call = *c.list[i];
@@ -100,10 +112,14 @@ void RunDueCalls() {
       Cancel(call);
       continue;
     }
-    if (call.due > now || call.lastFrame == frame) continue;
+    if (call.due > now || call.lastFrame == frame) {
+      earliest = std::min(earliest, call.due);
+      continue;
+    }
     call.lastFrame = frame;
     if (call.repeating) {
       call.due += call.period > 0 ? call.period : 0;
+      earliest = std::min(earliest, call.due);
     } else {
       Cancel(call);
     }
@@ -115,6 +131,7 @@ void RunDueCalls() {
       ReportUncaught("timed call failed");
     }
   }
+  c.earliest = std::min(c.earliest, earliest);
   if (c.holes) {
     std::erase_if(c.list, [](const std::unique_ptr<Call>& x) { return x->cancelled; });
     c.holes = false;
@@ -124,6 +141,7 @@ void RunDueCalls() {
 void ResetCalls() {
   C().list.clear();
   C().holes = false;
+  C().earliest = kNever;
 }
 
 }  // namespace detail

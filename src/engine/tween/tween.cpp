@@ -193,6 +193,7 @@ int Tweens::CountFor(const Object& target) {
 
 void Tweens::Step(double dt) {
   Registry& r = R();
+  if (r.live.empty() && r.pending.empty()) return;
   r.stepping = true;
   for (size_t i = 0; i < r.live.size(); ++i) {
     Tween& t = *r.live[i];

@@ -1,7 +1,9 @@
 #include <deque>
 #include <utility>
+#include <vector>
 
 #include "engine/time/time.h"
+#include "engine/ui/back_key.h"
 #include "engine/ui/ui_parts.h"
 #include "engine/ui/ui_system.h"
 #include "engine/ui/widgets.h"
@@ -22,6 +24,7 @@ struct State {
   Handle<Object> pressed, clickTarget, dragTarget, hovered;
   bool eligibleForClick = false;
   Handle<InputField> focused;
+  std::vector<Handle<Behaviour>> backWaiters;  // paused until the back key
 };
 
 State& S() {
@@ -156,9 +159,14 @@ void Ui::ProcessInput() {
                             [&](ScrollHandler& h) { h.OnScroll(pe); });
         break;
       }
-      case InputEvent::Kind::Back:
+      case InputEvent::Kind::Back: {
         s.backFrame = Time::Frame();
+        const std::vector<Handle<Behaviour>> waiters = std::exchange(s.backWaiters, {});
+        for (const Handle<Behaviour>& h : waiters) {
+          if (Behaviour* b = h.Get()) b->ResumeUpdate();
+        }
         break;
+      }
       case InputEvent::Kind::Text:
         if (InputField* f = s.focused.Get()) f->Type(e.text);
         break;
@@ -174,6 +182,12 @@ void Ui::ProcessInput() {
     // Handlers may have changed the tree; hit tests of later events see it.
     if (!s.queue.empty()) detail::RebuildDrawList();
   }
+}
+
+void PauseUntilBackKey(Behaviour& behaviour) {
+  if (behaviour.UpdatePaused()) return;
+  behaviour.PauseUpdate();
+  S().backWaiters.emplace_back(&behaviour);
 }
 
 bool Ui::BackDown() {

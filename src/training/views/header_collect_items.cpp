@@ -41,6 +41,7 @@ void HeaderCollectItems::Prepare() {
   ++_run;
   _collected = 0;
   _endAnimationsExecuted = false;
+  ResumeUpdate();
   _endAnimations = nullptr;
   _endRoutine = nullptr;
   // Their icons go on flying; only a tap on the re-armed button must not start them again.
@@ -107,7 +108,7 @@ void HeaderCollectItems::Run(const ::core::ObjRecurrenceRewardCollectAnimation& 
 void HeaderCollectItems::CheckStatusChanges(engine::Handle<engine::Object> origin, int oldValue,
                                             int newValue, const std::string& kind) {
   if (oldValue == newValue) {
-    ++_collected;
+    Settled();
     return;
   }
   engine::Object* container = _buttonContainer.Get();
@@ -118,7 +119,7 @@ void HeaderCollectItems::CheckStatusChanges(engine::Handle<engine::Object> origi
       if (engine::Label* text = ::core::LabelOf(counter))
         text->SetText(::core::utilities::VarHelper::ToFormatNumber(newValue));
     }
-    ++_collected;
+    Settled();
     return;
   }
   auto* item = container->AddBehaviour<::core::CollectItem>();
@@ -147,19 +148,30 @@ engine::Routine HeaderCollectItems::ItemAnimationEnded(int run) {
 
 void HeaderCollectItems::CountSettled(int run) {
   // A flight of an earlier run, re-armed meanwhile, counts nothing in this one.
-  if (run == _run) ++_collected;
+  if (run == _run) Settled();
+}
+
+void HeaderCollectItems::Settled() {
+  ++_collected;
+  ResumeUpdate();
 }
 
 void HeaderCollectItems::Update() {
-  if (_endAnimationsExecuted || _collected < Kinds) return;
-  if (_endAnimations) {
-    _endAnimationsExecuted = true;
-    auto action = _endAnimations;
-    action();
-  } else if (_endRoutine) {
-    _endAnimationsExecuted = true;
-    StartRoutine(_endRoutine());
+  if (!_endAnimationsExecuted && _collected >= Kinds) {
+    if (_endAnimations) {
+      _endAnimationsExecuted = true;
+      auto action = _endAnimations;
+      action();
+      return;
+    }
+    if (_endRoutine) {
+      _endAnimationsExecuted = true;
+      StartRoutine(_endRoutine());
+      return;
+    }
   }
+  // Nothing to do until a kind settles or the count starts again (both resume it).
+  PauseUpdate();
 }
 
 engine::Object* HeaderCollectItems::GetItemEnd(std::string_view kind) {

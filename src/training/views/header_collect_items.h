@@ -73,6 +73,8 @@ class HeaderCollectItems : public ::core::SceneAgentBase {
  private:
   // False (logged) when a repository cannot read its slot.
   static bool ReadCounters(ObjHeaderItemsValues& into);
+  // One more kind counts as settled.
+  void Settled();
 
   ObjHeaderItemsValues _oldValues;
   ObjHeaderItemsValues _newValues;

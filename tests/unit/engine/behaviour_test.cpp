@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/behaviour/fields.h"
 #include "engine/behaviour/registry.h"
 #include "engine/core/log.h"
@@ -256,6 +258,51 @@ TEST_F(BehaviourTest, BehavioursWithoutPerFrameHooksLeaveTheUpdateList) {
   Step();
   EXPECT_EQ(world.UpdateListSize(), before + 1);
   EXPECT_EQ(probe->updates, 4);
+}
+
+// Calls a hook of its own in its Update: pauses or resumes another behaviour.
+class Waker : public engine::Behaviour {
+ public:
+  std::function<void()> onUpdate;
+
+ protected:
+  void Update() override {
+    if (onUpdate) onUpdate();
+  }
+};
+
+// A paused Update is not called (its LateUpdate still is) until it is resumed; it keeps its place
+// in the update order, so one resumed by an Update before it runs in that same frame. Enabled
+// again, a paused behaviour stays paused.
+TEST_F(BehaviourTest, APausedUpdateIsSkippedUntilResumedInItsOwnPlace) {
+  Object* o = Object::Create("o");
+  o->AddBehaviour<Probe>("first", true);
+  auto* waker = o->AddBehaviour<Waker>();
+  auto* paused = o->AddBehaviour<Probe>("paused", true);
+  o->AddBehaviour<Probe>("last", true);
+  Step();
+  paused->PauseUpdate();
+  rec.Clear();
+  Step();
+  EXPECT_TRUE(paused->UpdatePaused());
+  EXPECT_EQ(rec.events, (std::vector<std::string>{"first:Update", "last:Update", "first:LateUpdate",
+                                                  "paused:LateUpdate", "last:LateUpdate"}));
+  rec.Clear();
+  waker->onUpdate = [&] { paused->ResumeUpdate(); };
+  Step();
+  EXPECT_FALSE(paused->UpdatePaused());
+  EXPECT_EQ(rec.events,
+            (std::vector<std::string>{"first:Update", "paused:Update", "last:Update",
+                                      "first:LateUpdate", "paused:LateUpdate", "last:LateUpdate"}));
+  // Paused from an Update before it: not called in that frame, nor after being enabled again.
+  waker->onUpdate = [&] { paused->PauseUpdate(); };
+  Step();
+  waker->onUpdate = nullptr;
+  paused->SetEnabled(false);
+  paused->SetEnabled(true);
+  Step();
+  EXPECT_EQ(paused->updates, 2);
+  EXPECT_TRUE(paused->UpdatePaused());
 }
 
 struct Base {

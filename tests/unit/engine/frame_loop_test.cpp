@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <thread>
 #include <vector>
 
 #include "engine/core/log.h"
@@ -110,8 +111,10 @@ TEST_F(FrameLoopTest, ClocksFollowInjectedSources) {
 TEST(FrameLoopIdleWait, PacedRunsWaitThroughItAndStartEarlyWhenItReturns) {
   engine::ResetEngine();
   std::vector<std::chrono::steady_clock::time_point> deadlines;
-  engine::FrameLoop::SetIdleWait(
-      [&](std::chrono::steady_clock::time_point d) { deadlines.push_back(d); });
+  engine::FrameLoop::SetIdleWait([&](std::chrono::steady_clock::time_point d) {
+    deadlines.push_back(d);
+    return true;  // woken at once
+  });
   const auto started = std::chrono::steady_clock::now();
   engine::FrameLoop::Run(3, 2);  // half a second a frame unless woken
   engine::FrameLoop::SetIdleWait({});
@@ -126,7 +129,10 @@ TEST(FrameLoopIdleWait, PacedRunsWaitThroughItAndStartEarlyWhenItReturns) {
 TEST(FrameLoopIdleWait, AOneFrameStepRunsWithoutWaiting) {
   engine::ResetEngine();
   int waits = 0;
-  engine::FrameLoop::SetIdleWait([&](std::chrono::steady_clock::time_point) { ++waits; });
+  engine::FrameLoop::SetIdleWait([&](std::chrono::steady_clock::time_point) {
+    ++waits;
+    return false;
+  });
   std::vector<int64_t> resumed;
   engine::FrameLoop::AddPhaseHandler(engine::Phase::Update, [&] {
     if (engine::Time::Frame() != 1) return;
@@ -140,4 +146,52 @@ TEST(FrameLoopIdleWait, AOneFrameStepRunsWithoutWaiting) {
   EXPECT_EQ(resumed, (std::vector<int64_t>{2}));
   EXPECT_EQ(waits, 2);  // after frames 2 and 3: frame 1 started the routine
   engine::ResetEngine();
+}
+
+// The ticks are kept from one paced Run to the next (the script runner runs its frames one Run
+// at a time), and only a frame that began well after its tick starts them again.
+TEST(FrameLoopIdleWait, TicksCarryOverFromOneRunToTheNextUntilAFrameIsLate) {
+  engine::ResetEngine();
+  using std::chrono::milliseconds;
+  std::vector<std::chrono::steady_clock::time_point> deadlines;
+  engine::FrameLoop::SetIdleWait([&](std::chrono::steady_clock::time_point d) {
+    deadlines.push_back(d);
+    return false;  // as if it slept through, though it returns at once
+  });
+  for (int i = 0; i < 3; ++i) engine::FrameLoop::Run(1, 4);
+  ASSERT_EQ(deadlines.size(), 3u);
+  EXPECT_EQ(deadlines[1] - deadlines[0], milliseconds(250));
+  EXPECT_EQ(deadlines[2] - deadlines[1], milliseconds(250));
+  // A frame that begins more than half a tick after it was due: the ticks start from it.
+  std::this_thread::sleep_until(deadlines[2] + milliseconds(150));
+  engine::FrameLoop::Run(1, 4);
+  ASSERT_EQ(deadlines.size(), 4u);
+  EXPECT_EQ(deadlines[3] - engine::Time::FrameStart(), milliseconds(250));
+  engine::FrameLoop::SetIdleWait({});
+  engine::ResetEngine();
+}
+
+// The real delta is the time between the starts of two frames, the one reading of the clock a
+// frame makes.
+TEST(FrameLoopClock, TheRealDeltaIsTheTimeBetweenFrameStarts) {
+  engine::ResetEngine();
+  engine::Time::UseRealDelta();
+  engine::FrameLoop::RunFrame();
+  const auto first = engine::Time::FrameStart();
+  EXPECT_EQ(engine::Time::Delta(), 0.0);
+  std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  engine::FrameLoop::RunFrame();
+  EXPECT_GE(engine::Time::FrameStart() - first, std::chrono::milliseconds(5));
+  EXPECT_DOUBLE_EQ(engine::Time::Delta(),
+                   std::chrono::duration<double>(engine::Time::FrameStart() - first).count());
+  engine::ResetEngine();
+}
+
+TEST(FrameLoopClock, SleepUntilWaitsForTheDeadlineAndNotForOneThatHasPassed) {
+  const auto start = std::chrono::steady_clock::now();
+  engine::FrameLoop::SleepUntil(start - std::chrono::seconds(1));
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(100));
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(20);
+  engine::FrameLoop::SleepUntil(deadline);
+  EXPECT_GE(std::chrono::steady_clock::now(), deadline);
 }

@@ -58,4 +58,23 @@ TEST_F(TimersTest, ZeroDelayFiresInTheSameFrameAndTimeScaleHoldsCalls) {
   EXPECT_EQ(fired.size(), 2u);
 }
 
+// Frames skip the calls while none is due: a call made later but due sooner, one made by a
+// call, the next turn of a repeating call and a call after a cancelled one all still fire.
+TEST_F(TimersTest, CallsDueSoonerThanTheOthersStillFireOnTime) {
+  host->Invoke([this] { Note("late"); }, 3.0);
+  Step();  // t = 0.5
+  host->Invoke(
+      [this] {
+        Note("sooner");
+        host->Invoke([this] { Note("from a call"); }, 0.5);
+      },
+      0.5);
+  const auto cancelled = host->Invoke([this] { Note("cancelled"); }, 0.5);
+  host->InvokeRepeating([this] { Note("turn"); }, 1.5, 0.5);
+  host->CancelInvoke(cancelled);
+  Step(6);  // t = 1.0 ... 3.5
+  EXPECT_EQ(fired, (std::vector<std::string>{"sooner@2", "from a call@3", "turn@4", "turn@5",
+                                             "late@6", "turn@6", "turn@7"}));
+}
+
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/time/time.h"
+#include "engine/ui/back_key.h"
 #include "ui_fixture.h"
 
 using namespace engine;
@@ -128,6 +130,32 @@ TEST_F(UiTest, BackKeyIsDownForOneFrame) {
   ui.PressBack();
   ui.Frames(1);
   EXPECT_EQ(seen, (std::vector<bool>{false, true, false}));
+}
+
+// A behaviour that only waits for the back key is called in the frames the key goes down in,
+// and in no other.
+TEST_F(UiTest, AnUpdatePausedUntilTheBackKeyRunsInItsFramesOnly) {
+  struct Waiter : Behaviour {
+    std::vector<int64_t>* seen = nullptr;
+    int calls = 0;
+    void Update() override {
+      ++calls;
+      if (Ui::BackDown()) seen->push_back(Time::Frame());
+      PauseUntilBackKey(*this);
+    }
+  };
+  std::vector<int64_t> seen;
+  auto* waiter = canvas->AddBehaviour<Waiter>();
+  waiter->seen = &seen;
+  ui.Frames(3);
+  EXPECT_TRUE(waiter->UpdatePaused());
+  ui.PressBack();
+  const int64_t first = Time::Frame();
+  ui.Frames(2);
+  ui.PressBack();
+  EXPECT_EQ(seen, (std::vector<int64_t>{first, Time::Frame()}));
+  EXPECT_EQ(waiter->calls, 3);  // its first frame, then the two frames of the key
+  EXPECT_TRUE(waiter->UpdatePaused());
 }
 
 TEST_F(UiTest, InputFieldFiltersMasksAndReports) {
