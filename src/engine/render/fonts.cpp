@@ -20,15 +20,33 @@ namespace {
 constexpr std::size_t kMeasuredPerFont = 4096;
 
 // A font file read at the stream's own position with pread: FreeType seeks before each of its
-// thousands of small reads, and through stdio every seek is a system call.
+// thousands of small reads, and through stdio every seek is a system call. Small reads (table
+// entries, glyph offsets) come from a window of the file read ahead.
 struct FontFile {
   int fd = -1;
   Sint64 size = 0;
   Sint64 position = 0;
+  static constexpr size_t kWindow = 2048;
+  static constexpr size_t kSmallRead = 256;
+  Sint64 windowStart = 0;
+  size_t windowBytes = 0;
+  char window[kWindow];
 };
 
 FontFile& FileOf(SDL_RWops* rw) {
   return *static_cast<FontFile*>(rw->hidden.unknown.data1);
+}
+
+// Bytes read at `at`, fewer only at the end of the file or on an error.
+size_t ReadAt(int fd, char* out, size_t wanted, Sint64 at) {
+  size_t done = 0;
+  while (done < wanted) {
+    const ssize_t n = pread(fd, out + done, wanted - done, static_cast<off_t>(at) + done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    done += static_cast<size_t>(n);
+  }
+  return done;
 }
 
 Sint64 SDLCALL FontFileSize(SDL_RWops* rw) {
@@ -50,12 +68,19 @@ size_t SDLCALL FontFileRead(SDL_RWops* rw, void* out, size_t size, size_t count)
   if (size == 0 || count == 0) return 0;
   const size_t wanted = size * count;
   size_t done = 0;
-  while (done < wanted) {
-    const ssize_t n = pread(file.fd, static_cast<char*>(out) + done, wanted - done,
-                            static_cast<off_t>(file.position) + static_cast<off_t>(done));
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;
-    done += static_cast<size_t>(n);
+  if (wanted <= FontFile::kSmallRead) {
+    const bool inWindow = file.position >= file.windowStart &&
+                          file.position + static_cast<Sint64>(wanted) <=
+                              file.windowStart + static_cast<Sint64>(file.windowBytes);
+    if (!inWindow) {
+      file.windowStart = file.position;
+      file.windowBytes = ReadAt(file.fd, file.window, FontFile::kWindow, file.position);
+    }
+    const size_t offset = static_cast<size_t>(file.position - file.windowStart);
+    done = std::min(wanted, file.windowBytes - std::min(offset, file.windowBytes));
+    std::memcpy(out, file.window + offset, done);
+  } else {
+    done = ReadAt(file.fd, static_cast<char*>(out), wanted, file.position);
   }
   file.position += static_cast<Sint64>(done);
   return done / size;
@@ -98,7 +123,10 @@ SDL_RWops* OpenFontFile(const std::string& path) {
   rw->write = FontFileWrite;
   rw->close = FontFileClose;
   rw->type = SDL_RWOPS_UNKNOWN;
-  rw->hidden.unknown.data1 = new FontFile{fd, static_cast<Sint64>(info.st_size), 0};
+  auto* file = new FontFile;
+  file->fd = fd;
+  file->size = static_cast<Sint64>(info.st_size);
+  rw->hidden.unknown.data1 = file;
   return rw;
 }
 
