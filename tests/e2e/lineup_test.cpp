@@ -393,8 +393,7 @@ TEST_F(LineUpTest, ADragAndANewTextRedrawnInPartsMatchTheWholeScreen) {
   auto frame = [&](const char* what) {
     ui.Frames(1);
     Drawn drawn{};
-    EXPECT_TRUE(RedrawsAsWhole(redraw, kept, engine::Ui::LastDrawList(), "lineup", &drawn))
-        << what;
+    EXPECT_TRUE(RedrawsAsWhole(redraw, kept, engine::Ui::LastDrawList(), "lineup", &drawn)) << what;
     return drawn;
   };
   EXPECT_EQ(frame("the tab"), Drawn::Whole);
