@@ -1,6 +1,7 @@
 // A card dragged across the whole line-up tab of a 22-player club (ten line-up slots and twelve
 // reserve slots): the pointer moves every frame and every slot tests its overlap each frame;
-// the software variant also draws each frame into a 1080 x 1920 image.
+// the software variant also draws each frame into a 1080 x 1920 image, redrawing only what the
+// frame changed (`redrawn`: the share of the screen drawn again per frame).
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -9,6 +10,7 @@
 #include "app_core/language/language.h"
 #include "engine/json/json.h"
 #include "engine/render/painter.h"
+#include "engine/render/partial_redraw.h"
 #include "engine/render/ui_renderer.h"
 #include "engine/resource/template.h"
 #include "engine/time/frame_loop.h"
@@ -80,6 +82,9 @@ void DragAcrossTheTab(benchmark::State& state, bool draw) {
   Queue(engine::InputEvent::Kind::PointerDown, start);
   engine::FrameLoop::RunFrame();
   engine::SoftwareCanvas image(1080, 1920);
+  engine::PartialRedraw redraw;
+  if (draw) redraw.Draw(image.painter(), engine::Ui::LastDrawList());
+  double redrawn = 0;
   int frame = 0;
   for (auto _ : state) {
     // Down the tab and back, 120 frames each way.
@@ -88,10 +93,14 @@ void DragAcrossTheTab(benchmark::State& state, bool draw) {
     Queue(engine::InputEvent::Kind::PointerMove,
           {120.0f + 8.0f * static_cast<float>(frame % 100), y});
     engine::FrameLoop::RunFrame();
-    if (draw) engine::DrawUi(image.painter(), engine::Ui::LastDrawList());
+    if (draw) {
+      redraw.Draw(image.painter(), engine::Ui::LastDrawList());
+      for (const engine::Rect& r : redraw.Damage()) redrawn += r.w * r.h / (1080.0 * 1920.0);
+    }
     ++frame;
   }
   state.counters["slots"] = static_cast<double>(view->GetLineUp()->Slots().size());
+  if (draw) state.counters["redrawn"] = frame ? redrawn / frame : 0;
   Queue(engine::InputEvent::Kind::PointerUp, start);
   engine::FrameLoop::RunFrame();
   engine::ResetEngine();

@@ -1,6 +1,6 @@
 // The line-up tab against the test server: scripted drags between slots, the working list, the
 // body saved after each drop, the chemistry bar and the team rating, the reserve block and the
-// automatic scroll while a card is held over the footer's area.
+// automatic scroll while a card is held over the footer's area, and the tab redrawn in parts.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -17,6 +17,8 @@
 #include "app_core/configs/colors.h"
 #include "app_core/event_dispatcher.h"
 #include "app_core/utilities/color_helper.h"
+#include "engine/render/painter.h"
+#include "engine/render/partial_redraw.h"
 #include "engine/resource/template.h"
 #include "engine/ui/components.h"
 #include "engine/ui/input_event.h"
@@ -29,6 +31,7 @@
 #include "game_order/views/load_player.h"
 #include "server/loaders/loaders.h"
 #include "support/client_road_fixture.h"
+#include "support/redraw_check.h"
 #include "team/repositories/player_repository.h"
 #include "team/repositories/team_repository.h"
 #include "test_server.h"
@@ -378,6 +381,48 @@ TEST_F(LineUpTest, ADragInProgressCarriesTheCardAndShowsThePositionHints) {
   ui.Frames(1);
   EXPECT_FALSE(hints->ActiveInHierarchy());
   EXPECT_EQ(card->Parent(), SlotAt(0));
+}
+
+// Drawn the way a window draws it, redrawing each frame only what changed, the tab must look
+// after every frame of a drag, the drop and a label's new text as it does drawn whole.
+TEST_F(LineUpTest, ADragAndANewTextRedrawnInPartsMatchTheWholeScreen) {
+  Build(Demo());
+  using Drawn = engine::PartialRedraw::Drawn;
+  engine::SoftwareCanvas kept(1080, 1920);
+  engine::PartialRedraw redraw;
+  auto frame = [&](const char* what) {
+    ui.Frames(1);
+    Drawn drawn{};
+    EXPECT_TRUE(RedrawsAsWhole(redraw, kept, engine::Ui::LastDrawList(), "lineup", &drawn)) << what;
+    return drawn;
+  };
+  EXPECT_EQ(frame("the tab"), Drawn::Whole);
+  const engine::Vec2 start = ui.CentreOf(*CardOf(SlotAt(0)));
+  engine::Ui::Queue(engine::InputEvent::Of(engine::InputEvent::Kind::PointerDown, start));
+  ui.Frames(1);
+  redraw.Draw(kept.painter(), engine::Ui::LastDrawList());
+  // Down the court and into the reserve, sideways over the slots, at uneven steps. Held low, the
+  // card scrolls the reserve: those frames may be drawn whole.
+  engine::Vec2 at = start;
+  int inParts = 0;
+  for (int step = 0; step < 30; ++step) {
+    at = {120.f + static_cast<float>((step * 97) % 840), 1750.f - 53.3f * static_cast<float>(step)};
+    engine::Ui::Queue(engine::InputEvent::Of(engine::InputEvent::Kind::PointerMove, at));
+    inParts += frame("the drag") == Drawn::Damage;
+  }
+  EXPECT_GE(inParts, 20);
+  engine::Ui::Queue(engine::InputEvent::Of(engine::InputEvent::Kind::PointerUp, at));
+  ui.Frames(1);
+  Settle();
+  redraw.Draw(kept.painter(), engine::Ui::LastDrawList());
+  EXPECT_EQ(frame("after the drop"), Drawn::Nothing);
+  engine::Label* percent = Tab()
+                               .Holder()
+                               ->ChemistryInfoProgressBar->GetObject()
+                               .FindDeepChild("PercentText")
+                               ->GetBehaviour<engine::Label>();
+  percent->SetText(percent->Text() == "12%" ? "99%" : "12%");
+  EXPECT_EQ(frame("a new text"), Drawn::Damage);
 }
 
 TEST_F(LineUpTest, StartersColourTheirCourtShadeBySpirit) {

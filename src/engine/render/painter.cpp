@@ -41,12 +41,17 @@ Color TextOn(Color bg) {
 Painter::Painter(SDL_Renderer* renderer, int width, int height)
     : renderer_(renderer), width_(width), height_(height) {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  SDL_RendererInfo info{};
+  software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
 }
 
 Painter::~Painter() {
   for (auto& [key, t] : texts_) SDL_DestroyTexture(t.texture);
-  for (auto& [key, t] : images_)
-    if (t) SDL_DestroyTexture(t);
+  for (auto& [key, t] : images_) {
+    if (t.texture) SDL_DestroyTexture(t.texture);
+    if (t.surface) SDL_FreeSurface(t.surface);
+  }
+  for (auto& [key, t] : scaled_) SDL_DestroyTexture(t);
 }
 
 void Painter::Clear(Color color) {
@@ -54,6 +59,14 @@ void Painter::Clear(Color color) {
   SDL_SetRenderDrawColor(renderer_, color.R8(), color.G8(), color.B8(), color.A8());
   SDL_RenderClear(renderer_);
   ApplyClip();
+}
+
+void Painter::ClearRect(const Rect& r, Color color) {
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, color.R8(), color.G8(), color.B8(), color.A8());
+  SDL_FRect px{r.x, PixelY(r.y, r.h), r.w, r.h};
+  SDL_RenderFillRectF(renderer_, &px);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
 void Painter::FillRect(const Rect& r, Color color) {
@@ -111,11 +124,11 @@ void Painter::FillStarPolygon(Vec2 centre, const std::vector<Vec2>& points, Colo
                      static_cast<int>(idx.size()));
 }
 
-SDL_Texture* Painter::ImageTexture(const Sprite& sprite) {
+const Painter::CachedImage& Painter::ImageTexture(const Sprite& sprite) {
   const std::string& file = sprite.imageFile;
   auto it = images_.find(file);
   if (it != images_.end()) return it->second;
-  SDL_Texture* tex = nullptr;
+  CachedImage image;
   SDL_Surface* surface = nullptr;
   if (sprite.imageBytes) {
     const std::string& bytes = *sprite.imageBytes;
@@ -125,14 +138,38 @@ SDL_Texture* Painter::ImageTexture(const Sprite& sprite) {
     surface = IMG_Load(file.c_str());
   }
   if (surface != nullptr) {
-    tex = SDL_CreateTextureFromSurface(renderer_, surface);
-    SDL_FreeSurface(surface);
+    image.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+    if (image.texture && software_)
+      image.surface = surface;
+    else
+      SDL_FreeSurface(surface);
   } else {
     LogError("render: cannot load image " + file + ": " + IMG_GetError());
   }
+  if (image.texture) SDL_SetTextureBlendMode(image.texture, SDL_BLENDMODE_BLEND);
+  return images_[file] = image;
+}
+
+SDL_Texture* Painter::ScaledImage(const std::string& file, const CachedImage& image,
+                                  const SDL_Rect& src, int w, int h) {
+  std::string key = file;
+  for (int v : {src.x, src.y, src.w, src.h, w, h}) key += ' ' + std::to_string(v);
+  if (auto it = scaled_.find(key); it != scaled_.end()) return it->second;
+  constexpr size_t kMaxScaled = 512;
+  if (scaled_.size() >= kMaxScaled) {
+    for (auto& [k, t] : scaled_) SDL_DestroyTexture(t);
+    scaled_.clear();
+  }
+  SDL_Texture* tex = nullptr;
+  if (SDL_Surface* copy = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888)) {
+    SDL_SetSurfaceBlendMode(image.surface, SDL_BLENDMODE_NONE);
+    SDL_Rect from = src;
+    if (SDL_BlitScaled(image.surface, &from, copy, nullptr) == 0)
+      tex = SDL_CreateTextureFromSurface(renderer_, copy);
+    SDL_FreeSurface(copy);
+  }
   if (tex) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-  images_[file] = tex;
-  return tex;
+  return scaled_[key] = tex;
 }
 
 void Painter::DrawSprite(const Sprite& sprite, const Rect& r, Color tint, float fillX,
@@ -142,12 +179,21 @@ void Painter::DrawSprite(const Sprite& sprite, const Rect& r, Color tint, float 
   Rect dst{r.x, r.y, r.w * fillX, r.h};
   if (rotationDeg == 0 && !Visible(dst)) return;
   if (!sprite.Placeholder()) {
-    if (SDL_Texture* tex = ImageTexture(sprite)) {
+    const CachedImage& image = ImageTexture(sprite);
+    if (SDL_Texture* tex = image.texture) {
       int tw = 0, th = 0;
       SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
       SDL_Rect src = sprite.rw > 0 ? SDL_Rect{sprite.rx, sprite.ry, sprite.rw, sprite.rh}
                                    : SDL_Rect{0, 0, tw, th};
       src.w = std::max(1, static_cast<int>(std::lround(src.w * fillX)));
+      // The software renderer copies to whole pixels, truncating the size.
+      const int pw = static_cast<int>(dst.w), ph = static_cast<int>(dst.h);
+      if (image.surface && rotationDeg == 0 && (pw != src.w || ph != src.h) && pw > 0 && ph > 0) {
+        if (SDL_Texture* scaled = ScaledImage(sprite.imageFile, image, src, pw, ph)) {
+          tex = scaled;
+          src = {0, 0, pw, ph};
+        }
+      }
       SDL_SetTextureColorMod(tex, tint.R8(), tint.G8(), tint.B8());
       SDL_SetTextureAlphaMod(tex, tint.A8());
       SDL_FRect px{dst.x, PixelY(dst.y, dst.h), dst.w, dst.h};
@@ -191,11 +237,20 @@ bool Painter::DrawGlyph(const Sprite& sprite, const Rect& r, Color tint, float f
                   sprite.color.a * tint.a};
   std::string text;
   AppendUtf8(text, sprite.glyph);
-  const int size = std::clamp(static_cast<int>(std::min(r.w, r.h) * 0.8f), 4, 512);
+  int size = std::clamp(static_cast<int>(std::min(r.w, r.h) * 0.8f), 4, 512);
   const CachedText* t = TextTexture(text, size, false, ink, true);
   if (!t || t->w <= 0 || t->h <= 0) return false;
-  // Centred in the rectangle at the glyph's own proportions.
-  const float scale = std::min({1.f, r.w * 0.9f / t->w, r.h * 0.9f / t->h});
+  // Centred in the rectangle at the glyph's own proportions. A glyph too wide is rendered
+  // smaller rather than scaled: a scaled copy under a clip would not match one drawn whole.
+  float scale = std::min({1.f, r.w * 0.9f / t->w, r.h * 0.9f / t->h});
+  if (scale < 1 && size > 4) {
+    size = std::max(4, static_cast<int>(static_cast<float>(size) * scale));
+    if (const CachedText* smaller = TextTexture(text, size, false, ink, true);
+        smaller && smaller->w > 0 && smaller->h > 0) {
+      t = smaller;
+      scale = std::min({1.f, r.w * 0.9f / t->w, r.h * 0.9f / t->h});
+    }
+  }
   Rect dst{0, 0, t->w * scale, t->h * scale};
   dst.x = r.x + (r.w - dst.w) / 2;
   dst.y = r.y + (r.h - dst.h) / 2;
@@ -205,7 +260,8 @@ bool Painter::DrawGlyph(const Sprite& sprite, const Rect& r, Color tint, float f
   if (limit < dst.XMax()) {
     const float keep = (limit - dst.x) / dst.w;
     src.w = std::max(1, static_cast<int>(std::lround(t->w * keep)));
-    dst.w *= keep;
+    // Unscaled, the cut keeps whole source pixels, as many as it shows.
+    dst.w = scale == 1 ? static_cast<float>(src.w) : dst.w * keep;
   }
   SDL_SetTextureAlphaMod(t->texture, Color::To8(ink.a));
   SDL_FRect px{dst.x, PixelY(dst.y, dst.h), dst.w, dst.h};
@@ -257,7 +313,9 @@ void Painter::DrawText(const TextBlock& block, const Rect& box, Color color) {
   if (color.a <= 0) return;
   const float top = PixelY(box.y, box.h);
   for (const auto& piece : block.pieces) {
-    Rect ui{box.x + piece.x, box.YMax() - piece.y - piece.h, piece.w, piece.h};
+    // Padded: the texture is placed at whole pixels and may be a pixel wider than measured, and
+    // a redraw clipped to part of the screen must draw the same pixels as a whole one.
+    Rect ui{box.x + piece.x - 2, box.YMax() - piece.y - piece.h - 2, piece.w + 4, piece.h + 4};
     if (!Visible(ui)) continue;
     Color c = piece.color ? *piece.color : color;
     float alpha = piece.color ? piece.color->a * color.a : color.a;
@@ -324,6 +382,12 @@ uint32_t SoftwareCanvas::PixelAt(int x, int y) const {
   if (!surface_ || x < 0 || y < 0 || x >= surface_->w || y >= surface_->h) return 0;
   const auto* row = static_cast<const uint8_t*>(surface_->pixels) + y * surface_->pitch;
   return reinterpret_cast<const uint32_t*>(row)[x];
+}
+
+const uint32_t* SoftwareCanvas::Row(int y) const {
+  if (!surface_ || y < 0 || y >= surface_->h) return nullptr;
+  return reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface_->pixels) +
+                                           y * surface_->pitch);
 }
 
 bool SoftwareCanvas::SavePng(const std::string& path) const {

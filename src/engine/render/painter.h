@@ -13,6 +13,7 @@
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Surface;
+struct SDL_Rect;
 
 // Draws UI primitives through an SDL renderer: the software renderer (an offscreen surface,
 // no display needed) and the window share it. Rectangles are in UI space (y up) and are
@@ -30,6 +31,8 @@ class Painter {
   int Height() const { return height_; }
 
   void Clear(Color color);
+  // Sets r (under the clip) to the colour, as Clear does the whole target.
+  void ClearRect(const Rect& r, Color color);
   void FillRect(const Rect& r, Color color);
   void FillRoundedRect(const Rect& r, float radius, Color color, float rotationDeg = 0,
                        Vec2 pivot = {0.5f, 0.5f});
@@ -61,8 +64,17 @@ class Painter {
   // A placeholder's glyph; false when the icon font is missing.
   bool DrawGlyph(const Sprite& sprite, const Rect& r, Color tint, float fillX, float rotationDeg,
                  Vec2 pivot);
+  struct CachedImage {
+    SDL_Texture* texture = nullptr;
+    SDL_Surface* surface = nullptr;  // kept on a software target, for scaled copies
+  };
   // The sprite's image file, or its bytes for one made at run time; cached by imageFile.
-  SDL_Texture* ImageTexture(const Sprite& sprite);
+  const CachedImage& ImageTexture(const Sprite& sprite);
+  // On a software target, the part `src` of the image scaled to w x h once, to be copied pixel
+  // for pixel: SDL scales a clipped copy from the clipped part alone, so a frame redrawn under a
+  // clip would not match one drawn whole.
+  SDL_Texture* ScaledImage(const std::string& file, const CachedImage& image, const SDL_Rect& src,
+                           int w, int h);
   void ApplyClip();
   float PixelY(float uiY, float h) const { return static_cast<float>(height_) - uiY - h; }
 
@@ -71,7 +83,9 @@ class Painter {
   std::vector<Rect> clips_;
   std::unordered_map<std::string, CachedText> texts_;
   std::list<std::string> textOrder_;
-  std::unordered_map<std::string, SDL_Texture*> images_;
+  std::unordered_map<std::string, CachedImage> images_;
+  std::unordered_map<std::string, SDL_Texture*> scaled_;
+  bool software_ = false;
 };
 
 // An offscreen image with its painter: the software renderer's target.
@@ -86,6 +100,8 @@ class SoftwareCanvas {
   Painter& painter() { return *painter_; }
   // Pixel at (x, y) with y from the top, as 0xAARRGGBB.
   uint32_t PixelAt(int x, int y) const;
+  // Row y from the top, as PixelAt gives its pixels; none outside the image.
+  const uint32_t* Row(int y) const;
   bool SavePng(const std::string& path) const;
 
  private:

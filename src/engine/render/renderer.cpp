@@ -1,8 +1,8 @@
 #include "engine/render/renderer.h"
 
-#include <cstring>
 #include <memory>
 
+#include "engine/render/partial_redraw.h"
 #include "engine/render/window.h"
 #include "engine/time/frame_loop.h"
 #include "engine/ui/ui_system.h"
@@ -13,29 +13,9 @@ namespace {
 struct State {
   RendererKind kind = RendererKind::Headless;
   std::unique_ptr<Window> window;
-  uint64_t lastFrame = 0;  // signature of the screen last presented
+  PartialRedraw redraw;
 };
 
-// What the screen shows: every drawn item's place, alpha, clip and content.
-uint64_t Signature(const std::vector<DrawItem>& items) {
-  uint64_t h = 1469598103934665603ull;
-  auto mix = [&](uint64_t v) { h = (h ^ v) * 1099511628211ull; };
-  auto bits = [](float f) {
-    uint32_t u;
-    std::memcpy(&u, &f, sizeof u);
-    return static_cast<uint64_t>(u);
-  };
-  for (const DrawItem& item : items) {
-    mix(reinterpret_cast<uintptr_t>(item.graphic));
-    mix(item.graphic->ContentHash());
-    const Rect& r = item.state.rect;
-    for (float f : {r.x, r.y, r.w, r.h, item.state.alpha, item.state.rotation}) mix(bits(f));
-    if (item.clipped)
-      for (float f : {item.clip.x, item.clip.y, item.clip.w, item.clip.h}) mix(bits(f));
-  }
-  mix(items.size());
-  return h;
-}
 State& S() {
   static State s;
   return s;
@@ -46,7 +26,7 @@ bool Renderer::Use(RendererKind kind, float windowScale) {
   State& s = S();
   s.window.reset();
   s.kind = RendererKind::Headless;
-  s.lastFrame = 0;
+  s.redraw.Invalidate();
   if (kind == RendererKind::Window) {
     auto window = std::make_unique<Window>();
     Vec2 size = Canvas::DefaultPixelSize;
@@ -80,17 +60,19 @@ void Renderer::Present() {
   State& s = S();
   Window* w = s.window.get();
   if (!w) return;
-  // An unchanged screen is not drawn again, so an idle window costs next to nothing.
-  const auto& items = Ui::LastDrawList();
-  uint64_t signature = Signature(items);
-  if (signature == s.lastFrame && !w->NeedsRedraw()) return;
-  s.lastFrame = signature;
-  DrawUi(w->painter(), items);
+  // An unchanged screen is not drawn again, so an idle window costs next to nothing; a changed
+  // one redraws only what changed where the window keeps its last frame.
+  if (w->NeedsRedraw()) s.redraw.Invalidate();
+  using Drawn = PartialRedraw::Drawn;
+  if (s.redraw.Draw(w->painter(), Ui::LastDrawList(), kBackground, !w->KeepsFrame()) ==
+      Drawn::Nothing)
+    return;
   w->Present();
 }
 
 void Renderer::Shutdown() {
   S().window.reset();
+  S().redraw.Invalidate();
   S().kind = RendererKind::Headless;
 }
 

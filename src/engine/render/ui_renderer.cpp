@@ -8,9 +8,17 @@ namespace engine {
 
 void DrawUi(Painter& painter, const std::vector<DrawItem>& items, Color background) {
   painter.Clear(background);
+  DrawItems(painter, items);
+}
+
+void DrawItems(Painter& painter, const std::vector<DrawItem>& items, const Rect* area,
+               const std::vector<Rect>* reach) {
+  if (area) painter.PushClip(*area);
   bool clipping = false;
   Rect current;
-  for (const DrawItem& item : items) {
+  for (size_t i = 0; i < items.size(); ++i) {
+    const DrawItem& item = items[i];
+    if (reach && !(*reach)[i].Overlaps(*area)) continue;
     if (item.clipped != clipping || (item.clipped && !(item.clip == current))) {
       if (clipping) painter.PopClip();
       clipping = item.clipped;
@@ -21,6 +29,7 @@ void DrawUi(Painter& painter, const std::vector<DrawItem>& items, Color backgrou
     item.graphic->Draw(painter, item.state);
   }
   if (clipping) painter.PopClip();
+  if (area) painter.PopClip();
 }
 
 bool TakeScreenshot(const std::string& path) {

@@ -5,11 +5,13 @@
 #include <algorithm>
 
 #include "engine/core/log.h"
+#include "engine/render/ui_renderer.h"
 
 namespace engine {
 
 Window::~Window() {
   painter_.reset();
+  if (frame_) SDL_DestroyTexture(frame_);
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) SDL_DestroyWindow(window_);
   if (videoInit_) {
@@ -42,6 +44,15 @@ bool Window::Open(const std::string& title, int canvasWidth, int canvasHeight, f
   // Mouse positions arrive in canvas pixels, whatever the window's size.
   SDL_RenderSetLogicalSize(renderer_, canvasWidth, canvasHeight);
   canvasHeight_ = canvasHeight;
+  // Drawing into an image of the canvas keeps the last frame, which the back buffer does not.
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_TARGETTEXTURE))
+    frame_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                               canvasWidth, canvasHeight);
+  if (frame_ && SDL_SetRenderTarget(renderer_, frame_) != 0) {
+    SDL_DestroyTexture(frame_);
+    frame_ = nullptr;
+  }
   painter_ = std::make_unique<Painter>(renderer_, canvasWidth, canvasHeight);
   SDL_StartTextInput();
   return true;
@@ -98,6 +109,8 @@ std::vector<InputEvent> Window::PollEvents() {
         break;
       }
       case SDL_WINDOWEVENT:
+      case SDL_RENDER_TARGETS_RESET:
+      case SDL_RENDER_DEVICE_RESET:
         needsRedraw_ = true;
         break;
       default:
@@ -113,7 +126,15 @@ uint32_t Window::Id() const {
 
 void Window::Present() {
   needsRedraw_ = false;
-  if (renderer_) SDL_RenderPresent(renderer_);
+  if (!renderer_) return;
+  if (frame_) {
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, kBackground.R8(), kBackground.G8(), kBackground.B8(), 255);
+    SDL_RenderClear(renderer_);
+    SDL_RenderCopy(renderer_, frame_, nullptr, nullptr);
+  }
+  SDL_RenderPresent(renderer_);
+  if (frame_) SDL_SetRenderTarget(renderer_, frame_);
 }
 
 }  // namespace engine

@@ -10,6 +10,7 @@
 
 struct SDL_Window;
 struct SDL_Renderer;
+struct SDL_Texture;
 
 // The desktop back end: an SDL window showing the canvas scaled to a phone-like size, with
 // mouse and keyboard as input. The frame loop paces frames (it sleeps between them), so an idle
@@ -31,13 +32,19 @@ class Window {
 
   // The input that arrived since the previous call; never blocks.
   std::vector<InputEvent> PollEvents();
-  // The window was uncovered or resized since the last Present: draw even an unchanged screen.
+  // The window was uncovered or resized, or its renderer lost its textures, since the last
+  // Present: draw the whole screen even if unchanged.
   bool NeedsRedraw() const { return needsRedraw_; }
+  // Whether the painter's target keeps what was drawn from one Present to the next (an image of
+  // the canvas, shown scaled), so a frame may redraw only what changed; else each frame is drawn
+  // whole onto the back buffer.
+  bool KeepsFrame() const { return frame_ != nullptr; }
   void Present();
 
  private:
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
+  SDL_Texture* frame_ = nullptr;
   std::unique_ptr<Painter> painter_;
   int canvasHeight_ = 0;
   bool needsRedraw_ = true;
