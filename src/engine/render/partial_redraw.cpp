@@ -174,16 +174,21 @@ PartialRedraw::Drawn PartialRedraw::Draw(Painter& painter, const std::vector<Dra
   const Rect screen{0, 0, static_cast<float>(painter.Width()),
                     static_cast<float>(painter.Height())};
   current_.clear();
-  reach_.clear();
-  for (const DrawItem& item : items) {
+  for (const DrawItem& item : items)
     current_.push_back({item.graphic, item.graphic->ContentHash(), item.state.rect, item.clip,
                         item.state.alpha, item.state.rotation, item.clipped});
-    // Drawn whole, the reach only needs to tell that something changed.
-    reach_.push_back(wholeOnly ? screen : Reach(item, screen));
-  }
   const bool sameTarget = valid_ && painter.Width() == width_ && painter.Height() == height_ &&
                           background == background_;
   damage_.clear();
+  // An unchanged screen (the common frame) keeps the last records and reaches as they are.
+  if (sameTarget && std::equal(current_.begin(), current_.end(), last_.begin(), last_.end(),
+                               [](const Record& a, const Record& b) {
+                                 return a.graphic == b.graphic && a.SameLook(b);
+                               }))
+    return Drawn::Nothing;
+  reach_.clear();
+  // Drawn whole, the reach only needs to tell that something changed.
+  for (const DrawItem& item : items) reach_.push_back(wholeOnly ? screen : Reach(item, screen));
   const bool partly = sameTarget && FindDamage(screen);
   Drawn drawn = Drawn::Damage;
   if (partly && damage_.empty()) {
