@@ -8,6 +8,66 @@
 
 namespace core {
 
+std::string App::UserLanguage;
+App::Node App::Languages;
+App::Node App::ErrorList;
+App::Node App::ChallengeOnePlayerLevels;
+App::Node App::StoreGems;
+App::Node App::StoreCoins;
+App::Node App::Standing;
+App::Node App::TeamInfo;
+App::Node App::MyMatches;
+App::Node App::SchedulerInfo;
+App::Node App::GameOrderConfig;
+App::Node App::Roster;
+App::Node App::WarmsUpConfig;
+App::Node App::WarmsUpCreating;
+App::Node App::WarmsUpUserInfo;
+App::Node App::IntensifiersConfig;
+App::Node App::Economy;
+App::Node App::ChallengeAlarm;
+App::Node App::ChallengeCosts;
+App::Node App::ChallengeLives;
+App::Node App::ChallengeHistory;
+App::Node App::ChallengeAlarmConfig;
+App::Node App::UserLevels;
+App::Node App::LevelsConfig;
+App::Node App::TeamHistory;
+App::Node App::NotificationsUnRead;
+App::Node App::UserNotificationsSettings;
+App::Node App::TrainingBlocks;
+App::Node App::NewSession;
+App::Node App::VideoReward;
+App::Node App::Tutorial;
+App::Node App::TasksActive;
+App::Node App::Rewards;
+App::Node App::GemsOffers;
+App::Node App::BestGameOrder;
+std::shared_ptr<engine::platform::PurchaseController> App::IapController;
+App::Node App::MarketConfiguration;
+App::Node App::SchedulerNextMatch;
+App::Node App::StandingHistory;
+App::Node App::BattleHistory;
+App::Node App::StoreMorale;
+App::Node App::StoreRests;
+App::Node App::StoreInjuries;
+App::Node App::ConditionItems;
+App::Node App::StoreGemsAllItems;
+App::Node App::BattleStatus;
+App::Node App::BattleUserPossibleRewards;
+App::Node App::RosterPlayersStats;
+App::Node App::TasksGroups;
+App::Node App::SeasonPppStats;
+App::Node App::SeasonRebStats;
+App::Node App::SeasonAstStats;
+App::Node App::SeasonStlStats;
+App::Node App::SeasonBlkStats;
+App::Node App::Achievements;
+App::Node App::AchievementsDoneAndCollected;
+std::shared_ptr<engine::platform::PurchaseExtensions> App::IapExtensions;
+App::Node App::PlayersMarketData;
+engine::Handle<core::SystemReferences> App::SystemReferences;
+
 namespace {
 
 template <class... Fs>

@@ -20,6 +20,20 @@ Tables& T() {
 
 }  // namespace
 
+BehaviourType MakeBehaviourType(std::string_view fullName, std::type_index type,
+                                BehaviourCreate create, BehaviourVisitFields visitFields,
+                                BehaviourCopyFields copyFields) {
+  const size_t dot = fullName.rfind('.');
+  std::string_view shortName = dot == std::string_view::npos ? fullName : fullName.substr(dot + 1);
+  return BehaviourType{
+      std::string(fullName), std::string(shortName), type, create, visitFields, copyFields};
+}
+
+bool TypeRegistry::Register(std::string_view fullName, std::type_index type, BehaviourCreate create,
+                            BehaviourVisitFields visitFields, BehaviourCopyFields copyFields) {
+  return Register(MakeBehaviourType(fullName, type, create, visitFields, copyFields));
+}
+
 bool TypeRegistry::Register(BehaviourType type) {
   Tables& t = T();
   if (t.byName.count(type.fullName) != 0) {

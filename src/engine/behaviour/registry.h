@@ -20,19 +20,28 @@
 // list their fields (ENGINE_FIELDS) can be filled from data and copied through the registry.
 namespace engine {
 
+using BehaviourCreate = std::unique_ptr<Behaviour> (*)();
+using BehaviourVisitFields = void (*)(Behaviour& b, FieldVisitor& visitor);
+using BehaviourCopyFields = void (*)(const Behaviour& from, Behaviour& to);
+
 struct BehaviourType {
   std::string fullName;
   std::string shortName;
   std::type_index type;
-  std::unique_ptr<Behaviour> (*create)();
+  BehaviourCreate create;
   // Both null for types without listed fields.
-  void (*visitFields)(Behaviour& b, FieldVisitor& visitor) = nullptr;
-  void (*copyFields)(const Behaviour& from, Behaviour& to) = nullptr;
+  BehaviourVisitFields visitFields = nullptr;
+  BehaviourCopyFields copyFields = nullptr;
 };
 
 class TypeRegistry {
  public:
   static bool Register(BehaviourType type);
+  // What ENGINE_REGISTER_BEHAVIOUR expands to.
+  template <class T>
+  static bool Register(std::string_view fullName);
+  static bool Register(std::string_view fullName, std::type_index type, BehaviourCreate create,
+                       BehaviourVisitFields visitFields, BehaviourCopyFields copyFields);
   static const BehaviourType* Find(std::string_view fullName);
   static const BehaviourType* Find(const std::type_info& type);
   template <class T>
@@ -46,29 +55,50 @@ class TypeRegistry {
 // listed field copied from the source. Null, with an error logged, for unregistered types.
 Behaviour* CopyBehaviour(const Behaviour& source, Object& destination);
 
+// The names are made out of line: a registration runs before main, and there are hundreds.
+BehaviourType MakeBehaviourType(std::string_view fullName, std::type_index type,
+                                BehaviourCreate create, BehaviourVisitFields visitFields,
+                                BehaviourCopyFields copyFields);
+
+namespace detail {
 template <class T>
-BehaviourType MakeBehaviourType(std::string fullName) {
-  const size_t dot = fullName.rfind('.');
-  BehaviourType t{fullName, dot == std::string::npos ? fullName : fullName.substr(dot + 1),
-                  std::type_index(typeid(T)),
-                  []() -> std::unique_ptr<Behaviour> { return std::make_unique<T>(); }};
-  if constexpr (HasFields<T>) {
-    t.visitFields = [](Behaviour& b, FieldVisitor& v) {
-      VisitFieldsDynamic(static_cast<T&>(b), v);
-    };
-    t.copyFields = [](const Behaviour& from, Behaviour& to) {
-      CopyFields(static_cast<const T&>(from), static_cast<T&>(to));
-    };
+struct BehaviourHooks {
+  static std::unique_ptr<Behaviour> Create() { return std::make_unique<T>(); }
+  static void Visit(Behaviour& b, FieldVisitor& v) { VisitFieldsDynamic(static_cast<T&>(b), v); }
+  static void Copy(const Behaviour& from, Behaviour& to) {
+    CopyFields(static_cast<const T&>(from), static_cast<T&>(to));
   }
-  return t;
+  static constexpr BehaviourVisitFields VisitOrNull() {
+    if constexpr (HasFields<T>) return &Visit;
+    return nullptr;
+  }
+  static constexpr BehaviourCopyFields CopyOrNull() {
+    if constexpr (HasFields<T>) return &Copy;
+    return nullptr;
+  }
+};
+}  // namespace detail
+
+template <class T>
+BehaviourType MakeBehaviourType(std::string_view fullName) {
+  using Hooks = detail::BehaviourHooks<T>;
+  return MakeBehaviourType(fullName, std::type_index(typeid(T)), &Hooks::Create,
+                           Hooks::VisitOrNull(), Hooks::CopyOrNull());
+}
+
+template <class T>
+bool TypeRegistry::Register(std::string_view fullName) {
+  using Hooks = detail::BehaviourHooks<T>;
+  return Register(fullName, std::type_index(typeid(T)), &Hooks::Create, Hooks::VisitOrNull(),
+                  Hooks::CopyOrNull());
 }
 
 }  // namespace engine
 
 #define ENGINE_DETAIL_CAT2(a, b) a##b
 #define ENGINE_DETAIL_CAT(a, b) ENGINE_DETAIL_CAT2(a, b)
-#define ENGINE_REGISTER_BEHAVIOUR(Type, fullName)                                    \
-  namespace {                                                                        \
-  const bool ENGINE_DETAIL_CAT(engine_registered_, __LINE__) =                       \
-      ::engine::TypeRegistry::Register(::engine::MakeBehaviourType<Type>(fullName)); \
+#define ENGINE_REGISTER_BEHAVIOUR(Type, fullName)                                            \
+  namespace {                                                                                \
+  const bool ENGINE_DETAIL_CAT(engine_registered_,                                           \
+                               __LINE__) = ::engine::TypeRegistry::Register<Type>(fullName); \
   }

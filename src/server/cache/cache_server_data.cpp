@@ -8,6 +8,20 @@
 #include "server/configs/request_config.h"
 
 namespace repositories::ServerConexion {
+namespace {
+
+// A hit: the entry with its answer read back into a tree of its own (the writer's text reads
+// back as the same kinds, members and order).
+template <class Entry>
+Entry Hit(const Entry& stored) {
+  Entry hit = stored;
+  hit.Data = engine::json::Parse(stored.Answer).value;
+  hit.Answer.clear();
+  return hit;
+}
+
+}  // namespace
+
 std::chrono::system_clock::time_point CacheServerData::Now() {
   return engine::Time::Wall().Local();
 }
@@ -34,11 +48,7 @@ void CacheServerData::CleanExpiredItemsCached() {
 std::optional<ObjRequestGet> CacheServerData::GetItemCached(std::string_view url) {
   CleanExpiredItemsCached();
   for (const ObjRequestGet& e : *_requestCacheGet) {
-    if (e.Url == url) {
-      ObjRequestGet hit = e;
-      hit.Data = engine::json::DeepCopy(e.Data);
-      return hit;
-    }
+    if (e.Url == url) return Hit(e);
   }
   return std::nullopt;
 }
@@ -48,11 +58,7 @@ std::optional<ObjRequestPost> CacheServerData::GetItemCached(std::string_view ur
   CleanExpiredItemsCached();
   const std::string bytes = form.Encode();
   for (const ObjRequestPost& e : *_requestCachePost) {
-    if (e.Url == url && e.FormData == bytes) {
-      ObjRequestPost hit = e;
-      hit.Data = engine::json::DeepCopy(e.Data);
-      return hit;
-    }
+    if (e.Url == url && e.FormData == bytes) return Hit(e);
   }
   return std::nullopt;
 }
@@ -76,7 +82,7 @@ void CacheServerData::CacheRequest(std::string_view url,
   CleanExpiredItemsCached();
   const auto expires = Now() + std::chrono::minutes(GetTimeToBeCached(url));
   if (!form) {
-    ObjRequestGet entry{std::string(url), true, engine::json::DeepCopy(answer), expires};
+    ObjRequestGet entry{std::string(url), true, nullptr, engine::json::Write(answer), expires};
     CleanExpiredItemsCached();
     std::erase_if(*_requestCacheGet, [&](const ObjRequestGet& e) { return e.Url == url; });
     _requestCacheGet->push_back(std::move(entry));
@@ -85,7 +91,7 @@ void CacheServerData::CacheRequest(std::string_view url,
   ObjRequestPost entry;
   entry.Url = std::string(url);
   entry.IsRequestOk = true;
-  entry.Data = engine::json::DeepCopy(answer);
+  entry.Answer = engine::json::Write(answer);
   entry.ExpiredDateTime = expires;
   entry.FormData = form->Encode();
   CleanExpiredItemsCached();

@@ -19,8 +19,11 @@ struct ObjRequestGet {
   static constexpr std::string_view TypeGet = "GET";
   std::string Url;
   bool IsRequestOk = true;
-  // A private copy of the answer: slots and screens may edit the trees they were given.
+  // The answer of a hit: a tree of its own, since slots and screens edit the trees they are given.
   engine::json::Node Data;
+  // A stored entry keeps the answer as JSON text, a fraction of the tree's memory; a hit reads it
+  // back into Data.
+  std::string Answer;
   std::chrono::system_clock::time_point ExpiredDateTime;
 };
 

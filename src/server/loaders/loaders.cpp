@@ -68,6 +68,12 @@ bool ListLoader(LoaderInfo info) {
   return true;
 }
 
+bool ListLoader(std::string_view name, std::string_view path, unsigned sends,
+                std::initializer_list<std::string_view> slots,
+                std::shared_ptr<ServerDataRepository> (*make)()) {
+  return ListLoader(LoaderInfo{name, path, std::vector<std::string_view>(slots), sends, make});
+}
+
 bool ListSlotReload(std::string_view slot, std::function<void()> reload) {
   SpecialReloads().emplace_back(std::string(slot), std::move(reload));
   return true;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -38,19 +39,22 @@ const LoaderInfo* FindLoader(std::string_view name);
 bool ListLoader(LoaderInfo info);
 
 template <class T>
-bool ListLoader(std::string_view name, std::string_view path, unsigned sends,
-                std::vector<std::string_view> slots) {
-  return ListLoader(LoaderInfo{name, path, std::move(slots), sends, [] {
-                                 return std::static_pointer_cast<ServerDataRepository>(
-                                     ServerDataRepository::Make<T>());
-                               }});
+std::shared_ptr<ServerDataRepository> MakeListedLoader() {
+  return std::static_pointer_cast<ServerDataRepository>(ServerDataRepository::Make<T>());
 }
+
+// What the listing line calls. Out of line and with plain arguments: the line sits in a header,
+// and every file that includes it carries its (guarded) initialiser.
+bool ListLoader(std::string_view name, std::string_view path, unsigned sends,
+                std::initializer_list<std::string_view> slots,
+                std::shared_ptr<ServerDataRepository> (*make)());
 
 // Lists the loader class Name (declared just above) with the path of configs::Urls::UrlName, its
 // sends (LoaderInfo::Gets, LoaderInfo::Get, ...) and the slots it fills.
-#define HOOPREIGN_LIST_LOADER(Name, UrlName, Sends, ...)                             \
-  inline const bool Name##Listed = ::repositories::ServerConexion::ListLoader<Name>( \
-      #Name, configs::Urls::UrlName##Path, Sends, {__VA_ARGS__});
+#define HOOPREIGN_LIST_LOADER(Name, UrlName, Sends, ...)                       \
+  inline const bool Name##Listed = ::repositories::ServerConexion::ListLoader( \
+      #Name, configs::Urls::UrlName##Path, Sends, {__VA_ARGS__},               \
+      &::repositories::ServerConexion::MakeListedLoader<Name>);
 
 // An endpoint whose answer's "result" fills one slot, with nothing else of its own; listed too.
 #define HOOPREIGN_SLOT_LOADER(Name, UrlName, Sends, Slot)      \

@@ -30,10 +30,9 @@ void GoNextStep::TaskOnClick() {
 }  // namespace redirects::tutorial
 
 // One expansion sits on one line, so each registration is named by its class.
-#define HOOPREIGN_REGISTER_REDIRECT(Ns, Dotted, Class, SceneName, Overlay)                         \
-  namespace {                                                                                      \
-  const bool registered_##Class =                                                                  \
-      ::engine::TypeRegistry::Register(::engine::MakeBehaviourType<Ns::Class>(Dotted "." #Class)); \
+#define HOOPREIGN_REGISTER_REDIRECT(Ns, Dotted, Class, SceneName, Overlay)                        \
+  namespace {                                                                                     \
+  const bool registered_##Class = ::engine::TypeRegistry::Register<Ns::Class>(Dotted "." #Class); \
   }
 HOOPREIGN_REDIRECTS(HOOPREIGN_REGISTER_REDIRECT)
 #undef HOOPREIGN_REGISTER_REDIRECT

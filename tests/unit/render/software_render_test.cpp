@@ -1,4 +1,7 @@
+#include <SDL_ttf.h>
 #include <gtest/gtest.h>
+
+#include <cstring>
 
 #include "engine/render/fonts.h"
 #include "engine/render/painter.h"
@@ -57,6 +60,39 @@ TEST(SoftwareRender, AMeasureAskedAgainIsTheFontsOwn) {
   EXPECT_EQ(fonts.Measure("Marcus Reyes", 60), large);
   EXPECT_EQ(fonts.Measure("Marcus Reyes", 30, true), bold);
   EXPECT_GT(fonts.Measure("Marcus Reyes Jr.", 30).first, small.first);
+}
+
+// The library reads its font files through a stream of its own: the same measures, line
+// heights and pixels as SDL opening the file itself.
+TEST(SoftwareRender, FontsReadAsSdlReadsThem) {
+  FontLibrary& fonts = FontLibrary::Instance();
+  const char* texts[] = {"Hoopreign", "Marcus Reyes Jr.", "12:30 ñ ü É", "WAVE"};
+  for (const bool bold : {false, true}) {
+    const char* file = bold ? "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"
+                            : "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+    for (const int size : {17, 34, 61}) {
+      TTF_Font* own = TTF_OpenFont(file, size);
+      ASSERT_NE(own, nullptr) << file;
+      TTF_Font* library = fonts.Get(size, bold);
+      ASSERT_NE(library, nullptr);
+      EXPECT_EQ(fonts.LineHeight(size, bold), TTF_FontLineSkip(own));
+      for (const char* text : texts) {
+        int w = 0, h = 0;
+        TTF_SizeUTF8(own, text, &w, &h);
+        EXPECT_EQ(fonts.Measure(text, size, bold), std::make_pair(w, h)) << text << " " << size;
+        SDL_Surface* a = TTF_RenderUTF8_Blended(own, text, SDL_Color{255, 255, 255, 255});
+        SDL_Surface* b = TTF_RenderUTF8_Blended(library, text, SDL_Color{255, 255, 255, 255});
+        ASSERT_TRUE(a && b);
+        ASSERT_EQ(a->h, b->h);
+        ASSERT_EQ(a->pitch, b->pitch);
+        EXPECT_EQ(std::memcmp(a->pixels, b->pixels, static_cast<size_t>(a->pitch) * a->h), 0)
+            << text << " " << size;
+        SDL_FreeSurface(a);
+        SDL_FreeSurface(b);
+      }
+      TTF_CloseFont(own);
+    }
+  }
 }
 
 TEST(SoftwareRender, AutoSizeShrinksToFit) {

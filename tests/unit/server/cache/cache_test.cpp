@@ -76,6 +76,28 @@ TEST_F(CacheTest, AHitIsTheAnswerAsReceived) {
       5);
 }
 
+// Entries are kept as text: a hit reads back the same kinds, members, order and nulls.
+TEST_F(CacheTest, AHitKeepsEveryKindOfTheAnswer) {
+  CacheServerData& cache = CacheServerData::Instance();
+  const char* text =
+      R"({"result": {"id": 7, "big": 8000000000, "ratio": 5.0, "part": 0.1, "none": null,)"
+      R"( "on": false, "name": "N\u00fa\"\n\\ \u0001 ñ", "z": [], "a": [{"x": -1}, null, 2.5e300]}})";
+  const engine::json::Node answer = engine::json::ParseOrThrow(text);
+  cache.CacheRequest(configs::Urls::Economy(), std::nullopt, answer);
+  cache.CacheRequest(configs::Urls::GameBoxScore(), engine::net::Form{{"game_simulations_id", "1"}},
+                     answer);
+  const auto get = cache.GetItemCached(configs::Urls::Economy());
+  const auto post = cache.GetItemCached(configs::Urls::GameBoxScore(),
+                                        engine::net::Form{{"game_simulations_id", "1"}});
+  ASSERT_TRUE(get && post);
+  for (const engine::json::Node& hit : {get->Data, post->Data}) {
+    EXPECT_TRUE(engine::json::Equal(hit, answer)) << engine::json::Write(hit);
+    EXPECT_TRUE(hit->Get("result")->Get("ratio")->IsReal());
+    EXPECT_TRUE(hit->Get("result")->Contains("none"));
+  }
+  EXPECT_NE(get->Data, post->Data);
+}
+
 TEST_F(CacheTest, LifetimesAndExclusions) {
   EXPECT_EQ(CacheServerData::GetTimeToBeCached(configs::Urls::GameSummary()), 3600);
   EXPECT_EQ(CacheServerData::GetTimeToBeCached(configs::Urls::GameBoxScore()), 3);
