@@ -38,7 +38,7 @@ void ShowWarningAndFadeout::Load(std::string_view text, bool translate) {
       message->SetText(translate ? links::Translate(text, true) : std::string(text));
   engine::Object& o = GetObject();
   float from = 0;
-  if (holder && holder->ColorBackground) from = holder->ColorBackground->color.a;
+  if (holder && holder->ColorBackground) from = holder->ColorBackground->color->a;
   engine::Handle<ShowWarningAndFadeout> self(this);
   using configs::Animations;
   engine::Tweens::Value(o, from, 1,

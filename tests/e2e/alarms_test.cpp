@@ -110,8 +110,8 @@ TEST_F(AlarmsTest, RowsWithTheirLengthsPricesAndGuardGreyWhileProtected) {
     EXPECT_EQ(Label(*row.ButtonContainer), expected[i].price);
     EXPECT_EQ(ButtonColour(*row.ButtonContainer), Colour(expected[i].colour));
     // Coins or gems, the price shows the gem.
-    EXPECT_NE(Price(row).GetIcon()->sprite.find("GemIcon"), std::string::npos);
-    EXPECT_NE(row.IconImage->sprite.find(expected[i].icon), std::string::npos);
+    EXPECT_NE(Price(row).GetIcon()->sprite->find("GemIcon"), std::string::npos);
+    EXPECT_NE(row.IconImage->sprite->find(expected[i].icon), std::string::npos);
     EXPECT_NE(row.ButtonContainer->GetBehaviour<Actions::alarms::ButtonBuyAlarm>(), nullptr);
   }
   EXPECT_EQ(rows[0]->AlarmInfo, "securityguardTextInfo");

@@ -78,7 +78,7 @@ TEST_F(ChallengesHubTest, PriceWithSeparatorsAndNoProtectionTime) {
   EXPECT_NE(ButtonText(search).find("1,500"), std::string::npos) << ButtonText(search);
   auto* icon = search.GetBehaviour<core::buttons::CustomButtonIcon>()->GetIcon();
   ASSERT_NE(icon, nullptr);
-  EXPECT_NE(icon->sprite.find("CoinIcon"), std::string::npos);
+  EXPECT_NE(icon->sprite->find("CoinIcon"), std::string::npos);
   EXPECT_EQ(ButtonColour(search), Colour(Colors::OrangeBtn));
   EXPECT_FALSE(hub.ChallengeCostTimeBlock->ActiveSelf());
   EXPECT_EQ(hub.MultiplayerInfoContainer->GetBehaviour<core::InfoButton>(), nullptr);
@@ -237,7 +237,7 @@ TEST_F(ChallengeSetUpTest, MultiplayerBlocksNamesAndButtons) {
                                 "ChallengeCostsTitle:" + Translate("reward") + ":",
                                 "RewardToGet:" + Translate("coins")}));
   auto* coins = panel.RightList->GetChild(1)->GetBehaviour<ObjViewGoalToDo>()->Icon.Get();
-  EXPECT_NE(coins->sprite.find("CoinIcon"), std::string::npos);
+  EXPECT_NE(coins->sprite->find("CoinIcon"), std::string::npos);
   EXPECT_EQ(panel.Loot->Text(), "18,000");
   EXPECT_EQ(panel.HomeTeamName->color, Colour(Colors::BlueLocalTeam));
   EXPECT_EQ(panel.AwayTeamName->color, Colour(Colors::Yellow));

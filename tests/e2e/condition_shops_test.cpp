@@ -50,7 +50,7 @@ TEST_F(ConditionShopsTest, EachShopShowsItsPacksWithPicturesUnitsAndGemPrices) {
       EXPECT_EQ(tiles[i]->UnitsText->Text(), units[i]);
       auto* button = tiles[i]->ButtonContainer->GetBehaviour<core::buttons::CustomButtonIcon>();
       ASSERT_NE(button, nullptr);
-      EXPECT_NE(button->GetIcon()->sprite.find("GemIcon"), std::string::npos);
+      EXPECT_NE(button->GetIcon()->sprite->find("GemIcon"), std::string::npos);
     }
     EXPECT_EQ(Label(*tiles[1]->ButtonContainer), "20");
     // The information button opens the shop's explanation.

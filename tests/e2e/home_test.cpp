@@ -21,6 +21,7 @@
 #include "engine/resource/template.h"
 #include "engine/time/frame_loop.h"
 #include "engine/time/time.h"
+#include "engine/ui/ui_system.h"
 #include "market/repositories/economy_repository.h"
 #include "season/home/achievements_badges.h"
 #include "season/marketing/collect_coins.h"
@@ -131,6 +132,18 @@ TEST_F(HomeTest, TheDemoClubBootsToHomeWithoutAWarning) {
   BootToHome();
   engine::SetLogSink(std::move(previous));
   EXPECT_EQ(warnings, std::vector<std::string>{});
+}
+
+// Home left alone: once its answers are in and its animations done, a frame writes nothing the
+// UI passes read, so it lays nothing out and lists nothing; only the header's countdown changes
+// its text, once a second.
+TEST_F(HomeTest, AnIdleHomeFrameRunsNoUiPass) {
+  BootToHome();
+  ui.Frames(120);
+  const engine::Ui::PrepareCounts before = engine::Ui::Counts();
+  ui.Frames(180);
+  EXPECT_LE(engine::Ui::Counts().passes - before.passes, 3);
+  EXPECT_GE(engine::Ui::Counts().skipped - before.skipped, 177);
 }
 
 TEST_F(HomeTest, ANotReadyClubWaitsAsksOncePerAnswerThenOpensAndReloads) {

@@ -39,7 +39,7 @@ inline std::vector<std::string> LineUpLookFaults(Views::gameOrder::ObjViewGameOr
     };
     for (auto* graphic : badge->GetBehavioursInChildren<engine::Graphic>()) {
       engine::Object& o = graphic->GetObject();
-      if (!o.ActiveInHierarchy() || graphic->color.a <= 0) continue;
+      if (!o.ActiveInHierarchy() || graphic->color->a <= 0) continue;
       const engine::Rect r = engine::RectTransform::Of(o).WorldRect();
       if (!inside(r)) faults.push_back("outside its badge: " + o.Path());
       if (auto* label = dynamic_cast<engine::Label*>(graphic); label && !label->Text().empty()) {

@@ -96,7 +96,7 @@ class MatchFlowsTest : public ScreensRoadTest {
     for (int i = 0; i < list->ChildCount(); ++i) {
       engine::Object* button = list->GetChild(i)->FindDeepChild("Button");
       auto* image = button != nullptr ? button->GetBehaviour<engine::Image>() : nullptr;
-      if (image != nullptr && image->sprite.find("ButtonOrange") != std::string::npos)
+      if (image != nullptr && image->sprite->find("ButtonOrange") != std::string::npos)
         return PressButtonOf(list, i);
     }
     FAIL() << "no open entry:\n" << ui.Dump();
@@ -442,7 +442,7 @@ TEST_F(ChallengeResultTest, GoalsCostsAndTheFirstReward) {
   for (int i = 0; i < goals.ChildCount(); ++i)
     if (auto* row = goals.GetChild(i)->GetBehaviour<Views::challenges::ObjViewGoalToDo>()) {
       EXPECT_EQ(row->GetObject().Name(), "GoalToDo");
-      icons.push_back(row->Icon->sprite.substr(row->Icon->sprite.find('#') + 1));
+      icons.push_back(row->Icon->sprite->substr(row->Icon->sprite->find('#') + 1));
     }
   using Sprites = configs::Images::Sprites;
   EXPECT_EQ(icons, (std::vector<std::string>{std::string(Sprites::CheckIcon),
@@ -485,11 +485,11 @@ TEST_F(ChallengeResultTest, SpentItemsAreToldApartByTheirKindsAndNoneHidesThePan
   EXPECT_EQ(rows[0]->BackgroundColorImage->color, ColorHelper::ToColor(configs::Colors::White));
   EXPECT_EQ(rows[0]->BackgroundColorImage->sprite,
             configs::Images::Sprites::Intensifiers::IntensifierBgdImg);
-  EXPECT_EQ(rows[0]->IconImage->sprite.rfind(
+  EXPECT_EQ(rows[0]->IconImage->sprite->rfind(
                 configs::Images::Sprites::Intensifiers::IntensifiersSprites, 0),
             0u);
   EXPECT_EQ(rows[1]->BackgroundColorImage->color, ColorHelper::ToColor(configs::Colors::GreyLight));
-  EXPECT_EQ(rows[1]->IconImage->sprite.rfind(configs::Images::Sprites::WarmUps::WarmUpsSprites, 0),
+  EXPECT_EQ(rows[1]->IconImage->sprite->rfind(configs::Images::Sprites::WarmUps::WarmUpsSprites, 0),
             0u);
   EXPECT_EQ(rows[1]->UsedAmount->Text(), "2");
 

@@ -100,11 +100,11 @@ TEST_F(MenusLookTest, TheChosenTabKeepsItsIconVisible) {
     if (tab->GetBehaviour<engine::Image>()->color != gold) continue;
     ++chosen;
     auto* icon = tab->FindDeepChild("Button_Image")->GetBehaviour<engine::Image>();
-    const engine::Color c = engine::SpriteLibrary::Instance().Find(icon->sprite)->color;
-    const float distance = std::abs(c.r * icon->color.r - gold.r) +
-                           std::abs(c.g * icon->color.g - gold.g) +
-                           std::abs(c.b * icon->color.b - gold.b);
-    EXPECT_GT(distance, 0.4f) << tab->Name() << ": its icon " << icon->sprite;
+    const engine::Color c = engine::SpriteLibrary::Instance().Find(*icon->sprite)->color;
+    const float distance = std::abs(c.r * icon->color->r - gold.r) +
+                           std::abs(c.g * icon->color->g - gold.g) +
+                           std::abs(c.b * icon->color->b - gold.b);
+    EXPECT_GT(distance, 0.4f) << tab->Name() << ": its icon " << *icon->sprite;
   }
   EXPECT_EQ(chosen, 1) << ui.Dump();
   Shoot("tabs_team_card_chosen");

@@ -91,7 +91,7 @@ class OnePlayerMapTest : public ScreensRoadTest {
   }
   static std::string Sprite(engine::Object& card) {
     auto* image = card.FindDeepChild("Button")->GetBehaviour<engine::Image>();
-    return image->sprite.substr(image->sprite.rfind('#') + 1);
+    return image->sprite->substr(image->sprite->rfind('#') + 1);
   }
 };
 
@@ -111,7 +111,7 @@ TEST_F(OnePlayerMapTest, CardsAlternateWithTheirStatusAndTheLockedOneExplainsWha
   EXPECT_FALSE(cards[1]->FindDeepChild("GreenCheck")->ActiveInHierarchy());
   auto* completedName = cards[2]->FindDeepChild("CountryName")->GetBehaviour<engine::Label>();
   EXPECT_EQ(completedName->Text(), "GERMANY");
-  EXPECT_EQ(completedName->color.r, 1.0f);
+  EXPECT_EQ(completedName->color->r, 1.0f);
   EXPECT_EQ(Text(*cards[1]->FindDeepChild("Matches"), "Value"), "1/3");
   ASSERT_TRUE(UiDriver::Screenshot("one_player_map_en.png"));
 

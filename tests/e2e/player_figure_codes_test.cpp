@@ -65,8 +65,8 @@ class PlayerFigureCodesTest : public ClientRoadTest {
       EXPECT_EQ(looks->Eyes->sprite, figure->Eyes.front());
       EXPECT_EQ(looks->Beard->sprite, figure->Beard.front());
       EXPECT_EQ(looks->Mouth->sprite, figure->Mouth.front());
-      EXPECT_FALSE(looks->Skin->sprite.empty());
-      EXPECT_FALSE(looks->Tshirt->sprite.empty());
+      EXPECT_FALSE(looks->Skin->sprite->empty());
+      EXPECT_FALSE(looks->Tshirt->sprite->empty());
     }
     return figures;
   }

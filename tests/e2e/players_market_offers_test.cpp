@@ -153,7 +153,7 @@ TEST_F(MarketOffersTest, ABidAboveTheAgencyLevelOffersTheFeeAndPayingItSendsTheB
   engine::Object* pay = fee->FindDeepChild("Button");
   auto* icon = pay->GetBehaviour<core::buttons::CustomButtonIcon>();
   ASSERT_NE(icon, nullptr);
-  EXPECT_NE(icon->GetIcon()->sprite.find("GemIcon"), std::string::npos);
+  EXPECT_NE(icon->GetIcon()->sprite->find("GemIcon"), std::string::npos);
   EXPECT_EQ(ButtonText(*pay), "25");
   EXPECT_FALSE(core::Loading::IsOpen());
   ASSERT_TRUE(UiDriver::Screenshot("market_fee_pop_up_en.png"));

@@ -126,7 +126,7 @@ TEST_F(PlayersMarketTest, AuctionRowsShowTheirPriceAndTheBidsOfMyClub) {
     PlayerSale* row = RowOf(c.transfer);
     ASSERT_NE(row, nullptr) << ui.Dump();
     EXPECT_EQ(View(*row).PriceAmount->Text(), c.price);
-    EXPECT_NE(View(*row).ContainerBackground->sprite.find(c.background), std::string::npos);
+    EXPECT_NE(View(*row).ContainerBackground->sprite->find(c.background), std::string::npos);
     EXPECT_EQ(Bubble(*row), c.bubble);
     EXPECT_NE(View(*row).PlayerContainer->ChildCount(), 0);  // the figure
   }
@@ -153,8 +153,8 @@ TEST_F(PlayersMarketTest, SuperstarsShowTheirGemPriceOnYellowWithoutBubble) {
             (std::vector<std::pair<std::string, std::string>>{{"type", "top"}}));
   ASSERT_EQ(Ids(), (std::vector<std::int32_t>{7101, 7108}));  // "top" and "Top"
   for (PlayerSale* row : Rows()) {
-    EXPECT_NE(View(*row).ContainerBackground->sprite.find("BackgroundYellow"), std::string::npos);
-    EXPECT_NE(View(*row).PriceIcon->sprite.find("PriceIconGems"), std::string::npos);
+    EXPECT_NE(View(*row).ContainerBackground->sprite->find("BackgroundYellow"), std::string::npos);
+    EXPECT_NE(View(*row).PriceIcon->sprite->find("PriceIconGems"), std::string::npos);
     EXPECT_EQ(View(*row).PriceAmount->color,
               core::utilities::ColorHelper::ToColor(configs::Colors::GreenBtn));
     EXPECT_EQ(Bubble(*row), "");

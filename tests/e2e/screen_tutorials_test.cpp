@@ -105,7 +105,7 @@ class ScreenTutorialsTest : public SeasonScreensTest {
     Settle();
     return clicked;
   }
-  static float Dim(engine::Object* view, int n) { return Block(view, n)->Background->color.a; }
+  static float Dim(engine::Object* view, int n) { return Block(view, n)->Background->color->a; }
   static engine::Object* Frame(engine::Object* view, int n) {
     return Block(view, n)->SendBlockToFront->Border();
   }
@@ -190,9 +190,9 @@ TEST_F(ScreenTutorialsTest, WithAMatchToPlayTheSeasonTutorialSkipsItsSecondBubbl
   ui.Frames(60);
   EXPECT_NEAR(at(arrow).y, at(date->ArrowDragEnd.Get()).y, 1);
   ui.Frames(30);
-  EXPECT_LT(date->ArrowImage->color.a, 0.9f);
+  EXPECT_LT(date->ArrowImage->color->a, 0.9f);
   ui.Frames(45);
-  EXPECT_FLOAT_EQ(date->ArrowImage->color.a, 1);
+  EXPECT_FLOAT_EQ(date->ArrowImage->color->a, 1);
   EXPECT_GT(engine::Tweens::CountFor(*arrow), 0);
 
   // The next bubble stops and hides the date arrow and runs the preparation arrow alone.

@@ -48,8 +48,8 @@ class SeasonHubTest : public SeasonScreensTest {
     for (int i = 0; content != nullptr && i < content->ChildCount(); ++i) {
       auto* b = content->GetChild(i)->GetBehaviour<Views::regularSeason::ResultDayPrefab>();
       if (b == nullptr) continue;
-      out.push_back({b->ObjViewResultDay->Letter->Text(), b->ObjViewResultDay->Background->color.a,
-                     b->ObjViewResultDay->Letter->color.a});
+      out.push_back({b->ObjViewResultDay->Letter->Text(), b->ObjViewResultDay->Background->color->a,
+                     b->ObjViewResultDay->Letter->color->a});
     }
     return out;
   }

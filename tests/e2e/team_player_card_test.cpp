@@ -115,7 +115,7 @@ class TeamPlayerCardTest : public ScreensRoadTest {
   std::string ArrowOf() const {
     engine::Object* o = ui.Find("playerCard/ScrollView_Skills/Conditions/Morales/Arrow");
     auto* image = o != nullptr ? o->GetBehaviour<engine::Image>() : nullptr;
-    return image != nullptr ? image->sprite : "<none>";
+    return image != nullptr ? *image->sprite : "<none>";
   }
 };
 

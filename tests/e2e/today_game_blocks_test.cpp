@@ -62,8 +62,7 @@ class TodayGameBlocksTest : public ClientRoadTest {
     host->AddBehaviour<engine::Image>()->color = engine::Color::Rgba8(0xF4, 0xF1, 0xEA);
     auto* list = host->AddBehaviour<engine::VerticalLayoutGroup>();
     list->spacing = 30;
-    list->padding.left = list->padding.right = 40;
-    list->padding.top = 20;
+    list->padding = {40, 40, 20, 0};
     list->childForceExpandHeight = false;
     return host;
   }

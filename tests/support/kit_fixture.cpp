@@ -101,7 +101,7 @@ std::vector<std::string> CutTexts(engine::Object& root) {
   const engine::Vec2 screen = engine::Canvas::Main()->PixelSize();
   std::vector<std::string> cut;
   for (engine::Label* label : root.GetBehavioursInChildren<engine::Label>()) {
-    if (label->Text().empty() || label->color.a <= 0 || !label->GetObject().ActiveInHierarchy())
+    if (label->Text().empty() || label->color->a <= 0 || !label->GetObject().ActiveInHierarchy())
       continue;
     const engine::Rect r = engine::RectTransform::Of(label->GetObject()).WorldRect();
     const engine::TextBlock& block = label->Layout({r.w, r.h});

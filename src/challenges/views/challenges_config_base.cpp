@@ -92,7 +92,7 @@ void PlaceBelowPanels(engine::Object& selector, engine::Object& block) {
     }
   }
   if (auto* element = selector.GetBehaviour<engine::LayoutElement>())
-    element->preferredHeight += height;
+    element->preferredHeight = element->preferredHeight + height;
   engine::RectTransform own = engine::RectTransform::Of(selector);
   own.SetHeight(own.Size().y + height);
 }

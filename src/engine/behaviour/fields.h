@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/scene/handle.h"
+#include "engine/scene/watched.h"
 
 // Field descriptors: a record or behaviour lists its public fields once, and generic code visits
 // them by name, in declared order, own fields before the base class's.
@@ -152,6 +153,9 @@ struct BehaviourTarget<Handle<T>> {
 
 template <class F>
 FieldRef MakeFieldRef(F& f) {
+  // A field the UI passes read is handed out as its value, counted as written.
+  if constexpr (IsWatched<F>::value)
+    return MakeFieldRef(detail::WatchedAccess<typename F::value_type>::ForWriting(f));
   FieldRef r;
   r.type = &typeid(F);
   r.ptr = &f;

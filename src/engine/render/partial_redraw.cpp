@@ -47,7 +47,7 @@ Rect Reach(const DrawItem& item, const Rect& screen) {
   if (item.graphic->Roles() & kRoleLabel) {
     // A text can overflow its rectangle.
     auto* label = static_cast<Label*>(item.graphic);
-    if (!label->text.empty()) {
+    if (!label->text->empty()) {
       const Rect box = r;
       for (const TextPiece& p : label->Layout({box.w, box.h}).pieces)
         r = Union(r, {box.x + p.x, box.YMax() - p.y - p.h, p.w, p.h});

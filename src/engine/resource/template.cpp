@@ -220,10 +220,10 @@ void ReadTransform(const json::Node& t, Transform& out, TemplateFieldContext& ct
     return;
   }
   // [x, y] or [x, y, z]; a missing z keeps the current one.
-  auto vec = [&](const char* key, Vec3& into) {
+  auto vec = [&](const char* key, Watched<Vec3>& into) {
     json::Node p = t->Get(key);
     if (!p) return;
-    float v[3] = {0, 0, into.z};
+    float v[3] = {0, 0, into->z};
     if (ReadVec(p, v, 3) || ReadVec(p, v, 2)) {
       into = {v[0], v[1], v[2]};
     } else {

@@ -22,6 +22,7 @@ Object::~Object() {
 Object* Object::Create(std::string name, Object* parent) {
   std::unique_ptr<Object> owned(new Object(std::move(name)));
   Object* o = owned.get();
+  NoteUiWrite();
   if (parent != nullptr) {
     o->parent_ = parent;
     o->activeInHierarchy_ = parent->activeInHierarchy_;
@@ -38,6 +39,7 @@ Behaviour* Object::Attach(std::unique_ptr<Behaviour> b) {
   raw->object_ = this;
   raw->id_ = detail::BehaviourSlots().Add(raw);
   behaviours_.push_back(std::move(b));
+  NoteUiWrite();
   Handle<Behaviour> h(raw);
   World& w = World::Get();
   if (!destroying_ && activeInHierarchy_ && !w.InBatch()) {
@@ -78,6 +80,7 @@ void Object::SetParent(Object* parent, bool keepWorldPosition) {
   World& w = World::Get();
   std::unique_ptr<Object> owned = w.Detach(*this);
   if (!owned) return;
+  NoteUiWrite();
   parent_ = parent;
   if (parent != nullptr) {
     persistent_ = false;
@@ -116,6 +119,7 @@ void Object::SetSiblingIndex(int index) {
   if (from < 0) return;
   const int to = std::clamp(index, 0, static_cast<int>(list.size()) - 1);
   if (from == to) return;
+  NoteUiWrite();
   auto owned = std::move(list[from]);
   list.erase(list.begin() + from);
   list.insert(list.begin() + to, std::move(owned));
@@ -148,6 +152,7 @@ void Object::KeepAcrossScenes() {
     }
     return;
   }
+  if (!persistent_) NoteUiWrite();  // the roots' order changes
   persistent_ = true;
 }
 

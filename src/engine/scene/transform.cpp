@@ -6,6 +6,11 @@
 #include "engine/scene/object.h"
 
 namespace engine {
+
+namespace detail {
+uint64_t uiWrites = 0;
+}  // namespace detail
+
 namespace {
 
 float Radians(float degrees) {
@@ -19,20 +24,20 @@ float SafeInverse(float v) {
 }  // namespace
 
 Vec3 Transform::ToParent(Vec3 p) const {
-  const float sx = p.x * localScale.x, sy = p.y * localScale.y, sz = p.z * localScale.z;
+  const float sx = p.x * localScale->x, sy = p.y * localScale->y, sz = p.z * localScale->z;
   const float r = Radians(localRotationZ);
   const float c = std::cos(r), s = std::sin(r);
-  return {c * sx - s * sy + localPosition.x, s * sx + c * sy + localPosition.y,
-          sz + localPosition.z};
+  return {c * sx - s * sy + localPosition->x, s * sx + c * sy + localPosition->y,
+          sz + localPosition->z};
 }
 
 Vec3 Transform::FromParent(Vec3 p) const {
-  const float dx = p.x - localPosition.x, dy = p.y - localPosition.y, dz = p.z - localPosition.z;
+  const float dx = p.x - localPosition->x, dy = p.y - localPosition->y, dz = p.z - localPosition->z;
   const float r = Radians(localRotationZ);
   const float c = std::cos(r), s = std::sin(r);
   const float ux = c * dx + s * dy, uy = -s * dx + c * dy;
-  return {ux * SafeInverse(localScale.x), uy * SafeInverse(localScale.y),
-          dz * SafeInverse(localScale.z)};
+  return {ux * SafeInverse(localScale->x), uy * SafeInverse(localScale->y),
+          dz * SafeInverse(localScale->z)};
 }
 
 Vec3 SpaceToWorld(const Object* space, Vec3 p) {
@@ -54,8 +59,8 @@ float WorldRotationZ(const Object* space) {
 Vec3 WorldScale(const Object* space) {
   Vec3 s{1, 1, 1};
   for (const Object* o = space; o != nullptr; o = o->Parent()) {
-    s = {s.x * o->transform.localScale.x, s.y * o->transform.localScale.y,
-         s.z * o->transform.localScale.z};
+    s = {s.x * o->transform.localScale->x, s.y * o->transform.localScale->y,
+         s.z * o->transform.localScale->z};
   }
   return s;
 }

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/behaviour/fields.h"
+#include "engine/scene/watched.h"
 
 // Vectors and the transform every object carries. World-space math lives in transform.cpp only,
 // so a richer transform (rects, anchors) can be layered on top without touching objects.
@@ -30,22 +31,56 @@ struct Vec3 {
 // The rectangle of a UI object relative to its parent's (see engine/ui/rect_transform.h, which
 // keeps localPosition derived from these values).
 struct RectData {
-  Vec2 anchorMin{0.5f, 0.5f};
-  Vec2 anchorMax{0.5f, 0.5f};
-  Vec2 pivot{0.5f, 0.5f};
-  Vec2 anchoredPosition;
-  Vec2 sizeDelta{100, 100};
-  Vec2 syncedLocal;  // localPosition.xy as last derived; a difference means a direct write
+  Watched<Vec2> anchorMin{Vec2{0.5f, 0.5f}};
+  Watched<Vec2> anchorMax{Vec2{0.5f, 0.5f}};
+  Watched<Vec2> pivot{Vec2{0.5f, 0.5f}};
+  Watched<Vec2> anchoredPosition;
+  Watched<Vec2> sizeDelta{Vec2{100, 100}};
+  Watched<Vec2> syncedLocal;  // localPosition.xy as last derived; a difference means a direct write
   ENGINE_FIELDS(anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta)
 };
 
+// The rect of a UI object, read as a std::optional; gaining or losing it counts a UI write.
+class OptionalRect {
+ public:
+  OptionalRect() = default;
+  OptionalRect(const OptionalRect&) = default;
+  OptionalRect& operator=(const OptionalRect& other) {
+    if (!other.rect_) {
+      if (rect_) NoteUiWrite();
+      rect_.reset();
+    } else if (rect_) {
+      *rect_ = *other.rect_;  // each value counts its own change
+    } else {
+      NoteUiWrite();
+      rect_.emplace(*other.rect_);
+    }
+    return *this;
+  }
+
+  bool has_value() const { return rect_.has_value(); }
+  explicit operator bool() const { return rect_.has_value(); }
+  const RectData& operator*() const { return *rect_; }
+  RectData& operator*() { return *rect_; }
+  const RectData* operator->() const { return &*rect_; }
+  RectData* operator->() { return &*rect_; }
+  RectData& emplace() {
+    NoteUiWrite();
+    return rect_.emplace();
+  }
+
+ private:
+  std::optional<RectData> rect_;
+};
+
 // Local values relative to the parent: scale, then rotation about z (degrees), then translation.
+// Read them as values (`localScale->x`); assigning a changed value counts a UI write.
 struct Transform {
-  Vec3 localPosition;
-  Vec3 localScale{1, 1, 1};
-  float localRotationZ = 0;
+  Watched<Vec3> localPosition;
+  Watched<Vec3> localScale{Vec3{1, 1, 1}};
+  Watched<float> localRotationZ = 0;
   // Present on UI objects only.
-  std::optional<RectData> rect;
+  OptionalRect rect;
 
   // A point in this transform's space mapped into the parent's space, and back.
   Vec3 ToParent(Vec3 p) const;

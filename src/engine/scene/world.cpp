@@ -90,6 +90,7 @@ void World::RunPendingHooks(const std::vector<Object*>& roots) {
 
 void World::Create(Behaviour& b) {
   b.created_ = true;
+  NoteUiWrite();
   Call(b, &Behaviour::OnCreate, "OnCreate");
 }
 
@@ -146,6 +147,7 @@ void World::CompactUpdates() {
 }
 
 void World::PropagateActive(Object& root, bool active) {
+  NoteUiWrite();
   std::vector<Object*> changed;
   auto collect = [&](auto&& self, Object& o) -> void {
     o.activeInHierarchy_ = active;
@@ -244,6 +246,7 @@ std::unique_ptr<Object> World::Detach(Object& o) {
   auto& list = o.parent_ ? o.parent_->children_ : roots_;
   auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == &o; });
   if (it == list.end()) return nullptr;
+  NoteUiWrite();
   std::unique_ptr<Object> owned = std::move(*it);
   list.erase(it);
   return owned;
@@ -251,6 +254,7 @@ std::unique_ptr<Object> World::Detach(Object& o) {
 
 void World::DestroyNow(Object& target) {
   if (target.destroying_) return;
+  NoteUiWrite();
   ++destroyDepth_;
   std::vector<Object*> objects;
   auto collect = [&](auto&& self, Object& o) -> void {
@@ -290,6 +294,7 @@ void World::DestroyNow(Object& target) {
 
 void World::DestroyNow(Behaviour& b) {
   if (b.destroying_) return;
+  NoteUiWrite();
   ++destroyDepth_;
   b.destroying_ = true;
   Handle<Behaviour> h(&b);
@@ -321,6 +326,7 @@ void World::BroadcastPause(bool paused) {
 }
 
 void World::Clear() {
+  NoteUiWrite();
   ++destroyDepth_;
   for (auto& r : roots_) deadObjects_.push_back(std::move(r));
   roots_.clear();
@@ -362,6 +368,7 @@ void Behaviour::ResumeUpdate() {
 void Behaviour::SetEnabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;
+  NoteUiWrite();
   World::Get().Refresh(*this);
 }
 

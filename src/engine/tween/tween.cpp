@@ -51,7 +51,7 @@ TweenId Add(Object& target, TweenSpec spec, std::function<void(Object&)> begin,
 }
 
 Vec3 LocalPos(Object& o) {
-  return o.transform.rect ? RectTransform::Of(o).LocalPosition() : o.transform.localPosition;
+  return o.transform.rect ? RectTransform::Of(o).LocalPosition() : *o.transform.localPosition;
 }
 
 void SetLocalPos(Object& o, Vec3 p) {
@@ -92,7 +92,7 @@ TweenId LocalAxis(Object& target, int axis, float value, TweenSpec spec) {
 
 float CurrentAlpha(Object& target) {
   if (auto* g = target.GetBehaviour<CanvasGroup>()) return g->alpha;
-  if (auto* g = target.GetBehaviour<Graphic>()) return g->color.a;
+  if (auto* g = target.GetBehaviour<Graphic>()) return g->color->a;
   return 1;
 }
 
@@ -101,7 +101,7 @@ void ApplyAlpha(Object& target, float alpha) {
     g->alpha = alpha;
     return;
   }
-  for (Graphic* g : target.GetBehaviours<Graphic>()) g->color.a = alpha;
+  for (Graphic* g : target.GetBehaviours<Graphic>()) g->color.Set(&Color::a, alpha);
 }
 
 TweenId Tweens::Value(Object& target, float from, float to, TweenSpec spec,

@@ -26,7 +26,7 @@ void Canvas::SetPixelSize(Vec2 size) {
 }
 
 engine::Rect Canvas::SafeArea() const {
-  return hasSafeArea_ ? safeArea_ : engine::Rect{0, 0, pixelSize_.x, pixelSize_.y};
+  return hasSafeArea_ ? *safeArea_ : engine::Rect{0, 0, pixelSize_->x, pixelSize_->y};
 }
 
 Canvas* Canvas::Main() {
@@ -88,7 +88,7 @@ uint64_t Label::ContentHash() const {
 uint64_t RadialPolygon::ContentHash() const {
   Hasher h;
   h.Add(color);
-  for (float d : verticesDistances) h.Add(d);
+  for (float d : *verticesDistances) h.Add(d);
   return h.h;
 }
 
@@ -101,7 +101,7 @@ void Image::SetSprite(const Sprite* s) {
 const Sprite* Image::GetSprite() const {
   if (resolvedRef_ != sprite) {
     resolvedRef_ = sprite;
-    resolved_ = sprite.empty() ? nullptr : SpriteLibrary::Instance().Find(sprite);
+    resolved_ = sprite->empty() ? nullptr : SpriteLibrary::Instance().Find(*sprite);
   }
   return resolved_;
 }
@@ -118,7 +118,7 @@ void Image::Draw(Painter& painter, const DrawState& state) {
   Color c = color;
   c.a *= state.alpha;
   if (c.a <= 0) return;
-  float amount = fill == Fill::Horizontal ? std::clamp(fillAmount, 0.f, 1.f) : 1.f;
+  float amount = fill == Fill::Horizontal ? std::clamp(*fillAmount, 0.f, 1.f) : 1.f;
   engine::Rect r = state.rect;
   const Sprite* sprite_ = GetSprite();
   if (sprite_ && preserveAspect && sprite_->size.x > 0 && sprite_->size.y > 0) {
@@ -136,11 +136,11 @@ void Image::Draw(Painter& painter, const DrawState& state) {
 }
 
 std::string Label::ShownText() const {
-  return richText ? RichTextPlain(text) : text;
+  return richText ? RichTextPlain(*text) : *text;
 }
 
 std::vector<TextRun> Label::Runs() const {
-  if (richText) return ParseRichText(text);
+  if (richText) return ParseRichText(*text);
   return {TextRun{text, std::nullopt, false}};
 }
 
@@ -156,7 +156,7 @@ TextStyle Label::Style() const {
 }
 
 Label::Key Label::MakeKey(float w, float h) const {
-  return {text,     fontSize, minFontSize, maxFontSize, static_cast<int>(alignment),
+  return {text,     fontSize, minFontSize, maxFontSize, static_cast<int>(*alignment),
           autoSize, bold,     wrap,        richText,    w,
           h};
 }
@@ -185,7 +185,7 @@ const TextBlock& Label::Layout(Vec2 box) {
 void Label::Draw(Painter& painter, const DrawState& state) {
   Color c = color;
   c.a *= state.alpha;
-  if (c.a <= 0 || text.empty()) return;
+  if (c.a <= 0 || text->empty()) return;
   const TextBlock& block = Layout({state.rect.w, state.rect.h});
   painter.DrawText(block, state.rect, c);
 }
@@ -199,7 +199,7 @@ void RadialPolygon::Draw(Painter& painter, const DrawState& state) {
   std::vector<Vec2> points;
   for (int i = 0; i < 6; ++i) {
     float angle = (90.f - 60.f * i - state.rotation) * std::numbers::pi_v<float> / 180.f;
-    float v = i < static_cast<int>(verticesDistances.size()) ? verticesDistances[i] : 0.f;
+    float v = i < static_cast<int>(verticesDistances->size()) ? (*verticesDistances)[i] : 0.f;
     float d = std::max(0.f, v) * radius;
     points.push_back({centre.x + std::cos(angle) * d, centre.y + std::sin(angle) * d});
   }

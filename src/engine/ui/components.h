@@ -52,14 +52,14 @@ class Canvas : public UiBehaviour {
  public:
   static inline Vec2 DefaultPixelSize{1080, 1920};
 
-  bool overrideSorting = false;
-  int sortingOrder = 0;
+  Watched<bool> overrideSorting = false;
+  Watched<int> sortingOrder = 0;
   ENGINE_FIELDS(overrideSorting, sortingOrder)
 
   uint32_t Roles() const override { return kRoleCanvas; }
   void RecordState(StateRecord& h) const override {
     h.Word(overrideSorting).Word(static_cast<uint32_t>(sortingOrder));
-    h.Floats(pixelSize_.x, pixelSize_.y).Word(hasSafeArea_).Pod(safeArea_);
+    h.Floats(pixelSize_->x, pixelSize_->y).Word(hasSafeArea_).Pod(*safeArea_);
   }
   bool IsRoot() const { return GetObject().Parent() == nullptr; }
   Vec2 PixelSize() const { return pixelSize_; }
@@ -80,9 +80,9 @@ class Canvas : public UiBehaviour {
   void OnCreate() override;
 
  private:
-  Vec2 pixelSize_ = DefaultPixelSize;
-  engine::Rect safeArea_;
-  bool hasSafeArea_ = false;
+  Watched<Vec2> pixelSize_ = DefaultPixelSize;
+  Watched<engine::Rect> safeArea_;
+  Watched<bool> hasSafeArea_ = false;
 };
 
 // Lets the canvas on its object receive pointer hits. Without one a canvas only draws.
@@ -94,9 +94,9 @@ class ClickReceiver : public UiBehaviour {
 // Alpha for a whole subtree, and whether the subtree takes clicks and is interactable.
 class CanvasGroup : public UiBehaviour {
  public:
-  float alpha = 1;
-  bool blocksClicks = true;
-  bool interactable = true;
+  Watched<float> alpha = 1;
+  Watched<bool> blocksClicks = true;
+  Watched<bool> interactable = true;
   ENGINE_FIELDS(alpha, blocksClicks, interactable)
   uint32_t Roles() const override { return kRoleCanvasGroup; }
   void RecordState(StateRecord& h) const override {
@@ -119,12 +119,12 @@ struct DrawState {
 // Something drawn in the object's rectangle.
 class Graphic : public UiBehaviour {
  public:
-  Color color;
-  bool raycastTarget = true;  // takes pointer hits where it is drawn
+  Watched<Color> color;
+  Watched<bool> raycastTarget = true;  // takes pointer hits where it is drawn
   ENGINE_FIELDS(color, raycastTarget)
   uint32_t Roles() const override { return kRoleGraphic; }
   void RecordState(StateRecord& h) const override {
-    h.Floats(color.r, color.g).Floats(color.b, color.a).Word(raycastTarget);
+    h.Floats(color->r, color->g).Floats(color->b, color->a).Word(raycastTarget);
   }
   virtual void Draw(Painter& painter, const DrawState& state) = 0;
   // Changes whenever what Draw shows changes (lets a window skip unchanged frames).
@@ -136,10 +136,10 @@ class Graphic : public UiBehaviour {
 class Image : public Graphic {
  public:
   enum class Fill { None, Horizontal };
-  std::string sprite;  // "sprites/Sheet#Name", "Images/home/Name", or empty for none
-  Fill fill = Fill::None;
-  float fillAmount = 1;
-  bool preserveAspect = false;
+  Watched<std::string> sprite;  // "sprites/Sheet#Name", "Images/home/Name", or empty for none
+  Watched<Fill> fill = Fill::None;
+  Watched<float> fillAmount = 1;
+  Watched<bool> preserveAspect = false;
   ENGINE_FIELDS_WITH_BASE(Graphic, sprite, fill, fillAmount, preserveAspect)
 
   uint32_t Roles() const override { return kRoleGraphic | kRoleLayoutSource | kRoleImage; }
@@ -156,7 +156,7 @@ class Image : public Graphic {
   uint64_t ContentHash() const override;
   void RecordState(StateRecord& h) const override {
     Graphic::RecordState(h);
-    h.Text(sprite).Pod(fill).Float(fillAmount).Word(preserveAspect);
+    h.Text(*sprite).Pod(*fill).Float(fillAmount).Word(preserveAspect);
   }
 
  private:
@@ -174,21 +174,21 @@ class Label : public Graphic {
   }
   uint32_t Roles() const override { return kRoleGraphic | kRoleLayoutSource | kRoleLabel; }
 
-  std::string text;
+  Watched<std::string> text;
   const std::string& Text() const { return text; }
   void SetText(std::string t) { text = std::move(t); }
   // What the label shows: the text without markup.
   std::string ShownText() const;
 
-  int fontSize = 36;
+  Watched<int> fontSize = 36;
   // Auto-size: the largest size from maxFontSize (the cap) down to minFontSize that fits.
-  bool autoSize = false;
-  int minFontSize = 10;
-  int maxFontSize = 72;
-  bool bold = false;
-  bool wrap = true;
-  bool richText = false;
-  Alignment alignment = Alignment::MiddleLeft;
+  Watched<bool> autoSize = false;
+  Watched<int> minFontSize = 10;
+  Watched<int> maxFontSize = 72;
+  Watched<bool> bold = false;
+  Watched<bool> wrap = true;
+  Watched<bool> richText = false;
+  Watched<Alignment> alignment = Alignment::MiddleLeft;
   ENGINE_FIELDS_WITH_BASE(Graphic, text, fontSize, autoSize, minFontSize, maxFontSize, bold, wrap,
                           richText, alignment)
 
@@ -200,9 +200,9 @@ class Label : public Graphic {
   uint64_t ContentHash() const override;
   void RecordState(StateRecord& h) const override {
     Graphic::RecordState(h);
-    h.Text(text).Word((uint64_t{static_cast<uint32_t>(fontSize)} << 32) |
-                      static_cast<uint32_t>(minFontSize));
-    h.Word(static_cast<uint32_t>(maxFontSize)).Pod(alignment);
+    h.Text(*text).Word((uint64_t{static_cast<uint32_t>(fontSize)} << 32) |
+                       static_cast<uint32_t>(minFontSize));
+    h.Word(static_cast<uint32_t>(maxFontSize)).Pod(*alignment);
     h.Word(autoSize | bold << 1 | wrap << 2 | richText << 3);
   }
 
@@ -234,14 +234,14 @@ class Label : public Graphic {
 // corner 0 at the top, the others clockwise.
 class RadialPolygon : public Graphic {
  public:
-  std::vector<float> verticesDistances{1, 1, 1, 1, 1, 1};
+  Watched<std::vector<float>> verticesDistances{std::vector<float>{1, 1, 1, 1, 1, 1}};
   ENGINE_FIELDS_WITH_BASE(Graphic, verticesDistances)
   void Draw(Painter& painter, const DrawState& state) override;
   uint64_t ContentHash() const override;
   void RecordState(StateRecord& h) const override {
     Graphic::RecordState(h);
-    h.Word(verticesDistances.size());
-    for (float d : verticesDistances) h.Float(d);
+    h.Word(verticesDistances->size());
+    for (float d : *verticesDistances) h.Float(d);
   }
 };
 

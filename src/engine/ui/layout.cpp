@@ -146,8 +146,8 @@ class Pass {
     const Object& o = *nodes_[i].object;
     const RectData& d = *o.transform.rect;
     Vec2 p = ParentRectSize(o);
-    return {p.x * (d.anchorMax.x - d.anchorMin.x) + d.sizeDelta.x,
-            p.y * (d.anchorMax.y - d.anchorMin.y) + d.sizeDelta.y};
+    return {p.x * (d.anchorMax->x - d.anchorMin->x) + d.sizeDelta->x,
+            p.y * (d.anchorMax->y - d.anchorMin->y) + d.sizeDelta->y};
   }
 
   std::vector<LayoutEntry> Entries(const Node& n) {
@@ -190,9 +190,9 @@ class Pass {
     RectData& d = Data(i);
     Vec2 p = ParentRectSize(*nodes_[i].object);
     if (axis == 0)
-      d.sizeDelta.x = size - p.x * (d.anchorMax.x - d.anchorMin.x);
+      d.sizeDelta.Set(&Vec2::x, size - p.x * (d.anchorMax->x - d.anchorMin->x));
     else
-      d.sizeDelta.y = size - p.y * (d.anchorMax.y - d.anchorMin.y);
+      d.sizeDelta.Set(&Vec2::y, size - p.y * (d.anchorMax->y - d.anchorMin->y));
   }
 
   void Apply(int i, int axis) {
@@ -213,16 +213,18 @@ class Pass {
       RectData& d = Data(c);
       // Children of a group hang from its top-left corner.
       if (axis == 0) {
-        d.anchorMin.x = d.anchorMax.x = 0;
+        d.anchorMin.Set(&Vec2::x, 0);
+        d.anchorMax.Set(&Vec2::x, 0);
       } else {
-        d.anchorMin.y = d.anchorMax.y = 1;
+        d.anchorMin.Set(&Vec2::y, 1);
+        d.anchorMax.Set(&Vec2::y, 1);
       }
       if (control) SetAxisSize(c, axis, axis == 0 ? slots[k].size.x : slots[k].size.y);
       Vec2 size = SizeOf(c);
       if (axis == 0)
-        d.anchoredPosition.x = slots[k].offset.x + size.x * d.pivot.x;
+        d.anchoredPosition.Set(&Vec2::x, slots[k].offset.x + size.x * d.pivot->x);
       else
-        d.anchoredPosition.y = -slots[k].offset.y - size.y * (1 - d.pivot.y);
+        d.anchoredPosition.Set(&Vec2::y, -slots[k].offset.y - size.y * (1 - d.pivot->y));
     }
   }
 

@@ -11,10 +11,10 @@ namespace engine {
 // Overrides what an object reports to its layout group; a negative value leaves it alone.
 class LayoutElement : public UiBehaviour {
  public:
-  bool ignoreLayout = false;
-  float minWidth = -1, minHeight = -1;
-  float preferredWidth = -1, preferredHeight = -1;
-  float flexibleWidth = -1, flexibleHeight = -1;
+  Watched<bool> ignoreLayout = false;
+  Watched<float> minWidth = -1, minHeight = -1;
+  Watched<float> preferredWidth = -1, preferredHeight = -1;
+  Watched<float> flexibleWidth = -1, flexibleHeight = -1;
   ENGINE_FIELDS(ignoreLayout, minWidth, minHeight, preferredWidth, preferredHeight, flexibleWidth,
                 flexibleHeight)
   uint32_t Roles() const override { return kRoleLayoutElement; }
@@ -26,11 +26,11 @@ class LayoutElement : public UiBehaviour {
 
 class LayoutGroup : public UiBehaviour {
  public:
-  Padding padding;
-  Alignment childAlignment = Alignment::UpperLeft;
+  Watched<Padding> padding;
+  Watched<Alignment> childAlignment = Alignment::UpperLeft;
   ENGINE_FIELDS(padding, childAlignment)
   uint32_t Roles() const override { return kRoleLayoutGroup; }
-  void RecordState(StateRecord& h) const override { h.Pod(padding).Pod(childAlignment); }
+  void RecordState(StateRecord& h) const override { h.Pod(*padding).Pod(*childAlignment); }
   // The group's own sizes on an axis (0 = width, 1 = height) from its children's.
   virtual AxisSize Measure(int axis, const std::vector<LayoutEntry>& children, Vec2 size) const = 0;
   virtual std::vector<LayoutSlot> Arrange(const std::vector<LayoutEntry>& children,
@@ -41,9 +41,9 @@ class LayoutGroup : public UiBehaviour {
 
 class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
  public:
-  float spacing = 0;
-  bool childControlWidth = true, childControlHeight = true;
-  bool childForceExpandWidth = true, childForceExpandHeight = true;
+  Watched<float> spacing = 0;
+  Watched<bool> childControlWidth = true, childControlHeight = true;
+  Watched<bool> childForceExpandWidth = true, childForceExpandHeight = true;
   ENGINE_FIELDS_WITH_BASE(LayoutGroup, spacing, childControlWidth, childControlHeight,
                           childForceExpandWidth, childForceExpandHeight)
   AxisSize Measure(int axis, const std::vector<LayoutEntry>& children, Vec2 size) const override;
@@ -78,8 +78,8 @@ class HorizontalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
 
 class GridLayoutGroup : public LayoutGroup {
  public:
-  Vec2 cellSize{100, 100};
-  Vec2 spacing{0, 0};
+  Watched<Vec2> cellSize{Vec2{100, 100}};
+  Watched<Vec2> spacing{Vec2{0, 0}};
   ENGINE_FIELDS_WITH_BASE(LayoutGroup, cellSize, spacing)
   AxisSize Measure(int axis, const std::vector<LayoutEntry>& children, Vec2 size) const override;
   std::vector<LayoutSlot> Arrange(const std::vector<LayoutEntry>& children,
@@ -87,7 +87,7 @@ class GridLayoutGroup : public LayoutGroup {
   bool ControlsSize(int) const override { return true; }
   void RecordState(StateRecord& h) const override {
     LayoutGroup::RecordState(h);
-    h.Pod(cellSize).Pod(spacing);
+    h.Pod(*cellSize).Pod(*spacing);
   }
 
  private:
@@ -98,11 +98,11 @@ class GridLayoutGroup : public LayoutGroup {
 class ContentSizeFitter : public UiBehaviour {
  public:
   enum class Fit { Unconstrained, MinSize, PreferredSize };
-  Fit horizontalFit = Fit::Unconstrained;
-  Fit verticalFit = Fit::Unconstrained;
+  Watched<Fit> horizontalFit = Fit::Unconstrained;
+  Watched<Fit> verticalFit = Fit::Unconstrained;
   ENGINE_FIELDS(horizontalFit, verticalFit)
   uint32_t Roles() const override { return kRoleSizeFitter; }
-  void RecordState(StateRecord& h) const override { h.Pod(horizontalFit).Pod(verticalFit); }
+  void RecordState(StateRecord& h) const override { h.Pod(*horizontalFit).Pod(*verticalFit); }
 };
 
 // The pass over every active root canvas (or over one subtree).

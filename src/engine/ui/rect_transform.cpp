@@ -12,21 +12,21 @@ Vec2 AnchorReference(const Object& o, const RectData& d) {
   if (!parent || !parent->transform.rect) return {0, 0};
   const RectData& pd = *parent->transform.rect;
   Vec2 psize = ParentRectSize(o);
-  Vec2 pmin{-pd.pivot.x * psize.x, -pd.pivot.y * psize.y};
+  Vec2 pmin{-pd.pivot->x * psize.x, -pd.pivot->y * psize.y};
   Vec2 t = Lerp(d.anchorMin, d.anchorMax, d.pivot);
   return {pmin.x + psize.x * t.x, pmin.y + psize.y * t.y};
 }
 
 Vec2 SizeOf(const Object& o, const RectData& d) {
   Vec2 psize = ParentRectSize(o);
-  return {psize.x * (d.anchorMax.x - d.anchorMin.x) + d.sizeDelta.x,
-          psize.y * (d.anchorMax.y - d.anchorMin.y) + d.sizeDelta.y};
+  return {psize.x * (d.anchorMax->x - d.anchorMin->x) + d.sizeDelta->x,
+          psize.y * (d.anchorMax->y - d.anchorMin->y) + d.sizeDelta->y};
 }
 
 // Picks up a direct write of localPosition since the last derivation.
 void Reconcile(Object& o) {
   RectData& d = *o.transform.rect;
-  Vec2 local{o.transform.localPosition.x, o.transform.localPosition.y};
+  Vec2 local{o.transform.localPosition->x, o.transform.localPosition->y};
   if (local == d.syncedLocal) return;
   Vec2 ref = AnchorReference(o, d);
   d.anchoredPosition = local - ref;
@@ -34,7 +34,7 @@ void Reconcile(Object& o) {
 }
 
 bool Stretched(const RectData& d) {
-  return d.anchorMin.x != d.anchorMax.x || d.anchorMin.y != d.anchorMax.y;
+  return d.anchorMin->x != d.anchorMax->x || d.anchorMin->y != d.anchorMax->y;
 }
 
 }  // namespace
@@ -50,8 +50,7 @@ void SyncRect(Object& o, bool sizeChanged) {
   Reconcile(o);
   RectData& d = *o.transform.rect;
   Vec2 local = AnchorReference(o, d) + d.anchoredPosition;
-  o.transform.localPosition.x = local.x;
-  o.transform.localPosition.y = local.y;
+  o.transform.localPosition = {local.x, local.y, o.transform.localPosition->z};
   d.syncedLocal = local;
   if (!sizeChanged) return;
   for (int i = 0; i < o.ChildCount(); ++i) {
@@ -68,7 +67,7 @@ RectTransform RectTransform::Of(Object& object) {
     // The position the object had becomes its anchored position (centred anchors and pivot).
     object.transform.rect.emplace();
     RectData& d = *object.transform.rect;
-    d.anchoredPosition = {object.transform.localPosition.x, object.transform.localPosition.y};
+    d.anchoredPosition = {object.transform.localPosition->x, object.transform.localPosition->y};
     d.syncedLocal = d.anchoredPosition;
     SyncRect(object, false);
   }
@@ -93,13 +92,13 @@ Vec2 RectTransform::AnchoredPosition() const {
 Vec2 RectTransform::OffsetMin() const {
   Vec2 a = AnchoredPosition();
   const RectData& d = Data();
-  return {a.x - d.sizeDelta.x * d.pivot.x, a.y - d.sizeDelta.y * d.pivot.y};
+  return {a.x - d.sizeDelta->x * d.pivot->x, a.y - d.sizeDelta->y * d.pivot->y};
 }
 
 Vec2 RectTransform::OffsetMax() const {
   Vec2 a = AnchoredPosition();
   const RectData& d = Data();
-  return {a.x + d.sizeDelta.x * (1 - d.pivot.x), a.y + d.sizeDelta.y * (1 - d.pivot.y)};
+  return {a.x + d.sizeDelta->x * (1 - d.pivot->x), a.y + d.sizeDelta->y * (1 - d.pivot->y)};
 }
 
 void RectTransform::SetAnchorMin(Vec2 v) {
@@ -143,7 +142,7 @@ void RectTransform::SetOffsetMin(Vec2 v) {
   Vec2 max = OffsetMax();
   RectData& d = Data();
   d.sizeDelta = max - v;
-  d.anchoredPosition = {v.x + d.sizeDelta.x * d.pivot.x, v.y + d.sizeDelta.y * d.pivot.y};
+  d.anchoredPosition = {v.x + d.sizeDelta->x * d.pivot->x, v.y + d.sizeDelta->y * d.pivot->y};
   Changed(true);
 }
 
@@ -151,7 +150,7 @@ void RectTransform::SetOffsetMax(Vec2 v) {
   Vec2 min = OffsetMin();
   RectData& d = Data();
   d.sizeDelta = v - min;
-  d.anchoredPosition = {min.x + d.sizeDelta.x * d.pivot.x, min.y + d.sizeDelta.y * d.pivot.y};
+  d.anchoredPosition = {min.x + d.sizeDelta->x * d.pivot->x, min.y + d.sizeDelta->y * d.pivot->y};
   Changed(true);
 }
 
@@ -173,8 +172,8 @@ void RectTransform::SetSize(Vec2 size) {
   Reconcile(*object_);
   Vec2 psize = ParentRectSize(*object_);
   RectData& d = Data();
-  d.sizeDelta = {size.x - psize.x * (d.anchorMax.x - d.anchorMin.x),
-                 size.y - psize.y * (d.anchorMax.y - d.anchorMin.y)};
+  d.sizeDelta = {size.x - psize.x * (d.anchorMax->x - d.anchorMin->x),
+                 size.y - psize.y * (d.anchorMax->y - d.anchorMin->y)};
   Changed(true);
 }
 
@@ -188,7 +187,7 @@ void RectTransform::SetHeight(float h) {
 Rect RectTransform::LocalRect() const {
   Vec2 s = Size();
   const RectData& d = Data();
-  return {-d.pivot.x * s.x, -d.pivot.y * s.y, s.x, s.y};
+  return {-d.pivot->x * s.x, -d.pivot->y * s.y, s.x, s.y};
 }
 
 Vec3 RectTransform::LocalPosition() const {

@@ -6,9 +6,9 @@
 #include <string_view>
 #include <vector>
 
-// The values the layout and drawing passes read, written down a machine word at a time: the
-// frame compares the record with the last one to tell that nothing changed. Writing and
-// comparing words has no chain of dependent steps, so it costs far less than the passes.
+// The values the layout and drawing passes read, written down a machine word at a time. The
+// frame tells that nothing changed by the UI write count (engine/scene/watched.h); builds with
+// assertions compare records as well, to catch a write the count missed.
 namespace engine {
 
 class StateRecord {

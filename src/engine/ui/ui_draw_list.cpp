@@ -1,9 +1,15 @@
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <numbers>
+#include <string>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
+#include "engine/behaviour/registry.h"
+#include "engine/core/log.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/ui_parts.h"
 #include "engine/ui/ui_system.h"
@@ -26,22 +32,22 @@ struct Placement {
 
   // The placement of a child whose local transform is `t` (as Transform::ToParent).
   Placement Child(const Transform& t) const {
-    float la = t.localScale.x, lb = 0, lc = 0, ld = t.localScale.y;
+    float la = t.localScale->x, lb = 0, lc = 0, ld = t.localScale->y;
     if (t.localRotationZ != 0) {
       const float r = t.localRotationZ * std::numbers::pi_v<float> / 180.0f;
       const float cs = std::cos(r), sn = std::sin(r);
-      la = cs * t.localScale.x;
-      lb = -sn * t.localScale.y;
-      lc = sn * t.localScale.x;
-      ld = cs * t.localScale.y;
+      la = cs * t.localScale->x;
+      lb = -sn * t.localScale->y;
+      lc = sn * t.localScale->x;
+      ld = cs * t.localScale->y;
     }
     Placement w;
     w.a = a * la + b * lc;
     w.b = a * lb + b * ld;
     w.c = c * la + d * lc;
     w.d = c * lb + d * ld;
-    w.tx = a * t.localPosition.x + b * t.localPosition.y + tx;
-    w.ty = c * t.localPosition.x + d * t.localPosition.y + ty;
+    w.tx = a * t.localPosition->x + b * t.localPosition->y + tx;
+    w.ty = c * t.localPosition->x + d * t.localPosition->y + ty;
     w.rotation = rotation + t.localRotationZ;
     return w;
   }
@@ -181,23 +187,33 @@ Builder& TheBuilder() {
 // Everything the layout pass and the draw list read, in tree order: which objects there are,
 // their activity, transforms and rectangles, their behaviours, and each UI behaviour's values.
 // Inactive subtrees and those off the UI count by their root alone, as both passes skip them.
-void RecordObject(const Object& o, StateRecord& h) {
+// Every one of these values changes only through code that counts a UI write (watched.h), so
+// the frame needs the record only to check that count, in builds with assertions.
+struct RecordMark {
+  size_t at;  // first word of the object's or the behaviour's part
+  const Object* object;
+  const Behaviour* behaviour;  // none: the object's own part
+};
+
+void RecordObject(const Object& o, StateRecord& h, std::vector<RecordMark>* marks) {
+  if (marks) marks->push_back({h.Words().size(), &o, nullptr});
   const SlotId id = o.Id();
   h.Word((uint64_t{id.index} << 32) | id.generation);
   const bool walked = o.ActiveInHierarchy() && o.transform.rect;
   h.Word(walked);
   if (!walked) return;
   const Transform& t = o.transform;
-  h.Floats(t.localPosition.x, t.localPosition.y).Floats(t.localPosition.z, t.localRotationZ);
-  h.Floats(t.localScale.x, t.localScale.y).Float(t.localScale.z);
+  h.Floats(t.localPosition->x, t.localPosition->y).Floats(t.localPosition->z, t.localRotationZ);
+  h.Floats(t.localScale->x, t.localScale->y).Float(t.localScale->z);
   const RectData& d = *t.rect;
-  h.Floats(d.anchorMin.x, d.anchorMin.y).Floats(d.anchorMax.x, d.anchorMax.y);
-  h.Floats(d.pivot.x, d.pivot.y).Floats(d.anchoredPosition.x, d.anchoredPosition.y);
-  h.Floats(d.sizeDelta.x, d.sizeDelta.y).Floats(d.syncedLocal.x, d.syncedLocal.y);
+  h.Floats(d.anchorMin->x, d.anchorMin->y).Floats(d.anchorMax->x, d.anchorMax->y);
+  h.Floats(d.pivot->x, d.pivot->y).Floats(d.anchoredPosition->x, d.anchoredPosition->y);
+  h.Floats(d.sizeDelta->x, d.sizeDelta->y).Floats(d.syncedLocal->x, d.syncedLocal->y);
   const int behaviours = o.BehaviourCount();
   h.Word(static_cast<uint64_t>(behaviours));
   for (int i = 0; i < behaviours; ++i) {
     Behaviour* b = o.GetBehaviourAt(i);
+    if (marks) marks->push_back({h.Words().size(), &o, b});
     const SlotId bid = b->Id();
     h.Word((uint64_t{bid.index} << 32) | bid.generation);
     const bool on = b->IsActiveAndEnabled();
@@ -206,27 +222,32 @@ void RecordObject(const Object& o, StateRecord& h) {
     if (const auto* ui = BehaviourAs<UiBehaviour>(b)) ui->RecordState(h);
   }
   const int children = o.ChildCount();
+  if (marks) marks->push_back({h.Words().size(), &o, nullptr});
   h.Word(static_cast<uint64_t>(children));
-  for (int i = 0; i < children; ++i) RecordObject(*o.GetChild(i), h);
+  for (int i = 0; i < children; ++i) RecordObject(*o.GetChild(i), h, marks);
 }
 
-void RecordTree(StateRecord& h) {
+void RecordTree(StateRecord& h, std::vector<RecordMark>* marks = nullptr) {
   h.Clear();
-  for (Object* root : Roots()) RecordObject(*root, h);
+  if (marks) marks->clear();
+  for (Object* root : Roots()) RecordObject(*root, h, marks);
 }
 
-// What the last Prepare found: the state after its passes, and whether the passes changed
-// nothing of what they read (so that the same state gives the same result again).
+// What the last Prepare found: the UI write count after its passes, and whether the passes
+// counted no write of their own (so that the same state gives the same result again).
 struct Quiet {
   bool known = false;
   bool settled = false;
   bool skipped = false;
-  StateRecord state;        // after the last passes
-  StateRecord incoming;     // as Prepare found it
-  uint64_t generation = 0;  // of `state`, counted up whenever the passes run
+  uint64_t writes = 0;      // UiWriteCount() after the last passes
+  uint64_t generation = 0;  // counted up whenever the passes run
   bool visibilityKnown = false;
   uint64_t visibilityGeneration = 0;  // the state the last visibility step ran on
   Ui::PrepareCounts counts;
+#ifndef NDEBUG
+  StateRecord state;     // after the last passes
+  StateRecord incoming;  // as the last Prepare found it
+#endif
 };
 
 Quiet& Q() {
@@ -234,24 +255,64 @@ Quiet& Q() {
   return q;
 }
 
+#ifndef NDEBUG
+// A value the passes read changed without counting a UI write: the frame would show a stale
+// screen. Names the first part of the tree that differs from `was`, and stops the process.
+[[noreturn]] void FailUncountedWrite(const StateRecord& was, const char* when) {
+  StateRecord now;
+  std::vector<RecordMark> marks;
+  RecordTree(now, &marks);
+  const auto& a = was.Words();
+  const auto& b = now.Words();
+  size_t at = 0;
+  while (at < a.size() && at < b.size() && a[at] == b[at]) ++at;
+  std::string where = "the list of roots";
+  for (const RecordMark& m : marks) {
+    if (m.at > at) break;
+    where = m.object->Path();
+    if (m.behaviour) {
+      const BehaviourType* type = TypeRegistry::Find(typeid(*m.behaviour));
+      where += std::string(" [") + (type ? type->shortName : typeid(*m.behaviour).name()) + "]";
+    }
+  }
+  const std::string message = std::string("UI write not counted ") + when + ": " + where +
+                              " changed (record word " + std::to_string(at) +
+                              "); change it through its setter or a Watched value";
+  LogError(message);
+  std::fprintf(stderr, "%s\n", message.c_str());  // whatever the log's sink, before the abort
+  std::abort();
+}
+#endif
+
 }  // namespace
 
 const std::vector<DrawItem>& Ui::Prepare() {
   Quiet& q = Q();
-  RecordTree(q.incoming);
-  if (q.known && q.settled && q.incoming == q.state) {
+  if (q.known && q.settled && UiWriteCount() == q.writes) {
+#ifndef NDEBUG
+    RecordTree(q.incoming);
+    if (!(q.incoming == q.state)) FailUncountedWrite(q.state, "between frames");
+#endif
     q.skipped = true;
     ++q.counts.skipped;
     return Items();
   }
   ++q.counts.passes;
+  const uint64_t before = UiWriteCount();
+#ifndef NDEBUG
+  RecordTree(q.incoming);
+#endif
   RunLayoutPass();
   TheBuilder().Build(Items());
-  RecordTree(q.state);
+  q.writes = UiWriteCount();
   q.known = true;
-  q.settled = q.incoming == q.state;
+  q.settled = q.writes == before;
   q.skipped = false;
   ++q.generation;
+#ifndef NDEBUG
+  RecordTree(q.state);
+  if (q.settled && !(q.incoming == q.state)) FailUncountedWrite(q.incoming, "by the UI passes");
+#endif
   return Items();
 }
 

@@ -28,9 +28,10 @@ struct DrawItem {
 
 class Ui {
  public:
-  // Layout pass, then the draw list of every active root canvas. Both are skipped when nothing
-  // they read has changed since the last Prepare, whose passes then changed nothing either: the
-  // same state gives the same layout and list, so a frame where nothing changed does neither.
+  // Layout pass, then the draw list of every active root canvas. Both are skipped, without
+  // reading the tree, when no UI write was counted since the last passes, which counted none
+  // themselves: the same state gives the same layout and list, so a frame where nothing
+  // changed does neither.
   static const std::vector<DrawItem>& Prepare();
   // The visibility step, unless the last Prepare found nothing changed since the last one ran
   // (visibility follows from what Prepare reads: nothing can have come into view).

@@ -467,15 +467,15 @@ void FitSelector(engine::Object& selector) {
   for (auto* grid : selector.GetBehavioursInChildren<engine::GridLayoutGroup>(true)) {
     engine::Object& items = grid->GetObject();
     const engine::Vec2 size = engine::RectTransform::Of(items).Size();
-    const float across = size.x - grid->padding.left - grid->padding.right + grid->spacing.x;
+    const float across = size.x - grid->padding->left - grid->padding->right + grid->spacing->x;
     const int columns =
-        std::max(1, static_cast<int>(across / (grid->cellSize.x + grid->spacing.x)));
+        std::max(1, static_cast<int>(across / (grid->cellSize->x + grid->spacing->x)));
     int count = 0;
     for (int i = 0; i < items.ChildCount(); ++i) count += items.GetChild(i)->ActiveSelf() ? 1 : 0;
     const int rows = (count + columns - 1) / columns;
     if (rows == 0) continue;
-    const float needed = grid->padding.top + grid->padding.bottom + rows * grid->cellSize.y +
-                         (rows - 1) * grid->spacing.y;
+    const float needed = grid->padding->top + grid->padding->bottom + rows * grid->cellSize->y +
+                         (rows - 1) * grid->spacing->y;
     height = std::max(height, total - size.y + needed);
   }
   element->preferredHeight = height;

@@ -77,7 +77,7 @@ void ResultDayPrefab::SetOpacity(int position) {
   const float alpha = position >= 1 && position <= 4 ? kAlphas[position - 1] : 1.0f;
   auto* view = ObjViewResultDay.Get();
   if (view == nullptr) return;
-  if (auto* background = view->Background.Get()) background->color.a = alpha;
+  if (auto* background = view->Background.Get()) background->color.Set(&engine::Color::a, alpha);
   // Only the badge fades with age: a faded white letter on a faded badge vanished on the light
   // card, so the letter stays whole, dark on a faded badge.
   if (auto* letter = view->Letter.Get())

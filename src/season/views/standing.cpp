@@ -103,8 +103,8 @@ void Standing::OnEnableView() {
       engine::Object* cells = text.GetObject().Parent();
       auto* group = cells != nullptr ? cells->GetBehaviour<engine::VerticalLayoutGroup>() : nullptr;
       if (group != nullptr) {
-        group->padding.left = 20;
-        group->padding.right = 10;
+        group->padding.Set(&engine::Padding::left, 20);
+        group->padding.Set(&engine::Padding::right, 10);
       }
     });
     auto awards =

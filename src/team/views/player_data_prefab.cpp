@@ -149,7 +149,7 @@ void PlayerDataPrefab::LoadMorale(const Request& request) {
     for (const auto& a : view->Arrows) arrows.push_back(a.Get());
     const engine::Image* chosen =
         MoraleArrow::SetArrow(RequireConditions(RequirePlayer(request)).Morales, arrows);
-    arrow.SetSprite(chosen->sprite);
+    arrow.SetSprite(*chosen->sprite);
     arrow.color = chosen->color;
     Show(&arrow.GetObject(), true);
   } catch (const std::exception& e) {

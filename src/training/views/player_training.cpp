@@ -339,8 +339,9 @@ void PlayerTrainingPrefab::InitPolygon() {
   engine::RadialPolygon* polygon = holder != nullptr ? holder->Polygon.Get() : nullptr;
   if (_polygonLoaded && polygon != nullptr && _entry != nullptr) {
     const Vertices values = GetValues(GetPlayerToLoad());
-    polygon->verticesDistances.assign(values.begin(), values.end());
-    for (float& d : polygon->verticesDistances) d = std::min(d, 1.f);
+    std::vector<float> distances(values.begin(), values.end());
+    for (float& d : distances) d = std::min(d, 1.f);
+    polygon->verticesDistances = std::move(distances);
   }
   _growth = InvokeRepeating([this] { LaunchProjectile(); }, 0, GrowthPeriod);
 }
@@ -352,7 +353,9 @@ void PlayerTrainingPrefab::LaunchProjectile() {
   if (polygon == nullptr) return;
   polygon->SetEnabled(false);
   if (!_player) return;
-  const bool grew = GrowTick(polygon->verticesDistances, GetValues(*_player), _growthStep);
+  std::vector<float> distances = polygon->verticesDistances;
+  const bool grew = GrowTick(distances, GetValues(*_player), _growthStep);
+  polygon->verticesDistances = std::move(distances);
   polygon->SetEnabled(true);
   if (grew) return;
   _polygonLoaded = true;

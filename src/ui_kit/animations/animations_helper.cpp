@@ -70,14 +70,14 @@ engine::TweenId AnimationsHelper::ScaleIn(engine::Object& object, StepAction onU
 
 engine::TweenId AnimationsHelper::FadeIn(const engine::Image* image, engine::Object& object,
                                          StepAction onUpdate, CompleteAction onComplete) {
-  const float from = image ? image->color.a : 0;
+  const float from = image ? image->color->a : 0;
   return Fade(image, object, from, 1, Animations::WarningBlockAppearTime / 1.5, 0,
               std::move(onUpdate), std::move(onComplete));
 }
 
 engine::TweenId AnimationsHelper::FadeInLong(const engine::Image* image, engine::Object& object,
                                              StepAction onUpdate, CompleteAction onComplete) {
-  const float from = image ? image->color.a : 0;
+  const float from = image ? image->color->a : 0;
   return Fade(image, object, from, 1, Animations::WarningBlockAppearTime * 2, 0,
               std::move(onUpdate), std::move(onComplete));
 }
@@ -94,7 +94,7 @@ engine::TweenId AnimationsHelper::FadeOut(const engine::Image*, const engine::La
 
 engine::TweenId AnimationsHelper::FadeOutLong(const engine::Image* image, engine::Object& object,
                                               StepAction onUpdate, CompleteAction onComplete) {
-  const float from = image ? image->color.a : 1;
+  const float from = image ? image->color->a : 1;
   return Fade(image, object, from, 0, Animations::WarningBlockDisppearTime * 2, 0,
               std::move(onUpdate), std::move(onComplete));
 }

@@ -129,7 +129,7 @@ void ScrollToPosition::Stop() {
 
 void InsertPrefabInScroll::FixGridTop(engine::GridLayoutGroup& grid, engine::Object& rect) {
   const float height = engine::RectTransform::Of(rect).Size().y;
-  grid.padding.top = std::trunc(height + grid.spacing.y);
+  grid.padding.Set(&engine::Padding::top, std::trunc(height + grid.spacing->y));
 }
 
 void ManageScrollItemsVisibility::Show(bool visible) {

@@ -96,7 +96,8 @@ engine::Object* DynamicScroll::Load(const Columns& tables, const Rows& tablesDat
       throw exceptions::MissingValueException("scroll table: " + source->Path() +
                                               " lacks ObjViewDynamicScroll elements");
     _objViewDynamicScroll = view;
-    if (auto* row = view->HorizontalLayoutGroup.Get()) row->padding.left = FixedColumnWidth;
+    if (auto* row = view->HorizontalLayoutGroup.Get())
+      row->padding.Set(&engine::Padding::left, FixedColumnWidth);
     if (auto* bg = view->BackgroundDefaultColor.Get())
       bg->color = ColorHelper::ToColor(Colors::ScrollOddRow);
     MakeColumns();
@@ -146,9 +147,10 @@ void DynamicScroll::MakeColumns() {
     if (background == nullptr)
       throw exceptions::MissingValueException("scroll table: no column background");
     holder->BackgroundColumn = background;
-    if (auto* group = holder->VerticalLayoutGroup.Get()) group->padding.top = RowHeight;
+    if (auto* group = holder->VerticalLayoutGroup.Get())
+      group->padding.Set(&engine::Padding::top, RowHeight);
     if (auto* group = background->GetBehaviour<engine::VerticalLayoutGroup>())
-      group->padding.top = RowHeight;
+      group->padding.Set(&engine::Padding::top, RowHeight);
     _columnsInstantiated.push_back({key, column->GetHandle()});
   }
   auto* first = _columnsInstantiated.front().column->GetBehaviour<ObjViewColumn>();
@@ -221,7 +223,7 @@ void DynamicScroll::StyleFirstColumnCell(ObjViewRow& cell, engine::Object& colum
     // cut at its third line.
     label->autoSize = true;
     label->maxFontSize = label->fontSize;
-    label->minFontSize = std::min(label->fontSize, 18);
+    label->minFontSize = std::min(*label->fontSize, 18);
     label->alignment = engine::Alignment::MiddleLeft;
   }
   if (auto* holder = column.GetBehaviour<ObjViewColumn>())

@@ -102,7 +102,7 @@ TEST_F(PartialRedrawTest, EachChangeRedrawsAsTheWholeScreenWould) {
          s.Move(*s.content, {0, 90});
        },
        Drawn::Damage},
-      {"the picture fades", [](Scene& s) { s.picture->color.a = 0.4f; }, Drawn::Damage},
+      {"the picture fades", [](Scene& s) { s.picture->color.Set(&Color::a, 0.4f); }, Drawn::Damage},
       {"the picture turns", [](Scene& s) { s.picture->GetObject().transform.localRotationZ = 30; },
        Drawn::Damage},
       {"the card goes", [](Scene& s) { DestroyImmediate(&s.card->GetObject()); }, Drawn::Damage},

@@ -65,9 +65,9 @@ TEST_F(ResultDayPrefabTest, NotPlayedSizeAndFading) {
        {Case{1, 0.5f}, Case{2, 0.4f}, Case{3, 0.3f}, Case{4, 0.2f}, Case{0, 1.0f}, Case{5, 1.0f}}) {
     SCOPED_TRACE(c.position);
     badge->SetOpacity(c.position);
-    EXPECT_FLOAT_EQ(badge->ObjViewResultDay->Background->color.a, c.alpha);
-    EXPECT_FLOAT_EQ(badge->ObjViewResultDay->Letter->color.a, 1.0f);  // only the badge fades
-    EXPECT_FLOAT_EQ(badge->ObjViewResultDay->Background->color.r, 1.0f);
+    EXPECT_FLOAT_EQ(badge->ObjViewResultDay->Background->color->a, c.alpha);
+    EXPECT_FLOAT_EQ(badge->ObjViewResultDay->Letter->color->a, 1.0f);  // only the badge fades
+    EXPECT_FLOAT_EQ(badge->ObjViewResultDay->Background->color->r, 1.0f);
   }
 }
 

@@ -63,7 +63,7 @@ TEST_F(TeamVsInfoTest, LastFiveResultsAndTheirSteps) {
       auto* badge = content->GetChild(i)->GetBehaviour<ResultDayPrefab>();
       ASSERT_NE(badge, nullptr);
       EXPECT_EQ(badge->ObjViewResultDay->Letter->Text(), c.letters[i]);
-      EXPECT_FLOAT_EQ(badge->ObjViewResultDay->Background->color.a, c.alphas[i]);
+      EXPECT_FLOAT_EQ(badge->ObjViewResultDay->Background->color->a, c.alphas[i]);
       EXPECT_EQ(badge->ObjViewResultDay->LayoutElement->preferredWidth, 20);
     }
   }

@@ -121,7 +121,7 @@ TEST_F(PlayerBadgeTest, PartsByFlagAndData) {
     EXPECT_EQ(ui.Find("Properties/Conditions") != nullptr, c.conditions);
     if (c.conditions && c.showMorale) {
       engine::Object* arrow = ui.Find("Conditions/MoraleArrow");
-      EXPECT_EQ(arrow != nullptr ? arrow->GetBehaviour<engine::Image>()->sprite : "",
+      EXPECT_EQ(arrow != nullptr ? *arrow->GetBehaviour<engine::Image>()->sprite : "",
                 *c.arrow ? std::string("sprites/Arrows#") + c.arrow : "");
     }
     if (c.conditions && c.showRest) {

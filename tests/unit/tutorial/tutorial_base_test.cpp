@@ -88,7 +88,7 @@ class TutorialBaseTest : public ScreensRoadTest {
   // The drawing order of an object's own layer; -1 when it has none.
   static int Order(engine::Object& o) {
     auto* c = o.GetBehaviour<engine::Canvas>();
-    return c && c->overrideSorting ? c->sortingOrder : -1;
+    return c && c->overrideSorting ? *c->sortingOrder : -1;
   }
   std::vector<std::string> PostedSteps() const {
     std::vector<std::string> out;
@@ -270,7 +270,7 @@ TEST_F(TutorialBaseTest, AFramedBubbleInBothLanguages) {
     Open(scene);
     ui.Frames(70);
     ASSERT_NE(Block(3)->SendBlockToFront->Border(), nullptr);
-    EXPECT_FLOAT_EQ(Block(3)->ObjViewAdvicerBubble->GetObject().transform.localScale.x, 1);
+    EXPECT_FLOAT_EQ(Block(3)->ObjViewAdvicerBubble->GetObject().transform.localScale->x, 1);
     ASSERT_TRUE(UiDriver::Screenshot(std::string("tutorial_bubble_framed_") + language + ".png"));
     engine::DestroyImmediate(scene_);
     Settle();

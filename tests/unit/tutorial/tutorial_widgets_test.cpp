@@ -56,14 +56,14 @@ TEST_F(TutorialWidgetsTest, AGlowPulsesOutAndInForEver) {
   glow->color = {1, 0, 0, 1};
   glow->GetObject().AddBehaviour<GlowFading>();
   ui.Frames(1);
-  EXPECT_EQ(glow->color.r, 1);
-  EXPECT_EQ(glow->color.g, 1);
+  EXPECT_EQ(glow->color->r, 1);
+  EXPECT_EQ(glow->color->g, 1);
   ui.Frames(66);  // 1.1 s: faded out
-  EXPECT_NEAR(glow->color.a, 0, 0.05);
+  EXPECT_NEAR(glow->color->a, 0, 0.05);
   ui.Frames(90);  // 1.5 s more: back in
-  EXPECT_NEAR(glow->color.a, 1, 0.05);
+  EXPECT_NEAR(glow->color->a, 1, 0.05);
   ui.Frames(66);
-  EXPECT_NEAR(glow->color.a, 0, 0.05);
+  EXPECT_NEAR(glow->color->a, 0, 0.05);
   EXPECT_LE(engine::Tweens::CountFor(glow->GetObject()), 1);
 }
 

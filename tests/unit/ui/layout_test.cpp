@@ -116,7 +116,7 @@ TEST_F(UiTest, GridAndHorizontalGroups) {
   auto* g = grid->AddBehaviour<GridLayoutGroup>();
   g->cellSize = {100, 50};
   g->spacing = {10, 10};
-  g->padding.top = 30;
+  g->padding.Set(&engine::Padding::top, 30);
   grid->AddBehaviour<ContentSizeFitter>()->verticalFit = ContentSizeFitter::Fit::PreferredSize;
   for (int i = 0; i < 7; ++i) CreateUiObject("Cell", grid);
   Object* bar = CreateUiObject("Bar", canvas, {400, 80});

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/behaviour/registry.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/widgets.h"
 #include "ui_fixture.h"
@@ -86,6 +87,47 @@ TEST_F(QuietFrameTest, EveryKindOfChangeIsSeenInTheNextFrame) {
     EXPECT_TRUE(c.seen()) << c.what;
   }
 }
+
+// The passes' own writes of equal values count nothing: a change is laid out, then the frames
+// are quiet again.
+TEST_F(QuietFrameTest, AfterAChangeTheFramesGoQuietAgain) {
+  const Ui::PrepareCounts before = Ui::Counts();
+  first->SetText("One\nline more");
+  ui.Frames(5);
+  const Ui::PrepareCounts after = Ui::Counts();
+  EXPECT_GE(after.passes - before.passes, 1);
+  EXPECT_LE(after.passes - before.passes, 2);  // the second only when the first moved rects
+  EXPECT_GE(after.skipped - before.skipped, 3);
+}
+
+// As a template sets fields: by name, through the type registry.
+TEST_F(QuietFrameTest, AFieldWrittenByNameIsSeenInTheNextFrame) {
+  const float listHeight = RectTransform::Of(*list).Size().y;
+  const int64_t passes = Ui::Counts().passes;
+  struct SetFontSize : FieldVisitor {
+    void Visit(std::string_view name, const FieldRef& f) override {
+      if (name == "fontSize") f.setInt(f.ptr, 72);
+    }
+  } visitor;
+  TypeRegistry::Of<Label>()->visitFields(*second, visitor);
+  ui.Frames(1);
+  EXPECT_GT(Ui::Counts().passes, passes);
+  EXPECT_GT(RectTransform::Of(*list).Size().y, listHeight);
+}
+
+#ifndef NDEBUG
+// The check behind the mark, in builds with assertions: a value changed behind the counter's
+// back stops the frame, naming where.
+TEST_F(QuietFrameTest, AWriteTheCountMissesStopsTheFrame) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_DEATH(
+      {
+        const_cast<Color&>(*icon->color).a = 0.5f;  // not a way the game can write
+        ui.Frames(1);
+      },
+      "UI write not counted between frames: Canvas/Group/Icon \\[Image\\]");
+}
+#endif
 
 TEST_F(QuietFrameTest, ATweenKeepsEveryFrameLaidOut) {
   const int64_t passes = Ui::Counts().passes;

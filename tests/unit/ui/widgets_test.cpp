@@ -152,7 +152,7 @@ TEST_F(UiTest, MovesScalesAndRotations) {
   Vec3 p = RectTransform::Of(*box).WorldPosition();
   EXPECT_NEAR(p.x, 100, 1e-3);
   EXPECT_NEAR(p.y, 200, 1e-3);
-  EXPECT_FLOAT_EQ(box->transform.localScale.x, 2);
+  EXPECT_FLOAT_EQ(box->transform.localScale->x, 2);
   EXPECT_FLOAT_EQ(box->transform.localRotationZ, 90);
   Tweens::RotateBy(*box, 360, 25, TweenSpec().Looping(Loop::Restart));
   ui.Frames(60);
@@ -164,7 +164,7 @@ TEST_F(UiTest, MovesScalesAndRotations) {
 
 TEST_F(UiTest, AlphaFadesAndALocalMovePingPongs) {
   Image* box = CreateImage("Box", canvas, "", {100, 100});
-  box->color.a = 0.8f;
+  box->color.Set(&engine::Color::a, 0.8f);
   Tweens::AlphaTo(box->GetObject(), 0, TweenSpec::Over(0.5));
   Object* group = CreateUiObject("Group", canvas);
   auto* cg = group->AddBehaviour<CanvasGroup>();
@@ -183,9 +183,9 @@ TEST_F(UiTest, AlphaFadesAndALocalMovePingPongs) {
   for (const auto& s : steps) {
     ui.Frames(s.frames - at);
     at = s.frames;
-    EXPECT_NEAR(box->color.a, s.boxAlpha, 0.02f) << s.frames;
+    EXPECT_NEAR(box->color->a, s.boxAlpha, 0.02f) << s.frames;
     EXPECT_NEAR(cg->alpha, s.groupAlpha, 0.02f) << s.frames;
-    EXPECT_NEAR(arrow->transform.localPosition.x, s.x, 1.f) << s.frames;
+    EXPECT_NEAR(arrow->transform.localPosition->x, s.x, 1.f) << s.frames;
   }
 }
 

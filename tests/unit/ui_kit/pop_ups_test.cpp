@@ -141,7 +141,7 @@ TEST_F(PopUpsTest, WarningIsOpaqueFromHalfASecondToTwoAndAHalfAndGoneAfterThree)
       *core::links::CurrentView()->GetObject().Parent(), "completeTheTutorial", true);
   ASSERT_TRUE(warning);
   auto alpha = [&] {
-    return ui.Find("TutorialWarning/Background")->GetBehaviour<engine::Image>()->color.a;
+    return ui.Find("TutorialWarning/Background")->GetBehaviour<engine::Image>()->color->a;
   };
   struct Sample {
     int frame;  // 60 a second

@@ -137,7 +137,7 @@ TEST_F(AnimationsTest, TheStreamRunsOnGameTimeAndEachIconLandsOnTheTarget) {
 TEST_F(AnimationsTest, FadeOutStartsOpaqueAfterTwoSecondsAndMoveToTargetWaitsForItsDelay) {
   engine::Object* panel = Ui("Panel", {0, 0});
   auto* image = panel->AddBehaviour<engine::Image>();
-  image->color.a = 0.3f;
+  image->color.Set(&engine::Color::a, 0.3f);
   std::vector<float> alphas;
   bool done = false;
   AnimationsHelper::FadeOut(

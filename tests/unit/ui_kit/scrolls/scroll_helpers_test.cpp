@@ -122,7 +122,7 @@ TEST_F(ScrollHelpersTest, FixGridTopTruncatesHeightPlusSpacing) {
   auto* grid = list->AddBehaviour<engine::GridLayoutGroup>();
   grid->spacing = {0, 10};
   core::InsertPrefabInScroll::FixGridTop(*grid, *inserted);
-  EXPECT_EQ(grid->padding.top, 130);
+  EXPECT_EQ(grid->padding->top, 130);
 }
 
 TEST_F(ScrollHelpersTest, CardPartsFollowTheCardsVisibility) {

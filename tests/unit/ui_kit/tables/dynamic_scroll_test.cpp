@@ -73,7 +73,7 @@ TEST_F(DynamicScrollTest, CellsShowTheirTextsAndColoursAndTheCallbacksRunBackgro
   ASSERT_NE(container, nullptr);
   EXPECT_EQ(container->Name(), "DynamicScroll");
   EXPECT_EQ(container->Parent(), holder);
-  EXPECT_EQ(table->View()->HorizontalLayoutGroup->padding.left, 275);
+  EXPECT_EQ(table->View()->HorizontalLayoutGroup->padding->left, 275);
   EXPECT_EQ(table->View()->BackgroundDefaultColor->color, C(Colors::ScrollOddRow));
   // Titles at once, data cells in the next frame.
   for (int c = 0; c < 3; ++c) EXPECT_EQ(table->Cells(c).size(), 1u);
