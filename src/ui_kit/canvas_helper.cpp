@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/behaviour/registry.h"
+#include "engine/scene/watched.h"
 #include "engine/ui/components.h"
 #include "engine/ui/rect_transform.h"
 #include "ui_kit/ui_links.h"
@@ -64,6 +65,9 @@ void CanvasHelper::Update() {
   if (!helpers_.empty() && !helpers_.front())
     std::erase_if(helpers_, [](const auto& h) { return !h; });
   if (helpers_.empty() || helpers_.front().Get() != this) return;
+  // The canvas's size and safe area are UI writes: none since the last look, nothing to fit.
+  if (engine::UiWriteCount() == seenWrites_) return;
+  seenWrites_ = engine::UiWriteCount();
   engine::Canvas* canvas = canvas_.Get();
   if (canvas == nullptr) {
     canvas = CanvasOf(GetObject());
@@ -90,6 +94,7 @@ void CanvasHelper::OnDestroy() {
 
 void CanvasHelper::ResetState() {
   helpers_.clear();
+  seenWrites_ = ~uint64_t{0};
   taken_ = false;
   IsLandscape = false;
 }

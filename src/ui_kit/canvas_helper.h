@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -35,6 +36,7 @@ class CanvasHelper : public SceneAgentBase {
  private:
   engine::Handle<engine::Canvas> canvas_;  // the canvas on its object, found once
   static inline std::vector<engine::Handle<CanvasHelper>> helpers_;
+  static inline uint64_t seenWrites_ = ~uint64_t{0};  // UiWriteCount() at the last look
   static inline bool taken_ = false;
   static inline engine::Vec2 lastResolution_;
   static inline engine::Rect lastSafeArea_;

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/scene/watched.h"
 #include "engine/ui/ui_parts.h"
 #include "engine/ui/ui_system.h"
 #include "engine/ui/widgets.h"
@@ -38,6 +39,11 @@ struct State {
   std::vector<Rect> lastRects;
   std::vector<SlotId> lastIds;
   std::vector<Pair> now;
+  // UiWriteCount() when the last step read the areas, and whether an area joined or left since:
+  // with neither, and no pair overlapping, the areas are where they were.
+  uint64_t writes = 0;
+  bool known = false;
+  bool listChanged = false;
 };
 
 State& S() {
@@ -90,6 +96,7 @@ void Ui::AddTriggerArea(TriggerArea& area) {
   if (area.listIndex_ >= 0) return;
   area.listIndex_ = static_cast<int>(s.areas.size());
   s.areas.emplace_back(&area);
+  s.listChanged = true;
 }
 
 void Ui::RemoveTriggerArea(TriggerArea& area) {
@@ -99,11 +106,17 @@ void Ui::RemoveTriggerArea(TriggerArea& area) {
   if (i < 0 || i >= static_cast<int>(s.areas.size())) return;
   s.areas[i].Reset();
   s.holes = true;
+  s.listChanged = true;
   EndPairs(area);
 }
 
 void Ui::TriggerStep() {
   State& s = S();
+  // No input and no change of what the UI shows since the last step: it reads no area.
+  if (s.known && !s.listChanged && s.pairs.empty() && UiWriteCount() == s.writes) return;
+  s.known = true;
+  s.listChanged = false;
+  s.writes = UiWriteCount();
   if (s.holes) {
     std::erase_if(s.areas, [](const Handle<TriggerArea>& h) { return !h; });
     for (size_t i = 0; i < s.areas.size(); ++i) s.areas[i]->listIndex_ = static_cast<int>(i);
