@@ -136,14 +136,22 @@ TEST_F(HomeTest, TheDemoClubBootsToHomeWithoutAWarning) {
 
 // Home left alone: once its answers are in and its animations done, a frame writes nothing the
 // UI passes read, so it lays nothing out and lists nothing; only the header's countdown changes
-// its text, once a second.
+// its text, once a second, and each change takes one pass.
 TEST_F(HomeTest, AnIdleHomeFrameRunsNoUiPass) {
   BootToHome();
   ui.Frames(120);
   const engine::Ui::PrepareCounts before = engine::Ui::Counts();
-  ui.Frames(180);
-  EXPECT_LE(engine::Ui::Counts().passes - before.passes, 3);
-  EXPECT_GE(engine::Ui::Counts().skipped - before.skipped, 177);
+  constexpr const char* kCountdown = "AlarmTimeToEnd/TimeContainer";
+  ASSERT_NE(ui.Find(kCountdown), nullptr);
+  int changes = 0;
+  for (int i = 0; i < 180; ++i) {
+    const std::string shown = ui.Read(kCountdown);
+    ui.Frames(1);
+    if (ui.Read(kCountdown) != shown) ++changes;
+  }
+  EXPECT_LE(changes, 10);
+  EXPECT_EQ(engine::Ui::Counts().passes - before.passes, changes);
+  EXPECT_EQ(engine::Ui::Counts().skipped - before.skipped, 180 - changes);
 }
 
 TEST_F(HomeTest, ANotReadyClubWaitsAsksOncePerAnswerThenOpensAndReloads) {
