@@ -114,6 +114,11 @@ TEST_F(ConditionShopsTest, TooFewGemsOpensTheGemShopPopUpAndNoMessage) {
 
 TEST_F(ConditionShopsTest, TheTreatmentsShopReadsInSpanish) {
   screen_texts::UseLanguage("es");
+  for (const char* scene : {"shopMoral", "shopRests"}) {
+    ASSERT_EQ(Open(scene).size(), 3u);
+    EXPECT_TRUE(screen_texts::ReadsInLanguage());
+    ASSERT_NO_FATAL_FAILURE(Shot(std::string(scene) + "_es"));
+  }
   const auto tiles = Open("shopTreatments");
   ASSERT_EQ(tiles.size(), 3u);
   EXPECT_EQ(tiles[0]->UnitsText->Text(), "1 Unidades");

@@ -68,6 +68,9 @@ TEST_F(IntensifiersTest, RowsShowNamePicturePackAndPrice) {
   ASSERT_TRUE(ui.Click("About")) << ui.Dump();
   Settle();
   EXPECT_NE(ui.Find("GeneralPopUp/Window/PopupContent/IntensifierPopUp"), nullptr) << ui.Dump();
+  EXPECT_EQ(ui.Read("GeneralPopUp/Window/PopupContent/IntensifierPopUp/Text"),
+            Translate("intensifiersAbout", true));
+  ASSERT_NO_FATAL_FAILURE(Shot("intensifiers_about_en"));
 }
 
 TEST_F(IntensifiersTest, EachPurchaseFollowsItsOwnConfirmation) {
@@ -156,6 +159,12 @@ TEST_F(IntensifiersTest, TheListAndTheConfirmationReadInSpanish) {
   EXPECT_EQ(rows[5]->CumulativeText->Text(), "5 Intensificadores");
   EXPECT_TRUE(screen_texts::ReadsInLanguage());
   ASSERT_NO_FATAL_FAILURE(Shot("intensifiers_es"));
+  ASSERT_TRUE(ui.Click("About")) << ui.Dump();
+  Settle();
+  EXPECT_TRUE(screen_texts::ReadsInLanguage());
+  ASSERT_NO_FATAL_FAILURE(Shot("intensifiers_about_es"));
+  core::ShowPopUp::DestroyIfExists();
+  Settle();
   Tap(*rows[5]->ButtonContainer);
   ASSERT_NE(Question(), nullptr);
   EXPECT_TRUE(screen_texts::ReadsInLanguage());

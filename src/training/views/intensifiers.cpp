@@ -135,6 +135,7 @@ void ShowIntensifierStats::OnClickAction() {
   engine::Object* content = engine::Templates::Instantiate(ref, nullptr);
   if (content == nullptr) return;
   content->SetName(std::string(configs::Prefabs::IntensifiersContent::Name));
+  core::links::TranslateLabels(*content);
   GetObject().GetOrAddBehaviour<core::ShowPopUp>()->Open(content);
 }
 
