@@ -96,10 +96,7 @@ void ShowPopUp::DestroyIfExists() {
 bool ShowPopUp::CloseLast(const engine::Object& screen) {
   const auto ownedByScreen = [&screen](const ViewObjectsGeneralPopUpPrefab* view) {
     ShowPopUp* owner = view != nullptr ? view->ShowPopUpOpener.Get() : nullptr;
-    for (const engine::Object* o = owner != nullptr ? &owner->GetObject() : nullptr; o != nullptr;
-         o = o->Parent())
-      if (o == &screen) return true;
-    return false;
+    return owner != nullptr && owner->GetObject().IsChildOf(&screen);
   };
   engine::Object* last = nullptr;
   for (engine::Object* root : engine::Roots()) {

@@ -80,13 +80,6 @@ struct BehaviourHooks {
 }  // namespace detail
 
 template <class T>
-BehaviourType MakeBehaviourType(std::string_view fullName) {
-  using Hooks = detail::BehaviourHooks<T>;
-  return MakeBehaviourType(fullName, std::type_index(typeid(T)), &Hooks::Create,
-                           Hooks::VisitOrNull(), Hooks::CopyOrNull());
-}
-
-template <class T>
 bool TypeRegistry::Register(std::string_view fullName) {
   using Hooks = detail::BehaviourHooks<T>;
   return Register(fullName, std::type_index(typeid(T)), &Hooks::Create, Hooks::VisitOrNull(),

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "app_core/configs/scenes.h"
 #include "engine/behaviour/registry.h"
 #include "engine/core/log.h"
 #include "team/repositories/team_repository.h"
@@ -65,7 +66,7 @@ void BattleForTeam1MatchSimulationAdaptor::OnEnableView() {
 
 void BattleForTeam1MatchSimulationAdaptor::GoToResult(const SimulatedResult& result) {
   Views::battles::BattleResult::ObjChallengeSimulated = result;
-  ::core::SceneHelper::LoadScene(scenes::SceneName(NextScene()));
+  ::core::SceneHelper::LoadScene(configs::Scenes::StepScene(NextScene()));
 }
 
 void BattleForTeam1MatchResultAdaptor::OnEnableView() {

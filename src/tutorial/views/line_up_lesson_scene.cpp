@@ -64,7 +64,7 @@ bool BattleForTeam2MatchSettingsAdaptor::AddPlayerToRoster() {
     engine::LogWarning("line-up lesson: the first roster entry is not a player");
     return false;
   }
-  engine::json::Node copy = engine::json::ParseOrThrow(engine::json::Write(first));
+  engine::json::Node copy = engine::json::DeepCopy(first);
   ModifyPlayer(*copy, list.front().ObjPlayer);
   roster->Append(copy);
   return true;
@@ -81,7 +81,9 @@ void BattleForTeam2MatchSettingsAdaptor::ModifyPlayer(
   player.Set("defense", engine::json::NewInt(a.Defense));
   player.Set("rebound", engine::json::NewInt(a.Rebound));
   player.Set("general", engine::json::NewInt(a.General));
-  player.Set("positions", engine::json::ParseOrThrow(R"({"positions":[0]})")->Get("positions"));
+  engine::json::Node positions = engine::json::NewArray();
+  positions->Append(engine::json::NewInt(0));
+  player.Set("positions", positions);
 }
 
 bool BattleForTeam2MatchSettingsAdaptor::AddPlayerToBench(
@@ -164,7 +166,7 @@ void BattleForTeam2MatchSettingsTutorial::LoadSteps() {
   third.BackgroundColor32 = configs::Colors::Clear;
   third.ExecOnLoad = [this] { OnLoad3(); };
   third.ExecOnComplete = [this] { OnComplete3(); };
-  if (TutorialBlock* block = scenes::LoadLessonBubble(*this, third)) _step3Block = block;
+  scenes::LoadLessonBubble(*this, third);
   ObjLoadStep fourth;
   fourth.Step = TutorialSteps::Step4;
   fourth.ButtonText = "play";
@@ -324,10 +326,6 @@ void BattleForTeam2MatchSettingsTutorial::OnLoad4() {
   auto* view = ObjViewBattleForTeam2MatchSettings.Get();
   if (view == nullptr) return;
   scenes::Lift(view->HandShowLineUp.Get(), HandsOrder);
-}
-
-void BattleForTeam2MatchSettingsTutorial::CloseBlock3() {
-  if (CompleteStep* complete = GetStepAction(2)) complete->OnClick();
 }
 
 }  // namespace Views::tutorial

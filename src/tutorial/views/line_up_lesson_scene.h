@@ -98,8 +98,6 @@ class BattleForTeam2MatchSettingsTutorial : public StepTutorialBase {
   void DisableAutoScroll();
   void StartHand();
   void ArrowMovement();
-  // Completes bubble 3 as its button would; for a binding in the scene's template.
-  void CloseBlock3();
   bool ArrowStopped() const { return _stopArrow; }
   const scenes::ArrowLoop& Arrow() const { return _arrow; }
 
@@ -107,8 +105,6 @@ class BattleForTeam2MatchSettingsTutorial : public StepTutorialBase {
   void LoadSteps() override;
 
  private:
-  engine::Routine RearmSteps();
-  engine::Handle<Views::tutorial::TutorialBlock> _step3Block;
   engine::Handle<::core::ScrollToPosition> _mover;
   bool _stopArrow = false;
   scenes::ArrowLoop _arrow;

@@ -1,6 +1,7 @@
 #include "tutorial/views/sign_up_scene.h"
 
 #include "app_core/configs/colors.h"
+#include "app_core/configs/scenes.h"
 #include "engine/behaviour/registry.h"
 #include "engine/tween/tween.h"
 #include "ui_kit/animations/animations_helper.h"
@@ -12,10 +13,6 @@
 
 namespace Views::tutorial::scenes {
 
-std::string SceneName(int scene) {
-  return "step" + std::to_string(scene);
-}
-
 void CompleteLoadingStep() {
   ::core::Loading::AddStepCompleted();
 }
@@ -24,7 +21,7 @@ void AddGoNextStep(engine::Object& element, int next) {
   if (auto* warning = element.GetBehaviour<Views::tutorial::Actions::DisplayWarningMessage>())
     engine::DestroyImmediate(warning);
   auto* go = element.GetOrAddBehaviour<redirects::tutorial::GoNextStep>();
-  go->NextStep = SceneName(next);
+  go->NextStep = configs::Scenes::StepScene(next);
   go->Scene = go->NextStep;
   go->LoadingToShowNumber = 2;
 }
@@ -35,7 +32,7 @@ void ArmAdvicerButton(engine::Object& button, std::string_view key, int next) {
   auto* custom = button.GetOrAddBehaviour<::core::buttons::CustomButton>();
   custom->Load(key, configs::Colors::GreenBtn, true);
   auto* go = custom->SetAction<redirects::tutorial::GoNextStep>();
-  go->NextStep = SceneName(next);
+  go->NextStep = configs::Scenes::StepScene(next);
   go->Scene = go->NextStep;
   go->LoadingToShowNumber = 2;
 }

@@ -19,8 +19,6 @@ class TutorialFooter : public ::core::PrefabBase {};
 
 namespace Views::tutorial::scenes {
 
-// "step" + n.
-std::string SceneName(int scene);
 // One loading step of the scene done (the overlay of the previous scene's move closes).
 void CompleteLoadingStep();
 // A move to scene `next` on `element`, added after the lock so that it stays live (the lock's
