@@ -313,14 +313,19 @@ void EndWarmUpsCreatingWithGems::OnClickAction() {
 
 void ShowNextWarmUpHorizontal::OnPointerDown(engine::PointerEvent&) {
   _held = true;
+  ResumeUpdate();
 }
 
 void ShowNextWarmUpHorizontal::OnPointerUp(engine::PointerEvent&) {
   _held = false;
 }
 
+// Only a held arrow has work each frame: a released one waits for the next press.
 void ShowNextWarmUpHorizontal::Update() {
-  if (_held) Step(engine::Time::ScaledDelta());
+  if (_held)
+    Step(engine::Time::ScaledDelta());
+  else
+    PauseUpdate();
 }
 
 void ShowNextWarmUpHorizontal::Step(double seconds) {
