@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -34,6 +35,8 @@ class ViewBase : public SceneAgentBase {
   static inline bool SceneLoaded = false;
   // Set by back navigation just before a parked screen is shown again.
   static inline bool LoadSnapShot = false;
+  // Counts the screens' opening steps: a value names one showing of the current screen.
+  static std::uint64_t Showing() { return _showing; }
 
   void SetSystemConfig();
   void GetFooter();
@@ -60,6 +63,8 @@ class ViewBase : public SceneAgentBase {
 
  private:
   void CheckBackKey();
+
+  static inline std::uint64_t _showing = 0;
 };
 
 // The screens that fill themselves again even when shown from the view pool.

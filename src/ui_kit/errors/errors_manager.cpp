@@ -1,6 +1,8 @@
 #include "ui_kit/errors/errors_manager.h"
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "app_core/analytics/analytics_manager.h"
 #include "app_core/configs/scenes.h"
@@ -14,6 +16,7 @@
 #include "ui_kit/pop_ups_shop_gems.h"
 #include "ui_kit/scene_helper.h"
 #include "ui_kit/ui_links.h"
+#include "ui_kit/view_base.h"
 
 namespace repositories::ServerConexion {
 namespace {
@@ -21,10 +24,12 @@ namespace {
 constexpr std::int32_t kNotEnoughGems = 140003;
 
 // Whatever escapes game code into the frame (a routine, a timed call, a button's action, a
-// screen filling itself) ends the loading it belonged to and tells the player, once: a failure
-// raised every frame must not stack pop-ups, and the screen under it stays usable.
+// screen filling itself) ends the loading it belonged to and tells the player, once per showing
+// of the screen: a failure raised every frame must neither stack pop-ups nor reopen the one the
+// player has just closed (the back key could then never leave), and the screen stays usable.
 void OnUncaught(std::exception_ptr error) {
   static bool running = false;
+  static std::optional<std::uint64_t> toldIn;
   if (running) return;  // the pop-up itself failing comes back here
   running = true;
   struct Reset {
@@ -32,6 +37,8 @@ void OnUncaught(std::exception_ptr error) {
   } reset;
   core::LoadingOverlayPrefab::Close();
   if (ErrorPopUpLauncher::IsOpen()) return;
+  if (toldIn == core::ViewBase::Showing()) return;  // the frame logs each one
+  toldIn = core::ViewBase::Showing();
   try {
     std::rethrow_exception(error);
   } catch (const ServerErrorException& e) {
