@@ -115,12 +115,26 @@ void ErrorsManager::ServerError() {
   throw ServerErrorException(_code);
 }
 
+namespace {
+
+// The pop-up's own object goes with it: one is made for each failure.
+void GoesWithItsPopUp(engine::Object& host, core::ShowPopUp* popUp) {
+  if (popUp == nullptr || popUp->GetPopUpInstantiated() == nullptr) return;
+  engine::Handle<engine::Object> self(&host);
+  popUp->OnDestroyAction([self] {
+    if (engine::Object* o = self.Get()) engine::Destroy(o);
+  });
+}
+
+}  // namespace
+
 void ErrorPopUpLauncher::Open(const ObjError& error, const std::exception& raised) {
   engine::Object* o = engine::Object::Create("Error-" + std::to_string(error.Code));
   if (error.Code == kNotEnoughGems) {
     auto* gems = o->AddBehaviour<core::ShopGemsPopup>();
     gems->Open();
     if (gems->GetShowPopUp()) _shown = gems->GetShowPopUp()->GetPopUpInstantiated();
+    GoesWithItsPopUp(*o, gems->GetShowPopUp());
     return;
   }
   std::string message;
@@ -143,7 +157,10 @@ void ErrorPopUpLauncher::Show(engine::Object& o, const ObjError& error,
   popUp->Url = error.Url;
   popUp->Open(message);
   auto* info = popUp->GetBehaviour<core::ShowPopUpInfo>();
-  if (info && info->GetShowPopUp()) _shown = info->GetShowPopUp()->GetPopUpInstantiated();
+  if (info && info->GetShowPopUp()) {
+    _shown = info->GetShowPopUp()->GetPopUpInstantiated();
+    GoesWithItsPopUp(o, info->GetShowPopUp());
+  }
 }
 
 void ShowErrorPopUp::Open(const std::string& message) {
