@@ -37,12 +37,14 @@ def rect(anchor=(0.5, 0.5), pivot=None, position=(0, 0), size=(100, 100)):
             "size": list(size)}
 
 
-def label(name, text="", size=40, rect_=None, bold=False, color=INK, align="MiddleLeft", tag=None):
+def label(name, text="", size=40, rect_=None, bold=False, color=INK, align="MiddleLeft", tag=None,
+          rich=True):
+    """A text; rich (the translated texts carry colour tags) unless it shows the club's own data."""
     o = {"name": name, "rect": rect_ or {"stretch": True},
          "components": [{"type": "Label", "fields": {
              "text": text, "fontSize": size, "autoSize": True, "minFontSize": max(16, size // 2),
              "maxFontSize": size, "bold": bold, "wrap": True, "color": color,
-             "alignment": align}}]}
+             "alignment": align, "richText": rich}}]}
     if tag:
         o["tag"] = tag
     return o
@@ -96,26 +98,27 @@ def drop(node, *types):
 # The fixed header: the club's figures under a banner that tells the story.
 def header():
     figures = [
-        label("HeaderTeamName", "", 40, rect((0, 1), None, (40, -30), (520, 60)), True, "#FFFFFF"),
+        label("HeaderTeamName", "", 40, rect((0, 1), None, (40, -30), (520, 60)), True, "#FFFFFF",
+              rich=False),
         label("HeaderTeamLevel", "", 30, rect((0, 1), None, (40, -100), (300, 44)), False,
-              "#C9D3E0"),
+              "#C9D3E0", rich=False),
         image("GemsIcon", rect((1, 1), None, (-330, -30), (60, 60)), "sprites/Ui#GemsIcon",
               raycast=False),
         label("HeaderGems", "", 40, rect((1, 1), None, (-40, -30), (280, 60)), True, "#FFFFFF",
-              "MiddleRight"),
+              "MiddleRight", rich=False),
         image("CoinsIcon", rect((1, 1), None, (-330, -110), (60, 60)), "sprites/Ui#CoinsIcon",
               raycast=False),
         label("HeaderCoins", "", 36, rect((1, 1), None, (-40, -110), (280, 60)), False, "#FFFFFF",
-              "MiddleRight"),
+              "MiddleRight", rich=False),
         label("HeaderBankCapacity", "", 26, rect((1, 1), None, (-40, -170), (280, 40)), False,
-              "#C9D3E0", "MiddleRight"),
+              "#C9D3E0", "MiddleRight", rich=False),
         image("HeaderAlarmIcon", rect((0, 1), None, (40, -180), (70, 70)), raycast=False),
         label("HeaderAlarmText", "", 28, rect((0, 1), None, (130, -180), (420, 40)), False,
-              "#C9D3E0"),
+              "#C9D3E0", rich=False),
         label("HeaderNoAlarmText", "", 28, rect((0, 1), None, (130, -220), (420, 40)), False,
-              "#C9D3E0"),
+              "#C9D3E0", rich=False),
         label("HeaderAlarmRemaining", "", 28, rect((0, 1), None, (130, -260), (420, 40)), False,
-              "#C9D3E0"),
+              "#C9D3E0", rich=False),
     ]
     at = "HeaderBar/TutorialHeader/HeaderTutorial"
     banner = image("HeaderTutorial", {"stretch": True}, color="#010813", components=[

@@ -85,8 +85,11 @@ void GetTeam1Tutorial::SubStep4() {
   auto* view = ObjViewGetTeam1Home.Get();
   if (view == nullptr) return;
   if (::core::CollectItem* collect = view->CollectGems.Get()) {
-    // Inactive until now, so that the lock left it alone.
-    collect->GetObject().SetActive(true);
+    {
+      // The lesson's own: the lock leaves it.
+      LessonArming arming;
+      collect->GetObject().SetActive(true);
+    }
     collect->AppearSpot = view->GemsInit;
     collect->DestinySpot = view->GemsEnd;
     collect->ItemsToCreate = FlyingGems;
