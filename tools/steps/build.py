@@ -175,8 +175,9 @@ def advisor_panel(name, position, size=(1000, 420), title=True, button=True):
 def block(path, name, value, bubble_y=240, send_block=None, bubble_height=420,
           advisor_outside=False, advisor_children=()):
     """One bubble of the engine: dimming, input blocker and the advisor's bubble. With
-    advisor_outside the advisor's figure stands beside the bubble, not in it, so that it stays
-    when the bubble is hidden."""
+    advisor_outside the advisor's figure is not the bubble's child, so that it stays when the
+    bubble is hidden; it still stands in the bubble's top left corner, covering nothing of the
+    screen while the bubble shows."""
     base = path + "/" + name
     fields = {"Step": {"ref": base}, "ObjViewAdvicerBubble": {"ref": base + "/Bubble"},
               "Background": {"ref": base + "/Background"},
@@ -190,8 +191,11 @@ def block(path, name, value, bubble_y=240, send_block=None, bubble_height=420,
                     "sprites/Tutorial#AdvisorUser", "#2B3A55", raycast=False,
                     children=advisor_children)
     if advisor_outside:
-        advicer["rect"] = rect((0.5, 0), (0.5, 0), (-370, bubble_y + bubble_height + 20),
+        advicer["rect"] = rect((0.5, 0), (0.5, 0), (-370, bubble_y + bubble_height - 230),
                                (200, 200))
+        # Drawn over the bubble (lifted at 8).
+        advicer["components"].append({"type": "Canvas",
+                                      "fields": {"overrideSorting": True, "sortingOrder": 9}})
         fields["Advicer"] = {"ref": base + "/Advicer"}
     bubble = image("Bubble", rect((0.5, 0), (0.5, 0), (0, bubble_y), (1000, bubble_height)),
                    "sprites/Ui#Panel", "#FFFFFF", components=[
@@ -203,8 +207,7 @@ def block(path, name, value, bubble_y=240, send_block=None, bubble_height=420,
                        {"type": "Views.tutorial.SendToFront"}],
                    children=([] if advisor_outside else [advicer]) + [
                        label("BubbleText", "", 42, {"anchorMin": [0, 0], "anchorMax": [1, 1],
-                                                    "offsetMin": [40 if advisor_outside else 260,
-                                                                  170],
+                                                    "offsetMin": [260, 170],
                                                     "offsetMax": [-40, -30]}),
                        {"name": "ButtonContainer",
                         "rect": rect((1, 0), None, (-40, 40), (380, 110))}])
@@ -388,6 +391,9 @@ def result(n, adaptor, holder_type, controller, holder_field):
     d = read(SCENES, "battleResult")
     for name in ["Content/SummaryHead", "Content/Summary", "Content/Buttons"]:
         find(d, name)["active"] = False
+    # The teams, the goals' title and the eleven goal rows stand above the advisor, who speaks
+    # of one of them.
+    find(d, "Content")["rect"]["offsetMin"] = [30, 395]
     fields = {"AdvicerButton": {"ref": "AdvicerBubble/AdvicerButton"},
               "AdvicerBubble": {"ref": "AdvicerBubble"},
               "BubbleText": {"ref": "AdvicerBubble/BubbleText"},
@@ -403,7 +409,7 @@ def result(n, adaptor, holder_type, controller, holder_field):
         fields[stem + "Points"] = {"ref": "Content/Stats/%s/Mark" % row}
     component(d, "Views.battles.BattleResult")["fields"]["ObjViewBattleForTeam1MatchResult"] = {
         "ref": ""}
-    panel = advisor_panel("AdvicerBubble", (0, 220), (1000, 380), title=False)
+    panel = advisor_panel("AdvicerBubble", (0, 30), (1000, 350), title=False)
     return frame(d, n, "Views.battles.BattleResult", adaptor, step_holder(holder_type, fields),
                  {"type": controller, "fields": {holder_field: {"ref": ""}}}, [panel])
 
@@ -535,11 +541,16 @@ def scene9():
 def scene14():
     d = read(SCENES, "home")
     gems = "HeaderBar/TutorialHeader/HeaderGems"
-    reward = label("GemsReward", "", 48, rect((0.5, 0.5), None, (560, 0), (700, 120)), True,
-                   "#FFFFFF", "MiddleLeft")
-    tutorial = blocks(["Step1", "Step2", ("Step3", {"advisor_children": [reward]}), "Step4",
-                       "Step5"], advisor_outside=True, bubble_y=240)
-    spots = [{"name": "GemsInit", "rect": rect((0.5, 0.5), None, (0, 0), (90, 90))},
+    # The reward line sits on a pill of its own in the bubble's bottom left corner (left of its
+    # button), readable over the bubble and, once the bubble hides, over the home screen; the
+    # gems fly from there. Its place is given from the advisor's figure, its parent.
+    pill = image("GemsRewardPill", rect((0.5, 0.5), None, (160, -195), (500, 110)),
+                 "sprites/Ui#Toast", "#FFFFFF", raycast=False)
+    reward = label("GemsReward", "", 48, rect((0.5, 0.5), None, (160, -195), (460, 110)), True,
+                   "#FFFFFF", "MiddleCenter")
+    tutorial = blocks(["Step1", "Step2", ("Step3", {"advisor_children": [pill, reward]}),
+                       "Step4", "Step5"], advisor_outside=True, bubble_y=240)
+    spots = [{"name": "GemsInit", "rect": rect((0.5, 0), (0.5, 0.5), (-210, 335), (90, 90))},
              {"name": "CollectGems", "active": False, "rect": rect((0.5, 0.5), None, (0, 0),
                                                                     (10, 10)),
               "components": [{"type": "core.CollectItem", "fields": {"ItemsToCreate": 7}}]}]
