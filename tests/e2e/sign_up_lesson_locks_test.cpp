@@ -3,11 +3,14 @@
 // the lock went out; only the step posts reach the server.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "accounts/sign_up_screens.h"
 #include "engine/behaviour/registry.h"
+#include "engine/platform/settings.h"
 #include "game_order/views/match_settings.h"
 #include "sign_up_tutorial_fixture.h"
 #include "tutorial/views/market_lesson_scenes.h"
@@ -209,6 +212,58 @@ TEST_F(SignUpLessonLocksTest, TheMarketListKeepsThePreparedPlayerFirst) {
   int leading = 0;
   for (const auto& r : rows) leading += r->GetBehaviour<redirects::tutorial::GoNextStep>() ? 1 : 0;
   EXPECT_EQ(leading, 1);
+}
+
+namespace after_home {
+
+int Alive(const std::function<bool(engine::Behaviour&)>& is) {
+  int n = 0;
+  for (engine::Object* root : engine::Roots())
+    for (auto* b : root->GetBehavioursInChildren<engine::Behaviour>(true)) n += is(*b) ? 1 : 0;
+  return n;
+}
+
+}  // namespace after_home
+
+// From the sign-up choice through the wait for the club and the last lesson to home: nothing of
+// that road is left, shown or parked.
+TEST_F(SignUpLessonLocksTest, NothingOfTheSignUpRoadOutlivesTheOpeningOfHome) {
+  prefs_->Remove("sessionToken");
+  device_->unique_id = "fresh-device";
+  engine::Scenes::Load("loadGame");
+  ASSERT_TRUE(Reaches("signUpSelect"));
+  Settle();
+  ASSERT_TRUE(ui.Click("Card/BtnPlayNow"));
+  ASSERT_TRUE(RunUntil([] { return core::SceneHelper::CurrentSceneName() == "step1"; },
+                       std::chrono::seconds(30)));
+  ASSERT_TRUE(Reaches("step1"));
+  Settle();
+  Next("AdvicerBubble/AdvicerButton", "step2");
+  Open("step14");
+  for (const char* bubble : {"Step1", "Step2", "Step3"}) {
+    const std::string button = std::string("Tutorial/") + bubble + "/Bubble/ButtonContainer";
+    ASSERT_TRUE(RunUntil([&] { return ui.Find(button) != nullptr; })) << bubble;
+    ASSERT_TRUE(ui.Click(button)) << bubble;
+    Settle();
+  }
+  ASSERT_TRUE(
+      RunUntil([&] { return ui.Find("Tutorial/Step5/Bubble/ButtonContainer") != nullptr; }));
+  ASSERT_TRUE(ui.Click("Tutorial/Step5/Bubble/ButtonContainer"));
+  ASSERT_TRUE(Reaches("home"));
+  Settle();
+  using after_home::Alive;
+  EXPECT_EQ(Alive([](engine::Behaviour& b) {
+              return dynamic_cast<Views::tutorial::ObjViewTutorialStepBase*>(&b) != nullptr ||
+                     dynamic_cast<Views::tutorial::StepTutorialBase*>(&b) != nullptr;
+            }),
+            0)
+      << UiDriver::Dump();
+  EXPECT_EQ(Alive([](engine::Behaviour& b) {
+              return dynamic_cast<Views::session::CreatingUser*>(&b) != nullptr;
+            }),
+            0)
+      << UiDriver::Dump();
+  EXPECT_EQ(Views::tutorial::StepTutorialBase::Lesson(), nullptr);
 }
 
 }  // namespace
