@@ -66,7 +66,7 @@ TEST_F(SlotReloadTest, AnEmptySlotIsReloadedWhenItsScreenOpens) {
       {"StoreInjuries", "shopTreatments", "GET", "/v1/user/storeInjuriesItems"},
       {"LevelsConfig", "facilities", "GET", "/v1/user/allLevelsConfig"},
       {"StandingHistory", "standingHistorical", "GET", "/v1/user/standingsHistory"},
-      {"ChallengeOnePlayerLevels", "challengesOnePlayer", "GET",
+      {"ChallengeOnePlayerLevels", "challengesOnePlayerMap", "GET",
        "/v1/user/challenge/onePlayer/levels"},
       {"TrainingBlocks", "dailyTrainings", "POST", "/v1/user/trainingsBlocks"},
   };
