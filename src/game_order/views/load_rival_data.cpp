@@ -270,9 +270,10 @@ void LoadRivalDataConditions::SetRow(std::size_t index) {
   apply->Conditions = engine::Handle<LoadRivalDataConditions>(this);
 }
 
-void LoadRivalDataConditions::ApplyRow(std::string_view kind) {
+void LoadRivalDataConditions::ApplyRow(std::string_view kind, core::ActionBase::Work work) {
   engine::Handle<LoadRivalDataConditions> self(this);
-  Views::regularSeason::ApplyConditions::Apply(kind, _lineUpPlayersIdsList, [self](bool) {
+  Views::regularSeason::ApplyConditions::Apply(kind, _lineUpPlayersIdsList, [self, work](bool) mutable {
+    work.Done();
     auto* conditions = self.Get();
     if (conditions == nullptr) return;
     auto* block = conditions->_objViewConditionsRival.Get();
