@@ -244,12 +244,14 @@ TEST_F(AccountsTest, ALogInAnswerThatDoesNotReadTakesTheFailureRoad) {
     const char* from;
     std::function<void()> start;
     const char* endsOn;
+    // Opening the sign-up choice screen empties the stored token; staying on it leaves "logOut".
+    std::string token;
   };
   // Each sign-up makes a new account: a guest of its own device, a mail of its own.
   int run = 0;
   const std::vector<Flow> flows = {
       {"guest sign-up", "signUpSelect", [this] { ASSERT_TRUE(ui.Click("Card/BtnPlayNow")); },
-       "signUpSelect"},
+       "signUpSelect", std::string(Session::LoggedOut)},
       {"e-mail sign-up", "signUp",
        [this, &run] {
          ASSERT_TRUE(TypeInto("EmailContainer/Input",
@@ -258,7 +260,7 @@ TEST_F(AccountsTest, ALogInAnswerThatDoesNotReadTakesTheFailureRoad) {
          ui.Frames(2);
          ASSERT_TRUE(ui.Click("Card/BtnSignUp"));
        },
-       "signUpSelect"},
+       "signUpSelect", ""},
       {"e-mail log-in", "login",
        [this] {
          ASSERT_TRUE(TypeInto("EmailContainer/Input", "demo@hoopreign.example"));
@@ -266,7 +268,7 @@ TEST_F(AccountsTest, ALogInAnswerThatDoesNotReadTakesTheFailureRoad) {
          ui.Frames(2);
          ASSERT_TRUE(ui.Click("Card/BtnLogin"));
        },
-       "login"},
+       "login", std::string(Session::LoggedOut)},
   };
   const std::vector<const char*> results = {"{}", "[]", R"({"user": null, "token": "t0k"})",
                                             R"({"user": {"id": 7, "email": "a@b.c"}})"};
@@ -287,7 +289,7 @@ TEST_F(AccountsTest, ALogInAnswerThatDoesNotReadTakesTheFailureRoad) {
       EXPECT_EQ(core::CurrentSceneName(), flow.endsOn);
       EXPECT_EQ(ErrorPopUpsOpen(), std::vector<int>{0});
       EXPECT_FALSE(core::Loading::IsOpen());
-      EXPECT_EQ(prefs_->Get("sessionToken"), Session::LoggedOut);
+      EXPECT_EQ(prefs_->Get("sessionToken"), flow.token);
     }
   }
 }

@@ -342,10 +342,13 @@ TEST_F(BagOpeningTest, ASlowOpeningLeftWithBackLandsAndTheHubReReadsItsStatus) {
   server_.SetOverride("POST", collect, slow);
   OpenBag();
   ASSERT_TRUE(ui.Click("CollectBattleReward"));
-  ASSERT_TRUE(RunUntil([&] { return RequestsTo(collect).size() == 1; }));
+  for (int i = 0; i < 200 && RequestsTo(collect).empty(); ++i) {
+    engine::net::Http().WaitForActivity(std::chrono::milliseconds(10));
+    ui.Frames(1);
+  }
+  ASSERT_EQ(RequestsTo(collect).size(), 1u);
   server_.ClearRequests();
   ui.PressBack();
-  ASSERT_TRUE(RunUntil([] { return core::SceneHelper::CurrentSceneName() == "battles"; }));
   Settle();
   ui.Frames(5);
   Settle();

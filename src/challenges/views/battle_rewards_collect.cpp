@@ -256,6 +256,8 @@ void BattleRewardsCollect::StartCollectReloads() {
 }
 
 void BattleRewardsCollect::OpenedElsewhere() {
+  // The tap's loading step ends with its answer, wherever the player is.
+  ::core::Loading::AddStepCompleted();
   StartCollectReloads();
   engine::Object* view = ::core::UiHelper::GetView();
   if (auto* hub = view != nullptr ? view->GetBehaviour<Battles>() : nullptr) hub->ReloadStatus();

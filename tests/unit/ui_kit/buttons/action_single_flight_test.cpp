@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/ui/factory.h"
+#include "engine/ui/rect_transform.h"
 #include "support/kit_fixture.h"
 #include "ui_kit/action_base.h"
 #include "ui_kit/loading.h"
@@ -109,11 +110,17 @@ TEST_F(ActionSingleFlightTest, TheOverlayTakesTapsFromTheFrameItOpens) {
   buy->EnableLoading = true;
   buy->Hold = false;
   auto* other = AddAction("Other", false);
+  engine::RectTransform::Of(other->GetObject()).SetAnchoredPosition({0, -400});
+  ui.Frames(1);
+  ASSERT_TRUE(ui.Click("Other"));
+  ASSERT_EQ(other->Runs, 0);
+  ui.Frames(1);
+  ASSERT_EQ(other->Runs, 1);
   ASSERT_TRUE(ui.Click("Buy"));
   ASSERT_TRUE(ui.Click("Other"));
   ui.Frames(1);
   EXPECT_EQ(buy->Runs, 1);
-  EXPECT_EQ(other->Runs, 0);
+  EXPECT_EQ(other->Runs, 1);
 }
 
 TEST_F(ActionSingleFlightTest, AButtonHiddenBeforeItsActionRanTakesTapsWhenShownAgain) {
