@@ -205,10 +205,9 @@ TEST_F(NotificationsTest, TapsOnARefusedSwitchSendOnceAndEndShowingWhatTheServer
   ASSERT_NE(off, nullptr);
   ASSERT_FALSE(ShowsTick(off));
   const std::string path = "/v1/user/settings/notifications";
-  server_.SetOverride("POST", path,
-                      {.status = 500,
-                       .body = R"({"status": false, "error": {"code": 0}})",
-                       .delay_ms = 300});
+  server_.SetOverride(
+      "POST", path,
+      {.status = 500, .body = R"({"status": false, "error": {"code": 0}})", .delay_ms = 300});
   const engine::Vec2 box = ui.CentreOf(off->GetObject());
   ui.ClickAt(box);
   ui.Frames(2);

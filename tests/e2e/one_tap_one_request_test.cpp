@@ -59,8 +59,7 @@ TEST_F(OneTapOneRequestTest, TwoTapsInConsecutiveFramesSendOneRequest) {
        "CollectBattleReward", "POST", "/v1/user/challenge/battleCollectReward"},
       {"mark every notification read", [this] { Open("notifications"); },
        "NotificationTitle/MarkAll", "POST", "/v1/user/notificationsMarkAllAsRead"},
-      {"flip a notification switch",
-       [this] { Open("notificationsSetup"); },
+      {"flip a notification switch", [this] { Open("notificationsSetup"); },
        "NotificationSetupOption/CheckBox", "POST", "/v1/user/settings/notifications"},
       {"finish the warm-ups with gems",
        [this] {

@@ -44,7 +44,8 @@ class OrderedReload : public ServerConexion::ServerDataGameOrderRepository {
   void RequestOk(const Node& answer) override {
     SaveGameOrder& saves = SaveGameOrder::Instance();
     if (Sent < saves._reloadStored) {
-      engine::LogDebug("game order: an older save's reload answered late; the store keeps the newer");
+      engine::LogDebug(
+          "game order: an older save's reload answered late; the store keeps the newer");
       if (CallBackOkAction) CallBackOkAction();
       return;
     }
