@@ -5,13 +5,17 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/json/json.h"
 #include "engine/render/sprites.h"
 #include "engine/resource/resources.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/rich_text.h"
+#include "engine/ui/ui_system.h"
+#include "engine/ui/widgets.h"
 #include "sign_up_tutorial_fixture.h"
 #include "support/kit_fixture.h"
 #include "team/repositories/team_repository.h"
@@ -48,6 +52,21 @@ void Labels(const engine::json::Node& node, const std::string& path,
     }
   if (auto children = node->Get("children"); children && children->IsArray())
     for (const auto& child : children->Elements()) Labels(child, here, each);
+}
+
+// Where a label's text is drawn inside its box, none when a scroll view clips it away.
+std::optional<engine::Rect> ShownText(engine::Label& label) {
+  const engine::Rect box = engine::RectTransform::Of(label.GetObject()).WorldRect();
+  const engine::TextBlock& block = label.Layout({box.w, box.h});
+  const int a = static_cast<int>(*label.alignment);
+  const int column = a % 3, row = a / 3;
+  engine::Rect text{0, 0, block.width, block.height};
+  text.x = column == 0 ? box.x : column == 1 ? box.x + (box.w - text.w) / 2 : box.XMax() - text.w;
+  text.y = row == 0 ? box.YMax() - text.h : row == 1 ? box.y + (box.h - text.h) / 2 : box.y;
+  for (engine::Object* o = label.GetObject().Parent(); o != nullptr; o = o->Parent())
+    if (o->GetBehaviour<engine::ScrollView>() != nullptr)
+      if (!engine::RectTransform::Of(*o).WorldRect().Overlaps(text)) return std::nullopt;
+  return text;
 }
 
 engine::json::Node StepTemplate(int n) {
@@ -97,6 +116,31 @@ class SignUpLessonLookTest : public SignUpTutorialTest {
     Settle();
   }
 };
+
+// The lesson's pointing hands, where they show, cover no text of the screen.
+TEST_F(SignUpLessonLookTest, TheHandsCoverNoText) {
+  Boot("step1");
+  for (const char* lang : {"en", "es"})
+    for (const char* scene : {"step3", "step4", "step5", "step8", "step9", "step10"}) {
+      core::App::UserLanguage = lang;
+      Open("step1");
+      Open(scene);
+      std::vector<engine::Object*> hands;
+      for (const char* name : {"View/Hand", "View/HandShowLineUp"})
+        if (engine::Object* hand = ui.Find(name)) hands.push_back(hand);
+      ASSERT_FALSE(hands.empty()) << scene;
+      engine::Object* view = core::SceneHelper::GetCurrentSceneView();
+      engine::Ui::Prepare();
+      for (auto* label : view->GetBehavioursInChildren<engine::Label>(false)) {
+        if (label->Text().empty() || label->color->a <= 0) continue;
+        const std::optional<engine::Rect> text = ShownText(*label);
+        if (!text) continue;
+        for (engine::Object* hand : hands)
+          EXPECT_FALSE(engine::RectTransform::Of(*hand).WorldRect().Overlaps(*text))
+              << scene << " " << lang << ": " << hand->Name() << " over " << label->Text();
+      }
+    }
+}
 
 // The advisor's word sits beside the eleven goal rows, the assists row he speaks of included.
 TEST_F(SignUpLessonLookTest, TheAdvisorCoversNoGoalRow) {

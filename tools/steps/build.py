@@ -360,7 +360,8 @@ def battles(n, adaptor, holder_type, controller, holder_fields, bubble=False):
     add(card, "Views.tutorial.SendToFront", {"SortinOrder": 8})
     add(find(d, "BattleInfoBlock"), "Views.tutorial.SendToFront")
     component(d, "Views.battles.Battles")["fields"]["LicenseReview"] = {"ref": "LicenseReview"}
-    extra = [license_review(), hand("Hand", (0, 1), (330, -1500))]
+    # On the battle card's bottom right corner, clear of the titles of both rows of cards.
+    extra = [license_review(), hand("Hand", (0, 1), (440, -1475))]
     if bubble:
         extra.append(blocks(["Step1"], bubble_y=600, bubble_height=360,
                             send_block="Cards/BattleCard"))
@@ -452,7 +453,7 @@ def scene5():
                  {"type": "Views.tutorial.BattleForTeam1MatchSettingsTutorial", "fields": {
                      "ObjViewBattleForTeam1MatchSettings": {"ref": ""},
                      "ObjViewHomeTutorial": {"ref": "Tutorial"}}},
-                 [hand("HandShowLineUp", (1, 0), (-160, 330), order=21, active=False,
+                 [hand("HandShowLineUp", (1, 0), (-80, 190), order=21, active=False,
                        pivot=(1, 0)),
                   blocks(["Step1", "Step2"], bubble_y=560, bubble_height=380)])
 
@@ -484,7 +485,7 @@ def scene11():
                      "ObjViewBattleForTeam2MatchSettings": {"ref": ""},
                      "ObjViewHomeTutorial": {"ref": "Tutorial"}}},
                  [marker, dim,
-                  hand("HandShowLineUp", (1, 0), (-160, 330), order=21, active=False,
+                  hand("HandShowLineUp", (1, 0), (-80, 190), order=21, active=False,
                        pivot=(1, 0)),
                   hand("Hand", (0, 0), (120, 420), order=21, active=False)]
                  + arrow("Arrow", (200, -1500), (200, -900))
