@@ -190,6 +190,8 @@ void Header::SetProtection() {
     SetAlarmTexts(false);
   } else {
     if (auto* countdown = view->AlarmTimeToEnd.Get()) {
+      // A counter-stop event may have frozen it; a fresh answer arms it again.
+      countdown->Resume();
       countdown->SetRemainingTime(left);
       engine::Handle<Header> self(this);
       countdown->SetActionOnFinished([self](engine::Object*) {
