@@ -23,9 +23,9 @@
 #include "ui_kit/menus/button_loaders.h"
 #include "ui_kit/pop_ups.h"
 #include "ui_kit/reload_data.h"
+#include "ui_kit/remaining_time.h"
 #include "ui_kit/scene_helper.h"
 #include "ui_kit/ui_links.h"
-#include "ui_kit/remaining_time.h"
 
 namespace core {
 namespace {

@@ -13,8 +13,8 @@
 #include "engine/ui/components.h"
 #include "ui_kit/buttons/custom_button.h"
 #include "ui_kit/buttons/info_button.h"
-#include "ui_kit/progress/progress_bar.h"
 #include "ui_kit/countdown_refetch.h"
+#include "ui_kit/progress/progress_bar.h"
 #include "ui_kit/remaining_time.h"
 #include "ui_kit/view_base.h"
 

@@ -5,8 +5,8 @@
 #include <stdexcept>
 
 #include "app_core/app.h"
-#include "app_core/exceptions/exceptions.h"
 #include "app_core/dont_destroy_for_request.h"
+#include "app_core/exceptions/exceptions.h"
 #include "app_core/system_references/obj_view_preload_assets.h"
 #include "app_core/system_references/system_references.h"
 #include "app_core/utilities/json_helper.h"

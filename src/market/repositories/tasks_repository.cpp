@@ -62,8 +62,8 @@ objects::ObjTask TasksRepository::FillTask(const Node& task) {
 
 // A task that cannot be read is left out: the others are shown and counted.
 std::vector<objects::ObjTask> TasksRepository::GetAll() {
-  return JsonHelper::ReadElements<objects::ObjTask>(core::App::TasksActive, "tasks",
-                                                    "usersTasksId", &FillTask);
+  return JsonHelper::ReadElements<objects::ObjTask>(core::App::TasksActive, "tasks", "usersTasksId",
+                                                    &FillTask);
 }
 
 std::vector<objects::ObjTask> TasksRepository::GetCreatingTasks() {

@@ -14,8 +14,8 @@
 #include "engine/ui/widgets.h"
 #include "market/repositories/achievements_repository.h"
 #include "market/repositories/tasks_repository.h"
-#include "ui_kit/progress/progress_bar.h"
 #include "ui_kit/countdown_refetch.h"
+#include "ui_kit/progress/progress_bar.h"
 #include "ui_kit/view_base.h"
 
 // The team card's achievement and daily-task panels. Each load destroys the cards of the last
@@ -125,7 +125,8 @@ class ShowTabMyDailyTasks : public ::core::SceneAgentBase {
   // The frame of the latest load.
   std::int64_t LastLoadFrame() const { return _loadFrame; }
   // A task's unlock countdown ended: the tab reloads through the team card, paced
-  // (core::CountdownRefetch) against a server that keeps reporting the task a second from unlocking.
+  // (core::CountdownRefetch) against a server that keeps reporting the task a second from
+  // unlocking.
   void CountdownEnded();
   const ::core::CountdownRefetch& Refetch() const { return _refetch; }
 

@@ -10,8 +10,8 @@
 #include "engine/scene/handle.h"
 #include "engine/ui/components.h"
 #include "training/repositories/user_facilities_repository.h"
-#include "ui_kit/progress/progress_bar.h"
 #include "ui_kit/countdown_refetch.h"
+#include "ui_kit/progress/progress_bar.h"
 #include "ui_kit/view_base.h"
 
 // The facilities screen: the club's five facilities as tiles, each with its icon, its level on a

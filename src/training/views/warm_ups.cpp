@@ -221,8 +221,8 @@ void WarmUps::RefreshWarmUpsState() {
 void WarmUps::InstantiateWarmUpsInPanel(bool keepSameTiles) {
   auto refresh = ServerDataRepository::Make<CustomServerData>();
   refresh->SetUrlName(configs::Urls::WarmUpRefreshStatus());
-  refresh->SetRequestOk(this,
-                        [this, keepSameTiles](const engine::json::Node&) { RequestOk(keepSameTiles); });
+  refresh->SetRequestOk(
+      this, [this, keepSameTiles](const engine::json::Node&) { RequestOk(keepSameTiles); });
   _refetch.Sent();
   refresh->GetFromServer(false);
 }
@@ -260,7 +260,8 @@ void WarmUps::LoadWarmUpsAll(bool keepSameTiles) {
     engine::LogWarning(std::string("warm-ups: not read: ") + e.what());
   }
   std::vector<std::int32_t> armed;
-  for (const auto& group : FillCreatingWarmUpsGrid::Groups(queue)) armed.push_back(group.TimeToFinish);
+  for (const auto& group : FillCreatingWarmUpsGrid::Groups(queue))
+    armed.push_back(group.TimeToFinish);
   _refetch.Answered(armed);
   if (auto* header = dynamic_cast<::core::ReloadableHeader*>(::core::links::CurrentHeader()))
     header->UpdateHeader();

@@ -11,8 +11,8 @@
 #include "engine/ui/widgets.h"
 #include "training/objects/warm_up_objects.h"
 #include "ui_kit/action_base.h"
-#include "ui_kit/progress/progress_bar.h"
 #include "ui_kit/countdown_refetch.h"
+#include "ui_kit/progress/progress_bar.h"
 #include "ui_kit/remaining_time.h"
 #include "ui_kit/view_base.h"
 

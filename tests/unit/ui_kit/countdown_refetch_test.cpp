@@ -23,8 +23,8 @@ class CountdownRefetchTest : public kit_test::KitTest {
  protected:
   void SetUp() override {
     kit_test::KitTest::SetUp();
-    engine::Object* o =
-        engine::Templates::Instantiate("prefabs/RemainingTimeMinified", core::links::ScreenCanvas());
+    engine::Object* o = engine::Templates::Instantiate("prefabs/RemainingTimeMinified",
+                                                       core::links::ScreenCanvas());
     ASSERT_NE(o, nullptr);
     owner = o->GetBehaviour<Views::core::RemainingTimeMinified>();
   }
