@@ -68,7 +68,7 @@ class MarketOffersTest : public ScreensRoadTest {
     Settle();
   }
   static bool Shown(engine::Object* o) { return o != nullptr && o->ActiveInHierarchy(); }
-  void RunAuctionStuckAt(int left);
+  void RunAuctionStuckAt(int left, std::size_t atLeast, std::size_t atMost);
   static std::string Text(engine::Handle<engine::Label>& l) { return l->Text(); }
   static std::string ButtonText(engine::Object& host) {
     engine::Object* text = host.FindDeepChild("Text");
@@ -230,8 +230,9 @@ std::string ListingAt(std::int32_t transfer, int left) {
   const std::string dir = std::string(HOOPREIGN_FIXTURE_DIR) + "/POST/v1/";
   std::ifstream list(dir + "user/agencyPlayers@type=sale.json");
   std::ifstream career(dir + "player/career.json");
+  const nlohmann::json listed = nlohmann::json::parse(list);
   nlohmann::json player;
-  for (const auto& entry : nlohmann::json::parse(list)["result"])
+  for (const auto& entry : listed["result"])
     if (entry["transfer_id"] == transfer) player = entry["player"];
   player["selling"]["transfer_date_end"] = left;
   nlohmann::json answer = {
@@ -240,9 +241,9 @@ std::string ListingAt(std::int32_t transfer, int left) {
   return answer.dump();
 }
 
-// A listing the server keeps at its end (1 s, or 0 s: the countdown ends at its first tick
-// either way): the card asks again only after waits that grow, never in a loop.
-void MarketOffersTest::RunAuctionStuckAt(int left) {
+// A listing the server keeps at its end: the card asks again only after waits that grow, never
+// in a loop.
+void MarketOffersTest::RunAuctionStuckAt(int left, std::size_t atLeast, std::size_t atMost) {
   ObjViewPlayerCardOffers* view = OpenCard("playersMarketAuction", 7102);
   ASSERT_NE(view, nullptr) << ui.Dump();
   server_.SetOverride("POST", "/v1/user/agencyPlayerInfo", {.body = ListingAt(7102, left)});
@@ -252,19 +253,20 @@ void MarketOffersTest::RunAuctionStuckAt(int left) {
   countdown->SetRemainingTime(1);
   game_clock::RunSeconds(9);
   Settle();
-  // At once (the card's fetch is old), then 1, 3 and 7 seconds on.
-  EXPECT_GE(RequestsTo("/v1/user/agencyPlayerInfo").size(), 2u);
-  EXPECT_LE(RequestsTo("/v1/user/agencyPlayerInfo").size(), 5u);
+  EXPECT_GE(RequestsTo("/v1/user/agencyPlayerInfo").size(), atLeast);
+  EXPECT_LE(RequestsTo("/v1/user/agencyPlayerInfo").size(), atMost);
   EXPECT_NE(PlayerCard::Open(), nullptr);
   EXPECT_FALSE(core::Loading::IsOpen());
 }
 
+// At once (the card's fetch is old), then 1, 3 and 7 seconds on.
 TEST_F(MarketOffersTest, AnAuctionKeptAtOneSecondIsAskedForAfterGrowingWaits) {
-  RunAuctionStuckAt(1);
+  RunAuctionStuckAt(1, 2, 5);
 }
 
-TEST_F(MarketOffersTest, AnAuctionKeptAtZeroIsAskedForAfterGrowingWaits) {
-  RunAuctionStuckAt(0);
+// Ended, the listing reads as not on sale: no countdown, nothing asks again.
+TEST_F(MarketOffersTest, AnAuctionAtZeroIsAskedForOnce) {
+  RunAuctionStuckAt(0, 1, 1);
 }
 
 TEST(MarketNextBid, TenPerCentBelow500001AndFiveFromThere) {
