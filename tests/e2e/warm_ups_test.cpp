@@ -393,7 +393,9 @@ TEST_F(WarmUpsTest, AGroupAtZeroRerunsTheChainFromTheProductionUpdate) {
   server_.AdvanceClock(905);
   server_.ClearRequests();
   engine::Time::SetTimeScale(120);
-  ASSERT_TRUE(RunUntil([&] { return !RequestsTo("/v1/user/warmUp/creating").empty(); }))
+  // 450 frames of 2 s: a loaded machine needs more than the default 8 s of wall time.
+  ASSERT_TRUE(RunUntil([&] { return !RequestsTo("/v1/user/warmUp/creating").empty(); },
+                       std::chrono::seconds(30)))
       << ui.Dump();
   engine::Time::SetTimeScale(1);
   Settle();
