@@ -16,8 +16,9 @@
 // itself as the current screen, and unless it is a parked screen shown again by back navigation
 // (LoadSnapShot), fills itself: PreOnEnable, labels, tabs, then OnEnableView. A parked screen
 // shown again keeps what it showed, and its countdowns go on (RemainingTimeMinified::Resume). Only
-// the current screen reads the back key, once per frame: on "home", "signUpSelect" and "login" it
-// asks to close the app, on the tutorial's "step" scenes it does nothing, elsewhere it goes back.
+// the current screen reads the back key, once per frame: on the tutorial's "step" scenes it does
+// nothing; otherwise it closes the pop-up on top, if any, and only with none open asks on "home",
+// "signUpSelect" and "login" to close the app and goes back elsewhere.
 namespace core {
 
 class ViewBase : public SceneAgentBase {
