@@ -217,6 +217,9 @@ TEST_F(RewardsTabsTest, MyAchievementsShowOnlyTheUnlockedOnes) {
 }
 
 TEST_F(RewardsTabsTest, TheIconsAreFetchedOnceAndShownOnTheCards) {
+  // The content server has lost one achievement's icons.
+  for (const char* icon : {"/icons/ach6_revealed.png", "/icons/ach6_unlocked.png"})
+    server_.SetOverride("GET", icon, {404, "Not found"});
   repositories::ServerConexion::ServerDataRepository::Make<
       repositories::ServerConexion::ServerDataAchievements>()
       ->GetFromServer(false);

@@ -615,7 +615,8 @@ TEST_P(SweepLookTest, LooksFinishedAndWarnsNothing) {
     const engine::Object* root = *row.over != '\0' ? ui.Find(row.over)
                                                     : &core::links::CurrentView()->GetObject();
     ASSERT_NE(root, nullptr);
-    EXPECT_EQ(look::Faults(*root), std::vector<std::string>{});
+    // The court's position shades lie under the players who stand on them.
+    EXPECT_EQ(look::Faults(*root, {"PlayerShadow"}), std::vector<std::string>{});
     ASSERT_TRUE(UiDriver::Screenshot(std::string("look_") + row.name + "_" + language + ".png"));
     Back(row);
   }

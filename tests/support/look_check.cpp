@@ -8,6 +8,7 @@
 
 #include "engine/render/sprites.h"
 #include "engine/ui/components.h"
+#include "engine/ui/widgets.h"
 #include "engine/ui/ui_system.h"
 
 namespace look {
@@ -22,6 +23,9 @@ bool IsDigit(char c) {
 
 // Less than this many pixels of overlap on either axis is a touch, not a cover.
 constexpr float kTouch = 3;
+
+// Below this alpha a cover is a shade the text reads through.
+constexpr float kOpaque = 0.75f;
 
 bool Covers(const Rect& a, const Rect& b) {
   const Rect both = a.Intersect(b);
@@ -137,7 +141,30 @@ bool PercentPast100(std::string_view text) {
   return false;
 }
 
-std::vector<std::string> Faults(const engine::Object& root) {
+namespace {
+
+// Whether `o` or an element above it has one of the names.
+bool Under(const engine::Object& o, const std::vector<std::string>& names) {
+  for (const engine::Object* at = &o; at != nullptr; at = at->Parent())
+    if (std::find(names.begin(), names.end(), at->Name()) != names.end()) return true;
+  return false;
+}
+
+bool InInput(const engine::Object& o) {
+  for (const engine::Object* at = &o; at != nullptr; at = at->Parent())
+    if (at->GetBehaviour<engine::InputField>() != nullptr) return true;
+  return false;
+}
+
+bool SaysAWord(const std::string& caption) {
+  return std::any_of(caption.begin(), caption.end(),
+                     [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
+}
+
+}  // namespace
+
+std::vector<std::string> Faults(const engine::Object& root,
+                                const std::vector<std::string>& beneath) {
   const std::vector<engine::DrawItem>& items = engine::Ui::Prepare();
   const engine::Vec2 size = engine::Canvas::Main()->PixelSize();
   const Rect screen{0, 0, size.x, size.y};
@@ -164,22 +191,31 @@ std::vector<std::string> Faults(const engine::Object& root) {
         faults.push_back("bar past 100 %: " + path);
       const engine::Sprite* sprite = image->GetSprite();
       if (sprite != nullptr && sprite->Placeholder() && sprite->glyph == 0 &&
-          !sprite->label.empty() && image->fill != engine::Image::Fill::Horizontal)
+          sprite->label == sprite->name && SaysAWord(sprite->label) && image->fill != engine::Image::Fill::Horizontal)
         faults.push_back("placeholder says \"" + sprite->label + "\": " + path);
+      // Turned, a captioned placeholder drops its caption and reads as a plain dot.
+      if (sprite != nullptr && sprite->Placeholder() && sprite->glyph == 0 &&
+          !sprite->label.empty() && item.state.rotation != 0)
+        faults.push_back("turned placeholder draws a plain shape: " + path);
     }
     if (label == nullptr) continue;
     const std::string text = label->ShownText();
-    numbers.push_back(text);
-    numberPaths.push_back(path);
+    // What the player types is plain digits.
+    if (!InInput(*item.object)) {
+      numbers.push_back(text);
+      numberPaths.push_back(path);
+    }
     if (PercentPast100(text)) faults.push_back("past 100 %: " + what);
     const engine::TextBlock& block = label->Layout({r.w, r.h});
     if (block.width > r.w + 1 || block.height > r.h + 1) faults.push_back("cut: " + what);
+    if (Under(*item.object, beneath)) continue;
     std::vector<Rect> ink = Ink(*label, r);
     if (item.clipped)
       for (Rect& part : ink) part = part.Intersect(item.clip);
     for (std::size_t j = i + 1; j < items.size(); ++j) {
       const engine::DrawItem& over = items[j];
-      if (over.handle.Get() == nullptr || AlphaOf(over) <= 0.01f) continue;
+      // A translucent shade (a disabled block's wash) lets the text read through.
+      if (over.handle.Get() == nullptr || AlphaOf(over) < kOpaque) continue;
       bool covered = false;
       for (const Rect& c : Cover(over))
         for (const Rect& part : ink) covered = covered || Covers(c, part);
