@@ -42,7 +42,7 @@ TEST_F(ConditionShopsTest, EachShopShowsItsPacksWithPicturesUnitsAndGemPrices) {
     const auto tiles = Open(s.scene);
     ASSERT_EQ(tiles.size(), 3u) << ui.Dump();
     EXPECT_EQ(ui.Read("Title"), s.title);
-    const char* units[] = {"1 Units", "5 Units", "10 Units"};
+    const char* units[] = {"1 Unit", "5 Units", "10 Units"};  // one unit reads singular
     const std::string sheet = std::string("sprites/ConditionPacks#") + s.picture;
     for (std::size_t i = 0; i < tiles.size(); ++i) {
       EXPECT_EQ(tiles[i]->Background->sprite, sheet + "Pack" + std::to_string(i + 1));

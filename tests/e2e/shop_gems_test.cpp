@@ -132,6 +132,10 @@ TEST_F(ShopGemsTest, TheFooterOpensGemPacksThenCoinPacksBelowTheOffersWithACard)
   // The day0 card's extras and prices.
   EXPECT_EQ(ui.Read("ShopOfferDay0Prefab/Card/CardTitle"), "Initial pack");
   EXPECT_EQ(ui.Read("ShopOfferDay0Prefab/Card/GemsText"), "600 Gems");
+  // The free player reads what he is, not an empty line.
+  engine::Object* player = ui.Find("ShopOfferDay0Prefab")->FindDeepChild("Freebie1Type");
+  ASSERT_NE(player, nullptr);
+  EXPECT_EQ(player->GetBehaviour<engine::Label>()->Text(), "Top player");
   EXPECT_EQ(ui.Read("ShopOfferDay0Prefab/Card/Discount/DiscountValue"), "50%");
   EXPECT_EQ(ui.Read("ShopOfferDay0Prefab/Card/CurrentPriceText"), "$2.49");
   EXPECT_EQ(ui.Read("ShopOfferDay0Prefab/Card/OriginalPriceText"), "$4.99");

@@ -625,6 +625,22 @@ TEST_P(SweepLookTest, LooksFinishedAndWarnsNothing) {
   EXPECT_EQ(warnings, std::vector<std::string>{});
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, SweepLookTest, ::testing::ValuesIn(kRows), NameOfRow);
+// A state a tap away that no sweep row stops at: a warm-up tile's info panel and creation box.
+const Row kLookOnlyRows[] = {
+    {"warmUpTileTapped",
+     {Click("GymCard")},
+     "gym",
+     {Click("GoWarmUps"), Click("Tiles/Viewport/Content/WarmUpToPurchase")},
+     "warmUps",
+     "Free throw"},
+};
+
+std::vector<Row> LookRows() {
+  std::vector<Row> rows(std::begin(kRows), std::end(kRows));
+  rows.insert(rows.end(), std::begin(kLookOnlyRows), std::end(kLookOnlyRows));
+  return rows;
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, SweepLookTest, ::testing::ValuesIn(LookRows()), NameOfRow);
 
 }  // namespace
