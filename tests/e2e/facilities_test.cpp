@@ -328,7 +328,8 @@ TEST_F(FacilitiesTest, TheSportsCentresUpgradeListsItsUnlocksAboveItsBars) {
     ASSERT_NE(upgrade, nullptr) << ui.Dump();
     EXPECT_EQ(upgrade->GetBehavioursInChildren<ObjViewUnLocksBlock>().size(), 2u);
     EXPECT_EQ(look::Faults(*upgrade), std::vector<std::string>{});
-    ASSERT_NO_FATAL_FAILURE(Shot(std::string("facility_upgrade_sports_centre_") + language, upgrade));
+    ASSERT_NO_FATAL_FAILURE(
+        Shot(std::string("facility_upgrade_sports_centre_") + language, upgrade));
     for (engine::Object* root : engine::Roots())
       if (root->Name() == "GeneralPopUp") engine::Destroy(root);
     Settle();

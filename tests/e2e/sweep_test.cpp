@@ -612,8 +612,8 @@ TEST_P(SweepLookTest, LooksFinishedAndWarnsNothing) {
       ASSERT_TRUE(Shown(row)) << StepText();
     }
     ui.Frames(3);
-    const engine::Object* root = *row.over != '\0' ? ui.Find(row.over)
-                                                    : &core::links::CurrentView()->GetObject();
+    const engine::Object* root =
+        *row.over != '\0' ? ui.Find(row.over) : &core::links::CurrentView()->GetObject();
     ASSERT_NE(root, nullptr);
     // The court's position shades lie under the players who stand on them.
     EXPECT_EQ(look::Faults(*root, {"PlayerShadow"}), std::vector<std::string>{});

@@ -8,8 +8,8 @@
 
 #include "engine/render/sprites.h"
 #include "engine/ui/components.h"
-#include "engine/ui/widgets.h"
 #include "engine/ui/ui_system.h"
+#include "engine/ui/widgets.h"
 
 namespace look {
 
@@ -107,7 +107,8 @@ bool HasGrouped(const std::string& text) {
     while (j < text.size() && IsDigit(text[j])) ++j;
     if (j - i > 3 || (j - i == 1 && text[i] == '0')) continue;
     int groups = 0;
-    while (j + 3 < text.size() && (text[j] == ',' || text[j] == '.') && IsDigit(text[j + 1]) && IsDigit(text[j + 2]) && IsDigit(text[j + 3]) &&
+    while (j + 3 < text.size() && (text[j] == ',' || text[j] == '.') && IsDigit(text[j + 1]) &&
+           IsDigit(text[j + 2]) && IsDigit(text[j + 3]) &&
            (j + 4 >= text.size() || !IsDigit(text[j + 4]))) {
       ++groups;
       j += 4;
@@ -183,15 +184,16 @@ std::vector<std::string> Faults(const engine::Object& root,
     if (label != nullptr && label->ShownText().empty()) continue;
     const Rect r = item.state.rect;
     const std::string what = label != nullptr ? path + " \"" + label->ShownText() + "\"" : path;
-    if (!item.clipped && (r.x < -1 || r.y < -1 || r.XMax() > screen.w + 1 ||
-                          r.YMax() > screen.h + 1))
+    if (!item.clipped &&
+        (r.x < -1 || r.y < -1 || r.XMax() > screen.w + 1 || r.YMax() > screen.h + 1))
       faults.push_back("outside the screen: " + what);
     if (image != nullptr) {
       if (image->fill == engine::Image::Fill::Horizontal && image->fillAmount > 1.001f)
         faults.push_back("bar past 100 %: " + path);
       const engine::Sprite* sprite = image->GetSprite();
       if (sprite != nullptr && sprite->Placeholder() && sprite->glyph == 0 &&
-          sprite->label == sprite->name && SaysAWord(sprite->label) && image->fill != engine::Image::Fill::Horizontal)
+          sprite->label == sprite->name && SaysAWord(sprite->label) &&
+          image->fill != engine::Image::Fill::Horizontal)
         faults.push_back("placeholder says \"" + sprite->label + "\": " + path);
       // Turned, a captioned placeholder drops its caption and reads as a plain dot.
       if (sprite != nullptr && sprite->Placeholder() && sprite->glyph == 0 &&
@@ -227,8 +229,8 @@ std::vector<std::string> Faults(const engine::Object& root,
   }
   for (const std::string& t : UngroupedNumbers(numbers)) {
     const auto at = std::find(numbers.begin(), numbers.end(), t) - numbers.begin();
-    faults.push_back("no group separators: " + numberPaths[static_cast<std::size_t>(at)] +
-                     " \"" + t + "\"");
+    faults.push_back("no group separators: " + numberPaths[static_cast<std::size_t>(at)] + " \"" +
+                     t + "\"");
   }
   return faults;
 }

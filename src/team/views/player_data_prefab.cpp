@@ -54,7 +54,8 @@ const repositories::playersMarket::objects::ObjPlayerConditions& RequireConditio
 
 void Failed(const char* part, const std::exception& e) {
   const auto* game = dynamic_cast<const ::core::exceptions::ExceptionBase*>(&e);
-  const std::string detail = game != nullptr && !game->Detail().empty() ? ": " + game->Detail() : "";
+  const std::string detail =
+      game != nullptr && !game->Detail().empty() ? ": " + game->Detail() : "";
   engine::LogWarning(std::string("player badge: ") + part + " hidden: " + e.what() + detail);
 }
 

@@ -172,8 +172,8 @@ void History::OnEnableView() {
     for (auto& [key, value] : pairs)
       if ((key == "Price" || key == "price") && !value.empty() &&
           value.find_first_not_of("0123456789") == std::string::npos)
-        value = core::utilities::VarHelper::ToFormatNumber(
-            core::utilities::Parse::IntParseFast(value));
+        value =
+            core::utilities::VarHelper::ToFormatNumber(core::utilities::Parse::IntParseFast(value));
     row.insert(row.end(), pairs.begin(), pairs.end());
     rows.push_back(std::move(row));
   }

@@ -464,8 +464,8 @@ void ShowPopUpFacilitiesInfoBlock::ReSize(ObjViewPopUpFacilitiesInfoBlock& view)
     if (engine::Object* rows = upgrade->UnlocksContainer.Get()) {
       constexpr float kGap = 20;
       engine::RectTransform placed = engine::RectTransform::Of(*bars);
-      const float top = ::core::UiHelper::GetDistanceFromTop(*rows) +
-                        ::core::UiHelper::GetHeight(*rows) + kGap;
+      const float top =
+          ::core::UiHelper::GetDistanceFromTop(*rows) + ::core::UiHelper::GetHeight(*rows) + kGap;
       placed.SetAnchoredPosition({placed.AnchoredPosition().x, -top});
       engine::Canvas::ForceUpdateCanvases();
     }

@@ -20,10 +20,10 @@ TEST(LookRules, NumbersWithoutGroupSeparatorsOnlyCountBesideGroupedOnes) {
   const Case cases[] = {
       {{"1,500", "1500 coins"}, {"1500 coins"}},
       {{"1.800 Gemas", "4500 Gemas"}, {"4500 Gemas"}},
-      {{"1500", "4500"}, {}},                             // no grouped text on the screen
-      {{"12,000", "March 05 2020", "02:16:04"}, {}},      // a year and a time
-      {{"0.667", "1500"}, {}},                            // a decimal is no group
-      {{"6,250", "999", "Level 5", "ID-7104"}, {}},       // short numbers and codes
+      {{"1500", "4500"}, {}},                         // no grouped text on the screen
+      {{"12,000", "March 05 2020", "02:16:04"}, {}},  // a year and a time
+      {{"0.667", "1500"}, {}},                        // a decimal is no group
+      {{"6,250", "999", "Level 5", "ID-7104"}, {}},   // short numbers and codes
       {{"Bank's Capacity: 150,000+50,000", "10000"}, {"10000"}},
   };
   for (const Case& c : cases)
@@ -31,9 +31,9 @@ TEST(LookRules, NumbersWithoutGroupSeparatorsOnlyCountBesideGroupedOnes) {
 }
 
 TEST(LookRules, APercentageAbove100IsPastTheBar) {
-  const std::pair<const char*, bool> cases[] = {
-      {"Handling 114%", true}, {"100%", false}, {"67 %", false}, {"+150 %", true},
-      {"0.5%", false},         {"no percent", false}};
+  const std::pair<const char*, bool> cases[] = {{"Handling 114%", true}, {"100%", false},
+                                                {"67 %", false},         {"+150 %", true},
+                                                {"0.5%", false},         {"no percent", false}};
   for (auto [text, past] : cases) EXPECT_EQ(look::PercentPast100(text), past) << text;
 }
 
