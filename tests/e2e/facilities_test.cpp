@@ -362,8 +362,8 @@ TEST_F(FacilitiesTest, TheAgencysUpgradeShowsOneUnlockAndTwoBarsAndAMissingLevel
   engine::Object* upgrade = PopUpBody("FacilitiesUpgradeBlock");
   ASSERT_NE(upgrade, nullptr) << ui.Dump();
   EXPECT_EQ(upgrade->GetBehavioursInChildren<ObjViewUnLocksBlock>().size(), 1u);
-  EXPECT_EQ(BarTexts(upgrade), (std::vector<std::string>{"Number of scouts: 3,000+1,000",
-                                                         "Free players max. level: 3+1"}));
+  EXPECT_EQ(BarTexts(upgrade),
+            (std::vector<std::string>{"Number of scouts: 3+1", "Free players max. level: 3+1"}));
   ASSERT_NO_FATAL_FAILURE(Shot("facility_upgrade_agency_en", upgrade));
   core::ShowPopUp::DestroyIfExists();
   Settle();

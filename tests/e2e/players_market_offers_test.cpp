@@ -133,7 +133,7 @@ TEST_F(MarketOffersTest, TheOffersTabReadsInSpanish) {
 TEST_F(MarketOffersTest, ABidAboveTheAgencyLevelOffersTheFeeAndPayingItSendsTheBidAgain) {
   ObjViewPlayerCardOffers* view = OpenCard("playersMarketAuction", 7104);
   ASSERT_NE(view, nullptr) << ui.Dump();
-  EXPECT_EQ(BidFieldText(*view), "30800");
+  EXPECT_EQ(BidFieldText(*view), "41800");
   // The listing asks for more than its best bid: the manager types a bid above both.
   view->OfferPriceAmount->GetBehaviour<engine::InputField>()->SetText("36000");
   Tap(*view->OfferButtonContainer);

@@ -119,7 +119,7 @@ TEST_F(RewardsTabsTest, OpeningAScreenReportsItsVisitTaskOnce) {
   server_.ClearRequests();
   Open("roster");
   EXPECT_EQ(Count("POST /v1/user/tasks/done"), 1u);
-  EXPECT_EQ(FormOf("/v1/user/tasks/done"), "usersTasksId=7701;");  // not the "Roster" one
+  EXPECT_EQ(FormOf("/v1/user/tasks/done"), "usersTasksId=7701;");  // not the standing's one
   server_.ClearRequests();
   Open("login");
   EXPECT_EQ(Count("POST /v1/user/tasks/done"), 0u);
