@@ -121,7 +121,7 @@ TEST_F(ConditionShopsTest, TheTreatmentsShopReadsInSpanish) {
   }
   const auto tiles = Open("shopTreatments");
   ASSERT_EQ(tiles.size(), 3u);
-  EXPECT_EQ(tiles[0]->UnitsText->Text(), "1 Unidades");
+  EXPECT_EQ(tiles[0]->UnitsText->Text(), "1 Unidad");
   EXPECT_TRUE(screen_texts::ReadsInLanguage());
   ASSERT_NO_FATAL_FAILURE(Shot("shopTreatments_es"));
   Tap(*tiles[0]->ButtonContainer);

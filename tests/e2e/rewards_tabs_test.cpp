@@ -144,7 +144,7 @@ TEST_F(RewardsTabsTest, AllAchievementsInOrderAndTheirClaim) {
   EXPECT_FALSE(cards[2]->FindDeepChild("ReclaimButton")->ActiveSelf());
   EXPECT_EQ(Text(cards[2], "PercentText"), "3/8");
   EXPECT_EQ(Text(cards[3], "PercentText"), "7/9");
-  EXPECT_EQ(Text(cards[2], "RewardValue"), "3000");
+  EXPECT_EQ(Text(cards[2], "RewardValue"), "3,000");
   EXPECT_EQ(Text(cards[2], "XperienceValue"), "300");
   ASSERT_TRUE(UiDriver::Screenshot("rewards_all_achievements_en.png"));
 

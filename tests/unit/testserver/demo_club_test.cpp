@@ -345,7 +345,8 @@ TEST_F(DemoClubTest, EveryPlayerIsOnTheMarketScale) {
 
 // The training office counts trainers and the agency scouts: one more a level, not thousands.
 TEST_F(DemoClubTest, TrainersAndScoutsArePeopleCounted) {
-  for (const json& facility : Call("GET", "/v1/user/allLevelsConfig")["result"]) {
+  const json levels = Call("GET", "/v1/user/allLevelsConfig")["result"];
+  for (const json& facility : levels) {
     if (facility["name"] != "coach" && facility["name"] != "fa") continue;
     for (const json& level : facility["status"])
       EXPECT_EQ(level["capacity"], level["level"]) << facility["name"];
@@ -358,9 +359,10 @@ TEST_F(DemoClubTest, TrainersAndScoutsArePeopleCounted) {
 // Every offer's sku is a product of the store; an offer the store cannot sell is a test's own.
 TEST_F(DemoClubTest, EveryOfferNamesAProductTheStoreSells) {
   std::set<int> skus;
-  for (const json& item : Call("GET", "/v1/user/storeAllItems")["result"])
-    skus.insert(item["q7Sku"].get<int>());
-  for (const json& offer : Call("GET", "/v1/user/storeGemsOffers")["result"])
+  const json items = Call("GET", "/v1/user/storeAllItems")["result"];
+  for (const json& item : items) skus.insert(item["q7Sku"].get<int>());
+  const json offers = Call("GET", "/v1/user/storeGemsOffers")["result"];
+  for (const json& offer : offers)
     EXPECT_EQ(skus.count(offer["q7Sku"].get<int>()), 1u) << offer["code"];
 }
 
@@ -368,13 +370,14 @@ TEST_F(DemoClubTest, EveryOfferNamesAProductTheStoreSells) {
 TEST_F(DemoClubTest, AListingsBidAndEndAgreeWithItself) {
   int listings = 0;
   for (const char* type : {"sale", "top"}) {
-    for (const json& entry :
-         Call("POST", "/v1/user/agencyPlayers", std::string("type=") + type)["result"]) {
+    const json list = Call("POST", "/v1/user/agencyPlayers", std::string("type=") + type)["result"];
+    for (const json& entry : list) {
       ++listings;
       const json& sale = entry["player"]["selling"];
-      if (sale["transfer_list_type"] == "SALE" && sale["active_offer"].get<long long>() > 0)
+      if (sale["transfer_list_type"] == "SALE" && sale["active_offer"].get<long long>() > 0) {
         EXPECT_GE(sale["active_offer"].get<long long>(), sale["initial_coins"].get<long long>())
             << entry["transfer_id"];
+      }
       EXPECT_EQ(entry["remainingTime"], sale["transfer_date_end"]) << entry["transfer_id"];
     }
   }
@@ -385,11 +388,14 @@ TEST_F(DemoClubTest, AListingsBidAndEndAgreeWithItself) {
 TEST_F(DemoClubTest, EveryTaskLinksToAScreenByItsName) {
   const std::map<std::string, std::string> screens{{"goTo_standing", "standing"},
                                                    {"goTo_teamCard", "team"}};
-  for (const json& task : Call("GET", "/v1/user/tasksActive")["result"]) {
+  const json tasks = Call("GET", "/v1/user/tasksActive")["result"];
+  for (const json& task : tasks) {
     const std::string url = task["url"], code = task["code"];
     ASSERT_FALSE(url.empty()) << code;
     EXPECT_TRUE(std::islower(static_cast<unsigned char>(url[0]))) << code << ": " << url;
-    if (auto it = screens.find(code); it != screens.end()) EXPECT_EQ(url, it->second) << code;
+    if (auto it = screens.find(code); it != screens.end()) {
+      EXPECT_EQ(url, it->second) << code;
+    }
   }
 }
 
@@ -397,8 +403,8 @@ TEST_F(DemoClubTest, EveryTaskLinksToAScreenByItsName) {
 TEST_F(DemoClubTest, AClaimedTaskLeavesTheActiveTasks) {
   auto active = [&] {
     std::set<int> ids;
-    for (const json& task : Call("GET", "/v1/user/tasksActive")["result"])
-      ids.insert(task["usersTasksId"].get<int>());
+    const json tasks = Call("GET", "/v1/user/tasksActive")["result"];
+    for (const json& task : tasks) ids.insert(task["usersTasksId"].get<int>());
     return ids;
   };
   ASSERT_EQ(active().count(7706), 1u);
