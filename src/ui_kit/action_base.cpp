@@ -28,6 +28,7 @@ void ActionBase::OnCreate() {
 }
 
 void ActionBase::OnEnable() {
+  if (Views::tutorial::Actions::DisplayWarningMessage::LockedLate(*this)) return;
   EventDispatcher::RemoveButtonsTutorialEvent.Add(
       RemoveButtonsTutorialDelegate::Of<&ActionBase::AddTutorialWarningMessageAction>(this));
 }
@@ -101,8 +102,9 @@ bool ActionBase::CheckTabNameMatch(std::string_view tabActionClassName) const {
 
 void ActionBase::AddTutorialWarningMessageAction() {
   using Views::tutorial::Actions::DisplayWarningMessage;
-  if (GetObject().GetBehaviour<DisplayWarningMessage>() != nullptr) return;
-  GetObject().AddBehaviour<DisplayWarningMessage>();
+  // Every action of the button goes, not only the first one the event reached.
+  if (GetObject().GetBehaviour<DisplayWarningMessage>() == nullptr)
+    GetObject().AddBehaviour<DisplayWarningMessage>();
   engine::Destroy(this);
 }
 
