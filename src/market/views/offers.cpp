@@ -271,7 +271,10 @@ void ShowOffersPopUp::Load() {
 }
 
 void ShowOffersPopUp::LoadFromServer() {
-  const std::vector<repositories::shop::ObjOffer> offers = Views::shop::ReadOffers();
+  std::vector<repositories::shop::ObjOffer> offers = Views::shop::ReadOffers();
+  // An offer the store cannot price cannot be bought: no pop-up for it (the purchase service
+  // down leaves none, and a later run of the queue tries again).
+  std::erase_if(offers, [](const repositories::shop::ObjOffer& o) { return o.CurrentPrice.empty(); });
   if (offers.empty()) {
     DestroyCreatePopUp();
     return;
