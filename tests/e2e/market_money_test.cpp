@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app_core/app.h"
 #include "engine/scene/object.h"
 #include "engine/ui/widgets.h"
 #include "market/views/player_card_offers.h"
@@ -50,7 +51,7 @@ class MarketMoneyTest : public ScreensRoadTest {
  protected:
   // The list opened, then the listing's row tapped: the card on its offers tab.
   ObjViewPlayerCardOffers* OpenCard(const Listing& listing) {
-    core::SceneHelper::LoadScene(listing.scene);
+    core::SceneHelper::LoadScene(listing.scene, true);
     Settle();
     engine::Object* scene = core::SceneHelper::GetCurrentSceneView();
     list_ = scene != nullptr ? scene->GetBehaviour<PlayersMarketBase>() : nullptr;
@@ -162,6 +163,7 @@ TEST_F(MarketMoneyTest, ClosingTheCardShowsTheListWithTheNewBalanceAndListings) 
     SCOPED_TRACE(static_cast<int>(c.road));
     server_.ResetClubs();
     server_.ClearOverrides();
+    core::App::Economy = nullptr;  // read again from the reset server
     const Listing listing = ListingOf(c.road);
     ObjViewPlayerCardOffers* view = OpenCard(listing);
     ASSERT_NE(view, nullptr) << ui.Dump();
@@ -172,7 +174,8 @@ TEST_F(MarketMoneyTest, ClosingTheCardShowsTheListWithTheNewBalanceAndListings) 
                 PlayerSale::Look::Outbid);
       // The server locks the bid's coins; its economy says so from now on.
       testserver::Override locked;
-      locked.body = R"({"status": true, "result": {"coins": 125000, "lockedCoins": 31400, "bills": 350}})";
+      locked.body =
+          R"({"status": true, "result": {"coins": 125000, "lockedCoins": 31400, "bills": 350}})";
       server_.SetOverride("GET", "/v1/user/economy", locked);
     }
     ASSERT_NO_FATAL_FAILURE(Act(c.road, *view));

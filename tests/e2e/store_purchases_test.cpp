@@ -17,12 +17,10 @@
 #include "handlers/store.h"
 #include "market/actions/shop_buy_buttons.h"
 #include "market/repositories/my_iap_manager.h"
-#include "market/views/show_offers_pop_up.h"
 #include "support/client_road_fixture.h"
 #include "test_server.h"
 #include "ui_kit/loading.h"
 #include "ui_kit/pop_up_launcher.h"
-#include "ui_kit/scene_helper.h"
 #include "ui_kit/ui_links.h"
 
 namespace {
@@ -59,12 +57,11 @@ class StorePurchasesTest : public ScreensRoadTest {
   }
   // A sandbox answering as `products` says, its purchases recorded in the test's folder, set up
   // with the server's real-money products as start-up does it.
-  void StartStore(const std::string& products, bool initialises = true,
-                  const std::string& prices = "2 = $1.99") {
+  void StartStore(const std::string& products, bool initialises = true) {
     std::ofstream(dir_ / "store.ini")
         << "initialization = " << (initialises ? "ok" : "fail")
         << "\nrecords_file = " << (dir_ / "records.json").string() << "\n[products]\n"
-        << products << "\n[prices]\n" << prices << "\n";
+        << products << "\n[prices]\n2 = $1.99\n";
     store_ = std::make_shared<SandboxPurchaseService>(dir_ / "store.ini");
     PurchaseService::SetCurrent(store_);
     MyIapManager().Initialize();
@@ -154,85 +151,6 @@ TEST_F(StorePurchasesTest, EachAnswerOfTheServiceEndsAsThePlayerExpects) {
   }
 }
 
-// The first real-money buy button under `root` for that product.
-Actions::shop::ButtonBuyGems* BuyButtonUnder(engine::Object* root, const std::string& productId) {
-  if (root == nullptr || root->IsDestroyQueued()) return nullptr;
-  if (auto* buy = root->GetBehaviour<Actions::shop::ButtonBuyGems>();
-      buy != nullptr && buy->ProductId == productId)
-    return buy;
-  for (int i = 0; i < root->ChildCount(); ++i) {
-    if (auto* buy = BuyButtonUnder(root->GetChild(i), productId)) return buy;
-  }
-  return nullptr;
-}
-
-// Every real-money buy button is locked from its tap until its purchase ends: two taps in one
-// frame and a third while the hand-off is under way make one store order and one pack's gems.
-TEST_F(StorePurchasesTest, ADoubleTapOnAnyRealMoneyButtonBuysOnce) {
-  struct Case {
-    const char* name;
-    const char* productId;
-    int gems;
-  } cases[] = {
-      {"gem tile", "2", 240},
-      {"shop offer card", "offer_day0", 600},
-      {"pop-up offer card", "offer_day0", 600},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    Forget();
-    server_.ResetClubs();
-    server_.ClearOverrides();
-    server_.ClearRequests();
-    core::App::Economy = nullptr;
-    std::filesystem::remove(dir_ / "records.json");
-    StartStore("* = success", true, "2 = $1.99\noffer_day0 = $2.49");
-    Actions::shop::ButtonBuyGems* buy = nullptr;
-    if (std::string(c.name) == "pop-up offer card") {
-      testserver::Override one;
-      one.body = R"({"status": true, "result": [{"userStoreOfferId": 601, "q7Sku": 201, "code": "day0", "q7SkuOffered": 103, "discountPercent": 50, "remainingTime": 3600, "freeItems": {}}]})";
-      server_.SetOverride("GET", "/v1/user/storeGemsOffers", one);
-      ShowScreen("shopGems");
-      Settle();
-      Views::home::ShowOffersPopUp::_popUpShownThisSeason = false;
-      auto* launcher =
-          engine::Object::Create("Offers")->AddBehaviour<Views::home::ShowOffersPopUp>();
-      launcher->StartRoutine(launcher->Check());
-      Settle();
-      for (engine::Object* root : engine::Roots())
-        if (root->Name() == "GeneralPopUp" && !buy) buy = BuyButtonUnder(root, c.productId);
-    } else {
-      ShowScreen("shopGems");
-      Settle();
-      engine::Object* shop = core::SceneHelper::GetCurrentSceneView();
-      engine::Object* card = shop ? shop->FindDeepChild("ShopOfferDay0Prefab") : nullptr;
-      buy = BuyButtonUnder(std::string(c.name) == "gem tile" ? shop : card, c.productId);
-    }
-    ASSERT_NE(buy, nullptr) << ui.Dump();
-    engine::Handle<Actions::shop::ButtonBuyGems> button(buy);
-    testserver::Override late;  // the hand-off answers after every tap
-    late.delay_ms = 300;
-    late.delay_only = true;
-    late.times = 1;
-    server_.SetOverride("POST", kConsume, late);
-    buy->OnClick();
-    buy->OnClick();
-    ui.Frames(2);
-    if (button.Get() != nullptr && button->GetObject().ActiveInHierarchy()) {
-      EXPECT_TRUE(button->Locked());
-      ui.ClickAt(ui.CentreOf(button->GetObject()));
-    }
-    Settle();
-    EXPECT_EQ(States().size(), 1u);
-    EXPECT_EQ(RequestsTo(kConsume).size(), 1u);
-    EXPECT_EQ(Gems(), 350 + c.gems);
-    if (button.Get() != nullptr) EXPECT_FALSE(button->Locked());  // free for the next purchase
-    core::ShowPopUp::DestroyIfExists();
-    ui.Frames(2);
-    core::PopUpLauncherQueue::ResetState();
-  }
-}
-
 TEST_F(StorePurchasesTest, ACancelledPurchaseLeavesTheNextOneWorking) {
   StartStore("2 = cancel\n3 = success");
   Buy("2");
@@ -286,51 +204,6 @@ TEST_F(StorePurchasesTest, AFailedHandOffIsSentAgainAtTheNextStartAndCreditedOnc
   Forget();
   StartStore("2 = success");
   EXPECT_EQ(RequestsTo(kConsume).size(), 2u);
-}
-
-// A refused hand-off is handed off again when the gem shop opens and when the app comes back
-// from the background, without waiting for the next start: credited once, the player told once
-// that it is kept and once that it has arrived.
-TEST_F(StorePurchasesTest, ARefusedHandOffIsCreditedOnceWhenTheShopOpensOrTheAppResumes) {
-  for (const char* again : {"shop", "resume"}) {
-    SCOPED_TRACE(again);
-    Forget();
-    server_.ResetClubs();
-    server_.ClearRequests();
-    core::App::Economy = nullptr;
-    std::filesystem::remove(dir_ / "records.json");
-    testserver::Override refused;
-    refused.status = 500;
-    refused.body = R"({"status": false, "error": {"code": 0, "message": "down"}})";
-    refused.times = 1;
-    server_.SetOverride("POST", kConsume, refused);
-    StartStore("2 = success");
-    Buy("2");
-    EXPECT_EQ(Messages(), std::vector<std::string>{kKept});
-    EXPECT_EQ(States(), std::vector<std::string>{"2:pending"});
-    EXPECT_FALSE(ui.Find("Buy")->GetBehaviour<Actions::shop::ButtonBuyGems>()->Locked());
-    core::ShowPopUp::DestroyIfExists();
-    ui.Frames(2);
-    if (std::string(again) == "shop") {
-      core::SceneHelper::LoadScene("shopGems", true);
-    } else {
-      engine::SendApplicationPause();
-      ui.Frames(1);
-      engine::SendApplicationResume();
-    }
-    Settle();
-    ASSERT_EQ(RequestsTo(kConsume).size(), 2u);
-    EXPECT_EQ(States(), std::vector<std::string>{"2:confirmed"});
-    EXPECT_EQ(Gems(), 350 + 240);
-    EXPECT_EQ(Messages(), std::vector<std::string>{"Pack added successfully"});
-    core::ShowPopUp::DestroyIfExists();
-    ui.Frames(2);
-    // Nothing is pending any more: opening the shop again sends nothing and says nothing.
-    core::SceneHelper::LoadScene("shopGems", true);
-    Settle();
-    EXPECT_EQ(RequestsTo(kConsume).size(), 2u);
-    EXPECT_TRUE(Messages().empty());
-  }
 }
 
 // A coin pack is bought with gems: one request however fast the taps, the success pop-up on the

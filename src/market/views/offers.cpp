@@ -274,7 +274,8 @@ void ShowOffersPopUp::LoadFromServer() {
   std::vector<repositories::shop::ObjOffer> offers = Views::shop::ReadOffers();
   // An offer the store cannot price cannot be bought: no pop-up for it (the purchase service
   // down leaves none, and a later run of the queue tries again).
-  std::erase_if(offers, [](const repositories::shop::ObjOffer& o) { return o.CurrentPrice.empty(); });
+  std::erase_if(offers,
+                [](const repositories::shop::ObjOffer& o) { return o.CurrentPrice.empty(); });
   if (offers.empty()) {
     DestroyCreatePopUp();
     return;

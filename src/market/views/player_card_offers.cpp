@@ -269,11 +269,16 @@ void RefreshHeader() {
 
 // The market list under the card shows listings as they were before the bid or buy: it is
 // asked for again when the card closes. Once per card.
+// While a card gives way to the same player's card opened anew: the new card reloads the list
+// when it closes, the old one does not.
+bool reopening = false;
+
 void ReloadListBelowOnClose(PlayerCard& card) {
   static engine::Handle<PlayerCard> marked;
   if (marked.Get() == &card) return;
   marked = &card;
   card.OnClose([](core::ViewBase* below) {
+    if (reopening) return;
     if (auto* list = dynamic_cast<Views::playersMarket::PlayersMarketBase*>(below))
       list->ReloadList();
   });
@@ -291,9 +296,12 @@ void ReopenAsOwn(engine::Handle<PlayerCard> shown, std::int32_t playerId) {
   PlayerCard::SetOpening(playerId, std::make_shared<Views::playerCard::ObjPlayer>(*player),
                          PlayerCard::ObjPlayerCareer, PlayerCard::ReloadPlayer);
   core::SceneHelper::CurrentTab = kOwnOffersTab;
+  reopening = true;
   ClosePlayerCard::Close();
+  reopening = false;
   const std::string scene(configs::Scenes::PlayerCard);
   if (core::SceneHelper::SetReferences(scene)) core::SceneHelper::InstantiateScene(scene);
+  if (PlayerCard* fresh = PlayerCard::Open()) ReloadListBelowOnClose(*fresh);
 }
 
 // After a buy: team, roster and history again; the card follows the roster's answer.
@@ -302,10 +310,9 @@ void ReloadAfterBuy() {
   ServerDataRepository::Make<ServerDataTeamRepository>()->GetFromServer(false);
   auto roster = ServerDataRepository::Make<ServerDataRosterRepository>();
   if (PlayerCard* card = PlayerCard::Open()) {
-    roster->SetActionOnOk(
-        [shown = engine::Handle<PlayerCard>(card), id = PlayerCard::PlayersId] {
-          ReopenAsOwn(shown, id);
-        });
+    roster->SetActionOnOk([shown = engine::Handle<PlayerCard>(card), id = PlayerCard::PlayersId] {
+      ReopenAsOwn(shown, id);
+    });
   }
   roster->GetFromServer(false);
   ServerDataRepository::Make<ServerDataTeamHistoryRepository>()->GetFromServer(false);
@@ -316,13 +323,14 @@ void ReloadAfterBuy() {
 void RefetchListing(std::int32_t transferId) {
   posts::ObjPostPlayersAgencyInfo body;
   body.TransferId = transferId;
-  market::AgencyPlayerInfo::Instance().Get(body, [](const market::objects::ObjAgencyPlayerInfo& info) {
-    if (PlayerCard* card = PlayerCard::Open();
-        card != nullptr && PlayerCard::PlayersId == info.ObjPlayer.PlayersId) {
-      PlayerCard::ObjPlayer = std::make_shared<Views::playerCard::ObjPlayer>(info.ObjPlayer);
-      card->LoadOffersBlock();
-    }
-  });
+  market::AgencyPlayerInfo::Instance().Get(
+      body, [](const market::objects::ObjAgencyPlayerInfo& info) {
+        if (PlayerCard* card = PlayerCard::Open();
+            card != nullptr && PlayerCard::PlayersId == info.ObjPlayer.PlayersId) {
+          PlayerCard::ObjPlayer = std::make_shared<Views::playerCard::ObjPlayer>(info.ObjPlayer);
+          card->LoadOffersBlock();
+        }
+      });
 }
 
 // The sale state of the card's player becomes the answer's; the card redraws its offers tab.
