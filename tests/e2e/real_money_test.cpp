@@ -18,9 +18,11 @@
 #include "market/repositories/my_iap_manager.h"
 #include "market/views/show_offers_pop_up.h"
 #include "support/client_road_fixture.h"
+#include "support/screen_texts.h"
 #include "test_server.h"
 #include "ui_kit/pop_up_launcher.h"
 #include "ui_kit/pop_ups.h"
+#include "ui_kit/pop_ups_info.h"
 #include "ui_kit/scene_helper.h"
 
 namespace {
@@ -203,6 +205,7 @@ TEST_F(RealMoneyTest, ARefusedHandOffIsCreditedOnceWhenTheShopOpensOrTheAppResum
     ASSERT_EQ(RequestsTo(kConsume).size(), 1u);
     EXPECT_TRUE(ErrorPopUpsOpen().empty());
     EXPECT_EQ(Messages(), std::vector<std::string>{kKept});
+    ASSERT_TRUE(UiDriver::Screenshot(std::string("purchase_kept_") + again + "_en.png"));
     EXPECT_EQ(store_->Pending().size(), 1u);
     EXPECT_EQ(Gems(), before);
     CloseMessages();
@@ -229,6 +232,15 @@ TEST_F(RealMoneyTest, ARefusedHandOffIsCreditedOnceWhenTheShopOpensOrTheAppResum
     EXPECT_EQ(RequestsTo(kConsume).size(), 2u);
     EXPECT_TRUE(Messages().empty());
   }
+  // The message in Spanish, for the look.
+  screen_texts::UseLanguage("es");
+  engine::Object::Create("Kept")->AddBehaviour<core::ShowPopUpInfo>()->Open("purchaseKept");
+  Settle();
+  EXPECT_EQ(Messages(), std::vector<std::string>{
+                            "Tu compra está pagada y guardada. Las gemas se añadirán en cuanto el "
+                            "servidor la confirme: no hace falta volver a comprar"});
+  ASSERT_TRUE(UiDriver::Screenshot("purchase_kept_es.png"));
+  screen_texts::UseLanguage("en");
 }
 
 }  // namespace

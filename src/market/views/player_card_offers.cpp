@@ -267,12 +267,12 @@ void RefreshHeader() {
     header->UpdateHeader();
 }
 
-// The market list under the card shows listings as they were before the bid or buy: it is
-// asked for again when the card closes. Once per card.
 // While a card gives way to the same player's card opened anew: the new card reloads the list
 // when it closes, the old one does not.
 bool reopening = false;
 
+// The market list under the card shows listings as they were before the bid or buy: it is
+// asked for again when the card closes. Once per card.
 void ReloadListBelowOnClose(PlayerCard& card) {
   static engine::Handle<PlayerCard> marked;
   if (marked.Get() == &card) return;
