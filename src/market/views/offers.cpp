@@ -1,5 +1,6 @@
 #include "market/views/offers.h"
 
+#include <algorithm>
 #include <exception>
 #include <utility>
 
@@ -272,10 +273,12 @@ void ShowOffersPopUp::Load() {
 
 void ShowOffersPopUp::LoadFromServer() {
   std::vector<repositories::shop::ObjOffer> offers = Views::shop::ReadOffers();
-  // An offer the store cannot price cannot be bought: no pop-up for it (the purchase service
-  // down leaves none, and a later run of the queue tries again).
-  std::erase_if(offers,
-                [](const repositories::shop::ObjOffer& o) { return o.CurrentPrice.empty(); });
+  // With no price at all (the purchase service down) nothing could be bought: no pop-up, and a
+  // later run of the queue tries again. Otherwise every card opens; one without a price reads
+  // "unavailable", its buy button off.
+  if (std::none_of(offers.begin(), offers.end(),
+                   [](const repositories::shop::ObjOffer& o) { return !o.CurrentPrice.empty(); }))
+    offers.clear();
   if (offers.empty()) {
     DestroyCreatePopUp();
     return;
