@@ -17,6 +17,7 @@
 #include "engine/ui/components.h"
 #include "season/marketing/collect_coins.h"
 #include "support/client_road_fixture.h"
+#include "support/game_clock.h"
 #include "support/kit_fixture.h"
 #include "support/screen_texts.h"
 #include "test_server.h"
@@ -83,6 +84,7 @@ class FacilitiesTest : public ClientRoadTest {
     Settle();
   }
   static Facilities* Screen() { return Facilities::Current(); }
+  void RunStuckAt(int secondsLeft, std::size_t atLeast, std::size_t atMost);
   std::string Level(const std::string& tile) const {
     return ui.Read("Tiles/" + tile + "/LevelImageBackground/LevelValue");
   }
@@ -173,6 +175,38 @@ TEST_F(FacilitiesTest, TheFooterOpensTheTilesFromAFreshStatusAndAnUpgradeEndsOnT
   EXPECT_FALSE(Shown("Tiles/Marketing/ProgressBar"));
   EXPECT_FALSE(Shown("Tiles/Marketing/RemainingTime"));
   EXPECT_EQ(Level("SportsCenter"), "Level 5");
+}
+
+// A status that keeps reporting the marketing office's upgrade at `secondsLeft`: the tile's
+// countdown asks again only after waits that grow, never in a loop, and the screen stays usable.
+void FacilitiesTest::RunStuckAt(int secondsLeft, std::size_t atLeast, std::size_t atMost) {
+  std::string stuck = Levels(5, 4, 4, 3, 3);
+  const std::string marketing = R"("marketing": {"level": 3, "remainingTime": 0)";
+  stuck.replace(stuck.find(marketing), marketing.size(),
+                R"("marketing": {"level": 3, "remainingTime": )" + std::to_string(secondsLeft));
+  server_.SetOverride("GET", kRefresh, {.body = stuck});
+  BootToHome();
+  server_.ClearRequests();
+  ASSERT_NO_FATAL_FAILURE(OpenScreen());
+  game_clock::RunSeconds(9);
+  Settle();
+  EXPECT_GE(RequestsTo(kRefresh).size(), atLeast);
+  EXPECT_LE(RequestsTo(kRefresh).size(), atMost);
+  EXPECT_FALSE(core::Loading::IsOpen());
+  EXPECT_EQ(Scene(), "facilities");
+  // Usable in between: a tile opens its pop-up.
+  Tap("Tiles/Bank");
+  EXPECT_NE(TopTitle().find("Bank"), std::string::npos) << TopTitle();
+}
+
+// The opening, then waits of 1, 2 and 4 seconds.
+TEST_F(FacilitiesTest, AStatusStuckAtOneSecondIsAskedForAgainAfterGrowingWaits) {
+  RunStuckAt(1, 3, 5);
+}
+
+// A running upgrade at 0 s shows no countdown: nothing asks again.
+TEST_F(FacilitiesTest, AStatusStuckAtZeroIsNotAskedForAgain) {
+  RunStuckAt(0, 1, 1);
 }
 
 TEST_F(FacilitiesTest, TheSideMenuLeadsHereToo) {
