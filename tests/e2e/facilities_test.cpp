@@ -19,6 +19,7 @@
 #include "support/client_road_fixture.h"
 #include "support/game_clock.h"
 #include "support/kit_fixture.h"
+#include "support/look_check.h"
 #include "support/screen_texts.h"
 #include "test_server.h"
 #include "training/views/facility_pop_ups.h"
@@ -342,6 +343,31 @@ TEST_F(FacilitiesTest, TheMarketingOfficeCollectsAndThenWaits) {
   EXPECT_TRUE(Shown("FacilitiesPrincipal/WaitForMarketingReport")) << ui.Dump();
   const std::string left = ui.Read("FacilitiesPrincipal/WaitForMarketingReport/Countdown");
   EXPECT_TRUE(left == "2m" || left.rfind("1m", 0) == 0) << left;
+  ASSERT_NO_FATAL_FAILURE(Shot("facility_marketing_waiting_en", PopUpBody("FacilitiesPrincipal")));
+  EXPECT_EQ(look::Faults(*PopUpBody("FacilitiesPrincipal")), std::vector<std::string>{});
+}
+
+// Level 3 everywhere lets the sports centre grow: its upgrade pop-up lists two unlock rows, and
+// the bars come after them, in both languages.
+TEST_F(FacilitiesTest, TheSportsCentresUpgradeListsItsUnlocksAboveItsBars) {
+  server_.SetOverride("GET", kRefresh, {200, Levels(3, 3, 3, 3, 3)});
+  BootToHome();
+  OpenScreen();
+  for (const char* language : {"en", "es"}) {
+    SCOPED_TRACE(language);
+    screen_texts::UseLanguage(language);
+    Tap("Tiles/SportsCenter");
+    Tap("FacilitiesPrincipal/UpgradeBlock");
+    engine::Object* upgrade = PopUpBody("FacilitiesUpgradeBlock");
+    ASSERT_NE(upgrade, nullptr) << ui.Dump();
+    EXPECT_EQ(upgrade->GetBehavioursInChildren<ObjViewUnLocksBlock>().size(), 2u);
+    EXPECT_EQ(look::Faults(*upgrade), std::vector<std::string>{});
+    ASSERT_NO_FATAL_FAILURE(
+        Shot(std::string("facility_upgrade_sports_centre_") + language, upgrade));
+    for (engine::Object* root : engine::Roots())
+      if (root->Name() == "GeneralPopUp") engine::Destroy(root);
+    Settle();
+  }
 }
 
 TEST_F(FacilitiesTest, TheSportsCentresInformationShowsWhatItsLevelAllowsTheOthers) {
@@ -370,8 +396,8 @@ TEST_F(FacilitiesTest, TheAgencysUpgradeShowsOneUnlockAndTwoBarsAndAMissingLevel
   engine::Object* upgrade = PopUpBody("FacilitiesUpgradeBlock");
   ASSERT_NE(upgrade, nullptr) << ui.Dump();
   EXPECT_EQ(upgrade->GetBehavioursInChildren<ObjViewUnLocksBlock>().size(), 1u);
-  EXPECT_EQ(BarTexts(upgrade), (std::vector<std::string>{"Number of scouts: 3,000+1,000",
-                                                         "Free players max. level: 3+1"}));
+  EXPECT_EQ(BarTexts(upgrade),
+            (std::vector<std::string>{"Number of scouts: 3+1", "Free players max. level: 3+1"}));
   ASSERT_NO_FATAL_FAILURE(Shot("facility_upgrade_agency_en", upgrade));
   core::ShowPopUp::DestroyIfExists();
   Settle();

@@ -137,9 +137,9 @@ TEST_F(MarketOffersTest, TheOffersTabReadsInSpanish) {
 TEST_F(MarketOffersTest, ABidAboveTheAgencyLevelOffersTheFeeAndPayingItSendsTheBidAgain) {
   ObjViewPlayerCardOffers* view = OpenCard("playersMarketAuction", 7104);
   ASSERT_NE(view, nullptr) << ui.Dump();
-  EXPECT_EQ(BidFieldText(*view), "30800");
-  // The listing asks for more than its best bid: the manager types a bid above both.
-  view->OfferPriceAmount->GetBehaviour<engine::InputField>()->SetText("36000");
+  EXPECT_EQ(BidFieldText(*view), "41800");
+  // The manager types a bid above the best one.
+  view->OfferPriceAmount->GetBehaviour<engine::InputField>()->SetText("42000");
   Tap(*view->OfferButtonContainer);
   EXPECT_EQ(RequestsTo("/v1/user/makeOffer").size(), 1u);
   ASSERT_EQ(RequestsTo("/v1/user/noLevelGemsCost").size(), 1u);
@@ -165,11 +165,11 @@ TEST_F(MarketOffersTest, ABidAboveTheAgencyLevelOffersTheFeeAndPayingItSendsTheB
   const auto paid = RequestsTo("/v1/user/noLevelGemsOffer");
   ASSERT_EQ(paid.size(), 1u);
   EXPECT_EQ(paid[0].form, (Form{{"transfer_id", "7104"},
-                                {"offer", "36000"},
+                                {"offer", "42000"},
                                 {"buyNow", "0"},
                                 {"players_id", std::to_string(PlayerCard::PlayersId)}}));
   view = PlayerCard::Open()->TabOffers->GetBehaviour<ObjViewPlayerCardOffers>();
-  EXPECT_EQ(Text(view->StartingPriceAmountYellow), "36,000");
+  EXPECT_EQ(Text(view->StartingPriceAmountYellow), "42,000");
   EXPECT_EQ(Text(view->InformationContent), "The highest bid is yours");
 }
 

@@ -120,7 +120,7 @@ TEST_F(RewardsTabsTest, OpeningAScreenReportsItsVisitTaskOnce) {
   server_.ClearRequests();
   Open("roster");
   EXPECT_EQ(Count("POST /v1/user/tasks/done"), 1u);
-  EXPECT_EQ(FormOf("/v1/user/tasks/done"), "usersTasksId=7701;");  // not the "Roster" one
+  EXPECT_EQ(FormOf("/v1/user/tasks/done"), "usersTasksId=7701;");  // not the standing's one
   server_.ClearRequests();
   Open("login");
   EXPECT_EQ(Count("POST /v1/user/tasks/done"), 0u);
@@ -145,7 +145,7 @@ TEST_F(RewardsTabsTest, AllAchievementsInOrderAndTheirClaim) {
   EXPECT_FALSE(cards[2]->FindDeepChild("ReclaimButton")->ActiveSelf());
   EXPECT_EQ(Text(cards[2], "PercentText"), "3/8");
   EXPECT_EQ(Text(cards[3], "PercentText"), "7/9");
-  EXPECT_EQ(Text(cards[2], "RewardValue"), "3000");
+  EXPECT_EQ(Text(cards[2], "RewardValue"), "3,000");
   EXPECT_EQ(Text(cards[2], "XperienceValue"), "300");
   ASSERT_TRUE(UiDriver::Screenshot("rewards_all_achievements_en.png"));
 
@@ -218,6 +218,9 @@ TEST_F(RewardsTabsTest, MyAchievementsShowOnlyTheUnlockedOnes) {
 }
 
 TEST_F(RewardsTabsTest, TheIconsAreFetchedOnceAndShownOnTheCards) {
+  // The content server has lost one achievement's icons.
+  for (const char* icon : {"/icons/ach6_revealed.png", "/icons/ach6_unlocked.png"})
+    server_.SetOverride("GET", icon, {404, "Not found"});
   repositories::ServerConexion::ServerDataRepository::Make<
       repositories::ServerConexion::ServerDataAchievements>()
       ->GetFromServer(false);

@@ -23,6 +23,7 @@
 #include "support/client_road_fixture.h"
 #include "support/game_clock.h"
 #include "support/kit_fixture.h"
+#include "support/look_check.h"
 #include "support/screen_texts.h"
 #include "test_server.h"
 #include "training/views/warm_up_creation.h"
@@ -424,6 +425,31 @@ TEST_F(WarmUpsTest, TheBuildWaitsForTheKindsReadAfterTheProductionUpdate) {
   ASSERT_NE(Tile("defReb"), nullptr);
   EXPECT_EQ(Tile("defReb")->AddedAmount->Text(), "4");
   EXPECT_TRUE(Shown(Tile("defReb")->AmountIcon.Get()));
+}
+
+// A tapped tile far along the row: its creation box, its badges clear of its picture, every
+// picture an icon, the info panel clear of the queue, in both languages.
+TEST_F(WarmUpsTest, ATappedTileAndItsInfoPanelLookFinishedInBothLanguages) {
+  BootToHome();
+  for (const char* language : {"en", "es"}) {
+    SCOPED_TRACE(language);
+    screen_texts::UseLanguage(language);
+    ASSERT_NO_FATAL_FAILURE(OpenScreen());
+    ObjViewGymWarmUp* tile = Tile("defense");
+    ASSERT_NE(tile, nullptr);
+    Tap(tile);
+    Settle();
+    engine::Object* view = core::SceneHelper::GetCurrentSceneView();
+    EXPECT_EQ(look::Faults(*view), std::vector<std::string>{});
+    EXPECT_EQ(kit_test::OverlappingBoxes({tile->GetObject().FindDeepChild("IconImage"),
+                                          tile->GetObject().FindDeepChild("SubstractIcon"),
+                                          tile->GetObject().FindDeepChild("AmountIcon")}),
+              std::vector<std::string>{});
+    ASSERT_TRUE(UiDriver::Screenshot(std::string("warm_ups_tile_tapped_") + language + ".png"));
+    core::SceneHelper::LoadScene("home");
+    ASSERT_TRUE(RunUntil([] { return Scene() == "home" && !core::Loading::IsOpen(); }));
+    Settle();
+  }
 }
 
 TEST_F(WarmUpsTest, TheHeldArrowScrollsBackToTheStartAndStopsThere) {
