@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -188,7 +189,11 @@ TEST_F(TrainingTest, BuyingInsideTrainsTheCardAndKeepsItsArrowsOverSorts) {
   EXPECT_FALSE(tagOf(0).ActiveInHierarchy());
   EXPECT_TRUE(tagOf(1).ActiveInHierarchy());
   EXPECT_FALSE(Text(Cards()->CardFor(1)->ObjPrefabPlayerTraining.Get()->CurrentPosition).empty());
-  EXPECT_EQ(Text(Cards()->CardFor(0)->ObjPrefabPlayerTraining.Get()->TrainingAmount), "6,000");
+  // Each button shows what it charges: the blocks of the level cost apart.
+  for (const auto& [button, price] : std::vector<std::pair<std::string, std::string>>{
+           {"Inside", "6,000"}, {"Outside", "6,250"}, {"Rebound", "7,000"}})
+    EXPECT_EQ(Text(Cards()->CardFor(0)->GetObject().Find(button + "/TrainingPrice")), price)
+        << button;
   const std::string coins = HeaderCoins();
   server_.ClearRequests();
   ASSERT_TRUE(ClickCard(0, "Inside/TrainingImage"));
@@ -266,6 +271,194 @@ TEST_F(TrainingTest, ARefusedPurchaseLeavesThePlayerTrainable) {
   Settle();
   EXPECT_EQ(RequestsTo(kTrainings).size(), 2u);
   EXPECT_EQ(LastTrigger(0), "TrainingApplied");
+}
+
+// Every purchase answer reaches the player it was bought for, whatever the cards show by then;
+// no card buys twice, and a success the client cannot read takes the failure road. One club,
+// one case after the other, each on players the earlier ones left alone.
+TEST_F(TrainingTest, EachPurchaseAnswerLandsOnItsOwnPlayer) {
+  BootToHome();
+  Open("dailyTrainings");
+  // Every card in view shows its own entry's player, trained only by his own answer.
+  const auto cardsTrue = [] {
+    const auto& entries = Cards()->GetPlayers();
+    for (int i = 0; i < static_cast<int>(entries.size()); ++i) {
+      const auto& e = *entries[i];
+      if (e.ObjPlayerTrained != nullptr) {
+        EXPECT_EQ(e.ObjPlayerTrained->PlayersId, e.ObjPlayer.PlayersId);
+      }
+      PlayerTrainingPrefab* card = Cards()->CardFor(i);
+      if (card == nullptr) continue;
+      EXPECT_EQ(Text(card->ObjPrefabPlayerTraining.Get()->PlayerName),
+                e.ObjPlayer.PlayerCharacteristics.Name)
+          << "card " << i;
+    }
+  };
+  const auto sentFor = [this](std::int32_t id) {
+    int n = 0;
+    for (const auto& r : RequestsTo(kTrainings))
+      for (const auto& [key, value] : r.form) n += key == "players_id" && value == std::to_string(id);
+    return n;
+  };
+  const auto covered = [](int index) {
+    return Cards()
+        ->CardFor(index)
+        ->ObjPrefabPlayerTraining.Get()
+        ->HideApplyTrainingSecure.Get()
+        ->ActiveInHierarchy();
+  };
+  const auto late = [this] {
+    testserver::Override o;
+    o.delay_ms = 1500;
+    o.delay_only = true;
+    o.times = 1;
+    server_.SetOverride("POST", kTrainings, o);
+  };
+  const auto closeErrors = [this] {
+    for (engine::Object* root : engine::Roots())
+      if (root->Name().rfind("Error-", 0) == 0) engine::Destroy(root);
+    Settle();
+  };
+  struct Case {
+    const char* name;
+    std::function<void()> run;
+  };
+  const Case cases[] = {
+      {"an answer arriving after a re-sort trains its own player",
+       [&] {
+         Sort("age");
+         ASSERT_EQ(CardIds().front(), 1010);
+         late();
+         ASSERT_TRUE(ClickCard(0, "Inside/TrainingImage"));
+         ui.Frames(2);
+         Sort("inside");  // before the answer
+         ASSERT_NE(CardIds().front(), 1010);
+         Settle();
+         cardsTrue();
+         Sort("age");
+         ASSERT_EQ(CardIds().front(), 1010);
+         EXPECT_EQ(LastTrigger(0), "TrainingApplied");
+         EXPECT_EQ(Arrow(0, PlayerTrainingPrefab::InsideVertice), "12%");
+         ASSERT_TRUE(ClickCard(0, "Outside/TrainingImage"));  // the once-a-day area
+         Settle();
+         EXPECT_EQ(sentFor(1010), 1);
+       }},
+      {"after a success a card showing another player buys",
+       [&] {
+         Sort("outside");
+         const std::int32_t first = CardIds().front();
+         ASSERT_NE(first, 1010);
+         ASSERT_TRUE(Cards()->GetPlayers().front()->ObjPlayer.PlayerTrainings.IsAvailableToTrain);
+         ASSERT_TRUE(ClickCard(0, "Inside/TrainingImage"));
+         Settle();
+         EXPECT_EQ(sentFor(first), 1);
+         EXPECT_EQ(LastTrigger(0), "TrainingApplied");
+         cardsTrue();
+       }},
+      {"while a purchase is under way its card buys nothing more",
+       [&] {
+         Sort("age");
+         const std::int32_t player = CardIds().at(1);
+         ASSERT_EQ(player, 1007);
+         late();
+         ASSERT_TRUE(ClickCard(1, "Inside/TrainingImage"));
+         ui.Frames(2);
+         EXPECT_TRUE(covered(1));
+         ClickCard(1, "Outside/TrainingImage");
+         ClickCard(1, "Rebound/TrainingImage");
+         Settle();
+         EXPECT_EQ(sentFor(player), 1);
+         EXPECT_EQ(ErrorPopUpsOpen(), std::vector<int>{});
+         EXPECT_FALSE(covered(1));
+         EXPECT_EQ(LastTrigger(1), "TrainingApplied");
+       }},
+      {"a success without a player is a failure, and the card can buy again",
+       [&] {
+         Sort("age");
+         const std::int32_t player = CardIds().at(2);
+         server_.SetOverride("POST", kTrainings,
+                             {.body = R"({"status": true, "result": []})", .times = 1});
+         ASSERT_TRUE(ClickCard(2, "Inside/TrainingImage"));
+         Settle();
+         EXPECT_EQ(ErrorPopUpsOpen(), std::vector<int>{0});
+         EXPECT_EQ(LastTrigger(2), "Reset");
+         EXPECT_FALSE(WarningShown(2));
+         closeErrors();
+         ASSERT_TRUE(ClickCard(2, "Inside/TrainingImage"));
+         Settle();
+         EXPECT_EQ(sentFor(player), 2);
+         EXPECT_EQ(LastTrigger(2), "TrainingApplied");
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    server_.ClearRequests();
+    c.run();
+    if (HasFatalFailure()) return;
+  }
+
+  // The apply list: the same faults, block first.
+  ClickAndWait("View/GoTrainingBlocks", "trainingBlocks");
+  ClickAndWait("View/Blocks/TrainingsGrid/TrainingCard", "applyTrainings");
+  ApplyTrainingsScroll* list = View()->GetBehavioursInChildren<ApplyTrainingsScroll>().front();
+  const auto rowButton = [&list](int index) { return list->RowFor(index)->ApplyButtonContainer.Get(); };
+  const auto rowText = [&](int index) { return Text(rowButton(index)->FindDeepChild("Text")); };
+  const auto rowsTrue = [&list] {
+    for (int i = 0; i < static_cast<int>(list->Parameters.Data.size()); ++i)
+      if (ObjViewApplyTrainingCardPlayer* row = list->RowFor(i))
+        EXPECT_EQ(Text(row->PlayerName), list->Parameters.Data[i].PlayerCharacteristics.Name)
+            << "row " << i;
+  };
+  {
+    SCOPED_TRACE("the list: a success without a player");
+    server_.ClearRequests();
+    ASSERT_EQ(list->Parameters.Data.at(1).PlayersId, 1008);
+    server_.SetOverride("POST", kTrainings,
+                        {.body = R"({"status": true, "result": []})", .times = 1});
+    ASSERT_TRUE(ClickOn(rowButton(1)));
+    Settle();
+    EXPECT_FALSE(core::Loading::IsOpen());
+    EXPECT_EQ(ErrorPopUpsOpen(), std::vector<int>{0});
+    EXPECT_EQ(rowText(1), "Apply");
+    closeErrors();
+    ASSERT_TRUE(ClickOn(rowButton(1)));
+    Settle();
+    EXPECT_EQ(sentFor(1008), 2);
+    EXPECT_EQ(rowText(1), "Trained today");
+  }
+  {
+    SCOPED_TRACE("the list: an answer arriving after a re-sort");
+    server_.ClearRequests();
+    Sort("age");
+    int index = 0;
+    while (index < 6 && !list->Parameters.Data.at(index).PlayerTrainings.IsAvailableToTrain)
+      ++index;
+    ASSERT_LT(index, 6);
+    const std::int32_t player = list->Parameters.Data.at(index).PlayersId;
+    const auto before = list->Parameters.Data;
+    late();
+    ASSERT_TRUE(ClickOn(rowButton(index)));
+    ui.Frames(2);
+    // The player closes the overlay by its own button and sorts again.
+    core::LoadingOverlayPrefab::Close();
+    Sort("rating");
+    Settle();
+    rowsTrue();
+    for (const auto& p : list->Parameters.Data) {
+      if (p.PlayersId == player) {
+        EXPECT_FALSE(p.PlayerTrainings.IsAvailableToTrain);
+        continue;
+      }
+      for (const auto& old : before)
+        if (old.PlayersId == p.PlayersId)
+          EXPECT_EQ(p.PlayerAbilities.Inside, old.PlayerAbilities.Inside) << p.PlayersId;
+    }
+    Sort("age");
+    EXPECT_EQ(rowText(index), "Trained today");
+    ASSERT_TRUE(ClickOn(rowButton(index)));
+    Settle();
+    EXPECT_EQ(sentFor(player), 1);
+  }
 }
 
 TEST_F(TrainingTest, BlockFirstTheGridOpensTheListOfThatBlock) {

@@ -96,18 +96,15 @@ void RewardsRepository::CollectReward(
     const ServerConexion::request::posts::ObjPostCollectReward& body, Action callbackOk,
     Action callbackKo) {
   namespace conexion = ServerConexion;
-  _callbackOk = std::move(callbackOk);
-  _callbackKo = std::move(callbackKo);
   auto call = conexion::ServerDataRepository::Make<conexion::CustomServerData>();
   call->SetUrlName(configs::Urls::Rewards());
   call->SetForm(body.GetWwwForm());
-  // The singleton outlives every call; its callbacks are the latest call's.
-  call->SetRequestOk([this](const Node&) {
-    if (Action ok = _callbackOk) ok();
+  // Each call keeps its own callbacks: two claims in flight each end on their own card.
+  call->SetRequestOk([ok = std::move(callbackOk)](const Node&) {
+    if (ok) ok();
   });
-  call->SetRequestKo([this](const Node&, const conexion::ObjError& error) {
+  call->SetRequestKo([ko = std::move(callbackKo)](const Node&, const conexion::ObjError& error) {
     // The default road has already run (overlay closed, pop-up decided).
-    Action ko = _callbackKo;
     if (!ko) return;
     try {
       ko();

@@ -1,6 +1,7 @@
 #include "market/views/achievement_tabs.h"
 
 #include <exception>
+#include <set>
 
 #include "app_core/configs/colors.h"
 #include "app_core/configs/menu.h"
@@ -10,7 +11,6 @@
 #include "engine/time/time.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/widgets.h"
-#include "market/repositories/rewards_repository.h"
 #include "market/server/loaders.h"
 #include "market/views/achievement_cards.h"
 #include "team/views/team_card.h"
@@ -42,14 +42,17 @@ void Destroy(std::vector<engine::Handle<engine::Object>>& cards) {
   cards.clear();
 }
 
-// The section buttons' badges: the rewards waiting of each kind, hidden at 0. A claim counts
-// its badge down until the next load.
+// The section buttons' badges: the claims the tabs offer of each kind, hidden at 0 (a hidden
+// achievement's reward offers none, an achievement in two lists one). A claim counts its badge
+// down until the next load.
 void FillBadges(engine::Object* tab, std::int32_t tasksWaiting) {
   if (tab == nullptr) return;
   std::int32_t achievementsWaiting = 0;
   try {
-    achievementsWaiting =
-        repositories::rewards::RewardsRepository::Instance().CountAchievementsRewards();
+    std::set<std::int32_t> claims;
+    for (const ObjAchievement& a : AchievementsRepository::Instance().GetToCollect())
+      claims.insert(a.RewardToCollect->UsersRewardsId);
+    achievementsWaiting = static_cast<std::int32_t>(claims.size());
   } catch (const std::exception& e) {
     engine::LogWarning(std::string("achievements: rewards not read: ") + e.what());
   }
@@ -192,7 +195,8 @@ engine::Routine ShowTabMyDailyTasks::LoadTasks(std::uint64_t load) {
     engine::LogWarning(std::string("tasks: list not read: ") + e.what());
   }
   std::int32_t waiting = 0;
-  for (const ObjTask& task : list) waiting += task.RewardToCollect ? 1 : 0;
+  for (const ObjTask& task : list)
+    waiting += task.RemainingTime <= 0 && TaskBlockPrefab::OffersClaim(task) ? 1 : 0;
   FillBadges(GetObject().Parent(), waiting);
   GetTasks(std::move(list), load);
   ::core::Loading::AddStepCompleted();
