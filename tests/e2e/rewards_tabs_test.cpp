@@ -14,6 +14,7 @@
 #include "engine/ui/components.h"
 #include "market/actions/reward_buttons.h"
 #include "market/repositories/achievements_repository.h"
+#include "market/repositories/rewards_repository.h"
 #include "market/server/loaders.h"
 #include "market/views/achievement_cards.h"
 #include "market/views/achievement_tabs.h"
@@ -194,10 +195,16 @@ TEST_F(RewardsTabsTest, TwoClaimsInFlightEachEndOnTheirOwnCard) {
   late.delay_only = true;
   late.times = 1;
   server_.SetOverride("POST", "/v1/user/rewards", late);
+  repositories::rewards::RewardsRepository::Instance();  // the slot start-up has loaded
   server_.ClearRequests();
   Press<Actions::team::ReclaimTaskReward>(TaskCard("trainings_history"));
   ui.Frames(2);
-  ShowSection("AllAchievementsButton");
+  // The player closes the overlay by its own button and turns to the achievements.
+  core::LoadingOverlayPrefab::Close();
+  ui.Frames(1);
+  ASSERT_TRUE(ui.Click("ScrollView_Tasks/SectionButtons/AllAchievementsButton")) << ui.Dump();
+  ui.Frames(5);
+  ASSERT_GT(engine::net::Http().Pending(), 0u) << "the task's answer came before the second claim";
   engine::Object* tab = ui.Find("View/ScrollView_Tasks");
   auto* badge = tab->FindDeepChild("AchievementsAlertsAmount")->GetBehaviour<engine::Label>();
   badge->SetText("3");
@@ -212,8 +219,9 @@ TEST_F(RewardsTabsTest, TwoClaimsInFlightEachEndOnTheirOwnCard) {
   EXPECT_EQ(badge->Text(), "2");
   // ... and the task's own: the configs its reward may change, and the tab without its claim.
   EXPECT_EQ(Count("GET /v1/user/intensifiers/configs"), 1u);
-  EXPECT_EQ(Count("GET /v1/user/tasksActive"), 2u);  // the achievement's reload and the tab's
-  ShowSection("DailyTasksButton");
+  EXPECT_EQ(Count("GET /v1/user/tasksActive"), 1u);  // the achievement's reload
+  EXPECT_FALSE(core::Loading::IsOpen());
+  ShowSection("DailyTasksButton");  // the tab loads as it shows
   engine::Object* task = TaskCard("trainings_history");
   ASSERT_NE(task, nullptr);
   EXPECT_NE(Text(task->FindDeepChild("ButtonContainer"), "Text"), "Claim reward");
@@ -336,6 +344,7 @@ TEST_F(RewardsTabsTest, TheDailyTasksCardsAndTheirButtons) {
 
   // A task claim: the reward, then the economy, the three config reloads and the tab (in the
   // order they arrived); no rewards reload.
+  repositories::rewards::RewardsRepository::Instance();  // the slot start-up has loaded
   server_.ClearRequests();
   Press<Actions::team::ReclaimTaskReward>(TaskCard("trainings_history"));
   Settle();

@@ -119,6 +119,27 @@ class TrainingTest : public ClientRoadTest {
     }
     ASSERT_TRUE(UiDriver::Screenshot(name + ".png"));
   }
+  // The purchases sent for a player.
+  int sentFor(std::int32_t id) const {
+    int n = 0;
+    for (const auto& r : RequestsTo(kTrainings))
+      for (const auto& [key, value] : r.form)
+        n += key == "players_id" && value == std::to_string(id);
+    return n;
+  }
+  // The next purchase answered late, as the game would have answered it.
+  void late() {
+    testserver::Override o;
+    o.delay_ms = 1500;
+    o.delay_only = true;
+    o.times = 1;
+    server_.SetOverride("POST", kTrainings, o);
+  }
+  void closeErrors() {
+    for (engine::Object* root : engine::Roots())
+      if (root->Name().rfind("Error-", 0) == 0) engine::Destroy(root);
+    Settle();
+  }
   static std::vector<engine::Object*> TopCards() {
     return {View()->FindDeepChild("Title"), View()->FindDeepChild("GoTrainingBlocks"),
             View()->FindDeepChild("SecondaryMenu"), &Cards()->CardFor(0)->GetObject()};
@@ -294,12 +315,6 @@ TEST_F(TrainingTest, EachPurchaseAnswerLandsOnItsOwnPlayer) {
           << "card " << i;
     }
   };
-  const auto sentFor = [this](std::int32_t id) {
-    int n = 0;
-    for (const auto& r : RequestsTo(kTrainings))
-      for (const auto& [key, value] : r.form) n += key == "players_id" && value == std::to_string(id);
-    return n;
-  };
   const auto covered = [](int index) {
     return Cards()
         ->CardFor(index)
@@ -307,17 +322,16 @@ TEST_F(TrainingTest, EachPurchaseAnswerLandsOnItsOwnPlayer) {
         ->HideApplyTrainingSecure.Get()
         ->ActiveInHierarchy();
   };
-  const auto late = [this] {
-    testserver::Override o;
-    o.delay_ms = 1500;
-    o.delay_only = true;
-    o.times = 1;
-    server_.SetOverride("POST", kTrainings, o);
-  };
-  const auto closeErrors = [this] {
-    for (engine::Object* root : engine::Roots())
-      if (root->Name().rfind("Error-", 0) == 0) engine::Destroy(root);
-    Settle();
+  // A sort whose first card (the one fully in view) is a player still to train; his id.
+  const auto untrainedFirst = [this] {
+    for (const char* key : {"rating", "handle", "defense", "rebounds", "position", "outside"}) {
+      Sort(key);
+      const auto& e = *Cards()->GetPlayers().front();
+      if (e.ObjPlayer.PlayerTrainings.IsAvailableToTrain && e.ObjPlayerTrained == nullptr)
+        return e.ObjPlayer.PlayersId;
+    }
+    ADD_FAILURE() << "no sort puts a player to train first";
+    return 0;
   };
   struct Case {
     const char* name;
@@ -357,37 +371,35 @@ TEST_F(TrainingTest, EachPurchaseAnswerLandsOnItsOwnPlayer) {
        }},
       {"while a purchase is under way its card buys nothing more",
        [&] {
-         Sort("age");
-         const std::int32_t player = CardIds().at(1);
-         ASSERT_EQ(player, 1007);
+         const std::int32_t player = untrainedFirst();
          late();
-         ASSERT_TRUE(ClickCard(1, "Inside/TrainingImage"));
+         ASSERT_TRUE(ClickCard(0, "Inside/TrainingImage"));
          ui.Frames(2);
-         EXPECT_TRUE(covered(1));
-         ClickCard(1, "Outside/TrainingImage");
-         ClickCard(1, "Rebound/TrainingImage");
+         EXPECT_TRUE(covered(0));
+         EXPECT_EQ(LastTrigger(0), "ApplyTraining");
+         ClickCard(0, "Outside/TrainingImage");
+         ClickCard(0, "Rebound/TrainingImage");
          Settle();
          EXPECT_EQ(sentFor(player), 1);
          EXPECT_EQ(ErrorPopUpsOpen(), std::vector<int>{});
-         EXPECT_FALSE(covered(1));
-         EXPECT_EQ(LastTrigger(1), "TrainingApplied");
+         EXPECT_FALSE(covered(0));
+         EXPECT_EQ(LastTrigger(0), "TrainingApplied");
        }},
       {"a success without a player is a failure, and the card can buy again",
        [&] {
-         Sort("age");
-         const std::int32_t player = CardIds().at(2);
+         const std::int32_t player = untrainedFirst();
          server_.SetOverride("POST", kTrainings,
                              {.body = R"({"status": true, "result": []})", .times = 1});
-         ASSERT_TRUE(ClickCard(2, "Inside/TrainingImage"));
+         ASSERT_TRUE(ClickCard(0, "Inside/TrainingImage"));
          Settle();
          EXPECT_EQ(ErrorPopUpsOpen(), std::vector<int>{0});
-         EXPECT_EQ(LastTrigger(2), "Reset");
-         EXPECT_FALSE(WarningShown(2));
+         EXPECT_EQ(LastTrigger(0), "Reset");
+         EXPECT_FALSE(WarningShown(0));
          closeErrors();
-         ASSERT_TRUE(ClickCard(2, "Inside/TrainingImage"));
+         ASSERT_TRUE(ClickCard(0, "Inside/TrainingImage"));
          Settle();
          EXPECT_EQ(sentFor(player), 2);
-         EXPECT_EQ(LastTrigger(2), "TrainingApplied");
+         EXPECT_EQ(LastTrigger(0), "TrainingApplied");
        }},
   };
   for (const Case& c : cases) {
@@ -396,53 +408,79 @@ TEST_F(TrainingTest, EachPurchaseAnswerLandsOnItsOwnPlayer) {
     c.run();
     if (HasFatalFailure()) return;
   }
+}
 
-  // The apply list: the same faults, block first.
+// The same on the apply list, block first.
+TEST_F(TrainingTest, EachApplyListAnswerLandsOnItsOwnRow) {
+  BootToHome();
+  Open("dailyTrainings");
   ClickAndWait("View/GoTrainingBlocks", "trainingBlocks");
   ClickAndWait("View/Blocks/TrainingsGrid/TrainingCard", "applyTrainings");
   ApplyTrainingsScroll* list = View()->GetBehavioursInChildren<ApplyTrainingsScroll>().front();
-  const auto rowButton = [&list](int index) { return list->RowFor(index)->ApplyButtonContainer.Get(); };
+  const auto rowButton = [&list](int index) {
+    return list->RowFor(index)->ApplyButtonContainer.Get();
+  };
   const auto rowText = [&](int index) { return Text(rowButton(index)->FindDeepChild("Text")); };
   const auto rowsTrue = [&list] {
     for (int i = 0; i < static_cast<int>(list->Parameters.Data.size()); ++i)
-      if (ObjViewApplyTrainingCardPlayer* row = list->RowFor(i))
+      if (ObjViewApplyTrainingCardPlayer* row = list->RowFor(i)) {
         EXPECT_EQ(Text(row->PlayerName), list->Parameters.Data[i].PlayerCharacteristics.Name)
             << "row " << i;
+      }
+  };
+  // A sort and a row in full view (0 or 1) showing a player to train, other than `notThis`.
+  struct Pick {
+    std::string key;
+    int row = -1;
+    std::int32_t player = 0;
+  };
+  const auto pickRow = [&](std::int32_t notThis, int onlyRow) {
+    for (const char* k : {"rating", "age", "inside", "outside", "handle", "defense", "rebounds"}) {
+      Sort(k);
+      for (int r = 0; r < 2; ++r) {
+        if (onlyRow >= 0 && r != onlyRow) continue;
+        const auto& p = list->Parameters.Data.at(r);
+        if (p.PlayersId != notThis && p.PlayerTrainings.IsAvailableToTrain)
+          return Pick{k, r, p.PlayersId};
+      }
+    }
+    return Pick{};
   };
   {
     SCOPED_TRACE("the list: a success without a player");
     server_.ClearRequests();
-    ASSERT_EQ(list->Parameters.Data.at(1).PlayersId, 1008);
+    const Pick pick = pickRow(0, -1);
+    ASSERT_GE(pick.row, 0) << "no player to train in view";
     server_.SetOverride("POST", kTrainings,
                         {.body = R"({"status": true, "result": []})", .times = 1});
-    ASSERT_TRUE(ClickOn(rowButton(1)));
+    ASSERT_TRUE(ClickOn(rowButton(pick.row)));
     Settle();
     EXPECT_FALSE(core::Loading::IsOpen());
     EXPECT_EQ(ErrorPopUpsOpen(), std::vector<int>{0});
-    EXPECT_EQ(rowText(1), "Apply");
+    EXPECT_EQ(rowText(pick.row), "Apply");
     closeErrors();
-    ASSERT_TRUE(ClickOn(rowButton(1)));
+    ASSERT_TRUE(ClickOn(rowButton(pick.row)));
     Settle();
-    EXPECT_EQ(sentFor(1008), 2);
-    EXPECT_EQ(rowText(1), "Trained today");
+    EXPECT_EQ(sentFor(pick.player), 2);
+    EXPECT_EQ(rowText(pick.row), "Trained today");
   }
   {
     SCOPED_TRACE("the list: an answer arriving after a re-sort");
     server_.ClearRequests();
-    Sort("age");
-    int index = 0;
-    while (index < 6 && !list->Parameters.Data.at(index).PlayerTrainings.IsAvailableToTrain)
-      ++index;
-    ASSERT_LT(index, 6);
-    const std::int32_t player = list->Parameters.Data.at(index).PlayersId;
+    const Pick pick = pickRow(0, -1);
+    ASSERT_GE(pick.row, 0) << "no player to train in view";
+    Sort(pick.key);
+    const std::int32_t player = pick.player;
     const auto before = list->Parameters.Data;
     late();
-    ASSERT_TRUE(ClickOn(rowButton(index)));
+    ASSERT_TRUE(ClickOn(rowButton(pick.row)));
     ui.Frames(2);
-    // The player closes the overlay by its own button and sorts again.
+    // The player closes the overlay by its own button and sorts again, so that the row shows
+    // another player to train.
     core::LoadingOverlayPrefab::Close();
-    Sort("rating");
+    ASSERT_GE(pickRow(player, pick.row).row, 0);
     Settle();
+    EXPECT_EQ(rowText(pick.row), "Apply");
     rowsTrue();
     for (const auto& p : list->Parameters.Data) {
       if (p.PlayersId == player) {
@@ -450,12 +488,13 @@ TEST_F(TrainingTest, EachPurchaseAnswerLandsOnItsOwnPlayer) {
         continue;
       }
       for (const auto& old : before)
-        if (old.PlayersId == p.PlayersId)
+        if (old.PlayersId == p.PlayersId) {
           EXPECT_EQ(p.PlayerAbilities.Inside, old.PlayerAbilities.Inside) << p.PlayersId;
+        }
     }
-    Sort("age");
-    EXPECT_EQ(rowText(index), "Trained today");
-    ASSERT_TRUE(ClickOn(rowButton(index)));
+    Sort(pick.key);
+    EXPECT_EQ(rowText(pick.row), "Trained today");
+    ASSERT_TRUE(ClickOn(rowButton(pick.row)));
     Settle();
     EXPECT_EQ(sentFor(player), 1);
   }

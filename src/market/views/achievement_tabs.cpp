@@ -166,6 +166,12 @@ void ShowTabMyDailyTasks::OnEnable() {
 }
 
 void ShowTabMyDailyTasks::Load() {
+  // Not shown (a task claim answered while another section shows): it loads when it is shown
+  // again, and the caller's loading step ends here, as its routines would not run.
+  if (!GetObject().ActiveInHierarchy()) {
+    ::core::Loading::AddStepCompleted();
+    return;
+  }
   Destroy(_cards);
   ::core::Loading::Open(1);
   ::core::Loading::SetSteps(1);

@@ -38,10 +38,10 @@ void UpgradeFacility::RequestOk(const ObjFacilityStatus& status) {
       if (opener->ObjFacitlityStatus.LevelCode == status.LevelCode)
         opener->Redraw(status, available);
   }
-  auto status = repositories::ServerConexion::ServerDataRepository::Make<
+  auto refresh = repositories::ServerConexion::ServerDataRepository::Make<
       repositories::ServerConexion::ServerDataFacilitiesRefreshStatus>();
-  status->SetActionOnOk(&UpgradeFacility::ReloadView);
-  status->GetFromServer(false);
+  refresh->SetActionOnOk(&UpgradeFacility::ReloadView);
+  refresh->GetFromServer(false);
   if (auto* header = dynamic_cast<::core::Header*>(::core::links::CurrentHeader()))
     header->UpdateEconomy();
 }
