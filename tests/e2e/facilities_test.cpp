@@ -220,6 +220,8 @@ TEST_F(FacilitiesTest, TheBankIsUpgradedFromItsUpgradePopUp) {
   EXPECT_FALSE(Shown("FacilitiesPrincipal/UpgradeBlock"));
   EXPECT_TRUE(Shown("FacilitiesPrincipal/FinishUpgradeBlock"));
   EXPECT_TRUE(Shown("FacilitiesPrincipal/InfoBlock"));
+  ASSERT_NO_FATAL_FAILURE(
+      Shot("facility_pop_up_after_upgrade_en", PopUpBody("FacilitiesPrincipal")));
   const auto sent = RequestsTo("/v1/user/level-upgrade");
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0].form,

@@ -372,11 +372,14 @@ TEST_F(TrainingTest, EachPurchaseAnswerLandsOnItsOwnPlayer) {
       {"while a purchase is under way its card buys nothing more",
        [&] {
          const std::int32_t player = untrainedFirst();
+         ui.Frames(120);  // the polygon has grown
+         Shot("training_card_prices_en", {&Cards()->CardFor(0)->GetObject()});
          late();
          ASSERT_TRUE(ClickCard(0, "Inside/TrainingImage"));
          ui.Frames(2);
          EXPECT_TRUE(covered(0));
          EXPECT_EQ(LastTrigger(0), "ApplyTraining");
+         Shot("training_card_under_way_en", {&Cards()->CardFor(0)->GetObject()});
          ClickCard(0, "Outside/TrainingImage");
          ClickCard(0, "Rebound/TrainingImage");
          Settle();
