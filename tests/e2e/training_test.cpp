@@ -359,10 +359,8 @@ TEST_F(TrainingTest, EachPurchaseAnswerLandsOnItsOwnPlayer) {
        }},
       {"after a success a card showing another player buys",
        [&] {
-         Sort("outside");
-         const std::int32_t first = CardIds().front();
-         ASSERT_NE(first, 1010);
-         ASSERT_TRUE(Cards()->GetPlayers().front()->ObjPlayer.PlayerTrainings.IsAvailableToTrain);
+         // The first card's Inside bought for Kevin above; now it shows a player to train.
+         const std::int32_t first = untrainedFirst();
          ASSERT_TRUE(ClickCard(0, "Inside/TrainingImage"));
          Settle();
          EXPECT_EQ(sentFor(first), 1);
