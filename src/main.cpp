@@ -11,12 +11,11 @@
 
 #include "app_core/configs/setting_keys.h"
 #include "boot/boot_screens.h"
-#include "boot/init_game.h"
 #include "boot/script_runner.h"
+#include "boot/start_up.h"
 #include "engine/core/log.h"
 #include "engine/net/default_client.h"
 #include "engine/net/url.h"
-#include "engine/platform/device.h"
 #include "engine/platform/settings.h"
 #include "engine/render/renderer.h"
 #include "engine/resource/template.h"
@@ -178,7 +177,7 @@ constexpr bool kFullTeardown = true;
 constexpr bool kFullTeardown = false;
 #endif
 
-constexpr const char* kBootScene = "loadGame";  // core::InitGame registers it
+constexpr const char* kBootScene = "loadGame";  // boot::StartUp registers it
 constexpr const char* kDemoScene = "uiDemo";
 
 }  // namespace
@@ -205,8 +204,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (!options.configDir.empty()) setenv("HOOPREIGN_CONFIG_DIR", options.configDir.c_str(), 1);
-  engine::platform::SetQuitHandler([] { engine::FrameLoop::Quit(); });
-  engine::InstallUi();
+  boot::StartUp();
   if (!options.headless) {
     if (!HasDisplay()) {
       engine::LogWarning("no display: running headless");
@@ -214,7 +212,6 @@ int main(int argc, char** argv) {
       engine::LogWarning("no window: running headless");
     }
   }
-  core::InitGame::RegisterBootScene();
   engine::Scenes::Register(kDemoScene,
                            [] { engine::Templates::Instantiate(engine::UiDemo::kTemplate); });
   engine::Scenes::Load(options.demo ? kDemoScene : kBootScene);

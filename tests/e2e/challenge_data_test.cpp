@@ -38,17 +38,12 @@ class ChallengeButtonsTest : public KitRoadTest {
  protected:
   void SetUp() override {
     KitRoadTest::SetUp();
-    repositories::ServerConexion::RegisterSlotReloaders();
     core::App::UserLanguage = "en";
     for (const char* s : {"challenges", "challengesMultiplayerSearch", "challengesRevenge",
                           "matchSettings", "warmUps", "intensifiers", "challengesHistory"})
       AddScreen(s);
     CountingScreen::Fills.clear();
     Views::challenges::ChallengesConfigBase::ObjChallengeConfig.reset();
-  }
-  void TearDown() override {
-    KitRoadTest::TearDown();
-    UnregisterSlotReloaders();
   }
   void Open(const std::string& scene) {
     core::SceneHelper::LoadScene(scene);

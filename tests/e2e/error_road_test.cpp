@@ -19,12 +19,10 @@ class ErrorRoadTest : public ServerRoadTest {
  protected:
   void SetUp() override {
     ServerRoadTest::SetUp();
-    ServerErrorPolicy::SetCurrent(std::make_shared<UiErrorPolicy>());
     core::links::EnsureSystemReferences();
     ui.Frames(1);
   }
   void TearDown() override {
-    ServerErrorPolicy::SetCurrent(std::make_shared<UiErrorPolicy>());
     ServerRoadTest::TearDown();
     core::App::SystemReferences = nullptr;
   }

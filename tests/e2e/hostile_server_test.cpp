@@ -33,7 +33,6 @@ class HostileServerTest : public ServerRoadTest {
     settings->Set(engine::platform::setting::kNetMaxAnswerBytes, std::to_string(kCap));
     engine::platform::Settings::SetCurrent(settings);
     ServerRoadTest::SetUp();
-    ServerErrorPolicy::SetCurrent(std::make_shared<UiErrorPolicy>());
     core::links::EnsureSystemReferences();
     ui.Frames(1);
   }

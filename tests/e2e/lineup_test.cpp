@@ -68,12 +68,7 @@ class LineUpTest : public KitRoadTest {
  protected:
   void SetUp() override {
     KitRoadTest::SetUp();
-    repositories::ServerConexion::RegisterSlotReloaders();
     core::App::UserLanguage = "en";
-  }
-  void TearDown() override {
-    KitRoadTest::TearDown();
-    UnregisterSlotReloaders();
   }
 
   // Stores the game order on the server (and reads it back), then builds the tab on a screen.

@@ -39,24 +39,17 @@ class ClientRoadTest : public ServerRoadTest {
     ServerRoadTest::SetUp();
     server_.ClearOverrides();
     server_.ResetClubs();
-    engine::InstallUi();
-    repositories::ServerConexion::ServerErrorPolicy::SetCurrent(
-        std::make_shared<repositories::ServerConexion::UiErrorPolicy>());
     core::SceneHelper::Reset();
-    // The start-up queue's offer pop-ups would cover home in every test; the tests of those
-    // pop-ups clear the flag.
-    Views::home::ShowOffersPopUp::_popUpShownThisSeason = true;
   }
   void TearDown() override {
     core::SceneHelper::Reset();
     ServerRoadTest::TearDown();
   }
 
-  // The boot scene, with this device's guest secret stored for start-up's guest log-in.
+  // This device's guest secret stored for start-up's guest log-in, as the README's run has it.
   void PrepareBoot() {
     device_->unique_id = "testdevice";
     prefs_->Set(repositories::session::Session::GuestSecretDatabase, "testdevice-guest-secret");
-    core::InitGame::RegisterBootScene();
   }
   // Starts the client and runs it until "home" shows with the overlay gone.
   void BootToHome() {
@@ -100,16 +93,11 @@ class KitRoadTest : public kit_test::KitTest, protected TestServerRoad {
   }
 };
 
-// KitRoadTest whose repositories reload missing slots from the test server, in English.
+// KitRoadTest in English.
 class ScreensRoadTest : public KitRoadTest {
  protected:
   void SetUp() override {
     KitRoadTest::SetUp();
-    repositories::ServerConexion::RegisterSlotReloaders();
     core::App::UserLanguage = "en";
-  }
-  void TearDown() override {
-    KitRoadTest::TearDown();
-    UnregisterSlotReloaders();
   }
 };

@@ -13,21 +13,32 @@
 
 #include "app_core/app.h"
 #include "app_core/configs/setting_keys.h"
+#include "boot/start_up.h"
 #include "engine/net/default_client.h"
 #include "engine/platform/analytics.h"
 #include "engine/platform/device.h"
 #include "engine/platform/preferences.h"
 #include "engine/platform/settings.h"
 #include "engine/time/frame_loop.h"
+#include "market/views/show_offers_pop_up.h"
 #include "server/cache/cache_server_data.h"
 #include "server/configs/urls.h"
 #include "server/loaders/loaders.h"
+#include "server/loaders/server_error_policy.h"
 #include "server/request/request.h"
 #include "test_server.h"
 #include "ui_kit/pop_up_launcher.h"
 
 // The in-process test game server as the server root, with a fresh preferences file that holds
-// the demo account's token.
+// the demo account's token, and the client started as the executable starts it (boot::StartUp).
+//
+// What a test runs differently from the executable, on purpose, is set here and in
+// ServerRoadTest only:
+// - the server root (a setting, as --server sets it) and a preferences file of the test's own
+//   (as --config-dir gives one);
+// - the start-up pop-up queue without the daily reward and the shop's offers, which would open
+//   over home in every test (QuietStartUpQueue; the tests of those pop-ups put them back);
+// - in ServerRoadTest: a fake device, recording analytics and time-outs of 3 s.
 class TestServerRoad {
  protected:
   void StartRoad() {
@@ -45,16 +56,14 @@ class TestServerRoad {
     engine::platform::Preferences::SetCurrent(prefs_);
     prefs_->Set("sessionToken", server_.IssueToken());
     repositories::ServerConexion::CacheServerData::Instance().Clear();
-    // The demo's daily reward would open over home in every test: its launcher leaves the
-    // start-up queue here, and the tests of the reward put it back.
-    auto& kinds = core::PopUpLauncherQueue::Launchers();
-    launchers_ = kinds;
-    std::erase_if(kinds, [](const core::PopUpLauncherQueue::LauncherKind& k) {
-      return k.FullName == DailyRewardLauncher;
-    });
+    policy_ = repositories::ServerConexion::ServerErrorPolicy::Installed();
+    QuietStartUpQueue();
+    boot::StartUp();
   }
   void StopRoad() {
     core::PopUpLauncherQueue::Launchers() = launchers_;
+    UndoSlotReloaders();
+    repositories::ServerConexion::ServerErrorPolicy::SetCurrent(policy_);
     server_.Stop();
     engine::platform::Settings::SetCurrent(nullptr);
     repositories::ServerConexion::CacheServerData::Instance().Clear();
@@ -64,14 +73,6 @@ class TestServerRoad {
   static constexpr const char* DailyRewardLauncher = "Views.home.LoadRecurrenceDay";
   // Every launcher of the game back in the start-up queue.
   void QueueAllLaunchers() { core::PopUpLauncherQueue::Launchers() = launchers_; }
-  // Undoes RegisterSlotReloaders.
-  static void UnregisterSlotReloaders() {
-    for (const auto& info : repositories::ServerConexion::ServerDataLoaders()) {
-      for (std::string_view slot : info.Slots) repositories::SlotReloaders::Unregister(slot);
-    }
-    repositories::SlotReloaders::Unregister("NewSession");
-    repositories::SlotReloaders::Unregister("UserLanguage");
-  }
 
   // Requests the server saw on a path, in order.
   std::vector<testserver::LoggedRequest> RequestsTo(const std::string& path) const {
@@ -84,9 +85,30 @@ class TestServerRoad {
 
   testserver::TestServer server_;
   std::shared_ptr<engine::platform::Preferences> prefs_;
+  std::shared_ptr<repositories::ServerConexion::ServerErrorPolicy> policy_;
   std::filesystem::path prefs_file_;
   std::vector<core::PopUpLauncherQueue::LauncherKind> launchers_;
   static inline int counter_ = 0;
+
+ private:
+  void QuietStartUpQueue() {
+    auto& kinds = core::PopUpLauncherQueue::Launchers();
+    launchers_ = kinds;
+    std::erase_if(kinds, [](const core::PopUpLauncherQueue::LauncherKind& k) {
+      return k.FullName == DailyRewardLauncher;
+    });
+    Views::home::ShowOffersPopUp::_popUpShownThisSeason = true;
+  }
+  // A test that follows in this process and reaches no server finds no reloader, as before
+  // start-up.
+  static void UndoSlotReloaders() {
+    for (const auto& info : repositories::ServerConexion::ServerDataLoaders()) {
+      for (std::string_view slot : info.Slots) repositories::SlotReloaders::Unregister(slot);
+    }
+    repositories::SlotReloaders::Unregister("NewSession");
+    repositories::SlotReloaders::Unregister("UserLanguage");
+    repositories::SlotReloaders::Unregister("Languages");
+  }
 };
 
 // A clean engine and store against the in-process test game server: the server root points at
@@ -104,7 +126,6 @@ class ServerRoadTest : public ::testing::Test, protected TestServerRoad {
     engine::platform::AnalyticsService::SetSocialAppEvents(social_);
     core::Garbage::Clean();
     core::App::ErrorsToIgnore = 0;
-    repositories::ServerConexion::RegisterSlotReloaders();
     repositories::ServerConexion::request::RequestSync::SetTimeouts(
         {std::chrono::seconds(3), std::chrono::seconds(3)});
     engine::net::Http().SetTimeouts({std::chrono::seconds(3), std::chrono::seconds(3)});
@@ -112,7 +133,6 @@ class ServerRoadTest : public ::testing::Test, protected TestServerRoad {
 
   void TearDown() override {
     engine::ResetEngine();
-    UnregisterSlotReloaders();
     StopRoad();
     core::Garbage::Clean();
     engine::platform::Device::SetCurrent(nullptr);

@@ -1,10 +1,13 @@
-// hoopreign-testserver --port N [--latency MS] [--data DIR]: the test game server on 127.0.0.1.
+// hoopreign-testserver --port N [--latency MS] [--data DIR] [--request-log FILE]: the test game
+// server on 127.0.0.1.
 #include <signal.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <fstream>
 #include <iostream>
+#include <stdexcept>
 #include <string>
 
 #include "test_server.h"
@@ -12,10 +15,13 @@
 namespace {
 
 void Usage() {
-  std::cerr << "usage: hoopreign-testserver --port N [--latency MS] [--data DIR]\n"
-               "  --port N      port on 127.0.0.1 (0 picks a free one)\n"
-               "  --latency MS  added to every answer\n"
-               "  --data DIR    fixture folder (default: the repository's tests/fixtures/server)\n";
+  std::cerr << "usage: hoopreign-testserver --port N [--latency MS] [--data DIR] "
+               "[--request-log FILE]\n"
+               "  --port N            port on 127.0.0.1 (0 picks a free one)\n"
+               "  --latency MS        added to every answer\n"
+               "  --data DIR          fixture folder (default: the repository's "
+               "tests/fixtures/server)\n"
+               "  --request-log FILE  on stop, every request seen, \"METHOD path\" a line\n";
 }
 
 bool ParseInt(const char* text, int& out) {
@@ -33,6 +39,7 @@ int main(int argc, char** argv) {
   options.keep_request_log = false;
   options.clock_runs = true;
   bool have_port = false;
+  std::string request_log;
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
     bool has_value = i + 1 < argc;
@@ -47,6 +54,9 @@ int main(int argc, char** argv) {
       ++i;
     } else if (arg == "--data" && has_value) {
       options.fixture_dir = argv[++i];
+    } else if (arg == "--request-log" && has_value) {
+      request_log = argv[++i];
+      options.keep_request_log = true;
     } else {
       std::cerr << "hoopreign-testserver: bad argument " << arg << "\n";
       Usage();
@@ -73,6 +83,12 @@ int main(int argc, char** argv) {
     int signal_number = 0;
     sigwait(&stop_signals, &signal_number);
     server.Stop();
+    if (!request_log.empty()) {
+      std::ofstream out(request_log, std::ios::trunc);
+      for (const testserver::LoggedRequest& r : server.Requests())
+        out << r.method << ' ' << r.path << '\n';
+      if (!out) throw std::runtime_error("cannot write " + request_log);
+    }
   } catch (const std::exception& e) {
     std::cerr << "hoopreign-testserver: " << e.what() << "\n";
     return 1;

@@ -7,7 +7,7 @@
 namespace repositories::ServerConexion {
 namespace {
 
-std::shared_ptr<ServerErrorPolicy>& Installed() {
+std::shared_ptr<ServerErrorPolicy>& InstalledPolicy() {
   static std::shared_ptr<ServerErrorPolicy> policy;
   return policy;
 }
@@ -20,12 +20,16 @@ std::string Describe(const request::ObjError& error) {
 
 ServerErrorPolicy& ServerErrorPolicy::Current() {
   static LoggingErrorPolicy fallback;
-  if (Installed()) return *Installed();
+  if (InstalledPolicy()) return *InstalledPolicy();
   return fallback;
 }
 
 void ServerErrorPolicy::SetCurrent(std::shared_ptr<ServerErrorPolicy> policy) {
-  Installed() = std::move(policy);
+  InstalledPolicy() = std::move(policy);
+}
+
+std::shared_ptr<ServerErrorPolicy> ServerErrorPolicy::Installed() {
+  return InstalledPolicy();
 }
 
 void LoggingErrorPolicy::DefaultRequestKo(const ObjError& error) {

@@ -27,6 +27,8 @@ class ServerErrorPolicy {
   static ServerErrorPolicy& Current();
   // nullptr goes back to the default policy.
   static void SetCurrent(std::shared_ptr<ServerErrorPolicy> policy);
+  // The one installed (none: the default), so that a test can put it back.
+  static std::shared_ptr<ServerErrorPolicy> Installed();
 };
 
 // Logs instead of showing anything.
