@@ -196,6 +196,7 @@ TEST_F(RewardsTabsTest, TwoClaimsInFlightEachEndOnTheirOwnCard) {
   late.times = 1;
   server_.SetOverride("POST", "/v1/user/rewards", late);
   repositories::rewards::RewardsRepository::Instance();  // the slot start-up has loaded
+  AchievementsRepository::Instance();                    // the section's list, loaded before
   server_.ClearRequests();
   Press<Actions::team::ReclaimTaskReward>(TaskCard("trainings_history"));
   ui.Frames(2);
@@ -344,7 +345,6 @@ TEST_F(RewardsTabsTest, TheDailyTasksCardsAndTheirButtons) {
 
   // A task claim: the reward, then the economy, the three config reloads and the tab (in the
   // order they arrived); no rewards reload.
-  repositories::rewards::RewardsRepository::Instance();  // the slot start-up has loaded
   server_.ClearRequests();
   Press<Actions::team::ReclaimTaskReward>(TaskCard("trainings_history"));
   Settle();
