@@ -52,6 +52,7 @@ namespace Actions::home {
 
 class OpenMarket : public core::ActionBase {
  public:
+  OpenMarket() { SingleFlight = true; }
   static void OpenAppMarket();
 
  protected:
@@ -60,6 +61,7 @@ class OpenMarket : public core::ActionBase {
 
 class SendMail : public core::ActionBase {
  public:
+  SendMail() { SingleFlight = true; }
   static void EmailUs();
   // Form escaping with every space as "%20": "%20" for a space, "%2B" for a "+", "%0A" for a
   // line break.

@@ -20,6 +20,7 @@ using repositories::session::ObjLogIn;
 
 class ActionSilentSignUp : public core::ActionBase {
  public:
+  ActionSilentSignUp() { SingleFlight = true; }
   std::string UserName;
   core::SecretText Password;
   repositories::ServerConexion::request::posts::ObjPostSignUp ObjPostSignUp;
@@ -61,6 +62,7 @@ class ActionFacebookSignUp : public ActionSilentSignUp {
 
 class ActionLogIn : public core::ActionBase {
  public:
+  ActionLogIn() { SingleFlight = true; }
   void LoginRequest();
   // The step, the session, the log-in event, "loadGame", the view pool emptied.
   void CallbackOk(const ObjLogIn& login);

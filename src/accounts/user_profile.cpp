@@ -254,12 +254,14 @@ void SaveMailAndPassword::OnClickAction() {
   body.Language = profile->UserLogInInfo.Language;
   _newMailAddress = mail->Text();
   engine::Handle<SaveMailAndPassword> self(this);
+  // One change at a time: the button stays busy until the second POST has been answered.
+  auto work = HoldWork();
   UserRepository::Instance().SaveNewMailAndPass(
       body,
-      [self] {
+      [self, work]() mutable {
         SaveMailAndPassword* save = self.Get();
         Views::userProfile::UserProfile* p = save != nullptr ? save->UserProfile.Get() : nullptr;
-        if (p == nullptr) return;
+        if (p == nullptr) return work.Done();
         const engine::Label* name = save->CurrentTeamName.Get();
         ObjUserInfo info;
         info.TeamName = name != nullptr ? name->Text() : "";
@@ -270,15 +272,16 @@ void SaveMailAndPassword::OnClickAction() {
         info.Status = p->UserLogInInfo.Status;
         UserRepository::Instance().UpdateUserInfo(
             info,
-            [self] {
+            [self, work]() mutable {
+              work.Done();
               SaveMailAndPassword* s = self.Get();
               if (s == nullptr) return;
               if (engine::InputField* m = s->MailInputField.Get()) m->SetText(s->_newMailAddress);
               if (engine::InputField* pw = s->PassInputField.Get()) pw->SetText("");
             },
-            [] {});
+            [work]() mutable { work.Done(); });
       },
-      [] {});
+      [work]() mutable { work.Done(); });
 }
 
 void ShowDeleteAccountConfirmation::OnClickAction() {

@@ -112,6 +112,7 @@ class EditTeamName : public core::ActionBase {
 // seven have answered.
 class SaveNewTeamName : public core::ActionBase {
  public:
+  SaveNewTeamName() { SingleFlight = true; }
   static constexpr int Reloads = 7;
   engine::Handle<engine::Object> TeamNameDisplay;
   engine::Handle<engine::Object> SaveTeamNameButton;
@@ -135,6 +136,7 @@ class SaveNewTeamName : public core::ActionBase {
 
 class SaveMailAndPassword : public core::ActionBase {
  public:
+  SaveMailAndPassword() { SingleFlight = true; }
   engine::Handle<engine::InputField> MailInputField;
   engine::Handle<engine::InputField> PassInputField;
   engine::Handle<engine::Label> CurrentTeamName;
@@ -151,6 +153,9 @@ class ShowDeleteAccountConfirmation : public core::ActionBase {
 };
 
 class DeleteAccount : public core::ActionBase {
+ public:
+  DeleteAccount() { SingleFlight = true; }
+
  protected:
   void OnClickAction() override;
 };

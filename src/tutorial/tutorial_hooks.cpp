@@ -24,5 +24,14 @@ namespace {
   return true;
 }();
 
+// What comes alive in a lesson after its lock went out is locked too.
+[[maybe_unused]] const bool lateLockRegistered = [] {
+  Views::tutorial::Actions::DisplayWarningMessage::LockLateAction = [](engine::Behaviour& action) {
+    Views::tutorial::StepTutorialBase* lesson = Views::tutorial::StepTutorialBase::Lesson();
+    return lesson != nullptr && lesson->LockLate(action);
+  };
+  return true;
+}();
+
 }  // namespace
 }  // namespace repositories::tutorial

@@ -28,6 +28,7 @@ void ActionBase::OnCreate() {
 }
 
 void ActionBase::OnEnable() {
+  if (Views::tutorial::Actions::DisplayWarningMessage::LockedLate(*this)) return;
   EventDispatcher::RemoveButtonsTutorialEvent.Add(
       RemoveButtonsTutorialDelegate::Of<&ActionBase::AddTutorialWarningMessageAction>(this));
 }
@@ -35,15 +36,48 @@ void ActionBase::OnEnable() {
 void ActionBase::OnDisable() {
   EventDispatcher::RemoveButtonsTutorialEvent.Remove(
       RemoveButtonsTutorialDelegate::Of<&ActionBase::AddTutorialWarningMessageAction>(this));
+  // The waiting routine stops with the object; its action will not run.
+  _clickPending = false;
 }
 
 void ActionBase::OnDestroy() {
   if (engine::Button* b = ButtonPressed.Get()) b->onClick.Remove(_listener);
 }
 
+struct ActionBase::Work::State {
+  engine::Handle<ActionBase> owner;
+  bool done = false;
+  void Release() {
+    if (done) return;
+    done = true;
+    if (ActionBase* a = owner.Get(); a && a->_holds > 0) --a->_holds;
+  }
+  ~State() { Release(); }
+};
+
+void ActionBase::Work::Done() {
+  if (_state) _state->Release();
+}
+
+ActionBase::Work ActionBase::HoldWork() {
+  Work work;
+  work._state = std::make_shared<Work::State>();
+  work._state->owner = this;
+  ++_holds;
+  return work;
+}
+
+bool ActionBase::WorkUnderWay() const {
+  if (!SingleFlight && !EnableLoading) return false;
+  if (_awaitOverlay && !Loading::IsOpen()) _awaitOverlay = false;
+  return _clickPending || _holds > 0 || _awaitOverlay;
+}
+
 void ActionBase::OnClick() {
   if (core::ShowPopUp* popUp = ShowPopUp.Get()) popUp->SendToBack();
   if (!IsActiveAndEnabled() || IsDestroying()) return;
+  if (WorkUnderWay()) return;
+  _clickPending = SingleFlight || EnableLoading;
   if (EnableLoading) {
     Loading::Open(2);
     Loading::SetSteps(1);
@@ -60,8 +94,11 @@ engine::Routine ActionBase::RunAction() {
     pre();
   }
   if (!self) co_return;
+  _clickPending = false;
   OnClickAction();
   if (!self) co_return;
+  // An overlay open now covers this action's work until it closes.
+  _awaitOverlay = (SingleFlight || EnableLoading) && Loading::IsOpen();
   if (core::ShowPopUp* popUp = ShowPopUp.Get(); popUp && !DontDestroyPopUp)
     engine::DestroyImmediate(popUp);
 }
@@ -101,8 +138,9 @@ bool ActionBase::CheckTabNameMatch(std::string_view tabActionClassName) const {
 
 void ActionBase::AddTutorialWarningMessageAction() {
   using Views::tutorial::Actions::DisplayWarningMessage;
-  if (GetObject().GetBehaviour<DisplayWarningMessage>() != nullptr) return;
-  GetObject().AddBehaviour<DisplayWarningMessage>();
+  // Every action of the button goes, not only the first one the event reached.
+  if (GetObject().GetBehaviour<DisplayWarningMessage>() == nullptr)
+    GetObject().AddBehaviour<DisplayWarningMessage>();
   engine::Destroy(this);
 }
 

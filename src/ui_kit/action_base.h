@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +17,14 @@
 // an inactive or disabled action stops there; the action-loading overlay opens when asked; the
 // click is recorded ("ActionBase", the class name, 1). One frame later CallbackPreCollect and
 // OnClickAction run, then the button's pop-up is destroyed unless DontDestroyPopUp.
+//
+// A single-flight action (SingleFlight, or EnableLoading) ignores taps while its work is under
+// way: from the tap until its action has run, every hold it took (HoldWork) is released, and the
+// loading overlay open when the action ran has closed. An action that writes sets SingleFlight
+// and hands a hold to its request's callbacks:
+//
+//   auto work = HoldWork();
+//   repo.Save(body, [work]() mutable { work.Done(); ... }, [work]() mutable { work.Done(); });
 namespace core {
 
 class ShowPopUp;
@@ -28,7 +37,25 @@ class ActionBase : public SceneAgentBase {
   std::function<void()> CallbackPreCollect;
   engine::Handle<engine::Button> ButtonPressed;
   std::string HighlightedButton;
+  // Taps while this action's work is under way do nothing (always so with EnableLoading).
+  bool SingleFlight = false;
   ENGINE_FIELDS(EnableLoading, ShowPopUp, DontDestroyPopUp, HighlightedButton)
+
+  // One piece of an action's work under way. The action stays busy until Done runs on any copy
+  // or the last copy is dropped (a request that ends without calling back drops its callbacks).
+  class Work {
+   public:
+    Work() = default;
+    void Done();
+
+   private:
+    friend class ActionBase;
+    struct State;
+    std::shared_ptr<State> _state;
+  };
+  Work HoldWork();
+  // True while a tap would do nothing because the work of an earlier one is under way.
+  bool WorkUnderWay() const;
 
   virtual void ChangeTabAction(const std::string& /*highlightedButton*/) {}
   virtual void UpdateCurrentTabStatus() {}
@@ -60,6 +87,11 @@ class ActionBase : public SceneAgentBase {
  private:
   engine::Routine RunAction();
   int _listener = 0;
+  // Single-flight bookkeeping: a tap whose action has not run yet, the holds not released, and
+  // whether the overlay open after the action belongs to this action's work.
+  bool _clickPending = false;
+  int _holds = 0;
+  mutable bool _awaitOverlay = false;
 };
 
 // The backdrop of a general pop-up: a press destroys the pop-up root and its owner.

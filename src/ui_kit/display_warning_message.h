@@ -22,6 +22,12 @@ class DisplayWarningMessage : public ::core::ActionBase {
   // Where the toast goes: the open step scene's viewport (set by the tutorial); without one the
   // current screen (the challenges hub's coming-soon button is such a warning).
   static inline engine::Object* (*WarningParent)() = nullptr;
+  // During a lesson, a button action that comes alive after the lock went out (built, or shown,
+  // later) is locked as well: the tutorial takes it off and says so (set by the tutorial).
+  static inline bool (*LockLateAction)(engine::Behaviour& action) = nullptr;
+  static bool LockedLate(engine::Behaviour& action) {
+    return LockLateAction != nullptr && LockLateAction(action);
+  }
 
  protected:
   void OnEnable() override;

@@ -138,6 +138,13 @@ void SceneHelper::LogScene(std::string_view sceneName) {
 }
 
 void SceneHelper::SaveSnapshot() {
+  // A template screen without a view of its own (the wait for a new club) is never parked nor
+  // made current: left alone it would stay on the canvas under every later screen.
+  if (engine::Object* shown = _prefabSceneNodeLoaded.Get();
+      shown != nullptr && shown->GetBehavioursInChildren<ViewBase>(true).empty()) {
+    engine::Destroy(shown);
+    _prefabSceneNodeLoaded.Reset();
+  }
   ViewBase* current = links::CurrentView();
   const std::string name = CurrentSceneName();
   if (current == nullptr || !engine::FindTemplate(links::ScreenTemplates(), name)) return;

@@ -236,6 +236,64 @@ TEST_F(AccountsTest, ALogInAnswerWithoutATokenShowsTheError) {
   EXPECT_EQ(prefs_->Get("sessionToken"), Session::LoggedOut);
 }
 
+// A log-in answer that does not read as a log-in is a failure: the overlay closes, the error
+// shows once, the flow's failure steps run and nobody is logged in.
+TEST_F(AccountsTest, ALogInAnswerThatDoesNotReadTakesTheFailureRoad) {
+  struct Flow {
+    const char* name;
+    const char* from;
+    std::function<void()> start;
+    const char* endsOn;
+    // Opening the sign-up choice screen empties the stored token; staying on it leaves "logOut".
+    std::string token;
+  };
+  // Each sign-up makes a new account: a guest of its own device, a mail of its own.
+  int run = 0;
+  const std::vector<Flow> flows = {
+      {"guest sign-up", "signUpSelect", [this] { ASSERT_TRUE(ui.Click("Card/BtnPlayNow")); },
+       "signUpSelect", std::string(Session::LoggedOut)},
+      {"e-mail sign-up", "signUp",
+       [this, &run] {
+         ASSERT_TRUE(TypeInto("EmailContainer/Input",
+                              "manager" + std::to_string(run) + "@hoopreign.example"));
+         ASSERT_TRUE(TypeInto("PasswordContainer/Input", "fresh-pass-9"));
+         ui.Frames(2);
+         ASSERT_TRUE(ui.Click("Card/BtnSignUp"));
+       },
+       "signUpSelect", ""},
+      {"e-mail log-in", "login",
+       [this] {
+         ASSERT_TRUE(TypeInto("EmailContainer/Input", "demo@hoopreign.example"));
+         ASSERT_TRUE(TypeInto("PasswordContainer/Input", "demo-pass-1"));
+         ui.Frames(2);
+         ASSERT_TRUE(ui.Click("Card/BtnLogin"));
+       },
+       "login", std::string(Session::LoggedOut)},
+  };
+  const std::vector<const char*> results = {"{}", "[]", R"({"user": null, "token": "t0k"})",
+                                            R"({"user": {"id": 7, "email": "a@b.c"}})"};
+  for (const Flow& flow : flows) {
+    for (const char* result : results) {
+      SCOPED_TRACE(std::string(flow.name) + " answered " + result);
+      TearDown();
+      SetUp();
+      BootFresh();
+      device_->unique_id = "unread-device-" + std::to_string(++run);
+      if (std::string(flow.from) != "signUpSelect") Open(flow.from);
+      server_.SetOverride("POST", "/v1/auth",
+                          {200, std::string(R"({"status": true, "result": )") + result + "}"});
+      flow.start();
+      Settle();
+      ui.Frames(3);
+      Settle();
+      EXPECT_EQ(core::CurrentSceneName(), flow.endsOn);
+      EXPECT_EQ(ErrorPopUpsOpen(), std::vector<int>{0});
+      EXPECT_FALSE(core::Loading::IsOpen());
+      EXPECT_EQ(prefs_->Get("sessionToken"), flow.token);
+    }
+  }
+}
+
 // An e-mail sign-up sends the typed mail and password, logs in with them and waits for the club.
 TEST_F(AccountsTest, EmailSignUpLogsInWithTheTypedAccount) {
   BootFresh();
@@ -514,6 +572,57 @@ TEST_F(ProfileTest, AnEmailChangeSendsTwoPostsInSequence) {
   Settle();
   EXPECT_EQ(Posts("/v1/user/profile").size(), 1u);
   EXPECT_EQ(ErrorPopUpsOpen(), std::vector<int>{999001});
+}
+
+TEST_F(ProfileTest, ADoubleTapOnTheMailSaveSendsTheChangeOnce) {
+  OpenProfile();
+  ASSERT_TRUE(TypeInto("MailInput/Input", "new@hoopreign.example"));
+  ASSERT_TRUE(TypeInto("MailEditor/PasswordContainer/Input", "new-pass-9"));
+  server_.ClearRequests();
+  ASSERT_TRUE(ui.Click("SaveMailButtonContainer"));
+  ASSERT_TRUE(ui.Click("SaveMailButtonContainer"));
+  Settle();
+  // A later tap, while the first change is still under way, sends nothing either.
+  const auto posts = Posts("/v1/user/profile");
+  ASSERT_EQ(posts.size(), 2u);
+  EXPECT_EQ(FormValue(posts[0], "password"), "new-pass-9");
+  EXPECT_EQ(FormValue(posts[1], "email"), "new@hoopreign.example");
+}
+
+TEST_F(ProfileTest, ARenameDuringASlowMailSaveKeepsEachAnswerWithItsCall) {
+  OpenProfile();
+  ASSERT_TRUE(TypeInto("MailInput/Input", "new@hoopreign.example"));
+  testserver::Override slow;
+  slow.delay_only = true;
+  slow.delay_ms = 600;
+  slow.times = 1;
+  server_.SetOverride("POST", "/v1/user/profile", slow);
+  server_.ClearRequests();
+  ASSERT_TRUE(ui.Click("SaveMailButtonContainer"));
+  ui.Frames(2);
+  ASSERT_TRUE(ui.Click("EditTeamNameButton"));
+  ui.Frames(2);
+  ASSERT_TRUE(TypeInto("TeamNameInput/TeamName", "Reriv Kings"));
+  ASSERT_TRUE(ui.Click("SaveNameButtonContainer"));
+  Settle();
+  const auto posts = Posts("/v1/user/profile");
+  ASSERT_EQ(posts.size(), 3u);
+  int mailChanges = 0, renames = 0, userRecords = 0;
+  for (const auto& post : posts) {
+    if (FormValue(post, "username") == "new@hoopreign.example") ++mailChanges;
+    if (FormValue(post, "teamName") == "Reriv Kings" &&
+        FormValue(post, "username") == "demo@hoopreign.example")
+      ++renames;
+    // The mail change's second POST follows its own first answer.
+    if (FormValue(post, "email") == "new@hoopreign.example") ++userRecords;
+  }
+  EXPECT_EQ(mailChanges, 1);
+  EXPECT_EQ(renames, 1);
+  EXPECT_EQ(userRecords, 1);
+  EXPECT_EQ(ui.Read("CurrentTeamName"), "Reriv Kings");
+  EXPECT_EQ(ui.Find("MailInput/Input")->GetBehaviour<engine::InputField>()->Text(),
+            "new@hoopreign.example");
+  EXPECT_FALSE(core::Loading::IsOpen());
 }
 
 TEST_F(ProfileTest, AnExpiredSessionOnAProfilePostChangesNothing) {

@@ -26,6 +26,7 @@
 #include "team/repositories/player_repository.h"
 #include "team/views/player_data_prefab.h"
 #include "test_server.h"
+#include "ui_kit/loading.h"
 #include "ui_kit/scene_helper.h"
 #include "ui_kit/tables/dynamic_scroll.h"
 #include "ui_kit/ui_links.h"
@@ -330,6 +331,34 @@ TEST_F(BagOpeningTest, APlayerOfSevenMarketStarsIsAWeekPlayer) {
     EXPECT_EQ(container->GetBehavioursInChildren<Views::team::Player>().size(), 1u) << ui.Dump();
     if (c.week) Shot("bag_opening_week_player");
   }
+}
+
+TEST_F(BagOpeningTest, ASlowOpeningLeftWithBackLandsAndTheHubReReadsItsStatus) {
+  const std::string collect = "/v1/user/challenge/battleCollectReward";
+  testserver::Override slow;
+  slow.delay_ms = 500;
+  slow.times = 1;
+  slow.delay_only = true;
+  server_.SetOverride("POST", collect, slow);
+  OpenBag();
+  ASSERT_TRUE(ui.Click("CollectBattleReward"));
+  for (int i = 0; i < 200 && RequestsTo(collect).empty(); ++i) {
+    engine::net::Http().WaitForActivity(std::chrono::milliseconds(10));
+    ui.Frames(1);
+  }
+  ASSERT_EQ(RequestsTo(collect).size(), 1u);
+  server_.ClearRequests();
+  ui.PressBack();
+  Settle();
+  ui.Frames(5);
+  Settle();
+  ASSERT_EQ(core::SceneHelper::CurrentSceneName(), "battles") << ui.Dump();
+  EXPECT_TRUE(RequestsTo(collect).empty());
+  // What the opening changed comes again, and the hub no longer offers the opened bag.
+  for (const char* path : {"/v1/user/economy", "/v1/user/teamInfo", "/v1/user/roster"})
+    EXPECT_FALSE(RequestsTo(path).empty()) << path;
+  EXPECT_EQ(ui.Find("OpenBagBlock"), nullptr) << ui.Dump();
+  EXPECT_FALSE(core::Loading::IsOpen());
 }
 
 TEST_F(BagOpeningTest, AFailedOpeningCanBeTriedAgain) {

@@ -120,6 +120,31 @@ TEST_F(ChallengesHubTest, ALifeBoughtWithGemsRedrawsTheWidget) {
   EXPECT_FALSE(core::Loading::IsOpen());
 }
 
+TEST_F(ChallengesHubTest, TwoTapsOnBuyLifeInConsecutiveFramesBuyOneLife) {
+  Answer("/v1/user/challenge/lives",
+         R"({"lives": 3, "maxLives": 5, "liveIngots": 10, "timeRemainingNextLive": 600})");
+  Open();
+  server_.ClearRequests();
+  ASSERT_TRUE(ui.Click("Lives/Buy")) << ui.Dump();
+  ASSERT_TRUE(ui.Click("Lives/Buy"));
+  Settle();
+  int posts = 0;
+  for (const auto& r : RequestsTo("/v1/user/challenge/lives")) posts += r.method == "POST";
+  EXPECT_EQ(posts, 1);
+  EXPECT_FALSE(core::Loading::IsOpen());
+}
+
+TEST_F(ChallengesHubTest, AtFullLivesNoLifeIsOffered) {
+  // The server still counts down although the lives are full: nothing can be bought.
+  Answer("/v1/user/challenge/lives",
+         R"({"lives": 5, "maxLives": 5, "liveIngots": 10, "timeRemainingNextLive": 600})");
+  auto& hub = Open();
+  auto& lives = *hub.LoadChallengesLives->ObjViewLives;
+  EXPECT_FALSE(lives.Counter->ActiveSelf());
+  EXPECT_FALSE(lives.BuyLiveButtonContainer->ActiveInHierarchy());
+  EXPECT_EQ(ui.Find("Lives/Buy"), nullptr);
+}
+
 struct GateCase {
   const char* name;
   bool owned;

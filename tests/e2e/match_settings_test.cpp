@@ -814,6 +814,42 @@ TEST_F(WizardTest, EnoughTreatmentsHealTheLineUpOneRequestPerPlayer) {
   EXPECT_TRUE(Shown(morale + "Check"));
 }
 
+TEST_F(WizardTest, ADoubleTapOnTreatAllSendsEachTreatmentOnce) {
+  const std::string token = prefs_->Get("sessionToken");
+  testserver::HttpRequest buy;
+  buy.method = "POST";
+  buy.path = "/v1/user/storeInjuriesItems";
+  buy.headers = {{"Accept", "application/json"}, {"Authorization", "Bearer " + token}};
+  buy.form = {{"code", "2"}};
+  ASSERT_EQ(server_.Game().Handle(buy).status, 200);
+  Open();
+  const std::string injuries = "ScrollRival/Viewport/Content/Rival/Conditions/Injuries/";
+  engine::Object& button = *ui.Find("Canvas/View/" + injuries + "ButtonContainer");
+  Reveal(button);
+  server_.ClearRequests();
+  // Two taps in consecutive frames, the second before the first one's action ran.
+  ui.ClickAt(ui.CentreOf(button));
+  ui.ClickAt(ui.CentreOf(button));
+  Settle();
+  EXPECT_EQ(RequestsTo("/v1/user/applyConditionsToPlayer").size(), 2u) << ui.Dump();
+  EXPECT_TRUE(Shown(injuries + "Check"));
+}
+
+TEST_F(BattleWizardTest, ADoubleTapOnPlaySimulatesOnce) {
+  Press("Tabs/TabMatch");
+  ObjViewIntensifierWarmUp* item = Spendable();
+  ASSERT_NE(item, nullptr) << ui.Dump();
+  Press(item->AddIntensifierWarmUpButton->GetObject());
+  ASSERT_NE(FinalAction<Actions::challenge::SimulateMatchBase>(), nullptr);
+  Reveal(Final());
+  server_.ClearRequests();
+  const engine::Vec2 play = ui.CentreOf(Final());
+  ui.ClickAt(play);
+  ui.ClickAt(play);
+  Settle();
+  EXPECT_EQ(RequestsTo("/v1/user/v1/challenge/simulation").size(), 1u);
+}
+
 // A roster of 13 with 5 starters and 5 on the bench: the other three join the reserve once.
 TEST_F(WizardTest, TheReserveTakesTheOtherThreeRosterPlayersOnce) {
   nlohmann::json roster = FixtureAnswer("GET/v1/user/roster.json");

@@ -18,6 +18,7 @@
 #include "test_server.h"
 #include "ui_kit/errors/errors_manager.h"
 #include "ui_kit/loading.h"
+#include "ui_kit/pop_ups.h"
 #include "ui_kit/scene_helper.h"
 #include "ui_kit/ui_links.h"
 
@@ -195,6 +196,34 @@ TEST_F(NotificationsTest, ASwitchFollowsItsTapsAndARefusedFlipDrawsTheBoxBack) {
   ui.Frames(1);
   EXPECT_TRUE(ShowsTick(off));
   Settle();
+  EXPECT_FALSE(ShowsTick(off));
+}
+
+TEST_F(NotificationsTest, TapsOnARefusedSwitchSendOnceAndEndShowingWhatTheServerHolds) {
+  Open("notificationsSetup");
+  N::EnableDisableOption* off = Option(2);
+  ASSERT_NE(off, nullptr);
+  ASSERT_FALSE(ShowsTick(off));
+  const std::string path = "/v1/user/settings/notifications";
+  server_.SetOverride(
+      "POST", path,
+      {.status = 500, .body = R"({"status": false, "error": {"code": 0}})", .delay_ms = 300});
+  const engine::Vec2 box = ui.CentreOf(off->GetObject());
+  ui.ClickAt(box);
+  ui.Frames(2);
+  // The flip is under way: this tap does nothing.
+  ui.ClickAt(box);
+  Settle();
+  EXPECT_EQ(RequestsTo(path).size(), 1u);
+  EXPECT_FALSE(ShowsTick(off));
+  // The error pop-up closed, the switch is tapped twice more in consecutive frames.
+  core::ShowPopUp::DestroyIfExists();
+  ui.Frames(2);
+  ui.ClickAt(box);
+  ui.Frames(1);
+  ui.ClickAt(box);
+  Settle();
+  EXPECT_EQ(RequestsTo(path).size(), 2u);
   EXPECT_FALSE(ShowsTick(off));
 }
 

@@ -18,10 +18,12 @@
 #include "game_order/views/game_order.h"
 #include "game_order/views/line_up.h"
 #include "game_order/views/tactic_actions.h"
+#include "game_server.h"
 #include "line_up_look.h"
 #include "support/client_road_fixture.h"
 #include "support/screen_texts.h"
 #include "team/repositories/team_repository.h"
+#include "test_server.h"
 #include "ui_kit/loading.h"
 #include "ui_kit/pop_ups.h"
 #include "ui_kit/scene_helper.h"
@@ -206,6 +208,51 @@ TEST_F(TacticsTest, AChoiceMarksItsBoxSavesAndFillsTheBarsOneFrameLater) {
   EXPECT_EQ(RowOf("speed"), speedRow);
   EXPECT_NE(Panel(1), firstPanel);
   EXPECT_EQ(Bar(&Block::Shot), "60%|0%");
+}
+
+// Pressure, then speed, the first save's reload answered last with what the server held before:
+// the working order keeps both choices, and the third change, a tactic or a shooter, sends them.
+TEST_F(TacticsTest, AnOlderSavesLateReloadNeverReplacesANewerChoice) {
+  for (const bool shooterThird : {false, true}) {
+    SCOPED_TRACE(shooterThird ? "a shooter third" : "a tactic third");
+    TearDown();
+    SetUp();
+    OpenFromFooter();
+    ShowTactics();
+    testserver::HttpRequest get;
+    get.method = "GET";
+    get.path = kSave;
+    get.headers = {{"Accept", "application/json"},
+                   {"Authorization", "Bearer " + prefs_->Get("sessionToken")}};
+    testserver::Override late;
+    late.body = server_.Game().Handle(get).body;
+    late.delay_ms = 600;
+    late.times = 1;
+    server_.SetOverride("GET", kSave, late);
+    ASSERT_TRUE(ui.Click("Pressure/TeamTacticsConfig/Boxes/Box1")) << ui.Dump();
+    ASSERT_TRUE(RunUntil([&] {
+      for (const auto& r : RequestsTo(kSave))
+        if (r.method == "GET") return true;
+      return false;
+    }));
+    ASSERT_TRUE(ui.Click("Speed/TeamTacticsConfig/Boxes/Box1"));
+    Settle();
+    EXPECT_EQ(Tactics().Speed, "fast");
+    EXPECT_EQ(Marks("speed"), "100");
+    EXPECT_EQ(Marks("pressure"), "100");
+    if (shooterThird) {
+      OpenKey(1);
+      Choose(1, 1003);
+    } else {
+      ASSERT_TRUE(ui.Click("Trap/TeamTacticsConfig/Boxes/Box1"));
+      Settle();
+    }
+    const auto saves = Saves();
+    ASSERT_EQ(saves.size(), 3u);
+    EXPECT_EQ(FormValue(saves[2], "speed"), "fast");
+    EXPECT_EQ(FormValue(saves[2], "pressure"), FormValue(saves[0], "pressure"));
+    EXPECT_EQ(Tactics().Speed, "fast");
+  }
 }
 
 TEST_F(TacticsTest, ShooterChoices) {

@@ -346,6 +346,28 @@ TEST_F(TeamPlayerCardTest, ApplyingWithoutACallbackRefreshesTheHeaderOnly) {
   EXPECT_FALSE(core::Loading::IsOpen());
 }
 
+// The server spent the items but answered no conditions: the roster and the header come again,
+// and the card finishes the application from the new roster. A second tap sends nothing.
+TEST_F(TeamPlayerCardTest, AnEmptySuccessOfAnApplicationReloadsTheRosterAndTheHeader) {
+  std::vector<PlayerPtr> told;
+  OpenCard(0, Own(1005), 0, [&told](PlayerPtr p) { told.push_back(p); });
+  Tap("Morales");
+  server_.SetOverride("POST", "/v1/user/applyConditionsToPlayer",
+                      {.body = R"({"status": true, "result": {}})"});
+  server_.ClearRequests();
+  Apply("Morales");
+  Apply("Morales");
+  Settle();
+  EXPECT_EQ(RequestsTo("/v1/user/applyConditionsToPlayer").size(), 1u);
+  EXPECT_GE(RequestsTo("/v1/user/roster").size(), 1u);
+  EXPECT_GE(RequestsTo("/v1/user/conditionItems").size(), 1u);
+  EXPECT_FALSE(Shown("HireBlocks/MoralesHire"));
+  EXPECT_EQ(told.size(), 1u);
+  EXPECT_FALSE(core::Loading::IsOpen());
+  Tap("Morales");
+  EXPECT_EQ(Hire("Morales"), "Hire: 1");
+}
+
 // The free video gives one item of the side's kind and applies it to the player at once.
 TEST_F(TeamPlayerCardTest, TheFreeVideoGivesOneItemAndAppliesIt) {
   namespace platform = engine::platform;

@@ -37,12 +37,14 @@ def rect(anchor=(0.5, 0.5), pivot=None, position=(0, 0), size=(100, 100)):
             "size": list(size)}
 
 
-def label(name, text="", size=40, rect_=None, bold=False, color=INK, align="MiddleLeft", tag=None):
+def label(name, text="", size=40, rect_=None, bold=False, color=INK, align="MiddleLeft", tag=None,
+          rich=True):
+    """A text; rich (the translated texts carry colour tags) unless it shows the club's own data."""
     o = {"name": name, "rect": rect_ or {"stretch": True},
          "components": [{"type": "Label", "fields": {
              "text": text, "fontSize": size, "autoSize": True, "minFontSize": max(16, size // 2),
              "maxFontSize": size, "bold": bold, "wrap": True, "color": color,
-             "alignment": align}}]}
+             "alignment": align, "richText": rich}}]}
     if tag:
         o["tag"] = tag
     return o
@@ -96,26 +98,27 @@ def drop(node, *types):
 # The fixed header: the club's figures under a banner that tells the story.
 def header():
     figures = [
-        label("HeaderTeamName", "", 40, rect((0, 1), None, (40, -30), (520, 60)), True, "#FFFFFF"),
+        label("HeaderTeamName", "", 40, rect((0, 1), None, (40, -30), (520, 60)), True, "#FFFFFF",
+              rich=False),
         label("HeaderTeamLevel", "", 30, rect((0, 1), None, (40, -100), (300, 44)), False,
-              "#C9D3E0"),
+              "#C9D3E0", rich=False),
         image("GemsIcon", rect((1, 1), None, (-330, -30), (60, 60)), "sprites/Ui#GemsIcon",
               raycast=False),
         label("HeaderGems", "", 40, rect((1, 1), None, (-40, -30), (280, 60)), True, "#FFFFFF",
-              "MiddleRight"),
+              "MiddleRight", rich=False),
         image("CoinsIcon", rect((1, 1), None, (-330, -110), (60, 60)), "sprites/Ui#CoinsIcon",
               raycast=False),
         label("HeaderCoins", "", 36, rect((1, 1), None, (-40, -110), (280, 60)), False, "#FFFFFF",
-              "MiddleRight"),
+              "MiddleRight", rich=False),
         label("HeaderBankCapacity", "", 26, rect((1, 1), None, (-40, -170), (280, 40)), False,
-              "#C9D3E0", "MiddleRight"),
+              "#C9D3E0", "MiddleRight", rich=False),
         image("HeaderAlarmIcon", rect((0, 1), None, (40, -180), (70, 70)), raycast=False),
         label("HeaderAlarmText", "", 28, rect((0, 1), None, (130, -180), (420, 40)), False,
-              "#C9D3E0"),
+              "#C9D3E0", rich=False),
         label("HeaderNoAlarmText", "", 28, rect((0, 1), None, (130, -220), (420, 40)), False,
-              "#C9D3E0"),
+              "#C9D3E0", rich=False),
         label("HeaderAlarmRemaining", "", 28, rect((0, 1), None, (130, -260), (420, 40)), False,
-              "#C9D3E0"),
+              "#C9D3E0", rich=False),
     ]
     at = "HeaderBar/TutorialHeader/HeaderTutorial"
     banner = image("HeaderTutorial", {"stretch": True}, color="#010813", components=[
@@ -172,8 +175,9 @@ def advisor_panel(name, position, size=(1000, 420), title=True, button=True):
 def block(path, name, value, bubble_y=240, send_block=None, bubble_height=420,
           advisor_outside=False, advisor_children=()):
     """One bubble of the engine: dimming, input blocker and the advisor's bubble. With
-    advisor_outside the advisor's figure stands beside the bubble, not in it, so that it stays
-    when the bubble is hidden."""
+    advisor_outside the advisor's figure is not the bubble's child, so that it stays when the
+    bubble is hidden; it still stands in the bubble's top left corner, covering nothing of the
+    screen while the bubble shows."""
     base = path + "/" + name
     fields = {"Step": {"ref": base}, "ObjViewAdvicerBubble": {"ref": base + "/Bubble"},
               "Background": {"ref": base + "/Background"},
@@ -187,8 +191,11 @@ def block(path, name, value, bubble_y=240, send_block=None, bubble_height=420,
                     "sprites/Tutorial#AdvisorUser", "#2B3A55", raycast=False,
                     children=advisor_children)
     if advisor_outside:
-        advicer["rect"] = rect((0.5, 0), (0.5, 0), (-370, bubble_y + bubble_height + 20),
+        advicer["rect"] = rect((0.5, 0), (0.5, 0), (-370, bubble_y + bubble_height - 230),
                                (200, 200))
+        # Drawn over the bubble (lifted at 8).
+        advicer["components"].append({"type": "Canvas",
+                                      "fields": {"overrideSorting": True, "sortingOrder": 9}})
         fields["Advicer"] = {"ref": base + "/Advicer"}
     bubble = image("Bubble", rect((0.5, 0), (0.5, 0), (0, bubble_y), (1000, bubble_height)),
                    "sprites/Ui#Panel", "#FFFFFF", components=[
@@ -200,8 +207,7 @@ def block(path, name, value, bubble_y=240, send_block=None, bubble_height=420,
                        {"type": "Views.tutorial.SendToFront"}],
                    children=([] if advisor_outside else [advicer]) + [
                        label("BubbleText", "", 42, {"anchorMin": [0, 0], "anchorMax": [1, 1],
-                                                    "offsetMin": [40 if advisor_outside else 260,
-                                                                  170],
+                                                    "offsetMin": [260, 170],
                                                     "offsetMax": [-40, -30]}),
                        {"name": "ButtonContainer",
                         "rect": rect((1, 0), None, (-40, 40), (380, 110))}])
@@ -354,7 +360,8 @@ def battles(n, adaptor, holder_type, controller, holder_fields, bubble=False):
     add(card, "Views.tutorial.SendToFront", {"SortinOrder": 8})
     add(find(d, "BattleInfoBlock"), "Views.tutorial.SendToFront")
     component(d, "Views.battles.Battles")["fields"]["LicenseReview"] = {"ref": "LicenseReview"}
-    extra = [license_review(), hand("Hand", (0, 1), (330, -1500))]
+    # On the battle card's bottom right corner, clear of the titles of both rows of cards.
+    extra = [license_review(), hand("Hand", (0, 1), (440, -1475))]
     if bubble:
         extra.append(blocks(["Step1"], bubble_y=600, bubble_height=360,
                             send_block="Cards/BattleCard"))
@@ -385,6 +392,9 @@ def result(n, adaptor, holder_type, controller, holder_field):
     d = read(SCENES, "battleResult")
     for name in ["Content/SummaryHead", "Content/Summary", "Content/Buttons"]:
         find(d, name)["active"] = False
+    # The teams, the goals' title and the eleven goal rows stand above the advisor, who speaks
+    # of one of them.
+    find(d, "Content")["rect"]["offsetMin"] = [30, 395]
     fields = {"AdvicerButton": {"ref": "AdvicerBubble/AdvicerButton"},
               "AdvicerBubble": {"ref": "AdvicerBubble"},
               "BubbleText": {"ref": "AdvicerBubble/BubbleText"},
@@ -400,7 +410,7 @@ def result(n, adaptor, holder_type, controller, holder_field):
         fields[stem + "Points"] = {"ref": "Content/Stats/%s/Mark" % row}
     component(d, "Views.battles.BattleResult")["fields"]["ObjViewBattleForTeam1MatchResult"] = {
         "ref": ""}
-    panel = advisor_panel("AdvicerBubble", (0, 220), (1000, 380), title=False)
+    panel = advisor_panel("AdvicerBubble", (0, 30), (1000, 350), title=False)
     return frame(d, n, "Views.battles.BattleResult", adaptor, step_holder(holder_type, fields),
                  {"type": controller, "fields": {holder_field: {"ref": ""}}}, [panel])
 
@@ -443,7 +453,7 @@ def scene5():
                  {"type": "Views.tutorial.BattleForTeam1MatchSettingsTutorial", "fields": {
                      "ObjViewBattleForTeam1MatchSettings": {"ref": ""},
                      "ObjViewHomeTutorial": {"ref": "Tutorial"}}},
-                 [hand("HandShowLineUp", (1, 0), (-160, 330), order=21, active=False,
+                 [hand("HandShowLineUp", (1, 0), (-80, 190), order=21, active=False,
                        pivot=(1, 0)),
                   blocks(["Step1", "Step2"], bubble_y=560, bubble_height=380)])
 
@@ -475,7 +485,7 @@ def scene11():
                      "ObjViewBattleForTeam2MatchSettings": {"ref": ""},
                      "ObjViewHomeTutorial": {"ref": "Tutorial"}}},
                  [marker, dim,
-                  hand("HandShowLineUp", (1, 0), (-160, 330), order=21, active=False,
+                  hand("HandShowLineUp", (1, 0), (-80, 190), order=21, active=False,
                        pivot=(1, 0)),
                   hand("Hand", (0, 0), (120, 420), order=21, active=False)]
                  + arrow("Arrow", (200, -1500), (200, -900))
@@ -532,11 +542,16 @@ def scene9():
 def scene14():
     d = read(SCENES, "home")
     gems = "HeaderBar/TutorialHeader/HeaderGems"
-    reward = label("GemsReward", "", 48, rect((0.5, 0.5), None, (560, 0), (700, 120)), True,
-                   "#FFFFFF", "MiddleLeft")
-    tutorial = blocks(["Step1", "Step2", ("Step3", {"advisor_children": [reward]}), "Step4",
-                       "Step5"], advisor_outside=True, bubble_y=240)
-    spots = [{"name": "GemsInit", "rect": rect((0.5, 0.5), None, (0, 0), (90, 90))},
+    # The reward line sits on a pill of its own in the bubble's bottom left corner (left of its
+    # button), readable over the bubble and, once the bubble hides, over the home screen; the
+    # gems fly from there. Its place is given from the advisor's figure, its parent.
+    pill = image("GemsRewardPill", rect((0.5, 0.5), None, (160, -195), (500, 110)),
+                 "sprites/Ui#Toast", "#FFFFFF", raycast=False)
+    reward = label("GemsReward", "", 48, rect((0.5, 0.5), None, (160, -195), (460, 110)), True,
+                   "#FFFFFF", "MiddleCenter")
+    tutorial = blocks(["Step1", "Step2", ("Step3", {"advisor_children": [pill, reward]}),
+                       "Step4", "Step5"], advisor_outside=True, bubble_y=240)
+    spots = [{"name": "GemsInit", "rect": rect((0.5, 0), (0.5, 0.5), (-210, 335), (90, 90))},
              {"name": "CollectGems", "active": False, "rect": rect((0.5, 0.5), None, (0, 0),
                                                                     (10, 10)),
               "components": [{"type": "core.CollectItem", "fields": {"ItemsToCreate": 7}}]}]

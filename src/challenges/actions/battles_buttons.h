@@ -16,6 +16,7 @@ namespace Actions::battles {
 
 class SearchTeamToBattle : public core::ActionBase {
  public:
+  SearchTeamToBattle() { SingleFlight = true; }
   // Sets the wizard's statics for `type` and opens "matchSettings".
   static void GoToMatchSettings(
       std::string_view type, const repositories::challenges::objects::ObjChallengeConfig& config);
@@ -27,6 +28,7 @@ class SearchTeamToBattle : public core::ActionBase {
 
 class SearchTeamToBattleRevenge : public core::ActionBase {
  public:
+  SearchTeamToBattleRevenge() { SingleFlight = true; }
   std::int32_t TeamIdToRevenge = 0;
   ENGINE_FIELDS_WITH_BASE(core::ActionBase, TeamIdToRevenge)
 

@@ -35,6 +35,7 @@ class ButtonGoIntensifiers : public core::ActionBase {
 
 class SearchTeamToChallenge : public core::ActionBase {
  public:
+  SearchTeamToChallenge() { SingleFlight = true; }
   void SetSceneToLoad(std::string scene) { _sceneToLoad = std::move(scene); }
   void GoToChallengeMultiplayerView(const repositories::challenges::objects::ObjChallengeConfig& c);
   static void CallbackKo();
@@ -61,6 +62,7 @@ class ButtonRevenge : public core::GoBase {
 
 class GetConfigChallengeOnePlayer : public core::ActionBase {
  public:
+  GetConfigChallengeOnePlayer() { SingleFlight = true; }
   void SetTeamId(std::int32_t teamId) { _teamId = teamId; }
   void SetMatchOrder(std::int32_t order) { _matchOrder = order; }
   void GoToChallengeConfigView(const repositories::challenges::objects::ObjChallengeConfig& c);
@@ -76,6 +78,7 @@ class GetConfigChallengeOnePlayer : public core::ActionBase {
 
 class EndChallengeCreatingWithGems : public core::ActionBase {
  public:
+  EndChallengeCreatingWithGems() { SingleFlight = true; }
   // Set by the lives widget to redraw itself.
   std::function<void()> ReloadCounter;
   void BuyOk();

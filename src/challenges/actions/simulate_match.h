@@ -21,6 +21,7 @@ using Selected = std::vector<repositories::challenges::objects::ObjViewWarmUpsSe
 
 class SimulateMatchBase : public core::ActionBase {
  public:
+  SimulateMatchBase() { SingleFlight = true; }
   std::string Type;
   bool AreWarmUpsNeeded = true;
   std::shared_ptr<repositories::challenges::objects::ObjChallengeConfig> ObjChallengeConfig;

@@ -113,6 +113,7 @@ class ButtonBuyAlarm : public core::ActionBase {
 // The purchase pop-up's confirm button.
 class ConfirmBuyAlarm : public core::ActionBase {
  public:
+  ConfirmBuyAlarm() { SingleFlight = true; }
   std::int32_t AlarmId = 0;
   std::function<void()> RequestOk;
   std::function<void()> RequestKo;

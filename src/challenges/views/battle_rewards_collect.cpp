@@ -14,6 +14,7 @@
 #include "challenges/server/loaders.h"
 #include "challenges/server/reloads.h"
 #include "challenges/views/battle_rewards.h"
+#include "challenges/views/battles.h"
 #include "engine/behaviour/registry.h"
 #include "engine/core/log.h"
 #include "engine/platform/culture.h"
@@ -26,6 +27,7 @@
 #include "ui_kit/animations/animations_helper.h"
 #include "ui_kit/loading.h"
 #include "ui_kit/redirects/redirects.h"
+#include "ui_kit/ui_helper.h"
 #include "ui_kit/ui_links.h"
 
 namespace Actions::battles {
@@ -39,8 +41,13 @@ void CollectBattleReward::OnClickAction() {
   repositories::battles::BattleRepository::Instance().CollectBattleReward(
       body,
       [self](const repositories::battles::objects::ObjBattleRewardsWon& won) {
-        if (auto* button = self.Get(); button != nullptr && button->ActionOnCollect)
+        if (auto* button = self.Get();
+            button != nullptr && button->ActionOnCollect && button->IsActiveAndEnabled()) {
           button->ActionOnCollect(won);
+          return;
+        }
+        // The player left before the bag opened: it is open all the same.
+        Views::battles::BattleRewardsCollect::OpenedElsewhere();
       },
       // The server has shown its error; the bag can be tried again.
       [self] {
@@ -241,6 +248,21 @@ void BattleRewardsCollect::FillPlayer(const repositories::players::objects::ObjP
   if (engine::Object* week = block->ImageBlockWeekPlayer.Get()) week->SetActive(weekPlayer);
 }
 
+void BattleRewardsCollect::StartCollectReloads() {
+  using namespace repositories::ServerConexion;
+  StartReloads<ServerDataEconomyRepository, ServerDataAlarmRepository,
+               ServerDataIntensifiersRepository, ServerDataTeamRepository,
+               ServerDataRosterRepository>();
+}
+
+void BattleRewardsCollect::OpenedElsewhere() {
+  // The tap's loading step ends with its answer, wherever the player is.
+  ::core::Loading::AddStepCompleted();
+  StartCollectReloads();
+  engine::Object* view = ::core::UiHelper::GetView();
+  if (auto* hub = view != nullptr ? view->GetBehaviour<Battles>() : nullptr) hub->ReloadStatus();
+}
+
 void BattleRewardsCollect::SetFinishAction() {
   _finished = true;
   auto* view = ObjViewRewardCollect.Get();
@@ -250,10 +272,7 @@ void BattleRewardsCollect::SetFinishAction() {
     // Hidden when the screen's texts were translated: its tagged text is translated now.
     GetOrAddBehaviour<::core::LoadLanguage>()->LoadViewLanguage();
   }
-  using namespace repositories::ServerConexion;
-  StartReloads<ServerDataEconomyRepository, ServerDataAlarmRepository,
-               ServerDataIntensifiersRepository, ServerDataTeamRepository,
-               ServerDataRosterRepository>();
+  StartCollectReloads();
 }
 
 }  // namespace Views::battles

@@ -21,6 +21,7 @@ namespace Actions::battles {
 
 class CollectBattleReward : public ::core::ActionBase {
  public:
+  CollectBattleReward() { SingleFlight = true; }
   std::int32_t BattleRewardsCollectId = 0;
   std::function<void(const repositories::battles::objects::ObjBattleRewardsWon&)> ActionOnCollect;
   ENGINE_FIELDS_WITH_BASE(::core::ActionBase, BattleRewardsCollectId)
@@ -74,6 +75,9 @@ class ObjViewRewardCollect : public ::core::ObjViewBase {
 class BattleRewardsCollect : public ::core::ViewBase {
  public:
   static inline std::int32_t BattleRewardsCollectId = 0;
+  // A bag opened after the player left its screen: what the opening changed comes again, and
+  // the battles hub, when shown, re-reads its status.
+  static void OpenedElsewhere();
 
   engine::Handle<battles::ObjViewRewardCollect> ObjViewRewardCollect;
   ENGINE_FIELDS_WITH_BASE(::core::ViewBase, ObjViewRewardCollect)
@@ -102,6 +106,7 @@ class BattleRewardsCollect : public ::core::ViewBase {
   void FillPlayer(const repositories::players::objects::ObjPlayer& player);
   std::string GetImageValueByIntensifierKey(const std::string& code) const;
   void SetFinishAction();
+  static void StartCollectReloads();
 
   repositories::battles::objects::ObjBattleRewardsWon _objBattleRewardsWon;
   float _delayBase = 1.0f;

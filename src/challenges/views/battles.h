@@ -83,6 +83,8 @@ class Battles : public ::core::AlwaysReloadingView {
   static std::string BagsValue(std::int32_t bagLevel, std::int32_t totalBags);
 
   void LoadStatus(const repositories::battles::objects::ObjBattleStatus& status);
+  // Fills the hub again from a fresh status, as when it is shown.
+  void ReloadStatus() { OnEnableView(); }
   const repositories::battles::objects::ObjBattleStatus& Status() const { return ObjBattleStatus; }
   // Status requests made by this screen (the first one included).
   int StatusRequests() const { return _statusRequests; }

@@ -76,13 +76,22 @@ void LoadChallengesLives::SetCounter() {
   if (counter == nullptr) return;
   auto* countdown = counter->GetOrAddBehaviour<Views::core::RemainingTimeMinified>();
   countdown->SetRemainingTime(_objChallengeLives.TimeRemainingNextLive);
-  if (_objChallengeLives.TimeRemainingNextLive <= 0) {
+  engine::Object* holder = view->BuyLiveButtonContainer.Get();
+  // A life can be bought only while the next one is on its way: none at full lives.
+  const bool onItsWay = _objChallengeLives.TimeRemainingNextLive > 0 &&
+                        _objChallengeLives.Lives < _objChallengeLives.MaxLives;
+  if (!onItsWay) {
     counter->SetActive(false);
+    if (holder != nullptr) {
+      if (auto* button = holder->GetBehaviour<::core::buttons::CustomButton>())
+        button->RemoveAction<Actions::challenge::EndChallengeCreatingWithGems>();
+      holder->SetActive(false);
+    }
     return;
   }
   counter->SetActive(true);
-  engine::Object* holder = view->BuyLiveButtonContainer.Get();
   if (holder == nullptr) return;
+  holder->SetActive(true);
   auto* button = holder->GetOrAddBehaviour<::core::buttons::CustomButtonIcon>();
   button->SetIcon(configs::Images::Sprites::ButtonsSprites3, configs::Images::Sprites::GemIcon);
   button->Load(std::to_string(_objChallengeLives.LiveGemsCost), Colors::GreenBtn, false);

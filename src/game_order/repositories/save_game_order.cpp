@@ -1,9 +1,11 @@
 #include "game_order/repositories/save_game_order.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <utility>
 
+#include "engine/core/log.h"
 #include "game_order/server/loaders.h"
 #include "server/configs/urls.h"
 #include "server/loaders/server_data_repository.h"
@@ -34,13 +36,32 @@ void Post(std::string url, engine::net::Form form, std::function<void()> onOk) {
   call->PostToServerGetJson(false);
 }
 
+// The reload after a save. Reloads are answered in any order; one sent before a reload already
+// stored is older news and leaves the store as it is (its save's action still runs).
+class OrderedReload : public ServerConexion::ServerDataGameOrderRepository {
+ public:
+  std::uint64_t Sent = 0;
+  void RequestOk(const Node& answer) override {
+    SaveGameOrder& saves = SaveGameOrder::Instance();
+    if (Sent < saves._reloadStored) {
+      engine::LogDebug(
+          "game order: an older save's reload answered late; the store keeps the newer");
+      if (CallBackOkAction) CallBackOkAction();
+      return;
+    }
+    saves._reloadStored = Sent;
+    ServerConexion::ServerDataGameOrderRepository::RequestOk(answer);
+  }
+};
+
 }  // namespace
 
 void SaveGameOrder::Save(const ServerConexion::request::posts::ObjPostSaveGameOrder& body,
                          Action callBackOk) {
   _callbackSaveGameOrderOk = callBackOk;
   Post(configs::Urls::GameOrder(), body.GetWwwForm(), [callBackOk = std::move(callBackOk)] {
-    auto reload = ServerDataRepository::Make<ServerConexion::ServerDataGameOrderRepository>();
+    auto reload = ServerDataRepository::Make<OrderedReload>();
+    reload->Sent = ++SaveGameOrder::Instance()._reloadsSent;
     reload->SetActionOnOk([callBackOk] {
       if (callBackOk) callBackOk();
     });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 
 #include "app_core/repository_base.h"
@@ -19,6 +20,9 @@ class SaveGameOrder : public RepositoryBase<SaveGameOrder> {
   void Save(const ServerConexion::request::posts::ObjPostSaveGameOrder& body, Action callBackOk);
 
   Action _callbackSaveGameOrderOk;
+  // Reloads sent after saves, and the latest of them whose answer went into the store.
+  std::uint64_t _reloadsSent = 0;
+  std::uint64_t _reloadStored = 0;
 };
 
 class SaveGameOrderForMatch : public RepositoryBase<SaveGameOrderForMatch> {

@@ -46,6 +46,7 @@ class ObjViewSaveDefaultButton : public core::SceneAgentBase {
 
 class SaveDefaultLineUp : public core::ActionBase {
  public:
+  SaveDefaultLineUp() { SingleFlight = true; }
   void OnClickAction() override;
   void UpdateTextsAndHideButton();
 

@@ -106,14 +106,16 @@ void GameOrderView::SaveGameOrder(const ObjPost& body, Action completion) {
     return;
   }
   engine::Handle<GameOrderView> self(this);
-  _saveAction(body, [self, completion = std::move(completion)] {
-    if (self) self->RequestSaveOk(completion);
+  const std::uint64_t save = ++_savesSent;
+  _saveAction(body, [self, save, completion = std::move(completion)] {
+    if (self) self->RequestSaveOk(completion, save);
   });
 }
 
-void GameOrderView::RequestSaveOk(Action completion) {
+void GameOrderView::RequestSaveOk(Action completion, std::uint64_t save) {
   core::EventDispatcher::OnGameOrderSaved();
-  if (!ReadGameOrder()) return;
+  // An older save's answer knows nothing of the changes made since: the working order stays.
+  if (save == _savesSent && !ReadGameOrder()) return;
   if (completion) completion();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -140,7 +141,8 @@ class GameOrderView : public core::PrefabBase {
   // The completion runs after this save's answer, whatever saves were started after it. Sends
   // nothing while the shown record did not read.
   void SaveGameOrder(const ObjPost& body, Action completion);
-  void RequestSaveOk(Action completion);
+  // After save number `save`: the order re-read from the store, unless a later save was sent.
+  void RequestSaveOk(Action completion, std::uint64_t save);
   virtual void LoadLineUp();
   // The shooter panels, then the tactic rows and bars, of the tactics tab.
   void LoadTabTactics();
@@ -162,6 +164,7 @@ class GameOrderView : public core::PrefabBase {
   std::function<GameOrderRecord()> _getGameOrder;
   SlotAction _runOverSlot;
   bool _readFailed = false;
+  std::uint64_t _savesSent = 0;
 };
 
 }  // namespace Views::gameOrder

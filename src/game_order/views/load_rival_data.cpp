@@ -270,18 +270,20 @@ void LoadRivalDataConditions::SetRow(std::size_t index) {
   apply->Conditions = engine::Handle<LoadRivalDataConditions>(this);
 }
 
-void LoadRivalDataConditions::ApplyRow(std::string_view kind) {
+void LoadRivalDataConditions::ApplyRow(std::string_view kind, core::ActionBase::Work work) {
   engine::Handle<LoadRivalDataConditions> self(this);
-  Views::regularSeason::ApplyConditions::Apply(kind, _lineUpPlayersIdsList, [self](bool) {
-    auto* conditions = self.Get();
-    if (conditions == nullptr) return;
-    auto* block = conditions->_objViewConditionsRival.Get();
-    if (auto* view = block != nullptr ? block->GameOrderView.Get() : nullptr)
-      if (auto* lineUp = view->GetLineUp()) lineUp->ReloadPlayers();
-    // Rows redrawn from the store: a refused treatment keeps its row and its button.
-    conditions->LoadConditions();
-    RefreshData();
-  });
+  Views::regularSeason::ApplyConditions::Apply(
+      kind, _lineUpPlayersIdsList, [self, work](bool) mutable {
+        work.Done();
+        auto* conditions = self.Get();
+        if (conditions == nullptr) return;
+        auto* block = conditions->_objViewConditionsRival.Get();
+        if (auto* view = block != nullptr ? block->GameOrderView.Get() : nullptr)
+          if (auto* lineUp = view->GetLineUp()) lineUp->ReloadPlayers();
+        // Rows redrawn from the store: a refused treatment keeps its row and its button.
+        conditions->LoadConditions();
+        RefreshData();
+      });
 }
 
 // The items spent: the header's counts and the held items come again from the server, as the

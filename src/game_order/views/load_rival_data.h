@@ -66,7 +66,8 @@ class LoadRivalDataConditions : public core::SceneAgentBase {
   void SetRests();
   const std::vector<std::int32_t>& LineUpPlayersIds() const { return _lineUpPlayersIdsList; }
   // Spends the row's kind on the line-up; the row turns perfect only once every answer is in.
-  void ApplyRow(std::string_view kind);
+  // Treats the row's kind on the whole line-up; `work` is released once every answer is in.
+  void ApplyRow(std::string_view kind, core::ActionBase::Work work = {});
   // A row with nothing to treat shows its check instead of its button and bottom text.
   static void SetConditionAsPerfect(ObjViewCondition& row);
   static void SetConditionNoPerfect(ObjViewCondition& row);
@@ -177,13 +178,14 @@ namespace Actions::matchSettings {
 // A condition row's treat-all button.
 class ApplyRivalConditions : public core::ActionBase {
  public:
+  ApplyRivalConditions() { SingleFlight = true; }
   std::string Kind;
   engine::Handle<Views::matchSettings::LoadRivalDataConditions> Conditions;
   ENGINE_FIELDS_WITH_BASE(core::ActionBase, Kind, Conditions)
 
  protected:
   void OnClickAction() override {
-    if (auto* c = Conditions.Get()) c->ApplyRow(Kind);
+    if (auto* c = Conditions.Get()) c->ApplyRow(Kind, HoldWork());
   }
 };
 

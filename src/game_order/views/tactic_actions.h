@@ -21,6 +21,7 @@ class GameOrderView;
 
 class SaveTacticSelected : public ::core::ActionBase {
  public:
+  SaveTacticSelected() { SingleFlight = true; }
   std::string TacticCode;
   std::string TypeChoosen;
   bool Selected = false;
@@ -89,6 +90,7 @@ class ShowShooterSelector : public ::core::ActionBase {
 
 class SaveShooterSelected : public ::core::ActionBase {
  public:
+  SaveShooterSelected() { SingleFlight = true; }
   engine::Handle<ShowShooterSelector> Selector;
   int PlayersId = 0;
   int ShooterKeyNumber = 0;

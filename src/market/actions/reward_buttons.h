@@ -15,6 +15,7 @@ namespace Actions::team {
 // Claims an achievement's reward; on success the card goes and the badges of its kind count down.
 class ReclaimReward : public ::core::ActionBase {
  public:
+  ReclaimReward() { SingleFlight = true; }
   std::int32_t UsersRewardsId = 0;
   std::string OriginType;
   ENGINE_FIELDS_WITH_BASE(::core::ActionBase, UsersRewardsId, OriginType)
@@ -30,6 +31,7 @@ class ReclaimReward : public ::core::ActionBase {
 // tab reloads (which completes the click's loading step).
 class ReclaimTaskReward : public ::core::ActionBase {
  public:
+  ReclaimTaskReward() { SingleFlight = true; }
   std::function<void()> CallAction;
   std::int32_t UsersRewardsId = 0;
   ENGINE_FIELDS_WITH_BASE(::core::ActionBase, UsersRewardsId)
@@ -40,6 +42,7 @@ class ReclaimTaskReward : public ::core::ActionBase {
 
 class DiscardTask : public ::core::ActionBase {
  public:
+  DiscardTask() { SingleFlight = true; }
   std::int32_t UsersTasksId = 0;
   std::function<void()> CallAction;
   ENGINE_FIELDS_WITH_BASE(::core::ActionBase, UsersTasksId)

@@ -111,11 +111,12 @@ std::vector<ObjShopItem> StoreCoinsRepository::GetAllItems() {
 
 void StoreCoinsRepository::BuyItem(const ServerConexion::request::posts::ObjPostBuyCoins& body,
                                    std::function<void()> onOk, std::function<void()> onKo) {
-  _callbackOk = std::move(onOk);
+  // Each purchase answers to its own callback; the field shows the latest one.
+  _callbackOk = onOk;
   StorePost(
       configs::Urls::StoreItems(), body.GetWwwForm(),
-      [this] {
-        if (_callbackOk) _callbackOk();
+      [ok = std::move(onOk)] {
+        if (ok) ok();
       },
       std::move(onKo));
 }
@@ -126,9 +127,9 @@ std::vector<ObjShopInjuries> StoreInjuriesRepository::GetAll() {
 
 void StoreInjuriesRepository::BuyInjuries(
     const ServerConexion::request::posts::ObjPostBuyInjuries& body, std::function<void()> onOk) {
-  _callbackOk = std::move(onOk);
-  StorePost(configs::Urls::StoreInjuriesItems(), body.GetWwwForm(), [this] {
-    if (_callbackOk) _callbackOk();
+  _callbackOk = onOk;
+  StorePost(configs::Urls::StoreInjuriesItems(), body.GetWwwForm(), [ok = std::move(onOk)] {
+    if (ok) ok();
     SlotReloaders::Reload("StoreInjuries");
   });
 }
@@ -139,9 +140,9 @@ std::vector<ObjShopMorale> StoreMoraleRepository::GetAll() {
 
 void StoreMoraleRepository::BuyMorale(const ServerConexion::request::posts::ObjPostBuyMorale& body,
                                       std::function<void()> onOk) {
-  _callbackOk = std::move(onOk);
-  StorePost(configs::Urls::StoreMoraleItems(), body.GetWwwForm(), [this] {
-    if (_callbackOk) _callbackOk();
+  _callbackOk = onOk;
+  StorePost(configs::Urls::StoreMoraleItems(), body.GetWwwForm(), [ok = std::move(onOk)] {
+    if (ok) ok();
     SlotReloaders::Reload("StoreMorale");
   });
 }
@@ -152,9 +153,9 @@ std::vector<ObjShopRests> StoreRestsRepository::GetAll() {
 
 void StoreRestsRepository::BuyRests(const ServerConexion::request::posts::ObjPostBuyRests& body,
                                     std::function<void()> onOk) {
-  _callbackOk = std::move(onOk);
-  StorePost(configs::Urls::StoreRestsItems(), body.GetWwwForm(), [this] {
-    if (_callbackOk) _callbackOk();
+  _callbackOk = onOk;
+  StorePost(configs::Urls::StoreRestsItems(), body.GetWwwForm(), [ok = std::move(onOk)] {
+    if (ok) ok();
     SlotReloaders::Reload("StoreRests");
   });
 }

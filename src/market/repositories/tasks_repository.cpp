@@ -157,22 +157,29 @@ using engine::json::Node;
 
 void MarkTaskAsDone::SetTaskAsDone(std::int32_t usersTasksId, Action callbackOk,
                                    Action callbackKo) {
-  _callbackOk = std::move(callbackOk);
-  _callbackKo = std::move(callbackKo);
+  // Each call answers to its own callbacks (tasks are marked one after another, before the
+  // first answer); the fields show the latest call.
+  _callbackOk = callbackOk;
+  _callbackKo = callbackKo;
   conexion::request::posts::ObjPostTasksDone body;
   body.UsersTasksId = usersTasksId;
-  SetTaskDone(body);
+  Send(body, std::move(callbackOk), std::move(callbackKo));
 }
 
 void MarkTaskAsDone::SetTaskDone(const conexion::request::posts::ObjPostTasksDone& body) {
+  Send(body, _callbackOk, _callbackKo);
+}
+
+void MarkTaskAsDone::Send(const conexion::request::posts::ObjPostTasksDone& body, Action ok,
+                          Action ko) {
   auto call = conexion::ServerDataRepository::Make<conexion::CustomServerData>();
   call->SetUrlName(configs::Urls::TasksDone());
   call->SetForm(body.GetWwwForm());
   // The singleton outlives every call.
-  call->SetRequestOk([this](const Node& answer) { RequestOk(answer); });
-  call->SetRequestKo([this](const Node&, const conexion::ObjError& error) {
+  call->SetRequestOk([this, ok = std::move(ok)](const Node& answer) { Done(answer, ok); });
+  call->SetRequestKo([ko = std::move(ko)](const Node&, const conexion::ObjError& error) {
     try {
-      RequestKo();
+      if (ko) ko();
     } catch (const std::exception& e) {
       conexion::ServerErrorPolicy::Current().HandlerFailure(error, e);
     }
@@ -181,6 +188,10 @@ void MarkTaskAsDone::SetTaskDone(const conexion::request::posts::ObjPostTasksDon
 }
 
 void MarkTaskAsDone::RequestOk(const Node& answer) {
+  Done(answer, _callbackOk);
+}
+
+void MarkTaskAsDone::Done(const Node& answer, const Action& ok) {
   if (std::optional<std::string> refused =
           conexion::ServerDataRepository::Refusal("TasksActive", answer)) {
     // As a loader does with such an answer: the default failure road, code 0; the list stays.
@@ -189,7 +200,7 @@ void MarkTaskAsDone::RequestOk(const Node& answer) {
     return;
   }
   core::App::SetSlot("TasksActive", answer->Get("result"));
-  if (Action ok = _callbackOk) ok();
+  if (Action run = ok) run();
 }
 
 void MarkTaskAsDone::RequestKo() {
@@ -209,10 +220,12 @@ void ActivateTaskGroup::ActivateGroup(const std::string& groupCode) {
 
 void ActivateTaskGroup::ActivateTasksGroup(
     const conexion::request::posts::ObjPostActivateTasksGroup& body, Action callbackOk) {
-  _callbackOk = std::move(callbackOk);
+  _callbackOk = callbackOk;
   auto loader = conexion::ServerDataRepository::Make<conexion::ServerDataTasksGroups>();
   loader->SetObjToPost(body);
-  loader->SetActionOnOk([this] { RequestOk(); });
+  loader->SetActionOnOk([ok = std::move(callbackOk)] {
+    if (ok) ok();
+  });
   loader->PostToServerGetJson(false);
 }
 

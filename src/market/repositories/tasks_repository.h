@@ -107,11 +107,14 @@ class MarkTaskAsDone : public repositories::RepositoryBase<MarkTaskAsDone> {
   void RequestKo();
 
  private:
+  void Send(const repositories::ServerConexion::request::posts::ObjPostTasksDone& body, Action ok,
+            Action ko);
+  void Done(const engine::json::Node& answer, const Action& ok);
   Action _callbackOk;
   Action _callbackKo;
 };
 
-// Activates task groups; keeps the action of its latest call.
+// Activates task groups; each call runs its own action.
 class ActivateTaskGroup : public repositories::RepositoryBase<ActivateTaskGroup> {
  public:
   using Action = std::function<void()>;

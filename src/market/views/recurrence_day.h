@@ -125,6 +125,7 @@ namespace Actions::recurrence {
 // Collects today's reward once: the first tap locks it for good.
 class CollectRecurrencyReward : public ::core::ActionBase {
  public:
+  CollectRecurrencyReward() { SingleFlight = true; }
   std::function<void()> CallbackOk;
   ::core::RoutineFactory DisableButton;
   bool Locked() const { return _locked; }

@@ -152,11 +152,17 @@ void Home::Texts() {
   Write(view->TitleGym, Translate("fitnessCenter", true));
   Write(view->TitleDailyTasks, Translate("assistant", true));
   Write(view->TitlePlayersMarket, Translate("playersMarket", true));
-  if (auto* card = view->ObjViewRegularSeason.Get()) {
-    Write(card->Title, Translate("regularSeason", true));
-    Write(card->ClasifiedText, Translate("classified", true));
-    Write(card->RatingText, Translate("rating", true));
-  }
+  SeasonCardTexts();
+}
+
+void Home::SeasonCardTexts() {
+  auto* view = ObjViewHome.Get();
+  auto* card = view != nullptr ? view->ObjViewRegularSeason.Get() : nullptr;
+  if (card == nullptr) return;
+  using ::core::links::Translate;
+  Write(card->Title, Translate("regularSeason", true));
+  Write(card->ClasifiedText, Translate("classified", true));
+  Write(card->RatingText, Translate("rating", true));
 }
 
 void Home::Borders() {

@@ -63,6 +63,8 @@ class Home : public ::core::ViewBase {
   void Tutorial();
   void RegularSeasonAccess();
   void Texts();
+  // The season card's title and captions.
+  void SeasonCardTexts();
   void Borders();
   void RegularSeason();
   void RoundInfo();

@@ -68,6 +68,7 @@ class ShowMarketingReportInfo : public ::core::ActionBase {
 
 class CollectCoins : public ::core::ActionBase {
  public:
+  CollectCoins() { SingleFlight = true; }
   // This button's own waiting block: each button keeps its own, so a block destroyed with its
   // pop-up is never driven by another button.
   engine::Handle<Views::home::ObjViewGeneratingIncome> WaitToCollectBlock;

@@ -65,13 +65,12 @@ void ShowPopUpNotEnoughRests::OnClickAction() {
 }
 
 void ApplyConditions::OnClickAction() {
-  if (_inFlight || !Apply) return;
-  _inFlight = true;
+  if (!Apply) return;
   engine::Handle<ApplyConditions> self(this);
-  Apply([self](bool allApplied) {
+  Apply([self, work = HoldWork()](bool allApplied) mutable {
+    work.Done();
     ApplyConditions* action = self.Get();
     if (action == nullptr) return;
-    action->_inFlight = false;
     if (allApplied && action->RequestOk) action->RequestOk(action->RowToHide.Get());
     if (action->Refresh) action->Refresh();
   });

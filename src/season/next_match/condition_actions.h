@@ -34,6 +34,7 @@ namespace Actions::regularSeason::conditions {
 // error shows through the usual road).
 class ApplyConditions : public ::core::ActionBase {
  public:
+  ApplyConditions() { SingleFlight = true; }
   using Done = std::function<void(bool allApplied)>;
   std::function<void(Done)> Apply;
   std::function<void(engine::Object*)> RequestOk;
@@ -43,9 +44,6 @@ class ApplyConditions : public ::core::ActionBase {
 
  protected:
   void OnClickAction() override;
-
- private:
-  bool _inFlight = false;
 };
 
 }  // namespace Actions::regularSeason::conditions

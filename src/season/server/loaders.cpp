@@ -32,7 +32,7 @@ request::OkCallback ServerDataSeasonStatsRepository::StatHandler(const Stat& sta
       core::App::SetSlot(slot, answer->Get("result"));
       if (self->CallBackOkAction) self->CallBackOkAction();
     } catch (const std::exception& e) {
-      ServerErrorPolicy::Current().HandlerFailure(ObjError{0, e.what(), self->Path()}, e);
+      self->UnreadableSuccess(answer, e);
     }
   };
 }

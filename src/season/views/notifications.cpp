@@ -206,17 +206,18 @@ void EnableDisableOption::SetDisabled() {
   Show(false);
 }
 
-void EnableDisableOption::FromServer() {
+bool EnableDisableOption::FromServer() {
   try {
     for (const auto& s : NotificationsRepository::Instance().GetUserSettings()) {
       if (s.Code == _code && s.Type == _type) {
         Show(s.NotifActivated);
-        return;
+        return true;
       }
     }
   } catch (const std::exception& e) {
     engine::LogError(std::string("notifications: ") + e.what());
   }
+  return false;
 }
 
 void EnableDisableOption::ChangeOptionState() {
@@ -226,14 +227,19 @@ void EnableDisableOption::ChangeOptionState() {
   body.Code = _code;
   body.Type = _type;
   engine::Handle<EnableDisableOption> self(this);
+  // One flip at a time; a refused one shows the switch as the server last reported it (the
+  // state before the tap when the store holds no such switch).
+  auto work = HoldWork();
   try {
     NotificationsRepository::Instance().ChangeStatusBetweenEnabledDisabled(
         body,
-        [self] {
+        [self, work]() mutable {
+          work.Done();
           if (auto* option = self.Get()) option->FromServer();
         },
-        [self, before] {
-          if (auto* option = self.Get()) option->Show(before);
+        [self, before, work]() mutable {
+          work.Done();
+          if (auto* option = self.Get(); option && !option->FromServer()) option->Show(before);
         });
   } catch (const std::exception& e) {
     engine::LogError(std::string("notifications: ") + e.what());

@@ -62,6 +62,7 @@ class Notifications : public core::ViewBase {
 
 class MarkOneAsRead : public core::ActionBase {
  public:
+  MarkOneAsRead() { SingleFlight = true; }
   std::int32_t NotificationId = 0;
   ENGINE_FIELDS_WITH_BASE(core::ActionBase, NotificationId)
 
@@ -70,6 +71,9 @@ class MarkOneAsRead : public core::ActionBase {
 };
 
 class MarkAllAsRead : public core::ActionBase {
+ public:
+  MarkAllAsRead() { SingleFlight = true; }
+
  protected:
   void OnClickAction() override;
 };
@@ -114,6 +118,7 @@ class NotificationsSetup : public core::ViewBase {
 // follows the server: the answer's state on success, the state before the tap on failure.
 class EnableDisableOption : public core::ActionBase {
  public:
+  EnableDisableOption() { SingleFlight = true; }
   engine::Handle<engine::Image> CheckmarkImage;
   engine::Handle<engine::Image> EmptyBoxImage;
   bool OptionState = true;
@@ -129,7 +134,8 @@ class EnableDisableOption : public core::ActionBase {
 
  private:
   void Show(bool enabled);
-  void FromServer();
+  // Shows the switch as the store holds it; false when the store has no such switch.
+  bool FromServer();
   std::string _code;
   std::string _type;
 };

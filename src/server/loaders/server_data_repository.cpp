@@ -40,9 +40,29 @@ request::OkCallback ServerDataRepository::OkHandler() {
     try {
       self->RequestOk(answer);
     } catch (const std::exception& e) {
-      ServerErrorPolicy::Current().HandlerFailure(ObjError{0, e.what(), self->Path()}, e);
+      self->UnreadableSuccess(answer, e);
     }
   };
+}
+
+bool ServerDataRepository::HasFailureRoad() const {
+  return _callDefaultRequestKo || static_cast<bool>(CallBackKoAction);
+}
+
+void ServerDataRepository::UnreadableSuccess(const Node& answer, const std::exception& raised) {
+  const ObjError error{0, raised.what(), Path()};
+  engine::LogWarning("answer of " + error.Url + " could not be read: " + raised.what());
+  // A success the reader cannot read is a failure: the caller's failure road runs (the default
+  // handling closes the overlay and reports it), as for a refused call.
+  if (!HasFailureRoad()) {
+    ServerErrorPolicy::Current().HandlerFailure(error, raised);
+    return;
+  }
+  try {
+    RequestKo(answer, error);
+  } catch (const std::exception& e) {
+    ServerErrorPolicy::Current().HandlerFailure(error, e);
+  }
 }
 
 request::KoCallback ServerDataRepository::KoHandler() {
@@ -121,6 +141,10 @@ void CustomServerData::SetRequestOk(engine::Behaviour* owner, Ok callback) {
 
 void CustomServerData::SetRequestKo(engine::Behaviour* owner, Ko callback) {
   _callbackKo = request::Guarded(owner, request::KoCallback(std::move(callback)));
+}
+
+bool CustomServerData::HasFailureRoad() const {
+  return _callDefaultRequestKo || static_cast<bool>(_callbackKo);
 }
 
 void CustomServerData::RequestOk(const Node& answer) {

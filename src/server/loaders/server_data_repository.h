@@ -98,9 +98,14 @@ class ServerDataRepository : public std::enable_shared_from_this<ServerDataRepos
   bool _callDefaultRequestKo = true;
 
   // Callbacks for one request, holding this loader until they run. Anything raised in the
-  // handling goes to the error policy, never out into the frame.
+  // handling goes to the error policy, never out into the frame; a success handler that raises
+  // takes the failure road (UnreadableSuccess).
   request::OkCallback OkHandler();
   request::KoCallback KoHandler();
+  // Whether a failure reaches anyone: the default handling or a failure action.
+  virtual bool HasFailureRoad() const;
+  // RequestKo with code 0 and the reader's message; the error pop-up alone when no failure road.
+  void UnreadableSuccess(const Node& answer, const std::exception& raised);
 
  private:
   void Construct() {
@@ -130,6 +135,7 @@ class CustomServerData : public ServerDataRepository {
   void RequestKo(const Node& answer, const ObjError& error) override;
 
  protected:
+  bool HasFailureRoad() const override;
   void SetUrl() override {}
   void SetAppName() override {}
 

@@ -95,23 +95,29 @@ void NotificationsRepository::MarkOneAsRead(Action callBackOk, std::int32_t noti
 }
 
 void NotificationsRepository::MarkAllAsRead(Action callBackOk) {
-  Callback = std::move(callBackOk);
+  // Each call answers to its own callback; the field shows the latest call.
+  Callback = callBackOk;
   auto loader = conexion::ServerDataRepository::Make<conexion::CustomServerData>();
   loader->SetUrlName(configs::Urls::MarkAllAsRead());
   loader->SetForm(conexion::request::posts::ObjPostNotificationsUnRead{}.GetWwwForm());
-  loader->SetRequestOk(
-      [](const Node& answer) { NotificationsRepository::Instance().RequestOk(answer); });
+  loader->SetRequestOk([ok = std::move(callBackOk)](const Node& answer) {
+    NotificationsRepository::Instance().MarkedAll(answer, ok);
+  });
   loader->PostToServerGetJson(false);
 }
 
 void NotificationsRepository::RequestOk(const Node& answer) {
+  MarkedAll(answer, Callback);
+}
+
+void NotificationsRepository::MarkedAll(const Node& answer, const Action& ok) {
   if (!StoreResult("NotificationsUnRead", answer)) {
     // As a loader does with such an answer: the default failure road, code 0.
     conexion::ServerErrorPolicy::Current().DefaultRequestKo(conexion::ObjError{
         0, "Answer without result", engine::net::UrlPathFromV1(configs::Urls::MarkAllAsRead())});
     return;
   }
-  if (Callback) Callback();
+  if (ok) ok();
 }
 
 void NotificationsRepository::ChangeStatusBetweenEnabledDisabled(

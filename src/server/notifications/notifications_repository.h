@@ -52,8 +52,10 @@ class NotificationsRepository : public RepositoryBase<NotificationsRepository> {
 
   void MarkOneAsRead(Action callBackOk, std::int32_t notificationId);
   void MarkAllAsRead(Action callBackOk);
-  // The mark-all answer: its "result" becomes the unread list, then Callback runs.
+  // The mark-all answer: its "result" becomes the unread list, then Callback runs (MarkedAll:
+  // the given call's callback).
   void RequestOk(const engine::json::Node& answer);
+  void MarkedAll(const engine::json::Node& answer, const Action& ok);
   // Flips one switch; `onKo` runs after the default failure handling.
   void ChangeStatusBetweenEnabledDisabled(
       const ServerConexion::request::posts::ObjPostNotificationEnableDisable& body, Action onOk,

@@ -11,17 +11,18 @@ namespace repositories::session {
 using core::utilities::JsonHelper;
 
 void UserAppRatingRepository::UserCanRate(std::function<void(const ObjCanRate&)> ok, Action ko) {
-  _callbackOk = std::move(ok);
-  _callbackKo = std::move(ko);
+  // Each call answers to its own callbacks; the fields show the latest call.
+  _callbackOk = ok;
+  _callbackKo = ko;
   auto call = NewCall(configs::Urls::UserCanRate(), true);
-  call->SetRequestOk([this](const Node& answer) {
+  call->SetRequestOk([ok = std::move(ok)](const Node& answer) {
     ObjCanRate canRate;
     canRate.ShowPopUp =
         JsonHelper::GetBool(JsonHelper::GetData(answer, "result"), "showPopUp", false);
-    if (_callbackOk) _callbackOk(canRate);
+    if (ok) ok(canRate);
   });
-  call->SetRequestKo([this](const Node&, const ObjError&) {
-    if (_callbackKo) _callbackKo();
+  call->SetRequestKo([ko = std::move(ko)](const Node&, const ObjError&) {
+    if (ko) ko();
   });
   call->GetFromServer(false);
 }

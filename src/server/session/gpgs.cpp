@@ -113,10 +113,13 @@ void GpgsRepository::Achievements() {
 }
 
 void GpgsServerAuth::PostPlayerData(const ObjPostGpgsServerAuth& body, Action ok) {
-  _callbackOk = std::move(ok);
+  // Each call answers to its own callback; the field shows the latest call.
+  _callbackOk = ok;
   auto call = NewCall(configs::Urls::GooglePlayServices(), false);
   call->SetForm(body.GetWwwForm());
-  call->SetRequestOk([this](const Node& answer) { RequestOk(answer); });
+  call->SetRequestOk([ok = std::move(ok)](const Node&) {
+    if (ok) ok();
+  });
   call->PostToServerGetJson(false);
 }
 

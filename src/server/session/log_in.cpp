@@ -24,6 +24,8 @@ ObjLogIn LogInRepository::FillObjectLogIn(const Node& result) {
   login.IdentifierFb = JsonHelper::GetStrings(user, "indentifier_fb", "");
   login.IdentifierTw = JsonHelper::GetStrings(user, "indentifier_tw", "");
   login.Token = JsonHelper::GetStrings(result, "token", "");
+  // A log-in without a token logged nobody in: the answer does not read as one.
+  if (login.Token.Reveal().empty()) throw core::exceptions::MissingValueException("token");
   return login;
 }
 
@@ -35,16 +37,19 @@ void LogInRepository::LogInUser(const ObjPostLogIn& body, std::function<void(con
                                 Action ko) {
   // A log-in under way, and a refused one, leave no session behind: the player chose to leave it.
   SessionRepository::Instance().DeleteSession();
-  CallbackLogInOk = std::move(ok);
-  CallbackLogInKo = std::move(ko);
+  // Each call answers to its own callbacks; the fields show the latest call.
+  CallbackLogInOk = ok;
+  CallbackLogInKo = ko;
   auto call = NewCall(configs::Urls::Login(), true);
   call->SetForm(body.GetWwwForm());
-  call->SetRequestOk([this](const Node& answer) {
+  // An answer that does not read as a log-in raises here and takes the failure road.
+  call->SetRequestOk([ok = std::move(ok)](const Node& answer) {
     ObjLogIn login = FillObjectLogIn(JsonHelper::GetData(answer, "result"));
-    if (CallbackLogInOk) CallbackLogInOk(login);
+    if (ok) ok(login);
   });
-  call->SetRequestKo(
-      [this](const Node& answer, const ObjError& error) { RequestKo(answer, error); });
+  call->SetRequestKo([ko = std::move(ko)](const Node&, const ObjError&) {
+    if (ko) ko();
+  });
   call->PostToServerGetJson(false);
 }
 
@@ -54,16 +59,17 @@ void LogInRepository::RequestKo(const Node&, const ObjError&) {
 
 void LogInAsInvited::LogInUser(const ObjPostLogIn& body, std::function<void(const ObjLogIn&)> ok,
                                Action ko) {
-  CallbackLogInOk = std::move(ok);
-  CallbackLogInKo = std::move(ko);
+  CallbackLogInOk = ok;
+  CallbackLogInKo = ko;
   auto call = NewCall(configs::Urls::Login(), false);
   call->SetForm(body.GetWwwForm());
-  call->SetRequestOk([this](const Node& answer) {
+  call->SetRequestOk([ok = std::move(ok)](const Node& answer) {
     ObjLogIn login = LogInRepository::FillObjectLogIn(JsonHelper::GetData(answer, "result"));
-    if (CallbackLogInOk) CallbackLogInOk(login);
+    if (ok) ok(login);
   });
-  call->SetRequestKo(
-      [this](const Node& answer, const ObjError& error) { RequestKo(answer, error); });
+  call->SetRequestKo([ko = std::move(ko)](const Node&, const ObjError& error) {
+    if (CheckLogin(error) && ko) ko();
+  });
   call->PostToServerGetJson(false);
 }
 

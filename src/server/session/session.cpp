@@ -45,31 +45,35 @@ std::optional<std::string> Session::BearerToken() {
 }
 
 void SessionRepository::CheckSession(Action ok, Action ko) {
-  _callbackOk = std::move(ok);
-  _callbackKo = std::move(ko);
+  // Each call answers to its own callbacks (the session check and the user query share the
+  // failure field); the fields show the latest call.
+  _callbackOk = ok;
+  _callbackKo = ko;
   auto call = NewCall(configs::Urls::CheckSession(), false);
-  call->SetRequestOk([this](const Node&) {
-    if (_callbackOk) _callbackOk();
+  call->SetRequestOk([ok = std::move(ok)](const Node&) {
+    if (ok) ok();
   });
-  call->SetRequestKo(
-      [this](const Node& answer, const ObjError& error) { RequestKo(answer, error); });
+  call->SetRequestKo([ko = std::move(ko)](const Node&, const ObjError& error) {
+    if (CheckLogin(error) && ko) ko();
+  });
   call->GetFromServer(false);
 }
 
 void SessionRepository::GetUserSessionInfo(const ObjUserInfo&,
                                            std::function<void(const ObjUserInfo&)> ok, Action ko) {
-  _callbackKo = std::move(ko);
-  _callbackCredsOk = std::move(ok);
+  _callbackKo = ko;
+  _callbackCredsOk = ok;
   auto call = NewCall(configs::Urls::CheckSession(), true);
-  call->SetRequestOk([this](const Node& answer) {
+  call->SetRequestOk([this, ok = std::move(ok)](const Node& answer) {
     ObjUserInfo info;
     info.Email = JsonHelper::GetStrings(answer, "email", "");
     info.Language = JsonHelper::GetStrings(answer, "language", "");
     _objUserInfo = info;
-    if (_callbackCredsOk) _callbackCredsOk(info);
+    if (ok) ok(info);
   });
-  call->SetRequestKo(
-      [this](const Node& answer, const ObjError& error) { RequestKo(answer, error); });
+  call->SetRequestKo([ko = std::move(ko)](const Node&, const ObjError& error) {
+    if (CheckLogin(error) && ko) ko();
+  });
   call->GetFromServer(false);
 }
 

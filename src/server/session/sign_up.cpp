@@ -11,16 +11,17 @@ namespace repositories::session {
 
 void SignUpRepository::SignUpUser(const ObjPostSignUp& body, Action ok, Action ko) {
   SessionRepository::Instance().DeleteSession();
-  CallbackSignUpOk = std::move(ok);
-  CallbackSignUpKo = std::move(ko);
+  // Each call answers to its own callbacks; the fields show the latest call.
+  CallbackSignUpOk = ok;
+  CallbackSignUpKo = ko;
   auto call = NewCall(configs::Urls::SignUp(), false);
   call->SetForm(body.GetWwwForm());
-  call->SetRequestOk([this](const Node&) {
-    if (CallbackSignUpOk) CallbackSignUpOk();
+  call->SetRequestOk([ok = std::move(ok)](const Node&) {
+    if (ok) ok();
   });
-  call->SetRequestKo([this](const Node&, const ObjError& error) {
+  call->SetRequestKo([ko = std::move(ko)](const Node&, const ObjError& error) {
     if (CheckSignUp(error)) return;  // 401: nothing shown, nothing run
-    if (CallbackSignUpKo) CallbackSignUpKo();
+    if (ko) ko();
   });
   call->PostToServerGetJson(false);
 }

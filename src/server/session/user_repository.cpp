@@ -21,13 +21,16 @@ const bool kNameSourceSet = [] {
 }  // namespace
 
 void UserRepository::PostProfile(const engine::net::Form& form, Action ok, Action ko) {
-  CallbackOk = std::move(ok);
-  CallbackKo = std::move(ko);
+  // Each call answers to its own callbacks: a rename sent during a slow mail change must not
+  // take over the mail change's answer, nor it the rename's. The fields show the latest call.
+  CallbackOk = ok;
+  CallbackKo = ko;
   auto call = NewCall(configs::Urls::Profile(), false);
   call->SetForm(form);
-  call->SetRequestOk([this](const Node& answer) { RequestOk(answer); });
-  call->SetRequestKo(
-      [this](const Node& answer, const ObjError& error) { RequestKo(answer, error); });
+  call->SetRequestOk([ok = std::move(ok)](const Node& answer) { Answered(answer, ok); });
+  call->SetRequestKo([ko = std::move(ko)](const Node& answer, const ObjError& error) {
+    Refused(answer, error, ko);
+  });
   call->PostToServerGetJson(false);
 }
 
@@ -44,11 +47,11 @@ void UserRepository::UpdateUserInfo(const ObjUserInfo& body, Action ok, Action k
 }
 
 bool UserRepository::DeleteAccount(const ObjPostDeleteAccount&, Action ok) {
-  CallbackOk = std::move(ok);
+  CallbackOk = ok;
   CallbackKo = nullptr;
   try {
     auto call = NewCall(configs::Urls::DeleteAccount(), true);
-    call->SetRequestOk([this](const Node& answer) { RequestOk(answer); });
+    call->SetRequestOk([ok = std::move(ok)](const Node& answer) { Answered(answer, ok); });
     call->DeleteFromServer();
   } catch (const std::exception& e) {
     engine::LogError(std::string("delete account: the request could not be sent: ") + e.what());
@@ -57,15 +60,23 @@ bool UserRepository::DeleteAccount(const ObjPostDeleteAccount&, Action ok) {
   return true;
 }
 
-void UserRepository::RequestOk(const Node&) {
-  if (CallbackOk) CallbackOk();
+void UserRepository::RequestOk(const Node& answer) {
+  Answered(answer, CallbackOk);
 }
 
-void UserRepository::RequestKo(const Node&, const ObjError& error) {
+void UserRepository::RequestKo(const Node& answer, const ObjError& error) {
+  Refused(answer, error, CallbackKo);
+}
+
+void UserRepository::Answered(const Node&, const Action& ok) {
+  if (ok) ok();
+}
+
+void UserRepository::Refused(const Node&, const ObjError& error, const Action& ko) {
   // 401 passes the sign-up check in silence (other codes open the error pop-up); either way the
   // caller's failure road runs, so a refused change ends its loading and closes its editor.
   CheckSignUp(error);
-  if (CallbackKo) CallbackKo();
+  if (ko) ko();
 }
 
 std::optional<core::utilities::DateTime> UserRepository::GetLastConnection() {

@@ -16,6 +16,7 @@ using ServerConexion::request::posts::ObjSaveProfile;
 
 class UserRepository : public RepositoryBase<UserRepository> {
  public:
+  // The callbacks of the latest profile call (each call answers to its own).
   Action CallbackOk;
   Action CallbackKo;
 
@@ -39,6 +40,8 @@ class UserRepository : public RepositoryBase<UserRepository> {
   friend class RepositoryBase<UserRepository>;
   UserRepository() { DependsOn({"TeamInfo"}); }
   void PostProfile(const engine::net::Form& form, Action ok, Action ko);
+  static void Answered(const Node& answer, const Action& ok);
+  static void Refused(const Node& answer, const ObjError& error, const Action& ko);
 };
 
 }  // namespace repositories::session

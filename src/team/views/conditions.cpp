@@ -9,6 +9,7 @@
 #include "market/repositories/video_reward_repository.h"
 #include "season/next_match/condition_actions.h"
 #include "server/loaders/server_data_repository.h"
+#include "team/repositories/player_repository.h"
 #include "team/server/loaders.h"
 #include "team/views/label_text.h"
 #include "team/views/morale_arrow.h"
@@ -519,17 +520,46 @@ void ApplyHiredConditionsToPlayer::OnClickAction() {
 
 void ApplyHiredConditionsToPlayer::Apply() {
   auto ok = CallbackOk;
+  const std::int32_t playerId = ObjPlayerConditions.PlayersId;
   repositories::conditionItems::ConditionItemsRepository::Instance().ApplyItemsToPlayer(
       ObjPlayerConditions,
-      [ok](const std::optional<Conditions>& conditions) {
-        if (!conditions) {
-          engine::LogError("condition items: the answer is not a condition triple");
-          core::LoadingOverlayPrefab::Close();
+      [ok, playerId](const std::optional<Conditions>& conditions) {
+        if (conditions) {
+          if (ok) ok(*conditions);
           return;
         }
-        if (ok) ok(*conditions);
+        engine::LogWarning("condition items: the answer is not a condition triple");
+        ReadAppliedFromRoster(playerId, ok);
       },
       CallbackKo);
+}
+
+void ApplyHiredConditionsToPlayer::ReadAppliedFromRoster(
+    std::int32_t playerId, std::function<void(const Conditions&)> ok) {
+  // The server spent the items all the same: the roster and the header come again, and the
+  // player's conditions in the new roster finish the application as its answer would have.
+  auto updateHeader = [] {
+    if (auto* header = dynamic_cast<core::ReloadableHeader*>(core::links::CurrentHeader()))
+      header->UpdateHeader();
+  };
+  auto reload = repositories::ServerConexion::ServerDataRepository::Make<
+      repositories::ServerConexion::ServerDataRosterRepository>();
+  reload->SetActionOnOk([ok = std::move(ok), playerId, updateHeader] {
+    std::optional<repositories::players::objects::ObjPlayer> player;
+    try {
+      player = repositories::team::PlayerRepository::Instance().GetPlayer(playerId, false);
+    } catch (const std::exception& e) {
+      engine::LogWarning(std::string("condition items: the player does not read: ") + e.what());
+    }
+    if (player && player->Condition && ok) {
+      ok(*player->Condition);
+      return;
+    }
+    updateHeader();
+    core::LoadingOverlayPrefab::Close();
+  });
+  reload->SetActionOnKo(updateHeader);
+  reload->GetFromServer(false);
 }
 
 }  // namespace Actions::playerCard

@@ -274,8 +274,11 @@ class ApplyHiredConditionsToPlayer : public core::ActionBase {
   std::function<void(const Conditions&)> CallbackOk;
   std::function<void()> CallbackKo;
 
-  // POST of the order; the new condition triple to CallbackOk.
+  // POST of the order; the new condition triple to CallbackOk (read from the reloaded roster
+  // when the answer names none).
   void Apply();
+  static void ReadAppliedFromRoster(std::int32_t playerId,
+                                    std::function<void(const Conditions&)> ok);
 
  protected:
   void OnClickAction() override;

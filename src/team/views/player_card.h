@@ -379,6 +379,7 @@ class ButtonFirePlayer : public core::ActionBase {
 
 class ConfirmFirePlayer : public core::ActionBase {
  public:
+  ConfirmFirePlayer() { SingleFlight = true; }
   std::int32_t PlayerId = 0;
   static void GoRoster();
   static void RosterReloaded();

@@ -15,6 +15,7 @@ namespace Actions::facilities {
 
 class UpgradeFacility : public ::core::ActionBase {
  public:
+  UpgradeFacility() { SingleFlight = true; }
   std::string FacilityCode;
   engine::Handle<engine::Object> UpgradeBlock;  // not used
   ENGINE_FIELDS_WITH_BASE(::core::ActionBase, FacilityCode, UpgradeBlock)

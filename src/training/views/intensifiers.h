@@ -86,6 +86,7 @@ class ButtonBuyIntensifier : public core::ActionBase {
 // The confirmation's purchase button: buys one pack.
 class ConfirmBuyIntensifier : public core::ActionBase {
  public:
+  ConfirmBuyIntensifier() { SingleFlight = true; }
   std::string IntensifierCode;
   ENGINE_FIELDS_WITH_BASE(core::ActionBase, IntensifierCode)
 

@@ -125,6 +125,7 @@ class ShowWarmUpDescriptionPanelLocked : public ShowWarmUpDescriptionPanel {
 // The create button of an open box: orders the units the box shows.
 class CreateWarmUp : public core::ActionBase {
  public:
+  CreateWarmUp() { SingleFlight = true; }
   engine::Handle<Views::warmUps::ObjViewGymWarmUp> Tile;
 
  protected:

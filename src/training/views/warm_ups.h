@@ -178,6 +178,9 @@ namespace Actions::gym::warmUps {
 
 // The finish-all button: every countdown stops, then the whole queue is bought with gems.
 class EndWarmUpsCreatingWithGems : public core::ActionBase {
+ public:
+  EndWarmUpsCreatingWithGems() { SingleFlight = true; }
+
  protected:
   void OnClickAction() override;
 };

@@ -1,9 +1,11 @@
 #include "tutorial/views/founding_reward_scene.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "app_core/configs/colors.h"
+#include "app_core/utilities/date_helper.h"
 #include "app_core/utilities/var_helper.h"
 #include "engine/behaviour/registry.h"
 #include "engine/core/log.h"
@@ -11,6 +13,8 @@
 #include "market/repositories/economy_repository.h"
 #include "tutorial/views/sign_up_scene.h"
 #include "ui_kit/buttons/custom_button.h"
+#include "ui_kit/header.h"
+#include "ui_kit/header_sources.h"
 #include "ui_kit/scene_helper.h"
 #include "ui_kit/ui_links.h"
 
@@ -25,6 +29,7 @@ using scenes::Write;
 
 void GetTeam1HomeAdaptor::OnEnableView() {
   BattleForTeam1HomeAdaptor::OnEnableView();
+  SeasonCardTexts();
   RegularSeason();
   RoundInfo();
 }
@@ -76,17 +81,50 @@ void GetTeam1Tutorial::LoadSteps() {
 void GetTeam1Tutorial::SubStep3() {
   auto* view = ObjViewGetTeam1Home.Get();
   if (view == nullptr) return;
+  // The banner gives way to the club's own figures, as the screens' header shows them.
+  if (std::optional<TutorialHeaderObj> header = ClubHeader()) {
+    SetHeader(*view, *header);
+    Write(view->HeaderNoAlarmText, header->HeaderNoAlarmText);
+    if (engine::Object* banner = view->HeaderTutorial.Get()) banner->SetActive(false);
+  }
   Write(view->HeaderGems, "0");
-  if (engine::Object* banner = view->HeaderTutorial.Get()) banner->SetActive(false);
   Write(view->GemsReward, "+" + std::to_string(Balance()));
+}
+
+std::optional<TutorialHeaderObj> GetTeam1Tutorial::ClubHeader() {
+  using Sources = ::core::HeaderSources;
+  try {
+    const Sources& s = Sources::Current();
+    TutorialHeaderObj header;
+    header.HeaderTeamName = Sources::Read(s.TeamName, "team name");
+    header.HeaderTeamLevel = ::core::links::Translate("level", true) + ": " +
+                             ::core::Header::LevelText(Sources::Read(s.TeamLevel, "team level"));
+    header.HeaderCoins = VarHelper::ToFormatNumber(Sources::Read(s.AvailableCoins, "coins"));
+    header.HeaderBankCapacity = VarHelper::ShortNumber(Sources::Read(s.BankCapacity, "bank"));
+    header.HeaderGems = "0";
+    const std::int32_t protection = Sources::Read(s.AlarmSecondsToEnd, "alarm seconds");
+    if (protection > 0) {
+      header.HeaderAlarmRemaining = ::core::utilities::DateHelper::SecsToHumanText(protection);
+    } else {
+      header.HeaderNoAlarmText = ::core::links::Translate("noAlarms", true);
+    }
+    return header;
+  } catch (const std::exception& e) {
+    // Without the club's figures the banner stays over the header.
+    engine::LogWarning(std::string("founding reward: no header figures: ") + e.what());
+    return std::nullopt;
+  }
 }
 
 void GetTeam1Tutorial::SubStep4() {
   auto* view = ObjViewGetTeam1Home.Get();
   if (view == nullptr) return;
   if (::core::CollectItem* collect = view->CollectGems.Get()) {
-    // Inactive until now, so that the lock left it alone.
-    collect->GetObject().SetActive(true);
+    {
+      // The lesson's own: the lock leaves it.
+      LessonArming arming;
+      collect->GetObject().SetActive(true);
+    }
     collect->AppearSpot = view->GemsInit;
     collect->DestinySpot = view->GemsEnd;
     collect->ItemsToCreate = FlyingGems;

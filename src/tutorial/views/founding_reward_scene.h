@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "engine/behaviour/fields.h"
 #include "engine/scene/handle.h"
@@ -57,6 +58,8 @@ class GetTeam1Tutorial : public StepTutorialBase {
 
  private:
   static std::int32_t Balance();
+  // The header's figures of the new club (none when the store cannot give them).
+  static std::optional<TutorialHeaderObj> ClubHeader();
 };
 
 }  // namespace Views::tutorial

@@ -187,9 +187,7 @@ void BattleForTeam2MatchSettingsTutorial::SubStep1() {
 void BattleForTeam2MatchSettingsTutorial::SubStep2() {
   auto* view = ObjViewBattleForTeam2MatchSettings.Get();
   if (view == nullptr) return;
-  if (engine::Object* tab = view->TabMatchLineUp.Get())
-    if (auto* open = tab->GetBehaviour<Actions::matchSettings::LoadTabMatchLineUp>())
-      open->SwitchStep();
+  BattleForTeam1MatchSettingsTutorial::OpenLineUp(*view);
   if (auto* hand = view->HandShowLineUp.Get()) {
     hand->SendToBack();
     hand->GetObject().SetActive(false);

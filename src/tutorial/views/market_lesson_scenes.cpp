@@ -7,6 +7,7 @@
 #include "market/repositories/players_market_repository.h"
 #include "tutorial/repositories/canned_answers.h"
 #include "tutorial/views/sign_up_scene.h"
+#include "ui_kit/display_warning_message.h"
 #include "ui_kit/loading.h"
 #include "ui_kit/scene_helper.h"
 #include "ui_kit/scrolls/scroll_helpers.h"
@@ -48,9 +49,12 @@ engine::Routine PlayersMarketAdaptor::FillBySaleType(ObjPlayersMarket entry, std
   if (row != nullptr) {
     PlayerList.emplace_back(row);
     if (auto* sale = row->GetBehaviour<Views::playersMarket::PlayerSale>()) sale->LoadPlayer(entry);
-    // A tap never opens the real agency card.
-    if (auto* go = row->GetBehaviour<Actions::playersMarket::GetAgencyPlayer>())
+    // A tap never opens the real agency card, and shows nothing either (the lock put its warning
+    // there when the row was built).
+    if (auto* go = row->GetBehaviour<::Actions::playersMarket::GetAgencyPlayer>())
       engine::DestroyImmediate(go);
+    if (auto* warning = row->GetBehaviour<Views::tutorial::Actions::DisplayWarningMessage>())
+      engine::DestroyImmediate(warning);
     PreparePlayerToNextStep(*row, index, entry.ObjPlayer);
   }
   ::core::Loading::AddStepCompleted();

@@ -107,26 +107,49 @@ void BattleForTeam1MatchSettingsTutorial::Init() {
 
 engine::Routine BattleForTeam1MatchSettingsTutorial::RearmSteps() {
   co_await engine::NextFrame{};
-  ::Actions::matchSettings::LoadTabMatchSettingsBase* rival = nullptr;
-  for (engine::Object* root : engine::Roots()) {
-    for (auto* loader : root->GetBehavioursInChildren<Views::matchSettings::LoadMatchBase>(true)) {
-      auto* action = loader->LoadTab();
-      if (action == nullptr) continue;
-      engine::Handle<Views::matchSettings::LoadMatchBase> owner(loader);
-      action->SetTabAsActive = [owner] {
-        if (owner) owner->SetTabActive();
-      };
-      loader->ConfigComponent(*action);
-      if (dynamic_cast<Views::matchSettings::LoadRivalData*>(loader) == nullptr) continue;
-      rival = action;
-      // The rival step's own button is the lesson's: no warning on it.
-      if (auto* bar = loader->StepSelector())
-        if (engine::Object* container = bar->ButtonContainer.Get())
-          if (auto* warning = container->GetBehaviour<Actions::DisplayWarningMessage>())
-            engine::DestroyImmediate(warning);
-    }
+  // The screen's own opening of the rival step found its action locked: it opens here, and no
+  // step's tab comes back to life with it.
+  for (engine::Object* root : engine::Roots())
+    for (auto* loader : root->GetBehavioursInChildren<Views::matchSettings::LoadRivalData>(true))
+      OpenStep(*loader, false);
+}
+
+void BattleForTeam1MatchSettingsTutorial::OpenStep(Views::matchSettings::LoadMatchBase& loader,
+                                                   bool keepTab) {
+  ::Actions::matchSettings::LoadTabMatchSettingsBase* action = nullptr;
+  {
+    LessonArming arming;
+    action = loader.LoadTab();
   }
-  if (rival != nullptr) rival->SwitchStep();
+  if (action == nullptr) return;
+  engine::Handle<Views::matchSettings::LoadMatchBase> owner(&loader);
+  action->SetTabAsActive = [owner] {
+    if (owner) owner->SetTabActive();
+  };
+  loader.ConfigComponent(*action);
+  action->SwitchStep();
+  engine::Object& tab = action->GetObject();
+  if (!keepTab) {
+    engine::DestroyImmediate(action);
+    return;
+  }
+  // The step the lesson leads to: its tab is live again, without the warning.
+  if (auto* warning = tab.GetBehaviour<Actions::DisplayWarningMessage>())
+    engine::DestroyImmediate(warning);
+}
+
+void BattleForTeam1MatchSettingsTutorial::OpenLineUp(
+    Views::tutorial::ObjViewBattleForTeam1MatchSettings& view) {
+  auto* screen = view.GetObject().GetBehaviour<ObjViewBattleForTeamAdaptor>();
+  auto* lineUp = screen != nullptr ? screen->LoadMatchLineUp.Get() : nullptr;
+  if (lineUp != nullptr) {
+    OpenStep(*lineUp, true);
+    return;
+  }
+  // Without the screen's loader, the tab's own action as the template left it.
+  if (engine::Object* tab = view.TabMatchLineUp.Get())
+    if (auto* open = tab->GetBehaviour<::Actions::matchSettings::LoadTabMatchLineUp>())
+      open->SwitchStep();
 }
 
 void BattleForTeam1MatchSettingsTutorial::LoadSteps() {
@@ -161,9 +184,7 @@ void BattleForTeam1MatchSettingsTutorial::SubStep1() {
 void BattleForTeam1MatchSettingsTutorial::SubStep2() {
   auto* view = ObjViewBattleForTeam1MatchSettings.Get();
   if (view == nullptr) return;
-  if (engine::Object* tab = view->TabMatchLineUp.Get())
-    if (auto* open = tab->GetBehaviour<::Actions::matchSettings::LoadTabMatchLineUp>())
-      open->SwitchStep();
+  OpenLineUp(*view);
   if (auto* hand = view->HandShowLineUp.Get()) {
     hand->SendToBack();
     hand->GetObject().SetActive(false);

@@ -75,9 +75,14 @@ class BattleForTeam1MatchSettingsTutorial : public StepTutorialBase {
   void Init() override;
   void SubStep1();
   void SubStep2();
-  // The lock took the wizard's own tab switches with the other buttons: they come back once the
-  // locked ones have gone, and the rival step opens.
+  // The lock took the wizard's own tab switches with the other buttons: one frame later the rival
+  // step opens, its tab still locked.
   static engine::Routine RearmSteps();
+  // Switches to the loader's step; with keepTab its tab stays live (the step the lesson leads
+  // to), otherwise it stays locked.
+  static void OpenStep(Views::matchSettings::LoadMatchBase& loader, bool keepTab);
+  // The line-up step, where the lesson leads; its tab the only live one.
+  static void OpenLineUp(Views::tutorial::ObjViewBattleForTeam1MatchSettings& view);
 
  protected:
   void LoadSteps() override;

@@ -48,6 +48,10 @@ void WriteKey(const engine::Handle<engine::Label>& label, std::string_view key) 
 Views::tutorial::TutorialBlock* LoadLessonBubble(Views::tutorial::TutorialBase& tutorial,
                                                  const Views::tutorial::ObjLoadStep& d) {
   Views::tutorial::TutorialBlock* block = tutorial.LoadBubble(d);
+  // The element the bubble points at is the lesson's: its tap completes the bubble, no warning.
+  if (engine::Object* objective = block != nullptr ? d.ClickObjective.Get() : nullptr)
+    if (auto* warning = objective->GetBehaviour<Views::tutorial::Actions::DisplayWarningMessage>())
+      engine::DestroyImmediate(warning);
   if (block != nullptr && block->AvoidUserInteraction)
     if (auto* image = block->AvoidUserInteraction->GetObject().GetBehaviour<engine::Image>())
       image->raycastTarget = d.AvoidUserInteraction;

@@ -1,5 +1,7 @@
 #include "tutorial/views/step_tutorial_base.h"
 
+#include <algorithm>
+
 #include "app_core/analytics/analytics_events.h"
 #include "app_core/configs/prefabs.h"
 #include "app_core/event_dispatcher.h"
@@ -13,6 +15,7 @@
 #include "training/server/loaders.h"
 #include "ui_kit/display_warning_message.h"
 #include "ui_kit/pooling.h"
+#include "ui_kit/redirects/redirects.h"
 #include "ui_kit/scene_helper.h"
 #include "ui_kit/ui_links.h"
 
@@ -54,11 +57,61 @@ void StepTutorialBase::OnControllerCreated() {
 }
 
 void StepTutorialBase::Init() {
-  core::EventDispatcher::OnRemoveButtonsTutorial();
+  Lock();
 }
 
 void StepTutorialBase::RemoveButtonsActions() {
+  Lock();
+}
+
+void StepTutorialBase::Lock() {
   core::EventDispatcher::OnRemoveButtonsTutorial();
+  _lesson = engine::Handle<StepTutorialBase>(this);
+  // The scene's screen: the nearest view above the controller, else its top object.
+  engine::Object* root = &GetObject();
+  for (engine::Object* o = root; o != nullptr; o = o->Parent()) {
+    root = o;
+    if (o->GetBehaviour<core::ViewBase>() != nullptr) break;
+  }
+  _root = root->GetHandle();
+}
+
+StepTutorialBase* StepTutorialBase::Lesson() {
+  StepTutorialBase* lesson = _lesson.Get();
+  return lesson != nullptr && lesson->IsActiveAndEnabled() ? lesson : nullptr;
+}
+
+bool StepTutorialBase::IsLessonOwn(engine::Behaviour& action) {
+  if (dynamic_cast<redirects::tutorial::GoNextStep*>(&action) != nullptr ||
+      dynamic_cast<CompleteStep*>(&action) != nullptr)
+    return true;
+  const auto own = [&](const engine::Handle<engine::Behaviour>& h) { return h.Get() == &action; };
+  if (std::any_of(_lessonActions.begin(), _lessonActions.end(), own)) return true;
+  if (_arming == 0) return false;
+  std::erase_if(_lessonActions, [](const auto& h) { return !h; });
+  _lessonActions.emplace_back(&action);
+  return true;
+}
+
+bool StepTutorialBase::LockLate(engine::Behaviour& action) {
+  engine::Object* root = _root.Get();
+  engine::Object& element = action.GetObject();
+  if (root == nullptr || !element.IsChildOf(root) || IsLessonOwn(action)) return false;
+  // An element the lesson leads on with keeps only that: no warning over its tap.
+  const bool leadsOn = element.GetBehaviour<redirects::tutorial::GoNextStep>() != nullptr ||
+                       element.GetBehaviour<CompleteStep>() != nullptr;
+  if (!leadsOn && element.GetBehaviour<Actions::DisplayWarningMessage>() == nullptr)
+    element.AddBehaviour<Actions::DisplayWarningMessage>();
+  engine::Destroy(&action);
+  return true;
+}
+
+void StepTutorialBase::OnDisable() {
+  TutorialBase::OnDisable();
+  engine::Object* root = _root.Get();
+  if (root == nullptr || root->IsDestroying() || root->IsDestroyQueued()) return;
+  // Parked in the view pool as the next scene opens: never shown again, so it goes.
+  if (!root->ActiveInHierarchy()) engine::Destroy(root);
 }
 
 void StepTutorialBase::PostStep() {

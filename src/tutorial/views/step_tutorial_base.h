@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "app_core/configs/images.h"
 #include "app_core/obj_base.h"
@@ -116,15 +117,44 @@ class StepTutorialBase : public TutorialBase {
 
   static constexpr const char* FakeHomeTeamName = "Panik";
 
+  // The scene whose lock is in force: open, and its lock gone out. None outside the lessons.
+  static StepTutorialBase* Lesson();
+  // The lock holds for what comes alive later too: an action of this scene enabled after the
+  // lock went out is taken off (a warning in its place, unless its element is one the lesson
+  // leads on with), and true is returned. The lesson's own actions stay: the moves to the next
+  // scene, the bubbles' buttons and what the scene turns on under a LessonArming.
+  bool LockLate(engine::Behaviour& action);
+
  protected:
   void Start() override;
+  // A scene left is gone: no view of the lessons is parked for later.
+  void OnDisable() override;
   void LoadSteps() override {}
 
   std::string _tutorialName;
   std::string _nextStep;
 
  private:
+  friend class LessonArming;
+  // Raises the button-removal event and makes this scene the one whose lock is in force.
+  void Lock();
+  bool IsLessonOwn(engine::Behaviour& action);
+
   bool _created = false;
+  engine::Handle<engine::Object> _root;
+  std::vector<engine::Handle<engine::Behaviour>> _lessonActions;
+  static inline engine::Handle<StepTutorialBase> _lesson;
+  static inline int _arming = 0;
+};
+
+// While one lives, the actions a scene turns live are the lesson's own: the lock leaves them, also
+// when they are shown again later.
+class LessonArming {
+ public:
+  LessonArming() { ++StepTutorialBase::_arming; }
+  ~LessonArming() { --StepTutorialBase::_arming; }
+  LessonArming(const LessonArming&) = delete;
+  LessonArming& operator=(const LessonArming&) = delete;
 };
 
 // The clean-up once the sign-up tutorial is over.

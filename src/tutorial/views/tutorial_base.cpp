@@ -233,7 +233,9 @@ void TutorialBase::ScaleAdvicerBlurb(float factor) {
 
 void CompleteStep::OnClickAction() {
   TutorialBase* tutorial = HomeTutorial.Get();
-  if (tutorial == nullptr) return;
+  // Only the bubble on show completes: a copy on its pointed element, tapped again later, skips
+  // no bubble.
+  if (tutorial == nullptr || tutorial->StepLoaded != Step - 1) return;
   // The next bubble may reuse this very button, so the completion is taken first.
   std::function<void()> complete = ExecOnCompleteStep;
   tutorial->AddStep();

@@ -8,6 +8,7 @@
 #include "engine/behaviour/registry.h"
 #include "engine/core/log.h"
 #include "ui_kit/action_base.h"
+#include "ui_kit/display_warning_message.h"
 #include "ui_kit/menus/button_loaders.h"
 #include "ui_kit/ui_helper.h"
 
@@ -21,6 +22,24 @@ void GoToTab::OnCreate() {
   engine::Button* button = GetObject().GetOrAddBehaviour<engine::Button>();
   ButtonPressed = button;
   _listener = button->onClick.Add([this] { OnClickAction(); });
+}
+
+void GoToTab::OnEnable() {
+  if (Views::tutorial::Actions::DisplayWarningMessage::LockedLate(*this)) return;
+  core::EventDispatcher::RemoveButtonsTutorialEvent.Add(
+      core::RemoveButtonsTutorialDelegate::Of<&GoToTab::AddTutorialWarningMessageAction>(this));
+}
+
+void GoToTab::OnDisable() {
+  core::EventDispatcher::RemoveButtonsTutorialEvent.Remove(
+      core::RemoveButtonsTutorialDelegate::Of<&GoToTab::AddTutorialWarningMessageAction>(this));
+}
+
+void GoToTab::AddTutorialWarningMessageAction() {
+  using Views::tutorial::Actions::DisplayWarningMessage;
+  if (GetObject().GetBehaviour<DisplayWarningMessage>() == nullptr)
+    GetObject().AddBehaviour<DisplayWarningMessage>();
+  engine::Destroy(this);
 }
 
 void GoToTab::OnDestroy() {

@@ -12,7 +12,8 @@
 // A secondary tab button: a click, in its own frame, shows the tab panel TabName of the current
 // screen with the pressed tab marked Yellow in that panel's bar, then runs the tab action once
 // (a fresh behaviour of ActionClassName, told the tab and destroyed again) and raises the
-// tab-changed event. No screen change, no back-stack entry.
+// tab-changed event. No screen change, no back-stack entry. A tutorial lesson locks it as it does
+// every button.
 namespace redirects {
 
 class GoToTab : public core::SceneAgentBase {
@@ -28,9 +29,13 @@ class GoToTab : public core::SceneAgentBase {
 
   virtual void OnClickAction();
   virtual void Run();
+  // The tutorial's lock: the warning button takes the tab's place.
+  void AddTutorialWarningMessageAction();
 
  protected:
   void OnCreate() override;
+  void OnEnable() override;
+  void OnDisable() override;
   void OnDestroy() override;
 
  private:

@@ -23,6 +23,7 @@ void GoBase::Start() {
 }
 
 void GoBase::OnEnable() {
+  if (Views::tutorial::Actions::DisplayWarningMessage::LockedLate(*this)) return;
   EventDispatcher::RemoveButtonsTutorialEvent.Add(
       RemoveButtonsTutorialDelegate::Of<&GoBase::AddTutorialWarningMessageAction>(this));
 }

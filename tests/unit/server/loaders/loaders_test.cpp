@@ -227,6 +227,50 @@ TEST_F(LoadersTest, EveryAnswerEndsInOneDefinedPath) {
   }
 }
 
+// A success handler that raises: the call takes its failure road as if the server had refused
+// it (code 0); with no road at all, the error is still shown.
+TEST_F(LoadersTest, ASuccessTheReaderCannotReadTakesTheFailureRoad) {
+  struct Case {
+    const char* name;
+    bool defaultKo, withKo;
+    const char* callback;
+    const char* policy;
+  };
+  const Case cases[] = {
+      {"default handling and a failure callback", true, true, "read ko", "default:0"},
+      {"a failure callback only", false, true, "read ko", ""},
+      {"no road", false, false, "read", "raised:0"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    policy_->calls.clear();
+    std::string callback;
+    std::optional<ObjError> error;
+    auto call = ServerDataRepository::Make<CustomServerData>();
+    call->SetUrlName(configs::Urls::RosterPlayers());
+    call->SetCallDefaultRequestKo(c.defaultKo);
+    call->SetRequestOk([&](const Node&) {
+      callback += "read";
+      throw core::exceptions::MissingValueException("user");
+    });
+    if (c.withKo)
+      call->SetRequestKo([&](const Node&, const ObjError& e) { callback += " ko", error = e; });
+    call->GetFromServer(false);
+    call.reset();
+    ASSERT_TRUE(Drain());
+    EXPECT_EQ(callback, c.callback);
+    if (c.withKo) {
+      ASSERT_TRUE(error.has_value());
+      EXPECT_EQ(error->Code, 0);
+      EXPECT_EQ(error->Url, "/v1/user/roster");
+    }
+    const std::vector<std::string> expected = std::string(c.policy).empty()
+                                                  ? std::vector<std::string>{}
+                                                  : std::vector<std::string>{c.policy};
+    EXPECT_EQ(policy_->calls, expected);
+  }
+}
+
 TEST_F(LoadersTest, AResultNotOfTheSlotsKindIsAFailureAndTheSlotKeepsItsValue) {
   struct Case {
     const char* name;

@@ -79,6 +79,10 @@ TEST(SessionLogInAnswer, ReadsTheUserAndTheToken) {
   EXPECT_EQ(login.ToString().find("t0k"), std::string::npos);  // the token never prints
   EXPECT_THROW(LogInRepository::FillObjectLogIn(engine::json::ParseOrThrow(R"({"token": "t"})")),
                core::exceptions::MissingValueException);
+  // A log-in without a token logged nobody in.
+  EXPECT_THROW(
+      LogInRepository::FillObjectLogIn(engine::json::ParseOrThrow(R"({"user": {"id": 7}})")),
+      core::exceptions::MissingValueException);
 }
 
 // A log-in ends the session it replaces: refused, it leaves "logOut" even after a valid token.
