@@ -186,14 +186,21 @@ std::int32_t Header::ProtectionLeft() {
 void Header::SetProtection() {
   auto* view = ObjViewHeader.Get();
   const std::int32_t left = ProtectionLeft();
+  _protectionArmed = left > 0 && view->AlarmTimeToEnd.Get() != nullptr ? left : 0;
   if (left <= 0) {
     SetAlarmTexts(false);
   } else {
     if (auto* countdown = view->AlarmTimeToEnd.Get()) {
+      // A counter-stop event may have frozen it; a fresh answer arms it again.
+      countdown->Resume();
       countdown->SetRemainingTime(left);
       engine::Handle<Header> self(this);
+      // Paced: a protection the server keeps a second from its end is not asked for in a loop.
       countdown->SetActionOnFinished([self](engine::Object*) {
-        if (Header* header = self.Get()) header->ReloadHeader();
+        if (Header* header = self.Get())
+          header->_alarmRefetch.Ended(*header, [self] {
+            if (Header* h = self.Get()) h->ReloadHeader();
+          });
       });
       countdown->EnableActionOnFinish();
       Write(countdown->TimeContainer.Get(), utilities::DateHelper::SecsToHumanText(left));
@@ -274,7 +281,15 @@ void Header::Load(std::string_view loaderName) {
       engine::LogError("header: no loader " + std::string(loaderName));
       return;
     }
-    loader->SetActionOnOk(this, [this] { LoadHeader(); });
+    const bool alarm = loaderName == kAlarmLoader;
+    loader->SetActionOnOk(this, [this, alarm] {
+      LoadHeader();
+      if (alarm) {
+        _alarmRefetch.Answered(_protectionArmed > 0 ? std::vector<std::int32_t>{_protectionArmed}
+                                                    : std::vector<std::int32_t>{});
+      }
+    });
+    if (alarm) _alarmRefetch.Sent();
     loader->GetFromServer(false);
   } catch (const std::exception& e) {
     engine::LogWarning("header: " + std::string(loaderName) + " not started: " + e.what());

@@ -10,6 +10,7 @@
 #include "engine/scene/handle.h"
 #include "engine/ui/components.h"
 #include "ui_kit/action_base.h"
+#include "ui_kit/countdown_refetch.h"
 #include "ui_kit/menus/side_menu.h"
 #include "ui_kit/progress/progress_bar.h"
 #include "ui_kit/reload_data.h"
@@ -99,6 +100,9 @@ class Header : public PrefabBase, public ReloadableHeader {
 
   engine::Color _coinsColor;
   bool _coinsColorKept = false;
+  // The protection countdown's end asks for the alarm again through this.
+  CountdownRefetch _alarmRefetch;
+  std::int32_t _protectionArmed = 0;
 };
 
 class ShowMenuPanel : public ActionBase {

@@ -12,7 +12,9 @@
 namespace core {
 void ShowPopUpInfo::OnCreate() {
   _showPopUp = GetObject().AddBehaviour<core::ShowPopUp>();
-  GetOrAddBehaviour<repositories::ServerConexion::request::DontDestroyForRequest>();
+  // Only a root outlives a scene load; on a screen's element the pop-up goes with its screen.
+  if (GetObject().Parent() == nullptr)
+    GetOrAddBehaviour<repositories::ServerConexion::request::DontDestroyForRequest>();
 }
 
 void ShowPopUpInfo::RenamePopUpTitle(std::string key) {

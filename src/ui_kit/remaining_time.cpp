@@ -86,6 +86,7 @@ void RemainingTimeMinified::OnDisable() {
 }
 
 void RemainingTimeMinified::Start() {
+  _started = true;
   if (_stopped) return;
   _timer = InvokeRepeating([this] { UpdateCounter(); }, 0, 1);
 }
@@ -94,6 +95,13 @@ void RemainingTimeMinified::StopTimer() {
   _stopped = true;
   if (_timer != 0) CancelInvoke(_timer);
   _timer = 0;
+}
+
+void RemainingTimeMinified::Resume() {
+  if (!_stopped) return;
+  _stopped = false;
+  // Not started yet: Start sets the call up.
+  if (_started) _timer = InvokeRepeating([this] { UpdateCounter(); }, 0, 1);
 }
 
 void RemainingTimeMinified::UpdateCounter() {

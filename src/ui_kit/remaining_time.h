@@ -53,7 +53,8 @@ class RemainingTime : public ::core::SceneAgentBase {
 };
 
 // One short text ("2m, 4s"), with an action at a chosen second, one on every tick and a finish
-// action that runs once until EnableActionOnFinish. StopCounterActionEvent freezes it for good.
+// action that runs once until EnableActionOnFinish. StopCounterActionEvent freezes it until an
+// owner that arms it anew, or its screen shown again, resumes it.
 class RemainingTimeMinified : public ::core::SceneAgentBase {
  public:
   using Action = std::function<void(engine::Object*)>;
@@ -71,6 +72,10 @@ class RemainingTimeMinified : public ::core::SceneAgentBase {
   }
   void SetActionOnUpdate(TickAction action) { _callbackEverySecond = std::move(action); }
   void EnableActionOnFinish() { _isActionExec = false; }
+  // Counts again after StopTimer: for an owner that arms the widget anew from a fresh answer
+  // (the first tick at once, as when it starts). Nothing on a widget that was not stopped.
+  void Resume();
+  bool Stopped() const { return _stopped; }
   // The title: the text of `key`, or with an empty key "remainingTime" + " " + "timeRemaining".
   void SetTexts(std::string_view key);
   void StopTimer();
@@ -95,6 +100,7 @@ class RemainingTimeMinified : public ::core::SceneAgentBase {
   bool _isActionExec = false;
   engine::TimerId _timer = 0;
   bool _stopped = false;
+  bool _started = false;
 };
 
 }  // namespace Views::core

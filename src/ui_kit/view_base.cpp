@@ -23,6 +23,7 @@
 #include "ui_kit/menus/button_loaders.h"
 #include "ui_kit/pop_ups.h"
 #include "ui_kit/reload_data.h"
+#include "ui_kit/remaining_time.h"
 #include "ui_kit/scene_helper.h"
 #include "ui_kit/ui_links.h"
 
@@ -105,6 +106,10 @@ void ViewBase::OpenView() {
   DisableMultiTouch();
   if (LoadSnapShot) {
     LoadSnapShot = false;
+    // Shown again as it was left: its countdowns go on, those a counter-stop event froze too.
+    for (auto* countdown :
+         GetObject().GetBehavioursInChildren<Views::core::RemainingTimeMinified>())
+      countdown->Resume();
   } else {
     SafeArea();
     try {

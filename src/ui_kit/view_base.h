@@ -13,9 +13,10 @@
 //
 // A screen (ViewBase) runs its opening step every time its object becomes enabled: it registers
 // itself as the current screen, and unless it is a parked screen shown again by back navigation
-// (LoadSnapShot), fills itself: PreOnEnable, labels, tabs, then OnEnableView. Only the current
-// screen reads the back key, once per frame: on "home", "signUpSelect" and "login" it asks to
-// close the app, on the tutorial's "step" scenes it does nothing, elsewhere it goes back.
+// (LoadSnapShot), fills itself: PreOnEnable, labels, tabs, then OnEnableView. A parked screen
+// shown again keeps what it showed, and its countdowns go on (RemainingTimeMinified::Resume). Only
+// the current screen reads the back key, once per frame: on "home", "signUpSelect" and "login" it
+// asks to close the app, on the tutorial's "step" scenes it does nothing, elsewhere it goes back.
 namespace core {
 
 class ViewBase : public SceneAgentBase {

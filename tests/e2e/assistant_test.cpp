@@ -61,13 +61,13 @@ class AssistantTest : public VideoRoadTest {
   }
 };
 
-TEST(AssistantPrizes, DividedAmountsOnlyCarryTheK) {
+TEST(AssistantPrizes, DividedAmountsOnlyCarryTheKAndWholeOnesGroupTheirDigits) {
   using Views::assistant::AssistantRecurrence;
   struct Case {
     int day, reward;
     const char* shown;
   };
-  for (const Case& c : {Case{1, 2500, "2K"}, Case{2, 500, "500"}, Case{3, 1999, "1999"},
+  for (const Case& c : {Case{1, 2500, "2K"}, Case{2, 500, "500"}, Case{3, 1999, "1,999"},
                         Case{4, 2000, "2K"}, Case{5, 3, "3"}, Case{5, 25000, "25"}}) {
     SCOPED_TRACE(c.reward);
     EXPECT_EQ(AssistantRecurrence::PrizeValueText(c.day, c.reward), c.shown);

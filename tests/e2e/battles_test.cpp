@@ -22,6 +22,7 @@
 #include "market/server/loaders.h"
 #include "server/loaders/server_data_repository.h"
 #include "support/client_road_fixture.h"
+#include "support/game_clock.h"
 #include "support/kit_fixture.h"
 #include "team/repositories/player_repository.h"
 #include "team/views/player_data_prefab.h"
@@ -146,6 +147,60 @@ TEST_F(BattlesTest, ACountdownAtZeroDoesNotKeepAsking) {
   Settle();
   EXPECT_EQ(RequestsTo(kStatusPath).size(), asked);
   EXPECT_EQ(hub.StatusRequests(), 1);
+}
+
+// A status stuck at one second left on both countdowns: each end asks again only after a wait
+// that grows while the answer stays the same, and no answer completes a loading step it did not
+// add (here another action's, still under way).
+TEST_F(BattlesTest, ASecondLeftIsAskedForAgainAfterGrowingWaitsAndCompletesNoStrangersStep) {
+  server_.SetOverride(
+      "GET", kStatusPath,
+      {.body = R"({"status": true, "result": {"rewardToCollect": null, "multipliers": [
+           {"type": "LAST_CHALLENGE_LOST", "timeToNext": 1, "multiplier": 2}],
+           "battleRewards": null, "timeToEnd": 1, "bagLevel": 0, "points": 5,
+           "pointsNeeded": 100, "levelPoints": 0, "totalBags": 5}})"});
+  Battles& hub = OpenHub();
+  EXPECT_FALSE(core::Loading::IsOpen());
+  core::Loading::Open(2);
+  core::Loading::SetSteps(1);
+  game_clock::RunSeconds(14);
+  // The opening, then waits of 1, 2, 4 (and 8, past the run): four requests, not 29.
+  EXPECT_GE(hub.StatusRequests(), 3);
+  EXPECT_LE(hub.StatusRequests(), 5);
+  EXPECT_LE(RequestsTo(kStatusPath).size(), 5u);
+  EXPECT_GE(hub.Refetch().Wait(), 8);
+  EXPECT_TRUE(core::Loading::IsOpen());
+  EXPECT_EQ(core::LoadingOverlayPrefab::Steps(), 1);
+  core::Loading::AddStepCompleted();
+  Settle();
+  EXPECT_FALSE(core::Loading::IsOpen());
+}
+
+// An answer about an older request never replaces the status a newer one showed.
+TEST_F(BattlesTest, ALateAnswerOfAnOlderRequestIsNotShown) {
+  Battles& hub = OpenHub();
+  testserver::Override late;
+  late.body = Status(R"("bagLevel": 0, "points": 10, "pointsNeeded": 100, "levelPoints": 0)");
+  late.delay_ms = 500;
+  server_.SetOverride("GET", kStatusPath, late);
+  const std::size_t before = RequestsTo(kStatusPath).size();
+  // Shown again twice: the first request slow, the second quick.
+  hub.GetObject().SetActive(false);
+  hub.GetObject().SetActive(true);
+  for (int i = 0; i < 400 && RequestsTo(kStatusPath).size() < before + 1; ++i) {
+    engine::net::Http().WaitForActivity(std::chrono::milliseconds(5));
+    ui.Frames(1);
+  }
+  ASSERT_EQ(RequestsTo(kStatusPath).size(), before + 1);
+  server_.SetOverride(
+      "GET", kStatusPath,
+      {.body = Status(R"("bagLevel": 0, "points": 70, "pointsNeeded": 100, "levelPoints": 0)")});
+  hub.GetObject().SetActive(false);
+  hub.GetObject().SetActive(true);
+  Settle();
+  EXPECT_EQ(RequestsTo(kStatusPath).size(), before + 2);
+  EXPECT_EQ(hub.Status().Points, 70);
+  EXPECT_FALSE(core::Loading::IsOpen());
 }
 
 TEST_F(BattlesTest, TheRevengeListAndABattleBack) {

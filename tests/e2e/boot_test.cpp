@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -178,6 +180,16 @@ TEST_F(BootTest, Scenarios) {
        "home",
        // Start-up's own, then that of the header's reload of the economy.
        {0, 0},
+       true},
+      {"one product of the store cannot be read",
+       [this] {
+         std::ifstream in(std::string(HOOPREIGN_FIXTURE_DIR) + "/GET/v1/user/storeAllItems.json");
+         nlohmann::json answer = nlohmann::json::parse(in);
+         answer["result"][1].erase("amount");
+         server_.SetOverride("GET", "/v1/user/storeAllItems", {200, answer.dump()});
+       },
+       "home",
+       {},
        true},
       {"purchase service cannot start",
        [] { engine::platform::PurchaseService::SetCurrent(std::make_shared<FailingPurchases>()); },

@@ -42,7 +42,7 @@ TEST_F(ConditionShopsTest, EachShopShowsItsPacksWithPicturesUnitsAndGemPrices) {
     const auto tiles = Open(s.scene);
     ASSERT_EQ(tiles.size(), 3u) << ui.Dump();
     EXPECT_EQ(ui.Read("Title"), s.title);
-    const char* units[] = {"1 Units", "5 Units", "10 Units"};
+    const char* units[] = {"1 Unit", "5 Units", "10 Units"};  // one unit reads singular
     const std::string sheet = std::string("sprites/ConditionPacks#") + s.picture;
     for (std::size_t i = 0; i < tiles.size(); ++i) {
       EXPECT_EQ(tiles[i]->Background->sprite, sheet + "Pack" + std::to_string(i + 1));
@@ -121,7 +121,7 @@ TEST_F(ConditionShopsTest, TheTreatmentsShopReadsInSpanish) {
   }
   const auto tiles = Open("shopTreatments");
   ASSERT_EQ(tiles.size(), 3u);
-  EXPECT_EQ(tiles[0]->UnitsText->Text(), "1 Unidades");
+  EXPECT_EQ(tiles[0]->UnitsText->Text(), "1 Unidad");
   EXPECT_TRUE(screen_texts::ReadsInLanguage());
   ASSERT_NO_FATAL_FAILURE(Shot("shopTreatments_es"));
   Tap(*tiles[0]->ButtonContainer);

@@ -17,7 +17,9 @@
 #include "engine/ui/components.h"
 #include "season/marketing/collect_coins.h"
 #include "support/client_road_fixture.h"
+#include "support/game_clock.h"
 #include "support/kit_fixture.h"
+#include "support/look_check.h"
 #include "support/screen_texts.h"
 #include "test_server.h"
 #include "training/views/facility_pop_ups.h"
@@ -83,6 +85,7 @@ class FacilitiesTest : public ClientRoadTest {
     Settle();
   }
   static Facilities* Screen() { return Facilities::Current(); }
+  void RunStuckAt(int secondsLeft, std::size_t atLeast, std::size_t atMost);
   std::string Level(const std::string& tile) const {
     return ui.Read("Tiles/" + tile + "/LevelImageBackground/LevelValue");
   }
@@ -173,6 +176,38 @@ TEST_F(FacilitiesTest, TheFooterOpensTheTilesFromAFreshStatusAndAnUpgradeEndsOnT
   EXPECT_FALSE(Shown("Tiles/Marketing/ProgressBar"));
   EXPECT_FALSE(Shown("Tiles/Marketing/RemainingTime"));
   EXPECT_EQ(Level("SportsCenter"), "Level 5");
+}
+
+// A status that keeps reporting the marketing office's upgrade at `secondsLeft`: the tile's
+// countdown asks again only after waits that grow, never in a loop, and the screen stays usable.
+void FacilitiesTest::RunStuckAt(int secondsLeft, std::size_t atLeast, std::size_t atMost) {
+  std::string stuck = Levels(5, 4, 4, 3, 3);
+  const std::string marketing = R"("marketing": {"level": 3, "remainingTime": 0)";
+  stuck.replace(stuck.find(marketing), marketing.size(),
+                R"("marketing": {"level": 3, "remainingTime": )" + std::to_string(secondsLeft));
+  server_.SetOverride("GET", kRefresh, {.body = stuck});
+  BootToHome();
+  server_.ClearRequests();
+  ASSERT_NO_FATAL_FAILURE(OpenScreen());
+  game_clock::RunSeconds(9);
+  Settle();
+  EXPECT_GE(RequestsTo(kRefresh).size(), atLeast);
+  EXPECT_LE(RequestsTo(kRefresh).size(), atMost);
+  EXPECT_FALSE(core::Loading::IsOpen());
+  EXPECT_EQ(Scene(), "facilities");
+  // Usable in between: a tile opens its pop-up.
+  Tap("Tiles/Bank");
+  EXPECT_NE(TopTitle().find("Bank"), std::string::npos) << TopTitle();
+}
+
+// The opening, then waits of 1, 2 and 4 seconds.
+TEST_F(FacilitiesTest, AStatusStuckAtOneSecondIsAskedForAgainAfterGrowingWaits) {
+  RunStuckAt(1, 3, 5);
+}
+
+// A running upgrade at 0 s shows no countdown: nothing asks again.
+TEST_F(FacilitiesTest, AStatusStuckAtZeroIsNotAskedForAgain) {
+  RunStuckAt(0, 1, 1);
 }
 
 TEST_F(FacilitiesTest, TheSideMenuLeadsHereToo) {
@@ -316,6 +351,31 @@ TEST_F(FacilitiesTest, TheMarketingOfficeCollectsAndThenWaits) {
   EXPECT_TRUE(Shown("FacilitiesPrincipal/WaitForMarketingReport")) << ui.Dump();
   const std::string left = ui.Read("FacilitiesPrincipal/WaitForMarketingReport/Countdown");
   EXPECT_TRUE(left == "2m" || left.rfind("1m", 0) == 0) << left;
+  ASSERT_NO_FATAL_FAILURE(Shot("facility_marketing_waiting_en", PopUpBody("FacilitiesPrincipal")));
+  EXPECT_EQ(look::Faults(*PopUpBody("FacilitiesPrincipal")), std::vector<std::string>{});
+}
+
+// Level 3 everywhere lets the sports centre grow: its upgrade pop-up lists two unlock rows, and
+// the bars come after them, in both languages.
+TEST_F(FacilitiesTest, TheSportsCentresUpgradeListsItsUnlocksAboveItsBars) {
+  server_.SetOverride("GET", kRefresh, {200, Levels(3, 3, 3, 3, 3)});
+  BootToHome();
+  OpenScreen();
+  for (const char* language : {"en", "es"}) {
+    SCOPED_TRACE(language);
+    screen_texts::UseLanguage(language);
+    Tap("Tiles/SportsCenter");
+    Tap("FacilitiesPrincipal/UpgradeBlock");
+    engine::Object* upgrade = PopUpBody("FacilitiesUpgradeBlock");
+    ASSERT_NE(upgrade, nullptr) << ui.Dump();
+    EXPECT_EQ(upgrade->GetBehavioursInChildren<ObjViewUnLocksBlock>().size(), 2u);
+    EXPECT_EQ(look::Faults(*upgrade), std::vector<std::string>{});
+    ASSERT_NO_FATAL_FAILURE(
+        Shot(std::string("facility_upgrade_sports_centre_") + language, upgrade));
+    for (engine::Object* root : engine::Roots())
+      if (root->Name() == "GeneralPopUp") engine::Destroy(root);
+    Settle();
+  }
 }
 
 TEST_F(FacilitiesTest, TheSportsCentresInformationShowsWhatItsLevelAllowsTheOthers) {
@@ -344,8 +404,8 @@ TEST_F(FacilitiesTest, TheAgencysUpgradeShowsOneUnlockAndTwoBarsAndAMissingLevel
   engine::Object* upgrade = PopUpBody("FacilitiesUpgradeBlock");
   ASSERT_NE(upgrade, nullptr) << ui.Dump();
   EXPECT_EQ(upgrade->GetBehavioursInChildren<ObjViewUnLocksBlock>().size(), 1u);
-  EXPECT_EQ(BarTexts(upgrade), (std::vector<std::string>{"Number of scouts: 3,000+1,000",
-                                                         "Free players max. level: 3+1"}));
+  EXPECT_EQ(BarTexts(upgrade),
+            (std::vector<std::string>{"Number of scouts: 3+1", "Free players max. level: 3+1"}));
   ASSERT_NO_FATAL_FAILURE(Shot("facility_upgrade_agency_en", upgrade));
   core::ShowPopUp::DestroyIfExists();
   Settle();

@@ -331,6 +331,17 @@ TEST_F(HeaderFooterTest, ProtectionCountsDownAcrossScreensAndReloadsAtEachEnd) {
   EXPECT_EQ(AlarmSprite(), "AlarmErrorIcon");
 }
 
+// A protection the server keeps a second from its end: the header asks again only after waits
+// that grow (1, 2, 4 seconds ...), not at every answer.
+TEST_F(HeaderFooterTest, AProtectionKeptASecondFromItsEndIsAskedForAfterGrowingWaits) {
+  Serve(kAlarm, Alarm(1, "guard1"));
+  Open("clubOffice");
+  server_.ClearRequests();
+  RunSeconds(10);
+  EXPECT_GE(RequestsTo(kAlarm).size(), 2u);
+  EXPECT_LE(RequestsTo(kAlarm).size(), 4u);
+}
+
 TEST_F(HeaderFooterTest, MenuIconOnHomeBackButtonElsewhere) {
   Open("home");
   EXPECT_TRUE(Shown(View().MenuIcon.Get()));

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/log.h"
 #include "engine/json/json.h"
 #include "support/purchase_screen_fixture.h"
 #include "support/screen_texts.h"
@@ -96,7 +97,9 @@ TEST_F(IntensifiersTest, EachPurchaseFollowsItsOwnConfirmation) {
       ASSERT_NO_FATAL_FAILURE(Shot("intensifiers_confirm_en"));
     }
     EXPECT_TRUE(RequestsTo("/v1/user/intensifiers/buy").empty());
+    engine::LogCapture log;
     Tap(*popUp->PurchaseBtn);
+    EXPECT_FALSE(log.Contains("KeepAcrossScenes")) << ::testing::PrintToString(log.Lines());
     const auto buys = RequestsTo("/v1/user/intensifiers/buy");
     ASSERT_EQ(buys.size(), 1u);
     EXPECT_EQ(buys[0].form,

@@ -3,6 +3,8 @@
 // few and enough gems, the end of an auction, and the not-on-sale notice.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <utility>
 #include <vector>
@@ -14,6 +16,7 @@
 #include "market/views/player_card_offers.h"
 #include "market/views/players_market.h"
 #include "support/client_road_fixture.h"
+#include "support/game_clock.h"
 #include "support/screen_texts.h"
 #include "team/views/player_card.h"
 #include "test_server.h"
@@ -65,6 +68,7 @@ class MarketOffersTest : public ScreensRoadTest {
     Settle();
   }
   static bool Shown(engine::Object* o) { return o != nullptr && o->ActiveInHierarchy(); }
+  void RunAuctionStuckAt(int left, std::size_t atLeast, std::size_t atMost);
   static std::string Text(engine::Handle<engine::Label>& l) { return l->Text(); }
   static std::string ButtonText(engine::Object& host) {
     engine::Object* text = host.FindDeepChild("Text");
@@ -133,9 +137,9 @@ TEST_F(MarketOffersTest, TheOffersTabReadsInSpanish) {
 TEST_F(MarketOffersTest, ABidAboveTheAgencyLevelOffersTheFeeAndPayingItSendsTheBidAgain) {
   ObjViewPlayerCardOffers* view = OpenCard("playersMarketAuction", 7104);
   ASSERT_NE(view, nullptr) << ui.Dump();
-  EXPECT_EQ(BidFieldText(*view), "30800");
-  // The listing asks for more than its best bid: the manager types a bid above both.
-  view->OfferPriceAmount->GetBehaviour<engine::InputField>()->SetText("36000");
+  EXPECT_EQ(BidFieldText(*view), "41800");
+  // The manager types a bid above the best one.
+  view->OfferPriceAmount->GetBehaviour<engine::InputField>()->SetText("42000");
   Tap(*view->OfferButtonContainer);
   EXPECT_EQ(RequestsTo("/v1/user/makeOffer").size(), 1u);
   ASSERT_EQ(RequestsTo("/v1/user/noLevelGemsCost").size(), 1u);
@@ -161,11 +165,11 @@ TEST_F(MarketOffersTest, ABidAboveTheAgencyLevelOffersTheFeeAndPayingItSendsTheB
   const auto paid = RequestsTo("/v1/user/noLevelGemsOffer");
   ASSERT_EQ(paid.size(), 1u);
   EXPECT_EQ(paid[0].form, (Form{{"transfer_id", "7104"},
-                                {"offer", "36000"},
+                                {"offer", "42000"},
                                 {"buyNow", "0"},
                                 {"players_id", std::to_string(PlayerCard::PlayersId)}}));
   view = PlayerCard::Open()->TabOffers->GetBehaviour<ObjViewPlayerCardOffers>();
-  EXPECT_EQ(Text(view->StartingPriceAmountYellow), "36,000");
+  EXPECT_EQ(Text(view->StartingPriceAmountYellow), "42,000");
   EXPECT_EQ(Text(view->InformationContent), "The highest bid is yours");
 }
 
@@ -219,6 +223,50 @@ TEST_F(MarketOffersTest, TheEndOfAnAuctionFetchesTheListingAgainAndRedraws) {
   EXPECT_GE(RequestsTo("/v1/user/roster").size(), 1u);
   EXPECT_NE(PlayerCard::Open(), nullptr);
   EXPECT_FALSE(core::Loading::IsOpen());
+}
+
+// The listing's answer with `left` seconds to go.
+std::string ListingAt(std::int32_t transfer, int left) {
+  const std::string dir = std::string(HOOPREIGN_FIXTURE_DIR) + "/POST/v1/";
+  std::ifstream list(dir + "user/agencyPlayers@type=sale.json");
+  std::ifstream career(dir + "player/career.json");
+  const nlohmann::json listed = nlohmann::json::parse(list);
+  nlohmann::json player;
+  for (const auto& entry : listed["result"])
+    if (entry["transfer_id"] == transfer) player = entry["player"];
+  player["selling"]["transfer_date_end"] = left;
+  nlohmann::json answer = {
+      {"status", true},
+      {"result", {{"player", player}, {"career", nlohmann::json::parse(career)["result"]}}}};
+  return answer.dump();
+}
+
+// A listing the server keeps at its end: the card asks again only after waits that grow, never
+// in a loop.
+void MarketOffersTest::RunAuctionStuckAt(int left, std::size_t atLeast, std::size_t atMost) {
+  ObjViewPlayerCardOffers* view = OpenCard("playersMarketAuction", 7102);
+  ASSERT_NE(view, nullptr) << ui.Dump();
+  server_.SetOverride("POST", "/v1/user/agencyPlayerInfo", {.body = ListingAt(7102, left)});
+  auto* countdown = view->RemainingTime->GetBehaviour<Views::core::RemainingTimeMinified>();
+  ASSERT_NE(countdown, nullptr);
+  server_.ClearRequests();
+  countdown->SetRemainingTime(1);
+  game_clock::RunSeconds(9);
+  Settle();
+  EXPECT_GE(RequestsTo("/v1/user/agencyPlayerInfo").size(), atLeast);
+  EXPECT_LE(RequestsTo("/v1/user/agencyPlayerInfo").size(), atMost);
+  EXPECT_NE(PlayerCard::Open(), nullptr);
+  EXPECT_FALSE(core::Loading::IsOpen());
+}
+
+// At once (the card's fetch is old), then 1, 3 and 7 seconds on.
+TEST_F(MarketOffersTest, AnAuctionKeptAtOneSecondIsAskedForAfterGrowingWaits) {
+  RunAuctionStuckAt(1, 2, 5);
+}
+
+// Ended, the listing reads as not on sale: no countdown, nothing asks again.
+TEST_F(MarketOffersTest, AnAuctionAtZeroIsAskedForOnce) {
+  RunAuctionStuckAt(0, 1, 1);
 }
 
 TEST(MarketNextBid, TenPerCentBelow500001AndFiveFromThere) {

@@ -14,6 +14,7 @@
 #include "app_core/utilities/color_helper.h"
 #include "engine/scene/object.h"
 #include "support/client_road_fixture.h"
+#include "support/look_check.h"
 #include "support/screen_texts.h"
 #include "team/views/player_card.h"
 #include "test_server.h"
@@ -180,6 +181,9 @@ TEST_F(PlayersMarketTest, AnEmptyListShowsOneMarkerThatTheNextListRemoves) {
   EXPECT_TRUE(Rows().empty());
   EXPECT_EQ(ui.Read("List/Viewport/Content/ScrollsEmpty/Text"),
             "There are no players on sale right now");
+  // The marker has a height of its own: its text reads whole.
+  EXPECT_EQ(look::Faults(*ui.Find("List/Viewport/Content/ScrollsEmpty")),
+            std::vector<std::string>{});
   // Shown again, still empty: one marker, not two.
   Open("marketActiveOffers");
   Open("playersMarketAuction");

@@ -20,6 +20,7 @@
 #include "market/views/achievement_tabs.h"
 #include "season/redirects/load_go_to_from_url.h"
 #include "support/client_road_fixture.h"
+#include "support/game_clock.h"
 #include "support/screen_texts.h"
 #include "test_server.h"
 #include "ui_kit/redirects/go_base.h"
@@ -120,7 +121,7 @@ TEST_F(RewardsTabsTest, OpeningAScreenReportsItsVisitTaskOnce) {
   server_.ClearRequests();
   Open("roster");
   EXPECT_EQ(Count("POST /v1/user/tasks/done"), 1u);
-  EXPECT_EQ(FormOf("/v1/user/tasks/done"), "usersTasksId=7701;");  // not the "Roster" one
+  EXPECT_EQ(FormOf("/v1/user/tasks/done"), "usersTasksId=7701;");  // not the standing's one
   server_.ClearRequests();
   Open("login");
   EXPECT_EQ(Count("POST /v1/user/tasks/done"), 0u);
@@ -145,7 +146,7 @@ TEST_F(RewardsTabsTest, AllAchievementsInOrderAndTheirClaim) {
   EXPECT_FALSE(cards[2]->FindDeepChild("ReclaimButton")->ActiveSelf());
   EXPECT_EQ(Text(cards[2], "PercentText"), "3/8");
   EXPECT_EQ(Text(cards[3], "PercentText"), "7/9");
-  EXPECT_EQ(Text(cards[2], "RewardValue"), "3000");
+  EXPECT_EQ(Text(cards[2], "RewardValue"), "3,000");
   EXPECT_EQ(Text(cards[2], "XperienceValue"), "300");
   ASSERT_TRUE(UiDriver::Screenshot("rewards_all_achievements_en.png"));
 
@@ -266,6 +267,9 @@ TEST_F(RewardsTabsTest, MyAchievementsShowOnlyTheUnlockedOnes) {
 }
 
 TEST_F(RewardsTabsTest, TheIconsAreFetchedOnceAndShownOnTheCards) {
+  // The content server has lost one achievement's icons.
+  for (const char* icon : {"/icons/ach6_revealed.png", "/icons/ach6_unlocked.png"})
+    server_.SetOverride("GET", icon, {404, "Not found"});
   repositories::ServerConexion::ServerDataRepository::Make<
       repositories::ServerConexion::ServerDataAchievements>()
       ->GetFromServer(false);
@@ -364,6 +368,28 @@ TEST_F(RewardsTabsTest, TheDailyTasksCardsAndTheirButtons) {
   Press<core::GoBase>(TaskCard("goTo_teamStats"));
   Settle();
   EXPECT_EQ(core::SceneHelper::CurrentSceneName(), "roster");
+}
+
+// A task the server keeps a second from unlocking: the tab asks again only after waits that
+// grow (not 39 times in 2 seconds), and between them the overlay is closed and the cards show.
+TEST_F(RewardsTabsTest, ATaskKeptASecondFromUnlockingIsAskedForAfterGrowingWaits) {
+  server_.SetOverride("GET", "/v1/user/tasksActive", {.body = R"({"status": true, "result": [
+      {"usersTasksId": 7705, "code": "challenge_alarm", "event": "ONCLICK", "url": "alarms",
+       "status": "AVAILABLE", "remainingTime": 1, "rewardToCollect": null,
+       "reward": {"originType": "TASK", "reward": 1, "type": "economy", "subtype": "coins"}},
+      {"usersTasksId": 7701, "code": "goTo_teamStats", "event": "ONCLICK", "url": "roster",
+       "status": "AVAILABLE", "remainingTime": 0, "rewardToCollect": null,
+       "reward": {"originType": "TASK", "reward": 500, "type": "economy", "subtype": "coins"}}]})"});
+  OpenTasksTab();
+  server_.ClearRequests();
+  game_clock::RunSeconds(9);
+  Settle();
+  // 1, 3 and 7 seconds after the opening (the next would be 15).
+  EXPECT_GE(Count("GET /v1/user/tasksActive"), 2u);
+  EXPECT_LE(Count("GET /v1/user/tasksActive"), 4u);
+  EXPECT_FALSE(core::Loading::IsOpen());
+  EXPECT_EQ(Cards<ShowTabMyDailyTasks>().size(), 2u);
+  EXPECT_NE(TaskCard("goTo_teamStats"), nullptr);
 }
 
 TEST_F(RewardsTabsTest, EveryOpeningFetchesTheTasksAndAFailureLeavesAnEmptyList) {

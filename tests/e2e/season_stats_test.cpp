@@ -177,7 +177,7 @@ TEST_F(SeasonStatsTest, ClubPlayersInTheBoxScoreColumns) {
   EXPECT_EQ(names[1], "Luka Fischer");
   EXPECT_EQ(names[2], "Felix Reyes");
   EXPECT_EQ(names[3], "Marcus Okafor");
-  EXPECT_EQ(Column(*table, 1)[3], "PF/Sf");
+  EXPECT_EQ(Column(*table, 1)[3], "PF/SF");
   EXPECT_EQ(Column(*table, 4)[1], "7.7");    // points
   EXPECT_EQ(Column(*table, 19)[3], "69.9");  // free throws, per cent
 

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app_core/app.h"
+#include "engine/core/log.h"
 #include "engine/platform/purchases.h"
 #include "market/repositories/my_iap_manager.h"
 #include "support/client_road_fixture.h"
@@ -131,6 +132,10 @@ TEST_F(ShopGemsTest, TheFooterOpensGemPacksThenCoinPacksBelowTheOffersWithACard)
   // The day0 card's extras and prices.
   EXPECT_EQ(ui.Read("ShopOfferDay0Prefab/Card/CardTitle"), "Initial pack");
   EXPECT_EQ(ui.Read("ShopOfferDay0Prefab/Card/GemsText"), "600 Gems");
+  // The free player reads what he is, not an empty line.
+  engine::Object* player = ui.Find("ShopOfferDay0Prefab")->FindDeepChild("Freebie1Type");
+  ASSERT_NE(player, nullptr);
+  EXPECT_EQ(player->GetBehaviour<engine::Label>()->Text(), "Top player");
   EXPECT_EQ(ui.Read("ShopOfferDay0Prefab/Card/Discount/DiscountValue"), "50%");
   EXPECT_EQ(ui.Read("ShopOfferDay0Prefab/Card/CurrentPriceText"), "$2.49");
   EXPECT_EQ(ui.Read("ShopOfferDay0Prefab/Card/OriginalPriceText"), "$4.99");
@@ -177,6 +182,26 @@ TEST_F(ShopGemsTest, TheSideMenuAndTheGemsPopUpLeadToTheGemShop) {
 }
 
 // A shop card whose countdown ends reloads the shop once, which then leaves the ended offer out.
+// The store lists no product of the offer's sku: it gets no card, and the log says why.
+TEST_F(ShopGemsTest, AnOfferWhoseSkuTheStoreLacksHasNoCard) {
+  testserver::Override offers;
+  offers.body = R"({"status": true, "result": [
+    {"userStoreOfferId": 601, "q7Sku": 201, "code": "day0", "q7SkuOffered": 103,
+     "discountPercent": 50, "remainingTime": 43200, "freeItems": {}},
+    {"userStoreOfferId": 606, "q7Sku": 299, "code": "day2", "q7SkuOffered": 104,
+     "discountPercent": 40, "remainingTime": 86400, "freeItems": {}}]})";
+  server_.SetOverride("GET", "/v1/user/storeGemsOffers", offers);
+  engine::LogCapture log;
+  BootToHome();
+  SceneHelper::LoadScene("shopGems");
+  ASSERT_TRUE(Reaches("shopGems"));
+  int cards = 0;
+  for (const std::string& name : Children()) cards += name.rfind("ShopOffer", 0) == 0;
+  EXPECT_EQ(cards, 1) << ::testing::PrintToString(Children());
+  EXPECT_NE(ui.Find("ShopOfferDay0Prefab"), nullptr) << ui.Dump();
+  EXPECT_TRUE(log.Contains("store: no product with sku 299"));
+}
+
 TEST_F(ShopGemsTest, ACardWhoseCountdownEndsReloadsTheShopOnceWithoutIt) {
   testserver::Override soon;
   soon.body = R"({"status": true, "result": [

@@ -15,6 +15,7 @@
 #include "support/video_seam.h"
 #include "test_server.h"
 #include "ui_kit/scene_helper.h"
+#include "ui_kit/ui_links.h"
 #include "ui_kit/view_base.h"
 
 namespace {
@@ -70,7 +71,9 @@ TEST_F(ShopTabsTest, TheItemsTabShowsFourTilesEachTimeItOpens) {
   ASSERT_NO_FATAL_FAILURE(OpenTab("regularItems", "shop"));
   const std::vector<std::string> four = {"Intensifiers", "Morale", "Rests", "Treatments"};
   EXPECT_EQ(Tiles(), four);
-  EXPECT_EQ(Find("Grid/intensifiers/DescriptionText")->GetBehaviour<engine::Label>()->Text(), "");
+  // Every tile says what its items do, the intensifiers' too.
+  EXPECT_EQ(Find("Grid/intensifiers/DescriptionText")->GetBehaviour<engine::Label>()->Text(),
+            core::links::Translate("intensifiersDescription"));
   EXPECT_EQ(Find("Grid/morale/Picture")->GetBehaviour<engine::Image>()->SpriteName(), "ImgMoral");
   ASSERT_TRUE(UiDriver::Screenshot("shop_items_en.png"));
   // Opened a second time from the menu: four, not eight.

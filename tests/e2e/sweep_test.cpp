@@ -15,11 +15,14 @@
 #include <vector>
 
 #include "app_core/app.h"
+#include "engine/core/log.h"
+#include "support/look_check.h"
 #include "support/screen_texts.h"
 #include "support/screen_walk_fixture.h"
 #include "test_server.h"
 #include "ui_kit/loading.h"
 #include "ui_kit/scene_helper.h"
+#include "ui_kit/ui_links.h"
 
 namespace {
 
@@ -583,5 +586,61 @@ INSTANTIATE_TEST_SUITE_P(Screens, SweepLanguagesTest,
                               "notificationsSetup", "notificationOpened", "warmUps", "shopRests",
                               "intensifiers", "assistant", "shopItems", "shopVideos"})),
                          NameOfRow);
+
+// Every screen as a newcomer sees it with the demo club, in English and in Spanish: nothing cut,
+// covered, off the screen, ungrouped among grouped numbers, past 100 % or drawn as a word in
+// place of an icon; and not one warning in the log on the whole way.
+class SweepLookTest : public SweepTest {};
+
+TEST_P(SweepLookTest, LooksFinishedAndWarnsNothing) {
+  const Row& row = GetParam();
+  std::vector<std::string> warnings;
+  engine::LogSink previous =
+      engine::SetLogSink([&warnings](engine::LogLevel level, std::string_view message) {
+        if (level == engine::LogLevel::Warning || level == engine::LogLevel::Error)
+          warnings.emplace_back(message);
+      });
+  BootToHome();
+  for (const char* language : {"en", "es"}) {
+    SCOPED_TRACE(language);
+    screen_texts::UseLanguage(language);
+    ASSERT_NO_FATAL_FAILURE(ToFrom(row));
+    ASSERT_TRUE(Walk(row.open));
+    if (std::string(language) == "en") {
+      ASSERT_NO_FATAL_FAILURE(ExpectDrawn(row, "demo data"));
+    } else {
+      ASSERT_TRUE(Shown(row)) << StepText();
+    }
+    ui.Frames(3);
+    const engine::Object* root =
+        *row.over != '\0' ? ui.Find(row.over) : &core::links::CurrentView()->GetObject();
+    ASSERT_NE(root, nullptr);
+    // The court's position shades lie under the players who stand on them.
+    EXPECT_EQ(look::Faults(*root, {"PlayerShadow"}), std::vector<std::string>{});
+    ASSERT_TRUE(UiDriver::Screenshot(std::string("look_") + row.name + "_" + language + ".png"));
+    Back(row);
+  }
+  core::App::UserLanguage = "en";
+  engine::SetLogSink(std::move(previous));
+  EXPECT_EQ(warnings, std::vector<std::string>{});
+}
+
+// A state a tap away that no sweep row stops at: a warm-up tile's info panel and creation box.
+const Row kLookOnlyRows[] = {
+    {"warmUpTileTapped",
+     {Click("GymCard")},
+     "gym",
+     {Click("GoWarmUps"), Click("Tiles/Viewport/Content/WarmUpToPurchase")},
+     "warmUps",
+     "Free throw"},
+};
+
+std::vector<Row> LookRows() {
+  std::vector<Row> rows(std::begin(kRows), std::end(kRows));
+  rows.insert(rows.end(), std::begin(kLookOnlyRows), std::end(kLookOnlyRows));
+  return rows;
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, SweepLookTest, ::testing::ValuesIn(LookRows()), NameOfRow);
 
 }  // namespace

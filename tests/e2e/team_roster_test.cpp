@@ -2,6 +2,7 @@
 // and their colours, the highlighted skills, the card tap, and players fired meanwhile.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -76,7 +77,12 @@ TEST_F(TeamRosterTest, ListsByRatingWithOneRequestAndSorts) {
   ASSERT_NE(menu, nullptr);
   ASSERT_EQ(menu->ChildCount(), 8);
   EXPECT_EQ(menu->GetChild(0)->Name(), "rating");
-  EXPECT_EQ(ui.Read("View/SecondaryMenu/handle"), "handling");
+  EXPECT_EQ(ui.Read("View/SecondaryMenu/handle"), "Handling");
+  // Every sort button reads with a capital, as the apply list's do.
+  for (int i = 0; i < menu->ChildCount(); ++i) {
+    const std::string shown = ui.Read("View/SecondaryMenu/" + menu->GetChild(i)->Name());
+    EXPECT_TRUE(!shown.empty() && std::isupper(static_cast<unsigned char>(shown[0]))) << shown;
+  }
   EXPECT_TRUE(Coloured(menu->GetChild(0), configs::Colors::YellowBtn, configs::Colors::Black));
 
   struct Case {
@@ -137,7 +143,7 @@ TEST_F(TeamRosterTest, SpanishSortedByAge) {
   core::App::UserLanguage = "es";
   Open("roster");
   Sort("age");
-  EXPECT_EQ(ui.Read("View/SecondaryMenu/handle"), "manejo");
+  EXPECT_EQ(ui.Read("View/SecondaryMenu/handle"), "Manejo");
   ASSERT_TRUE(UiDriver::Screenshot("team_roster_age_es.png"));
   core::App::UserLanguage = "en";
 }

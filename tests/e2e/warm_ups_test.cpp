@@ -18,16 +18,22 @@
 #include "engine/json/json.h"
 #include "engine/time/time.h"
 #include "engine/ui/components.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/widgets.h"
 #include "support/client_road_fixture.h"
+#include "support/game_clock.h"
 #include "support/kit_fixture.h"
+#include "support/look_check.h"
 #include "support/screen_texts.h"
 #include "test_server.h"
 #include "training/views/warm_up_creation.h"
 #include "ui_kit/buttons/custom_button.h"
+#include "ui_kit/header.h"
 #include "ui_kit/loading.h"
 #include "ui_kit/pop_ups_shop_gems.h"
+#include "ui_kit/remaining_time.h"
 #include "ui_kit/scene_helper.h"
+#include "ui_kit/ui_links.h"
 
 namespace {
 
@@ -123,6 +129,36 @@ class WarmUpsTest : public ClientRoadTest {
     }
     return out;
   }
+  // The club's queue as the fixture has it, its first entry `firstLeft` seconds from its end.
+  static nlohmann::json Queue(int firstLeft) {
+    std::ifstream in(std::string(HOOPREIGN_FIXTURE_DIR) + "/GET/v1/user/warmUp/creating.json");
+    nlohmann::json answer = nlohmann::json::parse(in);
+    answer["result"]["warmUpCreating"][0]["timeToFinish"] = firstLeft;
+    return answer;
+  }
+  static std::vector<Views::core::RemainingTimeMinified*> Countdowns() {
+    return core::SceneHelper::GetCurrentSceneView()
+        ->GetBehavioursInChildren<Views::core::RemainingTimeMinified>();
+  }
+  static std::string FirstGroupTime() {
+    engine::Object* grid =
+        core::SceneHelper::GetCurrentSceneView()->FindDeepChild("CreatingWarmUpsGrid");
+    for (int i = 0; grid && i < grid->ChildCount(); ++i) {
+      engine::Object* g = grid->GetChild(i);
+      if (g->IsDestroyQueued()) continue;
+      return g->GetBehaviour<ObjViewGymWarmUpCreating>()
+          ->Timer->CountdownTimer->TimeContainer->Text();
+    }
+    return "<none>";
+  }
+  void RunStuckAt(int secondsLeft);
+  // The finish-all refused for too few gems.
+  void RefuseFinishAll() {
+    testserver::Override gems;
+    gems.status = 400;
+    gems.body = R"({"status": false, "error": {"code": 140003, "message": "Not enough gems"}})";
+    server_.SetOverride("POST", "/v1/user/warmUp/finishAll", gems);
+  }
   std::vector<std::string> Paths() const {
     std::vector<std::string> out;
     for (const auto& r : server_.Requests())
@@ -132,16 +168,33 @@ class WarmUpsTest : public ClientRoadTest {
   void Shot(const std::string& name) {
     engine::Object* view = core::SceneHelper::GetCurrentSceneView();
     ASSERT_NE(view, nullptr);
-    // The tiles scrolled out of the panel's view are cut by design; the others must fit.
+    // The tiles and queue groups scrolled out of their row's view are cut by design; the others
+    // must fit.
     std::vector<std::string> cut;
     auto add = [&cut](engine::Object& part) {
       for (const std::string& t : kit_test::CutTexts(part)) cut.push_back(t);
     };
-    for (int i = 0; i < view->ChildCount(); ++i)
-      if (view->GetChild(i)->Name() != "Tiles") add(*view->GetChild(i));
+    for (int i = 0; i < view->ChildCount(); ++i) {
+      engine::Object* part = view->GetChild(i);
+      if (part->Name() == "Tiles") continue;
+      if (part->Name() != "WarmUpsCreatingBlock") {
+        add(*part);
+        continue;
+      }
+      for (int j = 0; j < part->ChildCount(); ++j)
+        if (part->GetChild(j)->Name() != "QueueScroll") add(*part->GetChild(j));
+    }
     for (ObjViewGymWarmUp* tile : Tiles()) {
       const float x = ui.CentreOf(tile->GetObject()).x;
       if (x > 200 && x < 880) add(tile->GetObject());
+    }
+    if (engine::Object* queue = view->FindDeepChild("QueueScroll")) {
+      const engine::Rect shown = engine::RectTransform::Of(*queue).WorldRect();
+      engine::Object* grid = view->FindDeepChild("CreatingWarmUpsGrid");
+      for (int i = 0; grid != nullptr && i < grid->ChildCount(); ++i) {
+        const engine::Rect r = engine::RectTransform::Of(*grid->GetChild(i)).WorldRect();
+        if (r.x >= shown.x - 1 && r.XMax() <= shown.XMax() + 1) add(*grid->GetChild(i));
+      }
     }
     EXPECT_EQ(cut, std::vector<std::string>{}) << name;
     ASSERT_TRUE(UiDriver::Screenshot(name + ".png"));
@@ -325,10 +378,7 @@ TEST_F(WarmUpsTest, FinishAllStopsTheCountdownsAndRebuilds) {
 TEST_F(WarmUpsTest, TooFewGemsToFinishOpensTheGemShopPopUp) {
   BootToHome();
   ASSERT_NO_FATAL_FAILURE(OpenScreen());
-  testserver::Override gems;
-  gems.status = 400;
-  gems.body = R"({"status": false, "error": {"code": 140003, "message": "Not enough gems"}})";
-  server_.SetOverride("POST", "/v1/user/warmUp/finishAll", gems);
+  RefuseFinishAll();
   server_.ClearRequests();
   ASSERT_TRUE(ui.Click("EndGemsButtonContainer")) << ui.Dump();
   Settle();
@@ -344,7 +394,9 @@ TEST_F(WarmUpsTest, AGroupAtZeroRerunsTheChainFromTheProductionUpdate) {
   server_.AdvanceClock(905);
   server_.ClearRequests();
   engine::Time::SetTimeScale(120);
-  ASSERT_TRUE(RunUntil([&] { return !RequestsTo("/v1/user/warmUp/creating").empty(); }))
+  // 450 frames of 2 s: a loaded machine needs more than the default 8 s of wall time.
+  ASSERT_TRUE(RunUntil([&] { return !RequestsTo("/v1/user/warmUp/creating").empty(); },
+                       std::chrono::seconds(30)))
       << ui.Dump();
   engine::Time::SetTimeScale(1);
   Settle();
@@ -375,6 +427,31 @@ TEST_F(WarmUpsTest, TheBuildWaitsForTheKindsReadAfterTheProductionUpdate) {
   EXPECT_TRUE(Shown(Tile("defReb")->AmountIcon.Get()));
 }
 
+// A tapped tile far along the row: its creation box, its badges clear of its picture, every
+// picture an icon, the info panel clear of the queue, in both languages.
+TEST_F(WarmUpsTest, ATappedTileAndItsInfoPanelLookFinishedInBothLanguages) {
+  BootToHome();
+  for (const char* language : {"en", "es"}) {
+    SCOPED_TRACE(language);
+    screen_texts::UseLanguage(language);
+    ASSERT_NO_FATAL_FAILURE(OpenScreen());
+    ObjViewGymWarmUp* tile = Tile("defense");
+    ASSERT_NE(tile, nullptr);
+    Tap(tile);
+    Settle();
+    engine::Object* view = core::SceneHelper::GetCurrentSceneView();
+    EXPECT_EQ(look::Faults(*view), std::vector<std::string>{});
+    EXPECT_EQ(kit_test::OverlappingBoxes({tile->GetObject().FindDeepChild("IconImage"),
+                                          tile->GetObject().FindDeepChild("SubstractIcon"),
+                                          tile->GetObject().FindDeepChild("AmountIcon")}),
+              std::vector<std::string>{});
+    ASSERT_TRUE(UiDriver::Screenshot(std::string("warm_ups_tile_tapped_") + language + ".png"));
+    core::SceneHelper::LoadScene("home");
+    ASSERT_TRUE(RunUntil([] { return Scene() == "home" && !core::Loading::IsOpen(); }));
+    Settle();
+  }
+}
+
 TEST_F(WarmUpsTest, TheHeldArrowScrollsBackToTheStartAndStopsThere) {
   BootToHome();
   ASSERT_NO_FATAL_FAILURE(OpenScreen());
@@ -398,6 +475,115 @@ TEST_F(WarmUpsTest, TheHeldArrowScrollsBackToTheStartAndStopsThere) {
   arrow->OnPointerUp(press);
   ui.Frames(3);
   EXPECT_FLOAT_EQ(tiles->HorizontalNormalizedPosition(), 0.5f);
+}
+
+// The server keeps the queue's first entry at `secondsLeft`: each end of its countdown asks
+// again only after waits that grow, the overlay stays closed and an open creation box stays open.
+void WarmUpsTest::RunStuckAt(int secondsLeft) {
+  BootToHome();
+  ASSERT_NO_FATAL_FAILURE(OpenScreen());
+  server_.SetOverride("GET", "/v1/user/warmUp/creating", {.body = Queue(secondsLeft).dump()});
+  WarmUps::RefreshShown();
+  Settle();
+  ObjViewGymWarmUp* steals = Tile("steals");
+  ASSERT_NO_FATAL_FAILURE(Tap(steals));
+  ASSERT_TRUE(Shown(steals->CreatePanel.Get()));
+  server_.ClearRequests();
+  game_clock::RunSeconds(9);
+  Settle();
+  // Chains 1, 3 and 7 seconds on (the next would be 15): not 150 in 11 seconds.
+  const std::size_t chains = RequestsTo("/v1/user/warmUp/refreshStatus").size();
+  EXPECT_GE(chains, 2u);
+  EXPECT_LE(chains, 4u);
+  EXPECT_EQ(RequestsTo("/v1/user/warmUp/creating").size(), chains);
+  EXPECT_FALSE(core::Loading::IsOpen());
+  ASSERT_EQ(Tile("steals"), steals);
+  EXPECT_TRUE(Shown(steals->CreatePanel.Get()));
+  EXPECT_EQ(steals->CreatedAmount->Text(), "1");
+  EXPECT_TRUE(Shown(Info()));
+}
+
+TEST_F(WarmUpsTest, AnEntryTheServerKeepsAtOneSecondIsAskedForAfterGrowingWaits) {
+  RunStuckAt(1);
+}
+
+TEST_F(WarmUpsTest, AnEntryTheServerKeepsAtZeroIsAskedForAfterGrowingWaits) {
+  RunStuckAt(0);
+}
+
+// A refused finish-all leaves nothing bought: the countdowns its stop froze run again, on the
+// screen and after a visit to the gem shop its pop-up leads to.
+TEST_F(WarmUpsTest, ARefusedFinishLeavesTheCountdownsRunningThereAndAfterTheGemShop) {
+  BootToHome();
+  ASSERT_NO_FATAL_FAILURE(OpenScreen());
+  RefuseFinishAll();
+  ASSERT_TRUE(ui.Click("EndGemsButtonContainer")) << ui.Dump();
+  Settle();
+  ASSERT_EQ(ErrorPopUpsOpen(), std::vector<int>{140003});
+  for (auto* countdown : Countdowns()) EXPECT_FALSE(countdown->Stopped());
+  ASSERT_TRUE(ui.Click("PurchaseAlarmContent/Button")) << ui.Dump();
+  Settle();
+  ASSERT_NE(Scene(), "warmUps");
+  ASSERT_TRUE(ui.Click("Header/GoBack")) << ui.Dump();
+  Settle();
+  ASSERT_EQ(Scene(), "warmUps");
+  for (auto* countdown : Countdowns()) EXPECT_FALSE(countdown->Stopped());
+  const std::string before = FirstGroupTime();
+  game_clock::RunSeconds(3);
+  EXPECT_NE(FirstGroupTime(), before);
+  auto* header = dynamic_cast<core::Header*>(core::links::CurrentHeader());
+  ASSERT_NE(header, nullptr);
+  EXPECT_FALSE(header->ObjViewHeader->AlarmTimeToEnd->Stopped());
+}
+
+// After a finish-all the header's protection countdown, stopped with the others, runs again.
+TEST_F(WarmUpsTest, AfterAFinishAllTheHeadersProtectionCountdownRuns) {
+  BootToHome();
+  ASSERT_NO_FATAL_FAILURE(OpenScreen());
+  ASSERT_TRUE(ui.Click("EndGemsButtonContainer")) << ui.Dump();
+  Settle();
+  ASSERT_EQ(RequestsTo("/v1/user/warmUp/finishAll").size(), 1u);
+  auto* header = dynamic_cast<core::Header*>(core::links::CurrentHeader());
+  ASSERT_NE(header, nullptr);
+  Views::core::RemainingTimeMinified* alarm = header->ObjViewHeader->AlarmTimeToEnd.Get();
+  ASSERT_NE(alarm, nullptr);
+  ASSERT_TRUE(alarm->IsActiveAndEnabled());
+  EXPECT_FALSE(alarm->Stopped());
+  const int before = alarm->Remaining();
+  game_clock::RunSeconds(3);
+  EXPECT_LT(alarm->Remaining(), before);
+}
+
+// Six groups in the queue: the row scrolls, and the last one comes fully into view.
+TEST_F(WarmUpsTest, SixGroupsInTheQueueAreAllReachable) {
+  nlohmann::json answer = Queue(900);
+  auto& entries = answer["result"]["warmUpCreating"];
+  entries = nlohmann::json::array();
+  const char* codes[] = {"fieldGoals", "steals", "offensive", "fieldGoals", "steals", "offensive"};
+  int left = 600;
+  for (const char* code : codes) {
+    entries.push_back(
+        {{"code", code}, {"status", "CREATING"}, {"timeToFinish", left}, {"isSpent", 0}});
+    left += 600;
+  }
+  server_.SetOverride("GET", "/v1/user/warmUp/creating", {.body = answer.dump()});
+  BootToHome();
+  ASSERT_NO_FATAL_FAILURE(OpenScreen());
+  ASSERT_EQ(Groups().size(), 6u);
+  engine::Object* viewport = ui.Find("QueueScroll/Viewport");
+  ASSERT_NE(viewport, nullptr);
+  const engine::Rect shown = engine::RectTransform::Of(*viewport).WorldRect();
+  engine::Object* grid = ui.Find("CreatingWarmUpsGrid");
+  auto inView = [&](int i) {
+    const engine::Rect r = engine::RectTransform::Of(*grid->GetChild(i)).WorldRect();
+    return r.x >= shown.x - 1 && r.XMax() <= shown.XMax() + 1;
+  };
+  EXPECT_TRUE(inView(0));
+  EXPECT_FALSE(inView(5));
+  ASSERT_TRUE(ui.Scroll("QueueScroll", {-3000, 0})) << ui.Dump();
+  ui.Frames(30);
+  EXPECT_TRUE(inView(5));
+  ASSERT_NO_FATAL_FAILURE(Shot("warm_ups_queue_six_en"));
 }
 
 // Rules without the server.

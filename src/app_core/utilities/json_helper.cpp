@@ -1,9 +1,14 @@
 #include "app_core/utilities/json_helper.h"
 
+#include <cmath>
+#include <limits>
 #include <optional>
+#include <set>
+#include <string>
 #include <utility>
 
 #include "app_core/exceptions/exceptions.h"
+#include "engine/core/log.h"
 #include "engine/platform/culture.h"
 
 namespace core::utilities {
@@ -125,6 +130,49 @@ float JsonHelper::RequireFloat(const Node& object, std::string_view key) {
 }
 bool JsonHelper::RequireBool(const Node& object, std::string_view key) {
   return GetBool(Require(object, key), false);
+}
+
+std::int32_t JsonHelper::GetIntTruncated(const Node& value, std::int32_t defaultValue) {
+  if (!value) return defaultValue;
+  constexpr double low = std::numeric_limits<std::int32_t>::min();
+  constexpr double high = std::numeric_limits<std::int32_t>::max();
+  switch (value->GetKind()) {
+    case Kind::Int64: {
+      const std::int64_t n = value->AsInt64();
+      if (n < low || n > high) Raise("GetIntTruncated", *value);
+      return static_cast<std::int32_t>(n);
+    }
+    case Kind::Real: {
+      const double d = std::trunc(value->AsReal());
+      if (!std::isfinite(d) || d < low || d > high) Raise("GetIntTruncated", *value);
+      return static_cast<std::int32_t>(d);
+    }
+    default:
+      return GetInt(value, defaultValue);
+  }
+}
+
+std::int32_t JsonHelper::GetIntTruncated(const Node& object, std::string_view key,
+                                         std::int32_t defaultValue) {
+  return GetIntTruncated(GetData(object, key), defaultValue);
+}
+
+void JsonHelper::LogLeftOut(std::string_view what, const Node& element, std::string_view idKey,
+                            std::size_t position, const std::exception& reason) {
+  const Node id = element && element->IsObject() ? GetData(element, idKey) : Node();
+  std::string name;
+  if (id && (id->IsText() || id->IsNumber()))
+    name = std::string(idKey) + " " + (id->IsText() ? id->AsText() : engine::json::Write(id));
+  else
+    name = "at " + std::to_string(position);
+  // Lists are read again on every call; each bad element is worth one line. A server that
+  // sends ever new bad ids is not remembered past a bound.
+  static std::set<std::string> logged;
+  constexpr std::size_t kRemembered = 512;
+  const std::string key = std::string(what) + "\n" + name;
+  if (logged.contains(key) || logged.size() >= kRemembered) return;
+  logged.insert(key);
+  engine::LogWarning(std::string(what) + ": element " + name + " left out: " + reason.what());
 }
 
 bool JsonHelper::JsonDataContainsKey(const Node& object, std::string_view key) {

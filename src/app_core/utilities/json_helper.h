@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <exception>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,6 +19,7 @@
 //   GetInt     default   parsed, 0 if bad    itself    raises    raises    raises    raises
 //   GetFloat   default   parsed, raises bad  converted converted converted raises    raises
 //   GetBool    default   int != 0, raises    != 0      raises    raises    itself    raises
+//   GetIntTruncated      as GetInt           itself    in range  truncated raises    raises
 //
 // Number texts are read in the current formatting culture.
 namespace core::utilities {
@@ -48,6 +51,37 @@ class JsonHelper {
   static std::int32_t RequireInt(const Node& object, std::string_view key);
   static float RequireFloat(const Node& object, std::string_view key);
   static bool RequireBool(const Node& object, std::string_view key);
+
+  // For the members of server list elements: as GetInt, and a real number reads truncated
+  // toward zero (119.5 reads 119; -2.7 reads -2); one outside the 32-bit range, or not finite,
+  // raises InvalidConversionException.
+  static std::int32_t GetIntTruncated(const Node& value, std::int32_t defaultValue);
+  static std::int32_t GetIntTruncated(const Node& object, std::string_view key,
+                                      std::int32_t defaultValue);
+
+  // The elements of a server list read one by one, in order: one that `read` cannot read (it
+  // raises) is left out and logged once, under `what` with its `idKey` value (its position
+  // when it has none), while the others are read. No list, or a value that is not a list,
+  // gives none: a caller for which that is a broken answer tests it first.
+  template <class T, class Read>
+  static std::vector<T> ReadElements(const Node& list, std::string_view what,
+                                     std::string_view idKey, Read&& read) {
+    std::vector<T> out;
+    if (!list || !list->IsArray()) return out;
+    std::size_t position = 0;
+    for (const Node& element : list->Elements()) {
+      try {
+        out.push_back(read(element));
+      } catch (const std::exception& e) {
+        LogLeftOut(what, element, idKey, position, e);
+      }
+      ++position;
+    }
+    return out;
+  }
+  // The log line of one element left out, written once per list and element id.
+  static void LogLeftOut(std::string_view what, const Node& element, std::string_view idKey,
+                         std::size_t position, const std::exception& reason);
 
   // Whether an object has the key, true also when its value is a JSON null; false for an
   // absent value or one that is not an object.

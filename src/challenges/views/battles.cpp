@@ -64,19 +64,32 @@ std::string Battles::BagsValue(std::int32_t bagLevel, std::int32_t totalBags) {
 void Battles::OnEnableView() {
   ::core::Loading::AddSteps(1);
   ::core::Loading::Open(1);
-  FetchStatus();
+  FetchStatus(true);
 }
 
-void Battles::FetchStatus() {
+// Only the opening adds a loading step, so only its answer completes one. An answer older than
+// the one shown changes nothing.
+void Battles::FetchStatus(bool completesStep) {
   ++_statusRequests;
+  _refetch.Sent();
+  const int asked = ++_lastAsked;
   engine::Handle<Battles> self(this);
-  BattleRepository::Instance().GetStatus([self](const StatusRecord& status) {
-    if (auto* screen = self.Get()) screen->LoadStatus(status);
+  BattleRepository::Instance().GetStatus([self, asked, completesStep](const StatusRecord& status) {
+    Battles* screen = self.Get();
+    if (screen != nullptr && asked > screen->_lastShown) {
+      screen->_lastShown = asked;
+      screen->LoadStatus(status);
+    }
+    if (completesStep) ::core::Loading::AddStepCompleted();
   });
 }
 
 void Battles::LoadStatus(const StatusRecord& status) {
   ObjBattleStatus = status;
+  std::vector<std::int32_t> armed;
+  for (const std::int32_t seconds : {status.TimeToEnd, MultiplierTimeToNext(status)})
+    if (seconds > 0) armed.push_back(seconds);
+  _refetch.Answered(armed);
   if (ObjViewBattles.Get() != nullptr) {
     Views::tutorial::TutorialBase::RunOn(ObjViewBattles->BattleTutorial.Get(),
                                          std::string(TutorialRepository::TypeBattles));
@@ -87,7 +100,6 @@ void Battles::LoadStatus(const StatusRecord& status) {
     Texts();
     LoadCurrentBagRewards();
   }
-  ::core::Loading::AddStepCompleted();
 }
 
 void Battles::LoadBlock() {
@@ -122,7 +134,7 @@ void Battles::LoadProgressBar() {
 }
 
 // A countdown armed with 0 or less would end at once and refetch, and each answer would arm it
-// again: the hub would ask the server every second.
+// again; one of a second is paced by the refetch's wait.
 void Battles::ArmCountdown(Views::core::RemainingTimeMinified* countdown, std::int32_t seconds) {
   if (countdown == nullptr) return;
   countdown->SetRemainingTime(seconds > 0 ? seconds : 0);
@@ -143,20 +155,26 @@ void Battles::TimeToEnd() {
   ArmCountdown(review->RemainingTimeMinifiedEndBattle.Get(), ObjBattleStatus.TimeToEnd);
 }
 
+const repositories::battles::objects::ObjBattleMultipliers* Battles::LostChallengeMultiplier(
+    const StatusRecord& status) {
+  for (const auto& m : status.Multipliers)
+    if (m.Type == BattleRepository::MultiplierChallenged) return &m;
+  return nullptr;
+}
+
+std::int32_t Battles::MultiplierTimeToNext(const StatusRecord& status) {
+  const auto* found = LostChallengeMultiplier(status);
+  return found != nullptr ? found->TimeToNext : 0;
+}
+
 void Battles::NextMultiplier() {
   auto* review = ObjViewBattles.Get()->ObjViewBattleReview.Get();
   if (review == nullptr) return;
-  const repositories::battles::objects::ObjBattleMultipliers* found = nullptr;
-  for (const auto& m : ObjBattleStatus.Multipliers) {
-    if (m.Type == BattleRepository::MultiplierChallenged) {
-      found = &m;
-      break;
-    }
-  }
+  const auto* found = LostChallengeMultiplier(ObjBattleStatus);
   // Without the lost-challenge multiplier the factor is 1 and nothing counts down.
   const std::int32_t multiplier = found != nullptr ? found->Multiplier : 1;
   auto* countdown = review->RemainingTimeMinifiedNextMultiplier.Get();
-  ArmCountdown(countdown, found != nullptr ? found->TimeToNext : 0);
+  ArmCountdown(countdown, MultiplierTimeToNext(ObjBattleStatus));
   if (countdown != nullptr) countdown->SetTexts("timeTo");
   const auto [factor, next] = FactorTexts(multiplier);
   Write(review->MultipliersFactor, factor);
@@ -164,7 +182,7 @@ void Battles::NextMultiplier() {
 }
 
 void Battles::LoadNextMultiplier(engine::Object*) {
-  FetchStatus();
+  _refetch.Ended(*this, [this] { FetchStatus(false); });
 }
 
 void Battles::Texts() {

@@ -13,13 +13,15 @@
 #include "engine/ui/components.h"
 #include "ui_kit/buttons/custom_button.h"
 #include "ui_kit/buttons/info_button.h"
+#include "ui_kit/countdown_refetch.h"
 #include "ui_kit/progress/progress_bar.h"
 #include "ui_kit/remaining_time.h"
 #include "ui_kit/view_base.h"
 
 // The battles hub (the week's bag, its progress, a bag to open, the week's and the multiplier's
 // countdowns, what the bag can hold) and the list of battles received with a battle back against
-// each unprotected one. A countdown refetches the status only when armed with a positive time.
+// each unprotected one. A countdown refetches the status only when armed with a positive time,
+// paced so that a status stuck at a second left is not asked for again and again.
 namespace Views::battles {
 
 class ObjViewBattleReview : public ::core::ObjViewBase {
@@ -88,13 +90,18 @@ class Battles : public ::core::AlwaysReloadingView {
   const repositories::battles::objects::ObjBattleStatus& Status() const { return ObjBattleStatus; }
   // Status requests made by this screen (the first one included).
   int StatusRequests() const { return _statusRequests; }
+  const ::core::CountdownRefetch& Refetch() const { return _refetch; }
 
  protected:
   void OnEnableView() override;
   virtual void Texts();
 
  private:
-  void FetchStatus();
+  void FetchStatus(bool completesStep);
+  static const repositories::battles::objects::ObjBattleMultipliers* LostChallengeMultiplier(
+      const repositories::battles::objects::ObjBattleStatus& status);
+  static std::int32_t MultiplierTimeToNext(
+      const repositories::battles::objects::ObjBattleStatus& status);
   void LoadBlock();
   void LoadProgressBar();
   void TimeToEnd();
@@ -105,6 +112,9 @@ class Battles : public ::core::AlwaysReloadingView {
 
   repositories::battles::objects::ObjBattleStatus ObjBattleStatus;
   int _statusRequests = 0;
+  int _lastAsked = 0;
+  int _lastShown = 0;
+  ::core::CountdownRefetch _refetch;
 };
 
 class ObjViewBtnRevenge : public ::core::ObjViewBase {

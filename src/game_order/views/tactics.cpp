@@ -380,6 +380,8 @@ void Shooters::SetShooterInfo(engine::Object* panel, int key) {
     engine::Object* strip = Build("ShooterMinData", holder->Content.Get());
     auto* data = strip ? strip->GetBehaviour<ObjShooterMinData>() : nullptr;
     if (data == nullptr) return;
+    // The slot's empty mark gives way to the shooter who fills it.
+    if (engine::Object* empty = panel->FindDeepChild("Empty")) empty->SetActive(false);
     const int position = orders.GetStarterPosition(id, starters);
     GameRepository& game = GameRepository::Instance();
     SetLabel(data->PlayerName, player->PlayerCharacteristics.Name);

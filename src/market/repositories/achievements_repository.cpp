@@ -6,6 +6,7 @@
 
 #include "app_core/app.h"
 #include "app_core/dont_destroy_for_request.h"
+#include "app_core/exceptions/exceptions.h"
 #include "app_core/system_references/obj_view_preload_assets.h"
 #include "app_core/system_references/system_references.h"
 #include "app_core/utilities/json_helper.h"
@@ -25,20 +26,23 @@ using objects::ObjAchievement;
 // system object).
 constexpr std::string_view kDefaultAchievement = "sprites/Achievements#DefaultAchievement";
 
-std::vector<Node> Items(const Node& slot) {
-  std::vector<Node> items;
-  Node list = JsonHelper::GetData(slot, "items");
-  if (!list || !list->IsArray()) return items;
-  for (const Node& item : list->Elements()) {
-    if (item && item->IsObject()) items.push_back(item);
-  }
-  return items;
+// The achievements of a slot's "items", each read by `fill`; one that is not an object is left
+// out (and logged once).
+template <class Fill>
+std::vector<ObjAchievement> Items(const Node& slot, Fill fill) {
+  return JsonHelper::ReadElements<ObjAchievement>(
+      JsonHelper::GetData(slot, "items"), "achievements", "achievementId", [&fill](const Node& a) {
+        if (!a || !a->IsObject())
+          throw core::exceptions::InvalidConversionException("an achievement is not an object");
+        return fill(a);
+      });
 }
 
-// A number or a number text; anything else (null, a bad text, another kind) reads 0.
+// A number (a real one truncated) or a number text; anything else (null, a bad text, another
+// kind) reads 0.
 std::int32_t Int(const Node& object, std::string_view key) {
   try {
-    return JsonHelper::GetInt(object, key, 0);
+    return JsonHelper::GetIntTruncated(object, key, 0);
   } catch (const std::exception&) {
     return 0;
   }
@@ -124,10 +128,7 @@ ObjAchievement AchievementsDone::FillAchievementDone(const Node& a) {
 }
 
 std::vector<ObjAchievement> AchievementsDone::GetDoneAndCollected() {
-  std::vector<ObjAchievement> out;
-  for (const Node& a : Items(core::App::AchievementsDoneAndCollected))
-    out.push_back(FillAchievementDone(a));
-  return out;
+  return Items(core::App::AchievementsDoneAndCollected, &FillAchievementDone);
 }
 
 ObjAchievement AchievementsRepository::FillAchievement(const Node& a) {
@@ -151,19 +152,15 @@ bool AchievementsRepository::IsDone(const ObjAchievement& a) {
 
 std::vector<ObjAchievement> AchievementsRepository::GetToCollect() {
   std::vector<ObjAchievement> out;
-  for (const Node& item : Items(core::App::Achievements)) {
-    ObjAchievement a = FillAchievement(item);
+  for (ObjAchievement& a : Items(core::App::Achievements, &FillAchievement))
     if (IsVisible(a) && HasReward(a)) out.push_back(std::move(a));
-  }
   return out;
 }
 
 std::vector<ObjAchievement> AchievementsRepository::GetToDo() {
   std::vector<ObjAchievement> out;
-  for (const Node& item : Items(core::App::Achievements)) {
-    ObjAchievement a = FillAchievement(item);
+  for (ObjAchievement& a : Items(core::App::Achievements, &FillAchievement))
     if (IsVisible(a) && !IsDone(a)) out.push_back(std::move(a));
-  }
   return out;
 }
 

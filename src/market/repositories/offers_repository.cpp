@@ -15,14 +15,14 @@ using core::utilities::JsonHelper;
 
 ObjOfferWarmUps FillWarmUps(const engine::json::Node& w) {
   ObjOfferWarmUps warmUps;
-  warmUps.RebSpecial = JsonHelper::GetInt(w, "rebSpecial", 0);
-  warmUps.FieldGoalsSpecial = JsonHelper::GetInt(w, "fieldGoalsSpecial", 0);
-  warmUps.FreeThrowSpecial = JsonHelper::GetInt(w, "freeThrowSpecial", 0);
-  warmUps.PfSpecial = JsonHelper::GetInt(w, "pfSpecial", 0);
-  warmUps.StealsSpecial = JsonHelper::GetInt(w, "stealsSpecial", 0);
-  warmUps.Field3PGoalSpecial = JsonHelper::GetInt(w, "field3pGoalSpecial", 0);
-  warmUps.HandleSpecial = JsonHelper::GetInt(w, "handleSpecial", 0);
-  warmUps.BlocksSpecial = JsonHelper::GetInt(w, "blocksSpecial", 0);
+  warmUps.RebSpecial = JsonHelper::GetIntTruncated(w, "rebSpecial", 0);
+  warmUps.FieldGoalsSpecial = JsonHelper::GetIntTruncated(w, "fieldGoalsSpecial", 0);
+  warmUps.FreeThrowSpecial = JsonHelper::GetIntTruncated(w, "freeThrowSpecial", 0);
+  warmUps.PfSpecial = JsonHelper::GetIntTruncated(w, "pfSpecial", 0);
+  warmUps.StealsSpecial = JsonHelper::GetIntTruncated(w, "stealsSpecial", 0);
+  warmUps.Field3PGoalSpecial = JsonHelper::GetIntTruncated(w, "field3pGoalSpecial", 0);
+  warmUps.HandleSpecial = JsonHelper::GetIntTruncated(w, "handleSpecial", 0);
+  warmUps.BlocksSpecial = JsonHelper::GetIntTruncated(w, "blocksSpecial", 0);
   return warmUps;
 }
 
@@ -30,8 +30,8 @@ ObjOfferFreeItems FillFreeItems(const engine::json::Node& free) {
   ObjOfferFreeItems items;
   // Anything but an object with members leaves the extras as they start.
   if (!free || !free->IsObject() || free->Count() == 0) return items;
-  items.PlayerLevel = JsonHelper::GetInt(free, "playerLevel", -1);
-  items.AlarmHours = JsonHelper::GetInt(free, "alarmHours", 0);
+  items.PlayerLevel = JsonHelper::GetIntTruncated(free, "playerLevel", -1);
+  items.AlarmHours = JsonHelper::GetIntTruncated(free, "alarmHours", 0);
   items.WarmUps = FillWarmUps(JsonHelper::GetData(free, "warmUps"));
   return items;
 }
@@ -41,14 +41,14 @@ ObjOfferFreeItems FillFreeItems(const engine::json::Node& free) {
 ObjOffer OffersRepository::FillOffer(const engine::json::Node& element) {
   ObjOffer offer;
   if (!element) return offer;
-  offer.Q7Sku = JsonHelper::GetInt(element, "q7Sku", 0);
-  offer.Q7SkuOffered = JsonHelper::GetInt(element, "q7SkuOffered", 0);
-  offer.UserStoreOfferId = JsonHelper::GetInt(element, "userStoreOfferId", 0);
+  offer.Q7Sku = JsonHelper::GetIntTruncated(element, "q7Sku", 0);
+  offer.Q7SkuOffered = JsonHelper::GetIntTruncated(element, "q7SkuOffered", 0);
+  offer.UserStoreOfferId = JsonHelper::GetIntTruncated(element, "userStoreOfferId", 0);
   StoreGemsRepository& store = StoreGemsRepository::Instance();
   offer.ProductId = store.GetSkuProductId(offer.Q7Sku);
   offer.Code = JsonHelper::GetStrings(element, "code", "");
-  offer.DiscountPercent = JsonHelper::GetInt(element, "discountPercent", 0);
-  offer.RemainingTime = JsonHelper::GetInt(element, "remainingTime", 0);
+  offer.DiscountPercent = JsonHelper::GetIntTruncated(element, "discountPercent", 0);
+  offer.RemainingTime = JsonHelper::GetIntTruncated(element, "remainingTime", 0);
   offer.Gems = store.GetSkuGems(offer.Q7SkuOffered);
   offer.CurrentPrice = store.GetSkuPrice(offer.Q7Sku);
   offer.OriginalPrice = store.GetSkuPrice(offer.Q7SkuOffered);
@@ -56,18 +56,10 @@ ObjOffer OffersRepository::FillOffer(const engine::json::Node& element) {
   return offer;
 }
 
+// An offer that cannot be read (its product unknown among them) is left out; the others show.
 std::vector<ObjOffer> OffersRepository::GetAll() {
-  std::vector<ObjOffer> offers;
-  const engine::json::Node& list = core::App::GemsOffers;
-  if (!list || !list->IsArray()) return offers;
-  for (const engine::json::Node& element : list->Elements()) {
-    try {
-      offers.push_back(FillOffer(element));
-    } catch (const core::exceptions::ExceptionBase& e) {
-      engine::LogWarning(std::string("offers: an offer is left out: ") + e.what());
-    }
-  }
-  return offers;
+  return JsonHelper::ReadElements<ObjOffer>(core::App::GemsOffers, "offers", "userStoreOfferId",
+                                            &FillOffer);
 }
 
 std::int32_t OffersRepository::GetActiveOffersAmount() {

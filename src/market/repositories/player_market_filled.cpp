@@ -28,28 +28,30 @@ const engine::json::Value::Array* ListOf(const Node& list, const char* what) {
 std::int32_t PlayerMarketFilled::ReadCoins(const Node& value) {
   if (value && value->IsText())
     return core::utilities::VarHelper::ToIntFormatNumber(value->AsText());
-  return JsonHelper::GetInt(value, 0);
+  return JsonHelper::GetIntTruncated(value, 0);
 }
 
+// A listing that cannot be read is left out; the others are shown.
 std::vector<objects::ObjPlayersMarket> PlayerMarketFilled::GetObjectsList(const Node& list) {
-  std::vector<objects::ObjPlayersMarket> out;
-  if (const auto* elements = ListOf(list, "market list"))
-    for (const Node& entry : *elements) out.push_back(FillObject(entry));
-  return out;
+  ListOf(list, "market list");
+  return JsonHelper::ReadElements<objects::ObjPlayersMarket>(list, "market list", "transfer_id",
+                                                             &FillObject);
 }
 
 objects::ObjPlayersMarket PlayerMarketFilled::FillObject(const Node& entry) {
+  if (!entry || !entry->IsObject())
+    throw core::exceptions::InvalidConversionException("a market listing is not an object");
   objects::ObjPlayersMarket m;
   m.Coins = ReadCoins(JsonHelper::GetData(entry, "coins"));
-  m.TransferId = JsonHelper::GetInt(entry, "transfer_id", 0);
+  m.TransferId = JsonHelper::GetIntTruncated(entry, "transfer_id", 0);
   m.TransferType = JsonHelper::GetStrings(entry, "transfer_type", "");
   m.ObjPlayer = players::PlayerFilled::FillPlayerData(JsonHelper::GetData(entry, "player"));
-  m.Gems = JsonHelper::GetInt(entry, "ingots", 0);
-  m.RemainingTime = JsonHelper::GetInt(entry, "remainingTime", 0);
-  m.TeamId = JsonHelper::GetInt(entry, "team_id", 0);
+  m.Gems = JsonHelper::GetIntTruncated(entry, "ingots", 0);
+  m.RemainingTime = JsonHelper::GetIntTruncated(entry, "remainingTime", 0);
+  m.TeamId = JsonHelper::GetIntTruncated(entry, "team_id", 0);
   m.TeamName = JsonHelper::GetStrings(entry, "team_name", "");
-  m.PlayerMaxLevel = JsonHelper::GetInt(entry, "playerMaxLevel", 0);
-  m.NumOffers = JsonHelper::GetInt(entry, "numOffers", 0);
+  m.PlayerMaxLevel = JsonHelper::GetIntTruncated(entry, "playerMaxLevel", 0);
+  m.NumOffers = JsonHelper::GetIntTruncated(entry, "numOffers", 0);
   m.IsUserOfferActive = JsonHelper::GetBool(entry, "isUserOfferActive", false);
   m.IsUserOfferSelected = JsonHelper::GetBool(entry, "isUserOfferSelected", false);
   m.IsPlayerAlreadySold = JsonHelper::GetBool(entry, "isPlayerAlreadySold", false);
@@ -61,22 +63,22 @@ objects::ObjPlayersMarket PlayerMarketFilled::FillObject(const Node& entry) {
 
 std::vector<objects::ObjPlayersMarketOffer> PlayerMarketFilled::FillOffersObject(
     const Node& offers) {
-  std::vector<objects::ObjPlayersMarketOffer> out;
-  const auto* elements = ListOf(offers, "offers");
-  if (!elements) return out;
-  for (const Node& o : *elements) {
-    objects::ObjPlayersMarketOffer offer;
-    offer.OfferId = JsonHelper::GetInt(o, "id", 0);
-    offer.PlayersTransferListId = JsonHelper::GetInt(o, "players_transfer_list_id", 0);
-    offer.UsersId = JsonHelper::GetInt(o, "users_id", 0);
-    offer.UsersTeamsId = JsonHelper::GetInt(o, "users_teams_id", 0);
-    offer.Offer = JsonHelper::GetInt(o, "offer", 0);
-    offer.BuyNow = JsonHelper::GetInt(o, "buy_now", 0);
-    offer.OfferStatus = JsonHelper::GetStrings(o, "offer_status", "");
-    offer.TeamName = JsonHelper::GetStrings(o, "teamName", "");
-    out.push_back(std::move(offer));
-  }
-  return out;
+  ListOf(offers, "offers");
+  return JsonHelper::ReadElements<objects::ObjPlayersMarketOffer>(
+      offers, "market bids", "id", [](const Node& o) {
+        if (!o || !o->IsObject())
+          throw core::exceptions::InvalidConversionException("a bid is not an object");
+        objects::ObjPlayersMarketOffer offer;
+        offer.OfferId = JsonHelper::GetIntTruncated(o, "id", 0);
+        offer.PlayersTransferListId = JsonHelper::GetIntTruncated(o, "players_transfer_list_id", 0);
+        offer.UsersId = JsonHelper::GetIntTruncated(o, "users_id", 0);
+        offer.UsersTeamsId = JsonHelper::GetIntTruncated(o, "users_teams_id", 0);
+        offer.Offer = JsonHelper::GetIntTruncated(o, "offer", 0);
+        offer.BuyNow = JsonHelper::GetIntTruncated(o, "buy_now", 0);
+        offer.OfferStatus = JsonHelper::GetStrings(o, "offer_status", "");
+        offer.TeamName = JsonHelper::GetStrings(o, "teamName", "");
+        return offer;
+      });
 }
 
 objects::ObjPlayerInfoToTransfer PlayerMarketFilled::FillInfoToTransfer(const Node& result) {

@@ -37,7 +37,7 @@ ObjShopItem StoreItemsHelper::FillStoreGem(const engine::json::Node& element) {
   item.ProductType = GetTextProductType(AsText(Required(element, "product")));
   item.GemsNumText = AsText(Required(element, "quantity"));
   item.ProductId = AsText(Required(element, "productId"));
-  item.Q7Sku = JsonHelper::GetInt(Required(element, "q7Sku"), 0);
+  item.Q7Sku = JsonHelper::GetIntTruncated(Required(element, "q7Sku"), 0);
   return item;
 }
 
@@ -46,13 +46,14 @@ void StoreItemsHelper::AddItemToList(std::vector<ObjShopItem>& list,
   list.push_back(FillStoreGem(element));
 }
 
+std::vector<ObjShopItem> StoreItemsHelper::ReadProducts(const engine::json::Node& list,
+                                                        std::string_view what) {
+  return JsonHelper::ReadElements<ObjShopItem>(list, what, "q7Sku", &FillStoreGem);
+}
+
+// A product that cannot be read is left out: the others are registered and sold.
 std::vector<ObjShopItem> StoreIAppBillingRepository::GetAllItems() {
-  std::vector<ObjShopItem> items;
-  const engine::json::Node& all = core::App::StoreGemsAllItems;
-  if (!all || !all->IsArray()) return items;
-  for (const engine::json::Node& element : all->Elements())
-    StoreItemsHelper::AddItemToList(items, element);
-  return items;
+  return StoreItemsHelper::ReadProducts(core::App::StoreGemsAllItems, "store products");
 }
 
 }  // namespace repositories::shop

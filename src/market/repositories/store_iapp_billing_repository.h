@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app_core/repository_base.h"
@@ -27,6 +28,10 @@ class StoreItemsHelper {
   static ObjShopItem FillStoreGem(const engine::json::Node& element);
   static std::string GetTextProductType(const std::string& product);
   static void AddItemToList(std::vector<ObjShopItem>& list, const engine::json::Node& element);
+  // Every element of a product list that FillStoreGem can read, in order; one it cannot is
+  // left out and logged once with its "q7Sku" under `what`.
+  static std::vector<ObjShopItem> ReadProducts(const engine::json::Node& list,
+                                               std::string_view what);
 };
 
 // Every product sold for real money (App::StoreGemsAllItems).

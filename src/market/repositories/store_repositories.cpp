@@ -21,28 +21,24 @@ using ServerConexion::ServerDataRepository;
 
 template <typename Pack>
 Pack FillPack(const engine::json::Node& element) {
+  if (!element || !element->IsObject())
+    throw core::exceptions::InvalidConversionException("a store pack is not an object");
   Pack pack;
-  pack.Code = JsonHelper::GetInt(element, "code", 0);
-  pack.Price = JsonHelper::GetInt(element, "price", 0);
+  pack.Code = JsonHelper::GetIntTruncated(element, "code", 0);
+  pack.Price = JsonHelper::GetIntTruncated(element, "price", 0);
   pack.PriceType = JsonHelper::GetStrings(element, "PriceType", "");
-  pack.Items = JsonHelper::GetInt(element, "items", 0);
+  pack.Items = JsonHelper::GetIntTruncated(element, "items", 0);
   return pack;
 }
 
+// A pack that cannot be read is left out; the others are sold.
 template <typename Record, typename Fill>
-std::vector<Record> ReadList(const engine::json::Node& list, Fill fill) {
-  std::vector<Record> records;
-  if (!list || !list->IsArray()) return records;
-  for (const engine::json::Node& element : list->Elements()) records.push_back(fill(element));
-  return records;
+std::vector<Record> ReadList(const engine::json::Node& list, std::string_view what, Fill fill) {
+  return JsonHelper::ReadElements<Record>(list, what, "code", fill);
 }
 
-std::vector<ObjShopItem> ReadItems(const engine::json::Node& list) {
-  std::vector<ObjShopItem> items;
-  if (!list || !list->IsArray()) return items;
-  for (const engine::json::Node& element : list->Elements())
-    StoreItemsHelper::AddItemToList(items, element);
-  return items;
+std::vector<ObjShopItem> ReadItems(const engine::json::Node& list, std::string_view what) {
+  return StoreItemsHelper::ReadProducts(list, what);
 }
 
 // The first product of the all-items list with that sku.
@@ -83,7 +79,7 @@ ObjShopRests RestsFilled::FillRest(const engine::json::Node& element) {
 }
 
 std::vector<ObjShopItem> StoreGemsRepository::GetAllItems() {
-  return ReadItems(core::App::StoreGems);
+  return ReadItems(core::App::StoreGems, "store gem packs");
 }
 
 std::string StoreGemsRepository::GetSkuProductId(std::int32_t sku) {
@@ -106,7 +102,7 @@ std::string StoreGemsRepository::GetStorePrice(const std::string& productId) {
 }
 
 std::vector<ObjShopItem> StoreCoinsRepository::GetAllItems() {
-  return ReadItems(core::App::StoreCoins);
+  return ReadItems(core::App::StoreCoins, "store coin packs");
 }
 
 void StoreCoinsRepository::BuyItem(const ServerConexion::request::posts::ObjPostBuyCoins& body,
@@ -122,7 +118,8 @@ void StoreCoinsRepository::BuyItem(const ServerConexion::request::posts::ObjPost
 }
 
 std::vector<ObjShopInjuries> StoreInjuriesRepository::GetAll() {
-  return ReadList<ObjShopInjuries>(core::App::StoreInjuries, &InjuriesFilled::FillInjury);
+  return ReadList<ObjShopInjuries>(core::App::StoreInjuries, "store injury packs",
+                                   &InjuriesFilled::FillInjury);
 }
 
 void StoreInjuriesRepository::BuyInjuries(
@@ -135,7 +132,8 @@ void StoreInjuriesRepository::BuyInjuries(
 }
 
 std::vector<ObjShopMorale> StoreMoraleRepository::GetAll() {
-  return ReadList<ObjShopMorale>(core::App::StoreMorale, &MoraleFilled::FillMorale);
+  return ReadList<ObjShopMorale>(core::App::StoreMorale, "store morale packs",
+                                 &MoraleFilled::FillMorale);
 }
 
 void StoreMoraleRepository::BuyMorale(const ServerConexion::request::posts::ObjPostBuyMorale& body,
@@ -148,7 +146,7 @@ void StoreMoraleRepository::BuyMorale(const ServerConexion::request::posts::ObjP
 }
 
 std::vector<ObjShopRests> StoreRestsRepository::GetAll() {
-  return ReadList<ObjShopRests>(core::App::StoreRests, &RestsFilled::FillRest);
+  return ReadList<ObjShopRests>(core::App::StoreRests, "store rest packs", &RestsFilled::FillRest);
 }
 
 void StoreRestsRepository::BuyRests(const ServerConexion::request::posts::ObjPostBuyRests& body,

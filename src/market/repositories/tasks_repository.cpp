@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "app_core/app.h"
+#include "app_core/exceptions/exceptions.h"
 #include "app_core/utilities/json_helper.h"
 #include "engine/core/log.h"
 #include "market/server/loaders.h"
@@ -27,13 +28,6 @@ bool ReadFlag(const Node& object, std::string_view key) {
   }
 }
 
-std::vector<Node> Elements(const Node& list) {
-  std::vector<Node> out;
-  if (!list || !list->IsArray()) return out;
-  for (const Node& element : list->Elements()) out.push_back(element);
-  return out;
-}
-
 // The scene loader reports every non-public scene it sets. A visit report never stops the
 // screen from opening: a task list that cannot be read reports nothing.
 [[maybe_unused]] const bool onclickHook = [] {
@@ -50,24 +44,26 @@ std::vector<Node> Elements(const Node& list) {
 }  // namespace
 
 objects::ObjTask TasksRepository::FillTask(const Node& task) {
+  if (!task || !task->IsObject())
+    throw core::exceptions::InvalidConversionException("a task is not an object");
   objects::ObjTask out;
-  out.UsersTasksId = JsonHelper::GetInt(task, "usersTasksId", 0);
-  out.UsersId = JsonHelper::GetInt(task, "usersId", 0);
+  out.UsersTasksId = JsonHelper::GetIntTruncated(task, "usersTasksId", 0);
+  out.UsersId = JsonHelper::GetIntTruncated(task, "usersId", 0);
   out.Code = JsonHelper::GetStrings(task, "code", "");
   out.Event = JsonHelper::GetStrings(task, "event", "");
   out.Url = JsonHelper::GetStrings(task, "url", "");
   out.Discardable = ReadFlag(task, "discardable");
   out.Status = JsonHelper::GetStrings(task, "status", "");
-  out.RemainingTime = JsonHelper::GetInt(task, "remainingTime", 0);
+  out.RemainingTime = JsonHelper::GetIntTruncated(task, "remainingTime", 0);
   out.RewardToCollect = rewards::RewardsFiller::FillRewardToCollect(task);
   out.Reward = rewards::RewardsFiller::FillTaskReward(JsonHelper::GetData(task, "reward"));
   return out;
 }
 
+// A task that cannot be read is left out: the others are shown and counted.
 std::vector<objects::ObjTask> TasksRepository::GetAll() {
-  std::vector<objects::ObjTask> all;
-  for (const Node& task : Elements(core::App::TasksActive)) all.push_back(FillTask(task));
-  return all;
+  return JsonHelper::ReadElements<objects::ObjTask>(core::App::TasksActive, "tasks", "usersTasksId",
+                                                    &FillTask);
 }
 
 std::vector<objects::ObjTask> TasksRepository::GetCreatingTasks() {
@@ -127,7 +123,7 @@ void TasksRepository::DiscardTask(const ServerConexion::request::posts::ObjPostD
 
 objects::ObjTasksGroup TasksGroupsRepository::FillTaskGroup(const Node& group) {
   objects::ObjTasksGroup out;
-  out.UsersId = JsonHelper::GetInt(group, "usersId", 0);
+  out.UsersId = JsonHelper::GetIntTruncated(group, "usersId", 0);
   out.Code = JsonHelper::GetStrings(group, "code", "");
   out.Title = JsonHelper::GetStrings(group, "title", "");
   out.H1 = JsonHelper::GetStrings(group, "h1", "");
@@ -139,9 +135,8 @@ objects::ObjTasksGroup TasksGroupsRepository::FillTaskGroup(const Node& group) {
 }
 
 std::vector<objects::ObjTasksGroup> TasksGroupsRepository::GetAllGroups() {
-  std::vector<objects::ObjTasksGroup> all;
-  for (const Node& group : Elements(core::App::TasksGroups)) all.push_back(FillTaskGroup(group));
-  return all;
+  return JsonHelper::ReadElements<objects::ObjTasksGroup>(core::App::TasksGroups, "task groups",
+                                                          "code", &FillTaskGroup);
 }
 
 void TasksGroupsRepository::ActivateAllGroups() {

@@ -212,7 +212,7 @@ void AchievementPrefab::Load(
   }
   const ObjReward reward = achievement.Reward.value_or(ObjReward{});
   SetRewardFields(*view, reward.Code.empty() ? std::string() : Translate(reward.Code, true),
-                  std::to_string(reward.Reward), reward);
+                  VarHelper::ToFormatNumber(reward.Reward), reward);
   Write(view->XperienceValue, std::to_string(achievement.ExperiencePoints));
   if (!waiting)
     FillBar(*view, StepsPercent(achievement.CurrentSteps, achievement.TotalSteps),

@@ -195,11 +195,13 @@ void ShowTabMyDailyTasks::Load() {
   ::core::Loading::SetSteps(1);
   const std::uint64_t load = ++_load;
   _loadFrame = engine::Time::Frame();
+  _refetch.Sent();
   auto loader = repositories::ServerConexion::ServerDataRepository::Make<
       repositories::ServerConexion::ServerDataTasks>();
   loader->SetActionOnOk(this, [this, load] { StartRoutine(LoadTasks(load)); });
   // The loader has left an empty list: the tab shows no card, and its steps end as for one.
   loader->SetActionOnKo(this, [this, load] {
+    _refetch.Answered({});
     ::core::Loading::AddStepCompleted();
     if (load == _load) ::core::Loading::AddStepCompleted();
   });
@@ -219,8 +221,12 @@ engine::Routine ShowTabMyDailyTasks::LoadTasks(std::uint64_t load) {
     engine::LogWarning(std::string("tasks: list not read: ") + e.what());
   }
   std::int32_t waiting = 0;
-  for (const ObjTask& task : list)
+  std::vector<std::int32_t> armed;
+  for (const ObjTask& task : list) {
     waiting += task.RemainingTime <= 0 && TaskBlockPrefab::OffersClaim(task) ? 1 : 0;
+    if (task.RemainingTime > 0) armed.push_back(task.RemainingTime);
+  }
+  _refetch.Answered(armed);
   FillBadges(GetObject().Parent(), waiting);
   GetTasks(std::move(list), load);
   ::core::Loading::AddStepCompleted();
@@ -248,11 +254,9 @@ engine::Routine ShowTabMyDailyTasks::ShowTask(ObjTask task, std::uint64_t load) 
       } else {
         card = engine::Templates::Instantiate(holder->TaskCreatingPrefab, container);
         if (auto* prefab = card != nullptr ? card->GetBehaviour<TaskCreatingPrefab>() : nullptr) {
-          prefab->RefreshView = [] {
-            ::core::ViewBase* view = ::core::links::CurrentView();
-            if (auto* teamCard =
-                    view != nullptr ? view->GetObject().GetBehaviour<TeamCard>() : nullptr)
-              teamCard->LoadTasks();
+          engine::Handle<ShowTabMyDailyTasks> self(this);
+          prefab->RefreshView = [self] {
+            if (ShowTabMyDailyTasks* tab = self.Get()) tab->CountdownEnded();
           };
           prefab->Load(task);
         }
@@ -263,6 +267,14 @@ engine::Routine ShowTabMyDailyTasks::ShowTask(ObjTask task, std::uint64_t load) 
   }
   if (card != nullptr) _cards.emplace_back(card);
   ::core::Loading::AddStepCompleted();
+}
+
+void ShowTabMyDailyTasks::CountdownEnded() {
+  _refetch.Ended(*this, [] {
+    ::core::ViewBase* view = ::core::links::CurrentView();
+    if (auto* teamCard = view != nullptr ? view->GetObject().GetBehaviour<TeamCard>() : nullptr)
+      teamCard->LoadTasks();
+  });
 }
 
 const std::vector<std::string>& SectionButton::Sections() {

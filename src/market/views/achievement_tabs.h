@@ -14,6 +14,7 @@
 #include "engine/ui/widgets.h"
 #include "market/repositories/achievements_repository.h"
 #include "market/repositories/tasks_repository.h"
+#include "ui_kit/countdown_refetch.h"
 #include "ui_kit/progress/progress_bar.h"
 #include "ui_kit/view_base.h"
 
@@ -123,6 +124,11 @@ class ShowTabMyDailyTasks : public ::core::SceneAgentBase {
   const std::vector<engine::Handle<engine::Object>>& Cards() const { return _cards; }
   // The frame of the latest load.
   std::int64_t LastLoadFrame() const { return _loadFrame; }
+  // A task's unlock countdown ended: the tab reloads through the team card, paced
+  // (core::CountdownRefetch) against a server that keeps reporting the task a second from
+  // unlocking.
+  void CountdownEnded();
+  const ::core::CountdownRefetch& Refetch() const { return _refetch; }
 
  protected:
   void OnEnable() override;
@@ -133,6 +139,7 @@ class ShowTabMyDailyTasks : public ::core::SceneAgentBase {
   std::vector<engine::Handle<engine::Object>> _cards;
   std::uint64_t _load = 0;
   std::int64_t _loadFrame = -1;
+  ::core::CountdownRefetch _refetch;
 };
 
 // A section button of the daily-tasks tab: shows its section (all achievements, my

@@ -132,7 +132,8 @@ void ScrollConditionPacks::FillTile(ObjViewConditionPrefab& tile,
   if (holder != nullptr && holder->Parent() != nullptr)
     if (auto* own = holder->Parent()->GetBehaviour<ObjViewConditionPrefab>()) units = own;
   if (engine::Label* text = units->UnitsText.Get())
-    text->SetText(std::to_string(pack.Items) + " " + ::core::links::Translate("units"));
+    text->SetText(std::to_string(pack.Items) + " " +
+                  ::core::links::Translate(pack.Items == 1 ? "unit" : "units"));
   if (engine::Object* info = tile.InfoContainer.Get())
     info->GetOrAddBehaviour<::core::InfoButton>()->Load(shop.InfoText, shop.InfoTitle,
                                                         ::core::InfoButton::TypePopup);

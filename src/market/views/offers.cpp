@@ -4,6 +4,8 @@
 #include <utility>
 
 #include "app_core/configs/colors.h"
+#include "app_core/utilities/json_helper.h"
+#include "app_core/utilities/var_helper.h"
 #include "engine/behaviour/registry.h"
 #include "engine/core/log.h"
 #include "engine/ui/layout.h"
@@ -89,7 +91,9 @@ void OfferPrefabBase::SetLanguages(const ObjOffer& offer) {
   SetTexts(view->OnlyTodayText.Get(), "onlyToday");
   SetTexts(view->DiscountText.Get(), "discount");
   SetTexts(view->FreeText.Get(), "free");
-  Write(view->GemsText.Get(), offer.Gems + " " + Translate("gems"));
+  const std::int32_t gems = ::core::utilities::Parse::IntParseFast(offer.Gems);
+  Write(view->GemsText.Get(),
+        ::core::utilities::VarHelper::ToFormatNumber(gems) + " " + Translate("gems"));
   Write(view->DiscountValue.Get(), std::to_string(offer.DiscountPercent) + "%");
   Write(view->CurrentPriceText.Get(), PriceText(offer.CurrentPrice));
   Write(view->OriginalPriceText.Get(), PriceText(offer.OriginalPrice));

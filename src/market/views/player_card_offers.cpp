@@ -39,6 +39,12 @@ namespace posts = repositories::ServerConexion::request::posts;
 
 namespace {
 
+// The superstar's end opens a new card: its pacing lives beyond any one card.
+::core::CountdownRefetch& SuperstarRefetch() {
+  static ::core::CountdownRefetch refetch;
+  return refetch;
+}
+
 void Show(engine::Handle<engine::Object>& o, bool on) {
   if (engine::Object* object = o.Get()) object->SetActive(on);
 }
@@ -92,6 +98,7 @@ void LoadSellingInfo::Load(ObjViewPlayerCardOffers& view, const ObjSelling& sell
   WriteLabel(view.StartingPriceAmountYellow, price);
   if (auto* countdown = Countdown(view.RemainingTime)) {
     countdown->SetRemainingTime(selling.TransferSecsToEnd);
+    _refetch.Answered({selling.TransferSecsToEnd});
     engine::Handle<LoadSellingInfo> self(this);
     countdown->SetActionOnFinished([self](engine::Object*) {
       if (LoadSellingInfo* part = self.Get()) part->CallbackTimeEnd();
@@ -101,6 +108,13 @@ void LoadSellingInfo::Load(ObjViewPlayerCardOffers& view, const ObjSelling& sell
 }
 
 void LoadSellingInfo::CallbackTimeEnd() {
+  engine::Handle<LoadSellingInfo> self(this);
+  _refetch.Ended(*this, [self] {
+    if (LoadSellingInfo* part = self.Get()) part->FetchListing();
+  });
+}
+
+void LoadSellingInfo::FetchListing() {
   ::core::Loading::Open(2);
   ::core::Loading::SetSteps(1);
   using namespace repositories::ServerConexion;
@@ -184,6 +198,7 @@ void LoadGemsOrCoins::Load(ObjViewPlayerCardOffers& view, const ObjPlayer& playe
   WriteLabel(top->GemsAmount, VarHelper::ToFormatNumber(selling.InitialGems));
   if (auto* countdown = Countdown(top->EvolutionCharacteristic)) {
     countdown->SetRemainingTime(selling.TransferSecsToEnd);
+    SuperstarRefetch().Answered({selling.TransferSecsToEnd});
     engine::Handle<LoadGemsOrCoins> self(this);
     countdown->SetActionOnFinished([self](engine::Object*) {
       if (LoadGemsOrCoins* part = self.Get()) part->CallbackTimeEnd();
@@ -210,6 +225,14 @@ void LoadGemsOrCoins::Load(ObjViewPlayerCardOffers& view, const ObjPlayer& playe
 }
 
 void LoadGemsOrCoins::CallbackTimeEnd() {
+  if (!_player) return;
+  engine::Handle<LoadGemsOrCoins> self(this);
+  SuperstarRefetch().Ended(*this, [self] {
+    if (LoadGemsOrCoins* part = self.Get()) part->FetchListing();
+  });
+}
+
+void LoadGemsOrCoins::FetchListing() {
   if (!_player) return;
   posts::ObjPostPlayersAgencyInfo body;
   body.TransferId = _player->SellingInfo ? _player->SellingInfo->TransferId : 0;

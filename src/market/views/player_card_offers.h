@@ -13,6 +13,7 @@
 #include "server/request/obj_error.h"
 #include "team/views/player_card.h"
 #include "ui_kit/action_base.h"
+#include "ui_kit/countdown_refetch.h"
 
 // The parts of the player card's offers tab for a player on sale: an auction with its bids, a
 // superstar sold for gems, or the notice for a player not on sale; and the bid behind its buttons
@@ -31,12 +32,16 @@ std::string BidFieldText(ObjViewPlayerCardOffers& view);
 class LoadSellingInfo : public ::core::SceneAgentBase {
  public:
   void Load(ObjViewPlayerCardOffers& view, const ObjSelling& selling);
-  // The auction ended: the listing is fetched again and the offers block redrawn.
+  // The auction ended: the listing is fetched again and the offers block redrawn, paced against
+  // a listing the server keeps at its end (core::CountdownRefetch).
   void CallbackTimeEnd();
 
  private:
+  void FetchListing();
+
   engine::Handle<ObjViewPlayerCardOffers> _view;
   ObjSelling _selling;
+  ::core::CountdownRefetch _refetch;
 };
 
 class LoadPlayerCardNoOffers : public ::core::SceneAgentBase {
@@ -71,10 +76,13 @@ class LoadPlayerNotIntTransferList : public ::core::SceneAgentBase {
 class LoadGemsOrCoins : public ::core::SceneAgentBase {
  public:
   void Load(ObjViewPlayerCardOffers& view, const ObjPlayer& player);
-  // The superstar's sale ended: the listing is fetched again and the card opened anew.
+  // The superstar's sale ended: the listing is fetched again and the card opened anew, paced as
+  // the auction's (the pacing outlives the card it opens anew).
   void CallbackTimeEnd();
 
  private:
+  void FetchListing();
+
   std::optional<ObjPlayer> _player;
 };
 

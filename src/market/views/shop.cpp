@@ -42,7 +42,7 @@ void Navigate(engine::Object* tile) {
 }  // namespace
 
 ObjShopItemPrefab Shop::Intensifiers() {
-  return Tile("intensifiers", "", "ImgIntensifiers");
+  return Tile("intensifiers", "intensifiersDescription", "ImgIntensifiers");
 }
 ObjShopItemPrefab Shop::Moral() {
   return Tile("morale", "moraleDescription", "ImgMoral");

@@ -53,7 +53,10 @@ const repositories::playersMarket::objects::ObjPlayerConditions& RequireConditio
 }
 
 void Failed(const char* part, const std::exception& e) {
-  engine::LogWarning(std::string("player badge: ") + part + " hidden: " + e.what());
+  const auto* game = dynamic_cast<const ::core::exceptions::ExceptionBase*>(&e);
+  const std::string detail =
+      game != nullptr && !game->Detail().empty() ? ": " + game->Detail() : "";
+  engine::LogWarning(std::string("player badge: ") + part + " hidden: " + e.what() + detail);
 }
 
 // The shared bar template has its own size; in the badge it fills its place.
@@ -124,8 +127,12 @@ void PlayerDataPrefab::LoadPosition(const Request& request) {
   if (view == nullptr) return;
   try {
     const ObjPlayer& player = RequirePlayer(request);
-    if (!player.PlayerPositions)
-      throw ::core::exceptions::MissingValueException("player without positions");
+    // A player the server gives no position has no tag to show: nothing went wrong.
+    if (!player.PlayerPositions || player.PlayerPositions->Positions.empty()) {
+      Show(view->PositionsText, false);
+      Show(view->PlayersPositionColor, false);
+      return;
+    }
     engine::Label& text = Require(view->PositionsText, "PositionsText");
     Views::team::PlayersPositionColor& color =
         Require(view->PlayersPositionColor, "PlayersPositionColor");
@@ -144,6 +151,10 @@ void PlayerDataPrefab::LoadMorale(const Request& request) {
   Views::team::ObjViewPlayerDataPrefab* view = ObjViewPlayerDataPrefab.Get();
   if (view == nullptr) return;
   try {
+    if (request.ObjPlayer && !request.ObjPlayer->Condition) {
+      Show(view->MoraleArrow, false);  // no condition known, none to show
+      return;
+    }
     engine::Image& arrow = Require(view->MoraleArrow, "MoraleArrow");
     std::vector<engine::Image*> arrows;
     for (const auto& a : view->Arrows) arrows.push_back(a.Get());
@@ -162,6 +173,10 @@ void PlayerDataPrefab::LoadRest(const Request& request) {
   Views::team::ObjViewPlayerDataPrefab* view = ObjViewPlayerDataPrefab.Get();
   if (view == nullptr) return;
   try {
+    if (request.ObjPlayer && !request.ObjPlayer->Condition) {
+      Show(view->RestBar, false);  // no condition known, none to show
+      return;
+    }
     ::Views::ProgressBarV2& bar = Require(view->RestBar, "RestBar");
     const int rest = std::min(RequireConditions(RequirePlayer(request)).Rests.Quantity, 100);
     bar.LoadWithGradient(rest, configs::Colors::ProgressBarsColors::ConditionBarColors, 100, true);

@@ -140,7 +140,7 @@ engine::Routine SortPlayersScroll::BuildButtons() {
     }
     button->SetName(row.name);
     if (auto* sort = button->GetBehaviour<core::SortButton>())
-      if (auto* label = sort->Text.Get()) label->SetText(core::links::Translate(row.name, false));
+      if (auto* label = sort->Text.Get()) label->SetText(core::links::Translate(row.name, true));
     SortPlayersBase* action = row.add(*button);
     action->OnReceivedNewModels = _data.OnReceivedNewModels;
     action->PlayersList = _data.PlayersList;

@@ -7,6 +7,8 @@
 #include "app_core/configs/menu.h"
 #include "app_core/configs/tables.h"
 #include "app_core/utilities/date_helper.h"
+#include "app_core/utilities/json_helper.h"
+#include "app_core/utilities/var_helper.h"
 #include "engine/behaviour/registry.h"
 #include "engine/core/log.h"
 #include "engine/platform/culture.h"
@@ -165,7 +167,13 @@ void History::OnEnableView() {
   for (const auto& transfer : repositories::team::TeamHistory::Instance().GetTransferHistory()) {
     core::DynamicScroll::RowPairs row =
         core::DynamicScroll::RowOf(transfer.ObjPlayer.PlayerCharacteristics.ToKeyString());
-    const auto pairs = core::DynamicScroll::RowOf(transfer.ToKeyString());
+    auto pairs = core::DynamicScroll::RowOf(transfer.ToKeyString());
+    // A price groups its digits, as every other amount of coins does.
+    for (auto& [key, value] : pairs)
+      if ((key == "Price" || key == "price") && !value.empty() &&
+          value.find_first_not_of("0123456789") == std::string::npos)
+        value =
+            core::utilities::VarHelper::ToFormatNumber(core::utilities::Parse::IntParseFast(value));
     row.insert(row.end(), pairs.begin(), pairs.end());
     rows.push_back(std::move(row));
   }

@@ -63,13 +63,19 @@ bool HasCodeIgnoringCase(const std::vector<Record>& kinds, std::string_view code
   return false;
 }
 
-// A form post with the default failure handling; `onOk` gets the whole answer.
-void Post(std::string url, engine::net::Form form, std::function<void(const Node&)> onOk) {
+// A form post with the default failure handling; `onOk` gets the whole answer, `onKo` runs
+// after the default failure handling.
+void Post(std::string url, engine::net::Form form, std::function<void(const Node&)> onOk,
+          std::function<void()> onKo = nullptr) {
   auto call = ServerDataRepository::Make<CustomServerData>();
   call->SetUrlName(std::move(url));
   call->SetForm(std::move(form));
   call->SetCallDefaultRequestKo(true);
   call->SetRequestOk(std::move(onOk));
+  if (onKo) {
+    call->SetRequestKo(
+        [onKo = std::move(onKo)](const Node&, const ServerConexion::ObjError&) { onKo(); });
+  }
   call->PostToServerGetJson(false);
 }
 
@@ -147,8 +153,8 @@ void WarmUpsRepository::BuyWarmUp(const ServerConexion::request::posts::ObjPostW
   BuyWarmUps::Instance().Buy(body, std::move(callBackOk));
 }
 
-void WarmUpsRepository::FinishAllCreatingWarmUps(Action callBackOk) {
-  FinishWarmUpsCreating::Instance().FinishAllWarmUps(std::move(callBackOk));
+void WarmUpsRepository::FinishAllCreatingWarmUps(Action callBackOk, Action callBackKo) {
+  FinishWarmUpsCreating::Instance().FinishAllWarmUps(std::move(callBackOk), std::move(callBackKo));
 }
 
 std::vector<objects::ObjIntensifier> IntensifiersRepository::GetAll() {
@@ -206,12 +212,14 @@ void BuyWarmUps::Buy(const ServerConexion::request::posts::ObjPostWarmUpsCreate&
        });
 }
 
-void FinishWarmUpsCreating::FinishAllWarmUps(Action callBackOk) {
+void FinishWarmUpsCreating::FinishAllWarmUps(Action callBackOk, Action callBackKo) {
   ServerConexion::request::posts::ObjPostEndWarmUpsCreating body;
-  Post(configs::Urls::WarmUpFinishAll(), body.GetWwwForm(),
-       [callBackOk = std::move(callBackOk)](const Node&) {
-         if (callBackOk) callBackOk();
-       });
+  Post(
+      configs::Urls::WarmUpFinishAll(), body.GetWwwForm(),
+      [callBackOk = std::move(callBackOk)](const Node&) {
+        if (callBackOk) callBackOk();
+      },
+      std::move(callBackKo));
 }
 
 }  // namespace repositories::trainings

@@ -47,7 +47,7 @@ class WarmUpsRepository : public RepositoryBase<WarmUpsRepository> {
 
   void BuyWarmUp(const ServerConexion::request::posts::ObjPostWarmUpsCreate& body,
                  Action callBackOk);
-  void FinishAllCreatingWarmUps(Action callBackOk);
+  void FinishAllCreatingWarmUps(Action callBackOk, Action callBackKo = nullptr);
 };
 
 class IntensifiersRepository : public RepositoryBase<IntensifiersRepository> {
@@ -84,7 +84,7 @@ class BuyWarmUps : public RepositoryBase<BuyWarmUps> {
 // The answer is not read and no slot is written: the caller reloads.
 class FinishWarmUpsCreating : public RepositoryBase<FinishWarmUpsCreating> {
  public:
-  void FinishAllWarmUps(Action callBackOk);
+  void FinishAllWarmUps(Action callBackOk, Action callBackKo = nullptr);
 };
 
 }  // namespace repositories::trainings

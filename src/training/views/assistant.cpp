@@ -77,8 +77,8 @@ int AssistantRecurrence::GetRecurrenceDaysForReward() {
 std::string AssistantRecurrence::PrizeValueText(int day, int reward) {
   const bool divided = reward >= 2000;
   const int amount = divided ? reward / 1000 : reward;
-  // Only a divided amount is in thousands.
-  if (day >= 5 || !divided) return std::to_string(amount);
+  // Only a divided amount is in thousands; a whole one groups its digits as the pop-up does.
+  if (day >= 5 || !divided) return ::core::utilities::VarHelper::ToFormatNumber(amount);
   return std::to_string(amount) + "K";
 }
 

@@ -70,6 +70,7 @@ void Facilities::RefreshStatus() {
   auto status = repositories::ServerConexion::ServerDataRepository::Make<
       repositories::ServerConexion::ServerDataFacilitiesRefreshStatus>();
   status->SetActionOnOk(this, [this] { LoadAll(); });
+  _refetch.Sent();
   status->GetFromServer(false);
 }
 
@@ -82,11 +83,13 @@ void Facilities::LoadAll() {
   auto& facilities = UserFacilitiesRepository::Instance();
   _sportsCenter = facilities.GetFacilityStatus(FacilitiesRepository::SportsCenter);
   _sportsCenterAvailable = facilities.IsAvailableToUpgrade(_sportsCenter);
+  _armed.clear();
   LoadFacility(view->SportsCenter.Get(), FacilitiesRepository::SportsCenter);
   LoadFacility(view->TrainingOffice.Get(), FacilitiesRepository::Coach);
   LoadFacility(view->Bank.Get(), FacilitiesRepository::Bank);
   LoadFacility(view->Marketing.Get(), FacilitiesRepository::Marketing);
   LoadFacility(view->PlayerAgency.Get(), FacilitiesRepository::PlayersMarket);
+  _refetch.Answered(_armed);
 }
 
 void Facilities::LoadFacility(ObjViewSectionManager* tile, std::string_view code) {
@@ -138,6 +141,8 @@ void Facilities::SetRemainingTime(ObjViewSectionManager& tile, const ObjFacitlit
   engine::Object* holder = tile.RemainingTime.Get();
   if (holder == nullptr) return;
   holder->SetActive(figures.RemainingTime > 0);
+  // A hidden countdown does not tick: only a running upgrade's can end.
+  if (figures.RemainingTime > 0) _armed.push_back(figures.RemainingTime);
   auto* countdown = holder->GetOrAddBehaviour<Views::core::RemainingTimeMinified>();
   engine::Label* text = ::core::LabelOf(holder);
   countdown->TimeContainer = text;
@@ -163,7 +168,7 @@ void Facilities::UpdateTimeProgressBar(engine::Object* countdown, std::int32_t s
 }
 
 void Facilities::TimerEndAction(engine::Object*) {
-  RefreshStatus();
+  _refetch.Ended(*this, [this] { RefreshStatus(); });
 }
 
 void Facilities::SetUpdateColor(ObjViewSectionManager& tile, const ObjFacilityStatus& status,

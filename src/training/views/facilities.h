@@ -3,19 +3,22 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app_core/obj_base.h"
 #include "engine/behaviour/fields.h"
 #include "engine/scene/handle.h"
 #include "engine/ui/components.h"
 #include "training/repositories/user_facilities_repository.h"
+#include "ui_kit/countdown_refetch.h"
 #include "ui_kit/progress/progress_bar.h"
 #include "ui_kit/view_base.h"
 
 // The facilities screen: the club's five facilities as tiles, each with its icon, its level on a
 // background that tells whether it can be upgraded, and the bar and countdown of a running
 // upgrade. A tap on a tile opens the facility's pop-up (facility_pop_ups.h). Every opening
-// fetches a fresh status (never from the response cache) before the tiles are drawn.
+// fetches a fresh status (never from the response cache) before the tiles are drawn; so does
+// the end of an upgrade's countdown, paced against a status stuck at a second left.
 namespace Views::Facilities {
 
 using repositories::facilities::objects::ObjFacilityStatus;
@@ -71,6 +74,7 @@ class Facilities : public ::core::ViewBase {
   static ObjFacitlity TileFigures(const ObjFacilityStatus& status, std::string_view icon);
   // The facilities screen when it is the current screen; none otherwise.
   static Facilities* Current();
+  const ::core::CountdownRefetch& Refetch() const { return _refetch; }
 
  protected:
   void OnCreate() override;
@@ -91,6 +95,9 @@ class Facilities : public ::core::ViewBase {
   engine::Handle<ObjViewFacilities> _objViewFacilities;
   ObjFacilityStatus _sportsCenter;
   bool _sportsCenterAvailable = false;
+  // The seconds of the countdowns the last load armed.
+  std::vector<std::int32_t> _armed;
+  ::core::CountdownRefetch _refetch;
 };
 
 }  // namespace Views::Facilities

@@ -473,6 +473,16 @@ void ShowPopUpFacilitiesInfoBlock::ReSize(ObjViewPopUpFacilitiesInfoBlock& view)
   engine::Object* bars = view.EvolutionBlockBarsContent.Get();
   engine::Object* information = view.InformationRectTransform.Get();
   if (time == nullptr || bars == nullptr || information == nullptr) return;
+  // In the upgrade pop-up the bars follow the unlock rows, however many the facility has.
+  if (auto* upgrade = view.GetObject().GetBehaviour<ObjViewPopUpFacilitiesUpgradeBlock>())
+    if (engine::Object* rows = upgrade->UnlocksContainer.Get()) {
+      constexpr float kGap = 20;
+      engine::RectTransform placed = engine::RectTransform::Of(*bars);
+      const float top =
+          ::core::UiHelper::GetDistanceFromTop(*rows) + ::core::UiHelper::GetHeight(*rows) + kGap;
+      placed.SetAnchoredPosition({placed.AnchoredPosition().x, -top});
+      engine::Canvas::ForceUpdateCanvases();
+    }
   float height = std::max(::core::UiHelper::GetParentMinHeight(*time),
                           ::core::UiHelper::GetParentMinHeight(*bars)) +
                  ::core::UiHelper::GetDistanceFromTop(*information) + 30;

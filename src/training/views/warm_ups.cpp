@@ -124,16 +124,9 @@ void FillCreatingWarmUpsGrid::LoadGrid(ObjViewWarmUpsShop& shop,
     button->Load(std::to_string(status.GemsToEndAll), configs::Colors::GreenBtn, false);
     button->SetAction<Actions::gym::warmUps::EndWarmUpsCreatingWithGems>()->EnableLoading = true;
   }
-  // A countdown the counter-stop event froze stays frozen, so every build counts with a new one.
-  if (Views::core::RemainingTimeMinified* old = CountdownTimer.Get()) {
-    engine::Object& host = old->GetObject();
-    engine::Handle<engine::Label> text = old->TimeContainer;
-    engine::DestroyImmediate(old);
-    auto* fresh = host.AddBehaviour<Views::core::RemainingTimeMinified>();
-    fresh->TimeContainer = text;
-    CountdownTimer = fresh;
-  }
   if (Views::core::RemainingTimeMinified* countdown = CountdownTimer.Get()) {
+    // The counter-stop event of a finish-all froze it; this build's time runs.
+    countdown->Resume();
     countdown->SetRemainingTime(status.TimeToEndAll);
     if (engine::Label* text = countdown->TimeContainer.Get())
       text->SetText(::core::utilities::DateHelper::SecsToHumanText(status.TimeToEndAll));
@@ -156,7 +149,7 @@ void WarmUpCreatingTimer::SetWarmUpCountdown(const ObjWarmUpCreating& entry) {
   countdown->SetActionOnUpdate([self](engine::Object*, std::int32_t remaining) {
     if (WarmUpCreatingTimer* timer = self.Get()) timer->UpdateTimeProgressBar(remaining);
   });
-  countdown->SetActionOnFinished([](engine::Object*) { WarmUps::RefreshShown(); });
+  countdown->SetActionOnFinished([](engine::Object*) { WarmUps::CountdownEnded(); });
   countdown->EnableActionOnFinish();
   UpdateTimeProgressBar(entry.TimeToFinish);
 }
@@ -175,6 +168,30 @@ WarmUps* WarmUps::Current() {
 
 void WarmUps::RefreshShown() {
   if (WarmUps* screen = Current()) screen->InstantiateWarmUpsInPanel();
+}
+
+void WarmUps::CountdownEnded() {
+  WarmUps* screen = Current();
+  if (screen == nullptr) return;
+  engine::Handle<WarmUps> self(screen);
+  screen->_refetch.Ended(*screen, [self] {
+    if (WarmUps* s = self.Get(); s != nullptr && s == Current()) s->InstantiateWarmUpsInPanel(true);
+  });
+}
+
+void WarmUps::ResumeCountdowns() {
+  for (auto* countdown : GetObject().GetBehavioursInChildren<Views::core::RemainingTimeMinified>())
+    countdown->Resume();
+}
+
+std::int32_t WarmUps::CoachLevel() {
+  try {
+    return repositories::facilities::UserFacilitiesRepository::Instance().GetFacilityLevel(
+        repositories::facilities::FacilitiesRepository::Coach);
+  } catch (const std::exception& e) {
+    engine::LogWarning(std::string("warm-ups: no coach level: ") + e.what());
+    return 0;
+  }
 }
 
 std::string WarmUps::LevelText(std::int32_t level) {
@@ -201,20 +218,22 @@ void WarmUps::RefreshWarmUpsState() {
   configs->GetFromServer(false);
 }
 
-void WarmUps::InstantiateWarmUpsInPanel() {
+void WarmUps::InstantiateWarmUpsInPanel(bool keepSameTiles) {
   auto refresh = ServerDataRepository::Make<CustomServerData>();
   refresh->SetUrlName(configs::Urls::WarmUpRefreshStatus());
-  refresh->SetRequestOk(this, [this](const engine::json::Node&) { RequestOk(); });
+  refresh->SetRequestOk(
+      this, [this, keepSameTiles](const engine::json::Node&) { RequestOk(keepSameTiles); });
+  _refetch.Sent();
   refresh->GetFromServer(false);
 }
 
-void WarmUps::RequestOk() {
+void WarmUps::RequestOk(bool keepSameTiles) {
   // The build reads the kinds and the queue, so it waits for both answers: kinds older than the
   // production update would show finished units as still in production.
   const int run = ++_chainRun;
   auto arrived = std::make_shared<int>(0);
-  auto both = [this, run, arrived] {
-    if (++*arrived == 2 && run == _chainRun) LoadWarmUpsAll();
+  auto both = [this, run, arrived, keepSameTiles] {
+    if (++*arrived == 2 && run == _chainRun) LoadWarmUpsAll(keepSameTiles);
   };
   auto configs = ServerDataRepository::Make<ServerDataWarmsUpRepository>();
   configs->SetActionOnOk(this, both);
@@ -224,7 +243,7 @@ void WarmUps::RequestOk() {
   queue->GetFromServer(false);
 }
 
-void WarmUps::LoadWarmUpsAll() {
+void WarmUps::LoadWarmUpsAll(bool keepSameTiles) {
   Views::warmUps::ObjViewWarmUpsShop* shop = ObjViewWarmUpsShop.Get();
   if (shop == nullptr) {
     engine::LogError("warm-ups: the screen has no ObjViewWarmUpsShop");
@@ -240,12 +259,31 @@ void WarmUps::LoadWarmUpsAll() {
   } catch (const std::exception& e) {
     engine::LogWarning(std::string("warm-ups: not read: ") + e.what());
   }
+  std::vector<std::int32_t> armed;
+  for (const auto& group : FillCreatingWarmUpsGrid::Groups(queue))
+    armed.push_back(group.TimeToFinish);
+  _refetch.Answered(armed);
   if (auto* header = dynamic_cast<::core::ReloadableHeader*>(::core::links::CurrentHeader()))
     header->UpdateHeader();
-  DestroyOldWarmUps(*shop);
-  CreateWarmUps(*shop, kinds);
+  // A countdown's refresh that finds the tiles as they are keeps them, and with them the
+  // creation box the player has open.
+  std::string tilesFrom = TilesSource(kinds);
+  if (keepSameTiles && tilesFrom == _tilesFrom && shop->WarmUpsPanel.Get() != nullptr &&
+      shop->WarmUpsPanel->ChildCount() > 0) {
+    ::core::Loading::AddStepCompleted();
+  } else {
+    DestroyOldWarmUps(*shop);
+    CreateWarmUps(*shop, kinds);
+    _tilesFrom = std::move(tilesFrom);
+  }
   CheckCreatingWarmUps(*shop, queue);
   ::core::Loading::AddStepCompleted();
+}
+
+std::string WarmUps::TilesSource(const std::vector<ObjWarmUp>& kinds) {
+  std::string source;
+  for (const ObjWarmUp& kind : kinds) source += kind.ToString() + "|";
+  return source + std::to_string(CoachLevel());
 }
 
 void WarmUps::DestroyOldWarmUps(Views::warmUps::ObjViewWarmUpsShop& shop) {
@@ -260,13 +298,7 @@ void WarmUps::CreateWarmUps(Views::warmUps::ObjViewWarmUpsShop& shop,
                             const std::vector<ObjWarmUp>& kinds) {
   ::core::Loading::AddSteps(static_cast<int>(kinds.size()));
   for (const ObjWarmUp& kind : kinds) {
-    std::int32_t coachLevel = 0;
-    try {
-      coachLevel = repositories::facilities::UserFacilitiesRepository::Instance().GetFacilityLevel(
-          repositories::facilities::FacilitiesRepository::Coach);
-    } catch (const std::exception& e) {
-      engine::LogWarning(std::string("warm-ups: no coach level: ") + e.what());
-    }
+    const std::int32_t coachLevel = CoachLevel();
     const bool available = IsAvailable(kind, coachLevel);
     engine::Object* made =
         Instantiate(available ? "WarmUpToPurchase" : "WarmUpLocked", shop.WarmUpsPanel.Get());
@@ -307,8 +339,12 @@ namespace Actions::gym::warmUps {
 
 void EndWarmUpsCreatingWithGems::OnClickAction() {
   ::core::EventDispatcher::OnStopCounterAction();
+  // Refused, nothing was bought: the countdowns the event stopped go on.
   repositories::trainings::WarmUpsRepository::Instance().FinishAllCreatingWarmUps(
-      [] { Views::warmUps::WarmUps::RefreshShown(); });
+      [] { Views::warmUps::WarmUps::RefreshShown(); },
+      [] {
+        if (auto* screen = Views::warmUps::WarmUps::Current()) screen->ResumeCountdowns();
+      });
 }
 
 void ShowNextWarmUpHorizontal::OnPointerDown(engine::PointerEvent&) {

@@ -11,6 +11,7 @@
 #include "engine/ui/widgets.h"
 #include "training/objects/warm_up_objects.h"
 #include "ui_kit/action_base.h"
+#include "ui_kit/countdown_refetch.h"
 #include "ui_kit/progress/progress_bar.h"
 #include "ui_kit/remaining_time.h"
 #include "ui_kit/view_base.h"
@@ -129,7 +130,9 @@ class ObjViewWarmUpsShop : public ::core::ObjViewBase {
                 WarmUpsSelectionText)
 };
 
-class WarmUps : public ::core::ViewBase {
+// Shown again from the view pool it fills itself again: what was produced meanwhile shows, and
+// countdowns a refused finish-all stopped run again.
+class WarmUps : public ::core::AlwaysReloadingView {
  public:
   engine::Handle<Views::warmUps::ObjViewWarmUpsShop> ObjViewWarmUpsShop;
   engine::Handle<Views::warmUps::ObjViewWarmUpInfoPanel> ObjViewWarmUpInfo;
@@ -140,15 +143,22 @@ class WarmUps : public ::core::ViewBase {
   // The refresh chain from the server's production update on the shown warm-ups screen
   // (nothing when another screen is shown).
   static void RefreshShown();
+  // A group's countdown ended: the chain from step 2, paced (CountdownRefetch), keeping the
+  // tiles when they have not changed.
+  static void CountdownEnded();
+  // Every countdown of the screen the counter-stop event froze counts again.
+  void ResumeCountdowns();
 
   // Step 1: the kinds.
   void RefreshWarmUpsState();
-  // Step 2: the server moves finished units into the owned counters.
-  void InstantiateWarmUpsInPanel();
+  // Step 2: the server moves finished units into the owned counters. `keepSameTiles`: a
+  // countdown's refresh, which leaves tiles read from unchanged kinds as they are.
+  void InstantiateWarmUpsInPanel(bool keepSameTiles = false);
   // Step 3: the kinds again and the queue, side by side; the build waits for both.
-  void RequestOk();
+  void RequestOk(bool keepSameTiles = false);
   // Step 4: header, tiles and queue from the slots.
-  void LoadWarmUpsAll();
+  void LoadWarmUpsAll(bool keepSameTiles = false);
+  const ::core::CountdownRefetch& Refetch() const { return _refetch; }
 
   // The tile template a kind gets at this coach level.
   static bool IsAvailable(const ObjWarmUp& kind, std::int32_t coachLevel) {
@@ -168,8 +178,14 @@ class WarmUps : public ::core::ViewBase {
   void CheckCreatingWarmUps(Views::warmUps::ObjViewWarmUpsShop& shop,
                             const std::vector<ObjWarmUpCreating>& queue);
 
+  static std::int32_t CoachLevel();
+  // What the tiles show, as text: the kinds' fields and the coach level.
+  static std::string TilesSource(const std::vector<ObjWarmUp>& kinds);
+
   // Counts the answers of step 3 of one run of the chain.
   int _chainRun = 0;
+  std::string _tilesFrom;
+  ::core::CountdownRefetch _refetch;
 };
 
 }  // namespace Views::warmUps

@@ -41,7 +41,7 @@ class CannedAnswers {
   static constexpr std::int32_t PreparedRemainingTime = 2590;
   static constexpr std::int32_t PreparedDefensePercent = 65;
   static constexpr std::int32_t PreparedReboundPercent = 45;
-  static constexpr std::int32_t PreparedHandlePercent = 115;
+  static constexpr std::int32_t PreparedHandlePercent = 95;
   static constexpr std::int32_t PreparedInsidePercent = 35;
   static constexpr std::int32_t PreparedOutsidePercent = 65;
 

@@ -24,7 +24,7 @@ class GameRepositoryTest : public ::testing::Test {
 
 TEST_F(GameRepositoryTest, PositionTexts) {
   EXPECT_EQ(repo.GetPositionText(7), repo.GetPositionText(2));
-  EXPECT_EQ(repo.GetPositionText(2), "Sf");
+  EXPECT_EQ(repo.GetPositionText(2), "SF");
   EXPECT_EQ(repo.GetPositionText(9), "C");
   core::App::UserLanguage = "es";
   EXPECT_EQ(repo.GetPositionText(0), "B");

@@ -161,8 +161,9 @@ TEST_F(MarketCallsTest, ABidAboveTheAgencyLevelReachesTheCallersFailureWithItsCo
 }
 
 TEST_F(MarketCallsTest, AnUnreadableListIsAFailureAndNeverReachesTheList) {
+  // A result that is not a list (a listing that cannot be read is only left out).
   server_.SetOverride("POST", "/v1/user/agencyPlayers",
-                      {200, R"({"status": true, "result": [{"coins": 5}]})"});
+                      {200, R"({"status": true, "result": {"coins": 5}})"});
   bool listed = false, failed = false;
   posts::ObjPostPlayersAgency body;
   body.Type = "sale";

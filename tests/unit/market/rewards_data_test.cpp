@@ -347,6 +347,9 @@ TEST_F(RewardsCallsTest, ActivatingTheGroupsPostsEachCode) {
 }
 
 TEST_F(RewardsCallsTest, IconsAreDownloadedOnceInParallelAndAFailedOneStoresNoPair) {
+  // The content server has lost one achievement's icons.
+  for (const char* icon : {"/icons/ach6_revealed.png", "/icons/ach6_unlocked.png"})
+    server_.SetOverride("GET", icon, {404, "Not found"});
   LoadAchievements();
   ASSERT_TRUE(Drain());
   ASSERT_TRUE(RunUntil([] { return AchievementsRepository::AchievementsIcons.has_value(); }));

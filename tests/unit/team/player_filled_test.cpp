@@ -112,10 +112,10 @@ TEST_F(PlayerFilledTest, ReadsByTheRules) {
            }},
       {.name = "positions missing fails", .remove = "positions", .fails = true},
       {.name = "positions null fails", .edit = R"("positions": null)", .fails = true},
-      {.name = "[2, 3, 4] reads C/PF/Sf",
+      {.name = "[2, 3, 4] reads C/PF/SF",
        .edit = R"("positions": [2, 3, 4])",
        .check =
-           [](const ObjPlayer& p) { EXPECT_EQ(p.PlayerCharacteristics.Positions, "C/PF/Sf"); }},
+           [](const ObjPlayer& p) { EXPECT_EQ(p.PlayerCharacteristics.Positions, "C/PF/SF"); }},
       {.name = "es: 6'7\" is 200cm, 220 is 99kg",
        .language = "es",
        .check =

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -340,6 +341,78 @@ TEST_F(DemoClubTest, EveryPlayerIsOnTheMarketScale) {
       for (const json& child : node) todo.push_back(&child);
   }
   EXPECT_GT(players, 96);
+}
+
+// The training office counts trainers and the agency scouts: one more a level, not thousands.
+TEST_F(DemoClubTest, TrainersAndScoutsArePeopleCounted) {
+  const json levels = Call("GET", "/v1/user/allLevelsConfig")["result"];
+  for (const json& facility : levels) {
+    if (facility["name"] != "coach" && facility["name"] != "fa") continue;
+    for (const json& level : facility["status"])
+      EXPECT_EQ(level["capacity"], level["level"]) << facility["name"];
+  }
+  const json mine = Call("GET", "/v1/user/level/refreshStatus")["result"];
+  for (const char* code : {"coach", "fa"})
+    EXPECT_EQ(mine[code]["capacity"], mine[code]["level"]) << code;
+}
+
+// Every offer's sku is a product of the store; an offer the store cannot sell is a test's own.
+TEST_F(DemoClubTest, EveryOfferNamesAProductTheStoreSells) {
+  std::set<int> skus;
+  const json items = Call("GET", "/v1/user/storeAllItems")["result"];
+  for (const json& item : items) skus.insert(item["q7Sku"].get<int>());
+  const json offers = Call("GET", "/v1/user/storeGemsOffers")["result"];
+  for (const json& offer : offers)
+    EXPECT_EQ(skus.count(offer["q7Sku"].get<int>()), 1u) << offer["code"];
+}
+
+// A listing's best bid is never below its asking price, and it ends when its card says it does.
+TEST_F(DemoClubTest, AListingsBidAndEndAgreeWithItself) {
+  int listings = 0;
+  for (const char* type : {"sale", "top"}) {
+    const json list = Call("POST", "/v1/user/agencyPlayers", std::string("type=") + type)["result"];
+    for (const json& entry : list) {
+      ++listings;
+      const json& sale = entry["player"]["selling"];
+      if (sale["transfer_list_type"] == "SALE" && sale["active_offer"].get<long long>() > 0) {
+        EXPECT_GE(sale["active_offer"].get<long long>(), sale["initial_coins"].get<long long>())
+            << entry["transfer_id"];
+      }
+      EXPECT_EQ(entry["remainingTime"], sale["transfer_date_end"]) << entry["transfer_id"];
+    }
+  }
+  EXPECT_GE(listings, 8);
+}
+
+// A task links to the screen of its own name, spelt as the client names its screens.
+TEST_F(DemoClubTest, EveryTaskLinksToAScreenByItsName) {
+  const std::map<std::string, std::string> screens{{"goTo_standing", "standing"},
+                                                   {"goTo_teamCard", "team"}};
+  const json tasks = Call("GET", "/v1/user/tasksActive")["result"];
+  for (const json& task : tasks) {
+    const std::string url = task["url"], code = task["code"];
+    ASSERT_FALSE(url.empty()) << code;
+    EXPECT_TRUE(std::islower(static_cast<unsigned char>(url[0]))) << code << ": " << url;
+    if (auto it = screens.find(code); it != screens.end()) {
+      EXPECT_EQ(url, it->second) << code;
+    }
+  }
+}
+
+// A task whose reward is claimed is over: it leaves the active list, where it would read "Go 0/1".
+TEST_F(DemoClubTest, AClaimedTaskLeavesTheActiveTasks) {
+  auto active = [&] {
+    std::set<int> ids;
+    const json tasks = Call("GET", "/v1/user/tasksActive")["result"];
+    for (const json& task : tasks) ids.insert(task["usersTasksId"].get<int>());
+    return ids;
+  };
+  ASSERT_EQ(active().count(7706), 1u);
+  int status = 0;
+  Call("POST", "/v1/user/rewards", "usersRewardsId=9901", &status);
+  EXPECT_EQ(status, 200);
+  EXPECT_EQ(active().count(7706), 0u);
+  EXPECT_EQ(active().count(7701), 1u);
 }
 
 // A write, then the read that shows it.

@@ -273,10 +273,10 @@ TEST_F(CannedAnswersTest, TheSortPreparesTheFifthEntryAndLeavesTheOthersAsCanned
   EXPECT_EQ(first.ObjPlayer.SellingInfo->TransferSecsToEnd, 2590);
   EXPECT_EQ(first.ObjPlayer.PlayerCharacteristics.Name, "Orrin Vellacott");
   const auto& a = first.ObjPlayer.PlayerAbilities;
-  // 700 / 14 = 50 a full bar: 65 % is 32, 45 % 22, 115 % 57, 35 % 17.
+  // 700 / 14 = 50 a full bar: 65 % is 32, 45 % 22, 95 % 47, 35 % 17; no bar past full.
   EXPECT_EQ(a.Defense, 32);
   EXPECT_EQ(a.Rebound, 22);
-  EXPECT_EQ(a.Handle, 57);
+  EXPECT_EQ(a.Handle, 47);
   EXPECT_EQ(a.Inside, 17);
   EXPECT_EQ(a.Outside, 32);
   EXPECT_EQ(a.General, 900);

@@ -38,6 +38,7 @@ struct MinifiedCase {
   int runSeconds;
   bool pausedForOneSecond = false;  // inactive during the second second
   bool stopAfterFirstTick = false;
+  bool resumeAfterStop = false;
   bool enableFinishAgainAtEnd = false;
   const char* text;  // after the run
   // The flag action runs at every tick whose value equals the flag (0 unless set).
@@ -92,6 +93,13 @@ TEST_F(CountdownTest, Minified) {
        .stopAfterFirstTick = true,
        .text = "9s",
        .ticks = 1},
+      {.name = "Resume after a stop counts again, its first tick at once",
+       .seconds = 10,
+       .runSeconds = 3,
+       .stopAfterFirstTick = true,
+       .resumeAfterStop = true,
+       .text = "5s",
+       .ticks = 5},
       {.name = "EnableActionOnFinish lets it run again",
        .seconds = 1,
        .runSeconds = 2,
@@ -112,6 +120,11 @@ TEST_F(CountdownTest, Minified) {
     w->SetActionOnUpdate([&](engine::Object*, int) { ++ticks; });
     ui.Frames(2);  // started: the first tick, and a frame of margin for the clock's rounding
     if (c.stopAfterFirstTick) core::EventDispatcher::OnStopCounterAction();
+    if (c.resumeAfterStop) {
+      ui.Frames(kSecond);  // frozen for a second
+      w->Resume();
+      ui.Frames(1);
+    }
     for (int s = 0; s < c.runSeconds; ++s) {
       const bool pause = c.pausedForOneSecond && s == 0;
       if (pause) w->GetObject().SetActive(false);
@@ -122,7 +135,7 @@ TEST_F(CountdownTest, Minified) {
       w->EnableActionOnFinish();
       ui.Frames(kSecond);
     }
-    if (c.stopAfterFirstTick) {
+    if (c.stopAfterFirstTick && !c.resumeAfterStop) {
       w->GetObject().SetActive(false);
       w->GetObject().SetActive(true);  // enabling again does not restart it
       ui.Frames(2 * kSecond);

@@ -54,8 +54,16 @@ void Challenges(Routes& routes) {
       return Reject(0, "Unknown challenge type");
     if (kWithTeam.count(type) && !team) return Reject(0, "A team to challenge is needed");
     Json config = c.Result("POST /v1/user/v2/challenge/configuration");
-    if (team && config.contains("opponentTeam") && config["opponentTeam"].is_object())
+    if (team && config.contains("opponentTeam") && config["opponentTeam"].is_object()) {
+      const Json was = config["opponentTeam"].value("teamId", Json());
       config["opponentTeam"]["teamId"] = *team;
+      // The opponent's last matches are the offered team's own, on the side it played.
+      if (config.contains("opponentLastSimulated") && config["opponentLastSimulated"].is_array())
+        for (Json& match : config["opponentLastSimulated"])
+          for (const char* side : {"home_users_team_id", "away_users_team_id"})
+            if (match.is_object() && match.contains(side) && match[side] == was)
+              match[side] = *team;
+    }
     return Ok(config);
   });
   // The kind's own result when there is one, else the common one; it echoes the kind played.

@@ -50,6 +50,7 @@ void Rewards(Routes& routes) {
           Member(task["rewardToCollect"], "usersRewardsId") == id)
         owner = &task;
     }
+    const bool ownerIsTask = owner != nullptr;
     Json& achievements = c.Result("GET /v1/user/getAchievements");
     if (!owner && achievements.is_object() && achievements.contains("items")) {
       for (Json& item : achievements["items"]) {
@@ -65,6 +66,15 @@ void Rewards(Routes& routes) {
     if (subtype == "coins") purse.AddCoins(Num(reward.value("reward", Json(0))));
     if (subtype == "bills") purse.AddGems(Num(reward.value("reward", Json(0))));
     (*owner)["rewardToCollect"] = nullptr;
+    // A task whose reward is collected is over: it leaves the active list.
+    if (ownerIsTask) {
+      Json& tasks = c.Result("GET /v1/user/tasksActive");
+      const long long done = Member(*owner, "usersTasksId");
+      tasks.erase(
+          std::remove_if(tasks.begin(), tasks.end(),
+                         [done](const Json& t) { return Member(t, "usersTasksId") == done; }),
+          tasks.end());
+    }
     Json& rewards = c.Result("GET /v1/user/rewards");
     std::string code = reward.value("code", "");
     for (auto it = rewards.begin(); it != rewards.end(); ++it) {
