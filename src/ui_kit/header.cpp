@@ -4,6 +4,7 @@
 #include <cmath>
 #include <exception>
 #include <memory>
+#include <vector>
 
 #include "app_core/app.h"
 #include "app_core/configs/colors.h"
@@ -58,6 +59,12 @@ void Show(engine::Behaviour* b, bool shown) {
   if (b != nullptr) b->GetObject().SetActive(shown);
 }
 
+// The enabled headers, in the order they were enabled.
+std::vector<engine::Handle<Header>>& EnabledHeaders() {
+  static std::vector<engine::Handle<Header>> headers;
+  return headers;
+}
+
 }  // namespace
 
 std::int64_t Header::LevelPercent(float level) {
@@ -92,10 +99,18 @@ void Header::OnCreate() {
 }
 
 void Header::OnEnable() {
+  EnabledHeaders().emplace_back(this);
   SetAvailableIcons();
   SetBackground();
   SetData();
   SetMenuIcon();
+}
+
+void Header::OnDisable() {
+  auto& headers = EnabledHeaders();
+  std::erase_if(headers, [this](const engine::Handle<Header>& h) {
+    return h.Get() == nullptr || h.Get() == this;
+  });
 }
 
 void Header::SetAvailableIcons() {
@@ -113,6 +128,19 @@ void Header::SetBackground() {
 }
 
 void Header::LoadHeader() {
+  RedrawAll();
+}
+
+void Header::RedrawAll() {
+  // A copy: a redraw may enable or disable a header.
+  const std::vector<engine::Handle<Header>> headers = EnabledHeaders();
+  for (const engine::Handle<Header>& h : headers) {
+    if (Header* header = h.Get(); header != nullptr && header->IsActiveAndEnabled())
+      header->Redraw();
+  }
+}
+
+void Header::Redraw() {
   SetBackground();
   SetData();
 }
@@ -282,11 +310,16 @@ void Header::Load(std::string_view loaderName) {
       return;
     }
     const bool alarm = loaderName == kAlarmLoader;
-    loader->SetActionOnOk(this, [this, alarm] {
-      LoadHeader();
-      if (alarm) {
-        _alarmRefetch.Answered(_protectionArmed > 0 ? std::vector<std::int32_t>{_protectionArmed}
-                                                    : std::vector<std::int32_t>{});
+    engine::Handle<Header> self(this);
+    // The redraw is not tied to this header: the screen that asked may be gone when the answer
+    // comes, and every header shown draws the answer.
+    loader->SetActionOnOk([self, alarm] {
+      RedrawAll();
+      Header* header = self.Get();
+      if (alarm && header != nullptr) {
+        header->_alarmRefetch.Answered(header->_protectionArmed > 0
+                                           ? std::vector<std::int32_t>{header->_protectionArmed}
+                                           : std::vector<std::int32_t>{});
       }
     });
     if (alarm) _alarmRefetch.Sent();

@@ -22,7 +22,10 @@
 // gems, the protection with its countdown and the three condition items; the side-menu icon on
 // "home" and "loadGame", the back button elsewhere. When enabled it fills itself from the store;
 // features ask the current header (SystemReferences::Header) to redraw (LoadHeader) or to reload
-// first (UpdateEconomy, UpdateAlarms, UpdateConditions, UpdateHeader).
+// first (UpdateEconomy, UpdateAlarms, UpdateConditions, UpdateHeader). Every redraw and every
+// reload's answer redraws each enabled header, not only the one that asked: a screen laid over
+// another (the player card over a market list) leaves no stale figures under it, and an answer
+// that arrives after the asking screen closed still reaches the one shown.
 namespace core {
 
 class ShowMenuPanel;
@@ -61,7 +64,9 @@ class Header : public PrefabBase, public ReloadableHeader {
   ENGINE_FIELDS(ObjViewHeader)
 
   virtual void SetMenuIcon();
+  // Redraws every enabled header from the store.
   void LoadHeader();
+  static void RedrawAll();
   void UpdateHeader() override;
   void UpdateEconomy();
   void UpdateAlarms();
@@ -83,8 +88,11 @@ class Header : public PrefabBase, public ReloadableHeader {
  protected:
   void OnCreate() override;
   void OnEnable() override;
+  void OnDisable() override;
 
  private:
+  // This header alone.
+  void Redraw();
   void SetAvailableIcons();
   void SetBackground();
   void SetData();

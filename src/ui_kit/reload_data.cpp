@@ -61,6 +61,7 @@ void ReloadData::OnResume() {
   _currentScene = SceneHelper::CurrentSceneName();
   _isPaused = false;
   if (configs::Scenes::IsPublic(_currentScene)) return;
+  if (HandOffPendingPurchases != nullptr) HandOffPendingPurchases();
   StartPopUpQueue();
   Redirect();
   const std::int64_t away = SecondsAway();

@@ -52,6 +52,8 @@ class ReloadData : public SceneAgentBase {
   // status does not list reads as done; it raises when the status does not read. None: no
   // pop-up queue on return.
   static inline bool (*IsTutorialDone)(std::string_view type) = nullptr;
+  // Hands the purchases paid and not yet credited to the server again; the shop registers it.
+  static inline void (*HandOffPendingPurchases)() = nullptr;
 
   // Whole seconds from the last pause to now on the local clock; a clock set back counts 0,
   // and before the first pause the absence is very long.

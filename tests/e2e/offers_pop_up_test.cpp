@@ -141,6 +141,21 @@ TEST_F(OffersPopUpTest, NoOfferFinishesTheLauncherAndLeavesTheFlagForALaterRun) 
             nullptr);
 }
 
+// With the purchase service down no offer has a price: no pop-up opens, and a later run of the
+// queue tries again.
+TEST_F(OffersPopUpTest, WithoutPricesNoOfferPopUpOpens) {
+  std::ofstream(ini_) << "initialization = fail\n";
+  ServeOffers({Offer(1, "day0", 3600), Offer(2, "recurrentNotBought", 3600)});
+  BootToHome();
+  ui.Frames(30);
+  Settle();
+  EXPECT_FALSE(RequestsTo("/v1/user/storeGemsOffers").empty());
+  EXPECT_TRUE(PopUps().empty()) << ui.Dump();
+  EXPECT_FALSE(Views::home::ShowOffersPopUp::_popUpShownThisSeason);
+  EXPECT_EQ(core::SceneHelper::GetCurrentSceneView()->GetBehaviour<Views::home::ShowOffersPopUp>(),
+            nullptr);
+}
+
 TEST_F(OffersPopUpTest, EachCardsPopUp) {
   const char* codes[] = {"day0", "day1", "day2", "day3", "recurrentBought"};
   std::vector<std::string> offers;

@@ -160,8 +160,23 @@ TEST_F(StorePurchasesTest, ACancelledPurchaseLeavesTheNextOneWorking) {
   EXPECT_EQ(ui.Read(kMessage), "Pack added successfully");
 }
 
+constexpr const char* kKept =
+    "Your purchase is paid and kept. The gems will be added as soon as the server confirms it: "
+    "there is no need to buy again";
+
+// The messages of the information pop-ups open now.
+std::vector<std::string> Messages() {
+  std::vector<std::string> out;
+  for (engine::Object* root : engine::Roots()) {
+    if (root->Name() != "GeneralPopUp" || root->IsDestroyQueued()) continue;
+    if (engine::Object* m = root->FindDeepChild("MessageText"))
+      out.push_back(m->GetBehaviour<engine::Label>()->Text());
+  }
+  return out;
+}
+
 // The money is taken before the hand-off: a refused hand-off leaves the purchase pending in the
-// service, and the next set-up hands it off again; the server credits it once.
+// service and tells the player so; the next set-up hands it off again; the server credits it once.
 TEST_F(StorePurchasesTest, AFailedHandOffIsSentAgainAtTheNextStartAndCreditedOnce) {
   testserver::Override refused;
   refused.status = 500;
@@ -171,8 +186,8 @@ TEST_F(StorePurchasesTest, AFailedHandOffIsSentAgainAtTheNextStartAndCreditedOnc
   StartStore("2 = success");
   Buy("2");
   EXPECT_EQ(RequestsTo(kConsume).size(), 1u);
-  EXPECT_FALSE(ErrorPopUpsOpen().empty()) << ui.Dump();
-  EXPECT_NE(ui.Read(kMessage), "Pack added successfully");
+  EXPECT_TRUE(ErrorPopUpsOpen().empty()) << ui.Dump();
+  EXPECT_EQ(Messages(), std::vector<std::string>{kKept});
   EXPECT_EQ(States(), std::vector<std::string>{"2:pending"});
   EXPECT_FALSE(core::Loading::IsOpen());
   core::ShowPopUp::DestroyIfExists();

@@ -206,7 +206,7 @@ class SandboxPurchaseService::Store : public PurchaseController,
   }
 
   // Purchases paid earlier and never completed, for products registered now.
-  void DeliverPending() {
+  void DeliverPendingPurchases() override {
     auto keep = shared_from_this();
     for (const auto& [r, status] : Load()) {
       if (status == "pending" && CanBuy(r.product_id)) Deliver(r);
@@ -263,7 +263,7 @@ void SandboxPurchaseService::Initialize(std::vector<ProductDefinition> products,
   }
   store_ = store;
   listener->OnInitialized(store, store);
-  store->DeliverPending();
+  store->DeliverPendingPurchases();
 }
 
 std::vector<PurchaseRecord> SandboxPurchaseService::Pending() const {

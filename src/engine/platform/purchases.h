@@ -48,6 +48,8 @@ class PurchaseController {
   // Completes a purchase the listener left pending (ProcessPurchase false). Until then the store
   // delivers it again at each set-up.
   virtual void ConfirmPendingPurchase(const PurchaseRecord& /*record*/) {}
+  // Hands every purchase still pending to the listener again, as a set-up does.
+  virtual void DeliverPendingPurchases() {}
 };
 
 class PurchaseExtensions {

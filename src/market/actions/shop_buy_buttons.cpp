@@ -36,10 +36,24 @@ void UpdateEconomy() {
 }  // namespace
 
 void ButtonBuyGems::OnClickAction() {
+  if (_locked) return;
+  _locked = true;
   core::PopUpLauncherQueue::DisablePopUpsForTime();
+  engine::Handle<ButtonBuyGems> self(this);
+  auto unlock = [self] {
+    if (ButtonBuyGems* button = self.Get()) button->_locked = false;
+  };
   auto manager = std::make_shared<MyIapManager>();
-  manager->BuyConsumable(ProductId, &ButtonBuyGems::ConsumedOk,
-                         [loading = EnableLoading](BuyFailure reason) { Failed(reason, loading); });
+  manager->BuyConsumable(
+      ProductId,
+      [unlock] {
+        unlock();
+        ConsumedOk();
+      },
+      [unlock, loading = EnableLoading](BuyFailure reason) {
+        unlock();
+        Failed(reason, loading);
+      });
   manager->RestorePurchases();
 }
 
@@ -59,6 +73,7 @@ void ButtonBuyGems::Failed(BuyFailure reason, bool openedLoading) {
   if (openedLoading) core::Loading::AddStepCompleted();
   switch (reason) {
     case BuyFailure::Cancelled:
+    case BuyFailure::HandOffFailed:  // the purchase manager has said it is kept
       return;
     case BuyFailure::Failed:
       OpenInfo("purchaseFailed");

@@ -14,10 +14,14 @@
 namespace Actions::shop {
 
 // Buys a gem product for real money through the purchase service; the server credits it.
+// Locked from the tap until its purchase ends (credited, cancelled, declined or failed), so
+// that a double tap buys once.
 class ButtonBuyGems : public core::ActionBase {
  public:
   std::string ProductId;
   ENGINE_FIELDS_WITH_BASE(core::ActionBase, ProductId)
+
+  bool Locked() const { return _locked; }
 
   // The server credited the pack: one overlay step, "ingotsAdded" on the current screen.
   static void ConsumedOk();
@@ -29,6 +33,9 @@ class ButtonBuyGems : public core::ActionBase {
 
  protected:
   void OnClickAction() override;
+
+ private:
+  bool _locked = false;
 };
 
 // Buys a coin pack with gems. Locked from the tap to the server's answer, so that a double tap

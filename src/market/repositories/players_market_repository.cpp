@@ -72,6 +72,8 @@ MarketList ReadSearch(const Node& result) {
   return PlayerMarketFilled::GetObjectsList(JsonHelper::GetData(result, "transferListSALE"));
 }
 objects::ObjSelling ReadSelling(const Node& result) {
+  // The server's empty success ("result": []) is an empty sale state, as an empty object is.
+  if (result && result->IsArray() && result->Elements().empty()) return {};
   if (!result || !result->IsObject())
     throw core::exceptions::MissingValueException("the listing's sale state is not an object");
   return players::PlayerFilled::GetPlayerSellingInfo(result);
@@ -190,6 +192,10 @@ std::int32_t PlayersMarketAuctionRepository::GetActiveSellingPrice(
 
 bool PlayersMarketAuctionRepository::IsMineActiveBid(const objects::ObjSelling& selling) {
   return selling.TeamIdWithActiveOffer == team::TeamRepository::Instance().GetTeamId();
+}
+
+bool PlayersMarketAuctionRepository::NamesNoSale(const objects::ObjSelling& selling) {
+  return selling.TransferId == 0;
 }
 
 bool PlayersMarketPaidRepository::IsPaidPlayer(const objects::ObjSelling& selling) {

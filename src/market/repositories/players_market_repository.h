@@ -63,7 +63,9 @@ class PlayersMarketAuctionRepository : public RepositoryBase<PlayersMarketAuctio
   static constexpr std::string_view Fa = "FA";
 
   // POST "/v1/user/makeOffer"; `callBackKo` gets the error after the default handling (which
-  // leaves 150006, the agency fee, to the caller).
+  // leaves 150006, the agency fee, to the caller). An accepted bid or buy answered with an empty
+  // list or object is an empty sale state (NamesNoSale); a "result" of any other kind that is
+  // not an object is a failure.
   static void SendOffer(const posts::ObjPostPlayerOffer& body, SellingOk callBackOk,
                         ErrorKo callBackKo = {});
   // POST "/v1/user/noLevelGemsOffer": the bid with the agency fee paid in gems.
@@ -86,6 +88,8 @@ class PlayersMarketAuctionRepository : public RepositoryBase<PlayersMarketAuctio
   static std::int32_t GetActiveSellingPrice(const objects::ObjSelling& selling);
   // The best bid is my club's.
   static bool IsMineActiveBid(const objects::ObjSelling& selling);
+  // An answer that names no listing (read from an empty "result"): the caller asks again.
+  static bool NamesNoSale(const objects::ObjSelling& selling);
 };
 
 class PlayersMarketPaidRepository : public RepositoryBase<PlayersMarketPaidRepository> {

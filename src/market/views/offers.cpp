@@ -1,5 +1,6 @@
 #include "market/views/offers.h"
 
+#include <algorithm>
 #include <exception>
 #include <utility>
 
@@ -275,7 +276,13 @@ void ShowOffersPopUp::Load() {
 }
 
 void ShowOffersPopUp::LoadFromServer() {
-  const std::vector<repositories::shop::ObjOffer> offers = Views::shop::ReadOffers();
+  std::vector<repositories::shop::ObjOffer> offers = Views::shop::ReadOffers();
+  // With no price at all (the purchase service down) nothing could be bought: no pop-up, and a
+  // later run of the queue tries again. Otherwise every card opens; one without a price reads
+  // "unavailable", its buy button off.
+  if (std::none_of(offers.begin(), offers.end(),
+                   [](const repositories::shop::ObjOffer& o) { return !o.CurrentPrice.empty(); }))
+    offers.clear();
   if (offers.empty()) {
     DestroyCreatePopUp();
     return;

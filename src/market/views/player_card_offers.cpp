@@ -17,7 +17,9 @@
 #include "market/actions/get_agency_player.h"
 #include "market/repositories/economy_repository.h"
 #include "market/repositories/players_market_repository.h"
+#include "market/views/players_market.h"
 #include "server/loaders/server_data_repository.h"
+#include "team/repositories/player_repository.h"
 #include "team/repositories/team_repository.h"
 #include "team/server/loaders.h"
 #include "team/views/label_text.h"
@@ -260,30 +262,27 @@ namespace market = repositories::playersMarket;
 
 namespace {
 
+bool IsDirectBuy(const Views::playerCard::ObjPlayer& player) {
+  return player.SellingInfo &&
+         player.SellingInfo->TransferListType == market::PlayersMarketAuctionRepository::Top;
+}
+
+// The own player's offers tab (general, stats, contracts, offers).
+constexpr int kOwnOffersTab = 3;
+
 posts::ObjPostPlayerOffer OfferBody(const Views::playerCard::ObjPlayer& player,
                                     Views::playerCard::ObjViewPlayerCardOffers* view, bool buyNow) {
   posts::ObjPostPlayerOffer body;
   body.PlayersId = player.PlayersId;
   body.TransferId = player.SellingInfo ? player.SellingInfo->TransferId : 0;
   body.BuyNow = buyNow ? 1 : 0;
-  // A direct buy's bid field is hidden and holds nothing of this sale: it pays the gem price.
-  if (buyNow)
-    body.Offer = player.SellingInfo ? player.SellingInfo->InitialGems : 0;
+  // A superstar's bid field is hidden and holds nothing of this sale: on either road (the fee
+  // road sends "buyNow" 0) the offer is the gem price the card shows.
+  if (IsDirectBuy(player))
+    body.Offer = player.SellingInfo->InitialGems;
   else
     body.Offer = view != nullptr ? WholeNumber(BidFieldText(*view)) : 0;
   return body;
-}
-
-bool IsDirectBuy(const Views::playerCard::ObjPlayer& player) {
-  return player.SellingInfo &&
-         player.SellingInfo->TransferListType == market::PlayersMarketAuctionRepository::Top;
-}
-
-void ReloadTeamAndHistory(bool roster) {
-  using namespace repositories::ServerConexion;
-  ServerDataRepository::Make<ServerDataTeamRepository>()->GetFromServer(false);
-  if (roster) ServerDataRepository::Make<ServerDataRosterRepository>()->GetFromServer(false);
-  ServerDataRepository::Make<ServerDataTeamHistoryRepository>()->GetFromServer(false);
 }
 
 void RefreshHeader() {
@@ -291,8 +290,81 @@ void RefreshHeader() {
     header->UpdateHeader();
 }
 
+// While a card gives way to the same player's card opened anew: the new card reloads the list
+// when it closes, the old one does not.
+bool reopening = false;
+
+// The market list under the card shows listings as they were before the bid or buy: it is
+// asked for again when the card closes. Once per card.
+void ReloadListBelowOnClose(PlayerCard& card) {
+  static engine::Handle<PlayerCard> marked;
+  if (marked.Get() == &card) return;
+  marked = &card;
+  card.OnClose([](core::ViewBase* below) {
+    if (reopening) return;
+    if (auto* list = dynamic_cast<Views::playersMarket::PlayersMarketBase*>(below))
+      list->ReloadList();
+  });
+}
+
+// The bought player is the club's once the roster says so: the card opens again from his
+// roster entry, with the own player's tabs and his new team. Only while the same card shows him.
+void ReopenAsOwn(engine::Handle<PlayerCard> shown, std::int32_t playerId) {
+  PlayerCard* card = shown.Get();
+  if (card == nullptr || PlayerCard::Open() != card || PlayerCard::PlayersId != playerId) return;
+  if (!repositories::team::PlayerRepository::GetPlayerData(playerId)) return;
+  std::optional<Views::playerCard::ObjPlayer> player =
+      repositories::team::PlayerRepository::Instance().GetPlayer(playerId, false);
+  if (!player) return;
+  PlayerCard::SetOpening(playerId, std::make_shared<Views::playerCard::ObjPlayer>(*player),
+                         PlayerCard::ObjPlayerCareer, PlayerCard::ReloadPlayer);
+  core::SceneHelper::CurrentTab = kOwnOffersTab;
+  reopening = true;
+  ClosePlayerCard::Close();
+  reopening = false;
+  const std::string scene(configs::Scenes::PlayerCard);
+  if (core::SceneHelper::SetReferences(scene)) core::SceneHelper::InstantiateScene(scene);
+  if (PlayerCard* fresh = PlayerCard::Open()) ReloadListBelowOnClose(*fresh);
+}
+
+// After a buy: team, roster and history again; the card follows the roster's answer.
+void ReloadAfterBuy() {
+  using namespace repositories::ServerConexion;
+  ServerDataRepository::Make<ServerDataTeamRepository>()->GetFromServer(false);
+  auto roster = ServerDataRepository::Make<ServerDataRosterRepository>();
+  if (PlayerCard* card = PlayerCard::Open()) {
+    roster->SetActionOnOk([shown = engine::Handle<PlayerCard>(card), id = PlayerCard::PlayersId] {
+      ReopenAsOwn(shown, id);
+    });
+  }
+  roster->GetFromServer(false);
+  ServerDataRepository::Make<ServerDataTeamHistoryRepository>()->GetFromServer(false);
+}
+
+// An accepted bid whose answer names no sale state (an empty "result"): the listing is fetched
+// again and the offers block redrawn from it.
+void RefetchListing(std::int32_t transferId) {
+  posts::ObjPostPlayersAgencyInfo body;
+  body.TransferId = transferId;
+  market::AgencyPlayerInfo::Instance().Get(
+      body, [](const market::objects::ObjAgencyPlayerInfo& info) {
+        if (PlayerCard* card = PlayerCard::Open();
+            card != nullptr && PlayerCard::PlayersId == info.ObjPlayer.PlayersId) {
+          PlayerCard::ObjPlayer = std::make_shared<Views::playerCard::ObjPlayer>(info.ObjPlayer);
+          card->LoadOffersBlock();
+        }
+      });
+}
+
 // The sale state of the card's player becomes the answer's; the card redraws its offers tab.
 void RedrawWith(const market::objects::ObjSelling& selling, bool bought) {
+  if (PlayerCard* card = PlayerCard::Open()) ReloadListBelowOnClose(*card);
+  if (!bought && market::PlayersMarketAuctionRepository::NamesNoSale(selling) &&
+      PlayerCard::ObjPlayer != nullptr && PlayerCard::ObjPlayer->SellingInfo) {
+    RefetchListing(PlayerCard::ObjPlayer->SellingInfo->TransferId);
+    RefreshHeader();
+    return;
+  }
   if (PlayerCard::ObjPlayer != nullptr) {
     auto player = std::make_shared<Views::playerCard::ObjPlayer>(*PlayerCard::ObjPlayer);
     if (bought) {
@@ -333,7 +405,7 @@ void MakeOffer::MakeOfferAction() {
 }
 
 void MakeOffer::ReloadView(const market::objects::ObjSelling& selling, bool directBuy) {
-  if (directBuy) ReloadTeamAndHistory(true);
+  if (directBuy) ReloadAfterBuy();
   RedrawWith(selling, directBuy);
   core::Loading::AddStepCompleted();
 }
@@ -384,7 +456,7 @@ void ConfirmPayTaxes::OnClickAction() {
   market::PlayersMarketAuctionRepository::PayTaxesAndMakeOffer(
       body, [top](const market::objects::ObjSelling& selling) {
         // A superstar bought through the fee is a direct buy like any other.
-        if (top) ReloadTeamAndHistory(true);
+        if (top) ReloadAfterBuy();
         RedrawWith(selling, top);
       });
 }

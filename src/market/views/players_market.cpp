@@ -115,6 +115,13 @@ void PlayersMarketBase::OnEnableView() {
   LoadPlayers();
 }
 
+void PlayersMarketBase::ReloadList() {
+  ::core::Loading::Open(2);
+  ::core::Loading::SetSteps(2);  // the answer completes two
+  DestroyRows();
+  LoadPlayers();
+}
+
 void PlayersMarketBase::DestroyRows() {
   for (auto& row : PlayerList)
     if (engine::Object* o = row.Get()) engine::Destroy(o);

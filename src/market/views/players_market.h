@@ -113,6 +113,8 @@ class PlayersMarketBase : public ::core::ViewBase {
   static std::vector<ObjPlayersMarket> InOrderOf(const std::vector<ObjPlayer>& players,
                                                  const std::vector<ObjPlayersMarket>& list);
   const std::vector<engine::Handle<engine::Object>>& Rows() const { return PlayerList; }
+  // The list asked for again under the action overlay (a card over it bought or bid).
+  void ReloadList();
 
  protected:
   void OnCreate() override;

@@ -124,9 +124,12 @@ void ShopGems::OnCreate() {
 
 void ShopGems::OnEnableView() {
   // A service that could not be set up at start is tried again; the tiles are made a frame
-  // later, so a set-up that answers at once prices them.
+  // later, so a set-up that answers at once prices them. A set-up hands the pending purchases
+  // off itself; a service already set up is asked for them.
   try {
+    const bool setUp = repositories::shop::MyIapManager::IsSetUp();
     repositories::shop::MyIapManager().Initialize();
+    if (setUp) repositories::shop::MyIapManager::HandOffPending();
   } catch (const std::exception& e) {
     engine::LogWarning(std::string("shop: the purchase service is not set up: ") + e.what());
   }

@@ -461,15 +461,20 @@ void PlayerCard::LoadOffersBlock() {
 
 void PlayerCard::OnDestroy() {
   core::ViewBase::OnDestroy();
-  if (core::links::CurrentView() == this) {
-    core::ViewBase* below = _viewBelow.Get();
-    if (below == nullptr) {
-      engine::Object* scene = core::SceneHelper::GetCurrentSceneView();
-      below = scene != nullptr ? scene->GetBehaviour<core::ViewBase>() : nullptr;
-    }
-    core::links::SetCurrentView(below);
+  core::ViewBase* below = _viewBelow.Get();
+  if (below == nullptr) {
+    engine::Object* scene = core::SceneHelper::GetCurrentSceneView();
+    below = scene != nullptr ? scene->GetBehaviour<core::ViewBase>() : nullptr;
   }
+  if (core::links::CurrentView() == this) core::links::SetCurrentView(below);
   core::GoBack::EnableGoAndoRemoveCustomAction();
+  auto actions = std::move(_onClose);
+  _onClose.clear();
+  for (auto& action : actions) action(below);
+}
+
+void PlayerCard::OnClose(std::function<void(core::ViewBase* below)> action) {
+  if (action) _onClose.push_back(std::move(action));
 }
 
 void PlayerCard::LoadTabSkills() {

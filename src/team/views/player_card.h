@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/behaviour/fields.h"
 #include "engine/scene/handle.h"
@@ -313,6 +314,8 @@ class PlayerCard : public ::core::ViewBase {
       ObjPlayerPtr player, std::shared_ptr<repositories::players::objects::ObjPlayerCareer> career);
   // The card opened at the top of the screen canvas, or none.
   static PlayerCard* Open();
+  // Runs once when this card closes, with the screen under it (current again), or none.
+  void OnClose(std::function<void(::core::ViewBase* below)> action);
 
  protected:
   void OnCreate() override;
@@ -322,6 +325,7 @@ class PlayerCard : public ::core::ViewBase {
  private:
   void SetMenus();
   engine::Handle<::core::ViewBase> _viewBelow;
+  std::vector<std::function<void(::core::ViewBase*)>> _onClose;
 };
 
 }  // namespace Views::playerCard

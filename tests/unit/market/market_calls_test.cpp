@@ -160,6 +160,44 @@ TEST_F(MarketCallsTest, ABidAboveTheAgencyLevelReachesTheCallersFailureWithItsCo
   EXPECT_EQ(RequestsTo("/v1/user/noLevelGemsOffer").size(), 1u);
 }
 
+// The server's empty success is an empty sale state on both roads; any other kind of "result"
+// that is not an object stays a failure.
+TEST_F(MarketCallsTest, AnEmptySaleStateIsAcceptedAndAnyOtherKindIsAFailure) {
+  struct Case {
+    const char* path;
+    const char* result;
+    bool accepted;
+  } cases[] = {
+      {"/v1/user/makeOffer", "[]", true},
+      {"/v1/user/makeOffer", "{}", true},
+      {"/v1/user/noLevelGemsOffer", "[]", true},
+      {"/v1/user/noLevelGemsOffer", "{}", true},
+      {"/v1/user/makeOffer", "[1]", false},
+      {"/v1/user/makeOffer", "5", false},
+      {"/v1/user/noLevelGemsOffer", "\"x\"", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.path) + " " + c.result);
+    server_.SetOverride("POST", c.path,
+                        {200, std::string(R"({"status": true, "result": )") + c.result + "}"});
+    policy_->failures.clear();
+    std::optional<market::objects::ObjSelling> seen;
+    auto ok = [&seen](const market::objects::ObjSelling& s) { seen = s; };
+    if (std::string(c.path) == "/v1/user/makeOffer") {
+      PlayersMarketAuctionRepository::SendOffer(Offer(7102, 30000, 0), ok);
+    } else {
+      PlayersMarketAuctionRepository::PayTaxesAndMakeOffer(Offer(7102, 30000, 0), ok);
+    }
+    Wait([&] { return seen.has_value() || !policy_->failures.empty(); });
+    EXPECT_EQ(seen.has_value(), c.accepted);
+    if (seen) {
+      EXPECT_TRUE(PlayersMarketAuctionRepository::NamesNoSale(*seen));
+    }
+    EXPECT_EQ(policy_->failures.size(), c.accepted ? 0u : 1u);
+    server_.ClearOverrides();
+  }
+}
+
 TEST_F(MarketCallsTest, AnUnreadableListIsAFailureAndNeverReachesTheList) {
   // A result that is not a list (a listing that cannot be read is only left out).
   server_.SetOverride("POST", "/v1/user/agencyPlayers",
