@@ -89,7 +89,8 @@ class MarketMoneyTest : public ScreensRoadTest {
       return;
     }
     if (road == Road::Fee)
-      view.OfferPriceAmount->GetBehaviour<engine::InputField>()->SetText("36000");
+      view.OfferPriceAmount->GetBehaviour<engine::InputField>()->SetText(
+          "40000");  // above the best bid
     Tap(*view.OfferButtonContainer);
     if (road == Road::Fee) {
       engine::Object* fee = ui.Find("NoLevelToBuyThisPlayer");
