@@ -46,24 +46,16 @@ void ReclaimReward::UpdateAppsStatus() {
 void ReclaimReward::OnClickAction() {
   posts::ObjPostCollectReward body;
   body.UsersRewardsId = UsersRewardsId;
-  engine::Object* card = GetObject().Parent();
-  // The list the card stands in: an achievement in both lists has a twin with the same claim.
-  engine::Handle<engine::Object> list(card != nullptr ? card->Parent() : nullptr);
-  engine::Handle<engine::Object> own(card);
-  const std::string origin = OriginType;
-  const std::int32_t id = UsersRewardsId;
+  engine::Handle<ReclaimReward> self(this);
   repositories::rewards::RewardsRepository::Instance().CollectReward(
       body,
-      [list, own, origin, id] {
+      [self] {
         RefreshEconomy();
         UpdateAppsStatus();
-        if (engine::Object* o = own.Get()) engine::Destroy(o);
-        if (engine::Object* cards = list.Get()) {
-          for (int i = 0; i < cards->ChildCount(); ++i) {
-            engine::Object* twin = cards->GetChild(i);
-            for (ReclaimReward* claim : twin->GetBehavioursInChildren<ReclaimReward>())
-              if (claim->UsersRewardsId == id) engine::Destroy(twin);
-          }
+        std::string origin(repositories::rewards::RewardsRepository::RewardAchievementType);
+        if (ReclaimReward* button = self.Get()) {
+          origin = button->OriginType;
+          if (engine::Object* card = button->GetObject().Parent()) engine::Destroy(card);
         }
         ::core::EventDispatcher::OnRewardClaimed(origin);
         ::core::Loading::AddStepCompleted();

@@ -231,8 +231,7 @@ void Market(Routes& routes) {
     const Json bonus = prize.value("conditions", Json::object());
     std::string kind = bonus.value("type", "");
     if (!kind.empty()) AddStock(Stocks(c), kind, Member(bonus, "qty"));
-    // "recurrenceDays" stays the day that was today to be collected; the run moves on the
-    // next day.
+    visit["recurrenceDays"] = Member(visit, "recurrenceDays") + 1;
     visit["isRewardCollectedToday"] = true;
     visit["displayInfo"] = false;
     return Ok(
