@@ -112,11 +112,10 @@ void GoBack::CustomActionBeforeChangeView() {
 }
 
 void GoBack::OpenCloseAppPopUp() {
-  ShowPopUp* popUp = GetBehaviour<ShowPopUp>();
-  // Asking again while the question is open keeps the open one; a second root would be
-  // left without an owner.
-  if (popUp && popUp->GetPopUpInstantiated() != nullptr) return;
+  if (ShowPopUp* open = _question.Get(); open && open->GetPopUpInstantiated() != nullptr) return;
+  ShowPopUp* popUp = _question.Get();
   if (!popUp) popUp = AddBehaviour<ShowPopUp>();
+  _question = popUp;
   engine::TemplateRef source = links::RegistryTemplate(configs::Prefabs::AreYouSureCloseApp::Name);
   if (!source) {
     engine::LogError("back: no AreYouSureCloseApp template");

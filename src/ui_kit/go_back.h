@@ -40,8 +40,9 @@ class GoBack : public SceneAgentBase {
   static void CustomActionBeforeChangeView();
   static void PreventCacheGoBackScenes(const std::string& scene);
 
-  // The close-app question, on this behaviour's object. Asking again while it is open keeps
-  // the open one.
+  // The close-app question, on this behaviour's object, with an owner of its own (another
+  // owner on the object, a start-up pop-up's, is left alone). Asking again while it is open
+  // keeps the open one.
   void OpenCloseAppPopUp();
   static void Reset();
 
@@ -53,6 +54,7 @@ class GoBack : public SceneAgentBase {
   static inline std::vector<std::string> _pageBack;
   static inline bool _stopGo = false;
   static inline std::function<void()> _customAction;
+  engine::Handle<ShowPopUp> _question;
 };
 
 // The header's back button.

@@ -19,6 +19,27 @@ core::ShowPopUp* PopUpLauncherBase::OpenShowPopUp() {
   return popUp;
 }
 
+core::ShowPopUp* PopUpLauncherBase::AddStackedShowPopUp() {
+  const bool first = _stacked.empty();
+  core::ShowPopUp* popUp =
+      first ? GetObject().AddBehaviour<core::ShowPopUp>() : core::ShowPopUp::AddOver(GetObject());
+  _stacked.emplace_back(popUp);
+  engine::Handle<PopUpLauncherBase> self(this);
+  popUp->OnDestroyAction([self] {
+    if (PopUpLauncherBase* launcher = self.Get()) launcher->StackedClosed();
+  });
+  return popUp;
+}
+
+void PopUpLauncherBase::StackedClosed() {
+  // The owner that is closing still answers its handle here.
+  std::erase_if(_stacked, [](const engine::Handle<core::ShowPopUp>& h) {
+    const core::ShowPopUp* popUp = h.Get();
+    return popUp == nullptr || popUp->IsDestroying();
+  });
+  if (_stacked.empty()) DestroyCreatePopUp();
+}
+
 void PopUpLauncherBase::DestroyCreatePopUp() {
   if (_ending) return;
   _ending = true;

@@ -36,10 +36,18 @@ class PopUpLauncherBase : public SceneAgentBase {
   // The launcher's own pop-up, closing with DestroyCreatePopUp. Adding it replaces an open
   // general pop-up, so a launcher asks for it only once it knows it has something to show.
   core::ShowPopUp* OpenShowPopUp();
+  // For a launcher that shows several pop-ups at once: one more owner, to be opened with
+  // OpenStacked over the earlier ones. Each closes on its own (its backdrop, its buttons, the
+  // back key) without taking the others; the launcher ends when the last of them has closed.
+  // The first one, as OpenShowPopUp's, replaces an open general pop-up.
+  core::ShowPopUp* AddStackedShowPopUp();
   void OnDestroy() override;
 
  private:
+  void StackedClosed();
+
   std::function<void()> _onDestroyActions;
+  std::vector<engine::Handle<core::ShowPopUp>> _stacked;
   bool _ending = false;
 };
 

@@ -1,5 +1,7 @@
 #include "ui_kit/pop_ups.h"
 
+#include <vector>
+
 #include "app_core/configs/colors.h"
 #include "app_core/configs/prefabs.h"
 #include "app_core/event_dispatcher.h"
@@ -17,13 +19,27 @@
 namespace core {
 namespace {
 
-// The first active object of that name not already on its way out, in scene search order.
-engine::Object* FindLive(engine::Object& o, std::string_view name) {
-  if (!o.ActiveInHierarchy() || o.IsDestroyQueued() || o.IsDestroying()) return nullptr;
-  if (o.Name() == name) return &o;
-  for (int i = 0; i < o.ChildCount(); ++i)
-    if (engine::Object* found = FindLive(*o.GetChild(i), name)) return found;
-  return nullptr;
+// Every open general pop-up, in scene search order; `skip` leaves out those that match it.
+template <class Skip>
+void EachLive(engine::Object& o, const Skip& skip, std::vector<engine::Object*>& out) {
+  if (!o.ActiveInHierarchy() || o.IsDestroyQueued() || o.IsDestroying()) return;
+  if (o.Name() == configs::Prefabs::PopUpGeneral::Name && !skip(o)) {
+    out.push_back(&o);
+    return;
+  }
+  for (int i = 0; i < o.ChildCount(); ++i) EachLive(*o.GetChild(i), skip, out);
+}
+
+bool StaysUnderNewer(const engine::Object& root) {
+  const auto* view = root.GetBehaviour<ViewObjectsGeneralPopUpPrefab>();
+  return view != nullptr && view->StaysUnderNewer;
+}
+
+// The drawing order of a pop-up: its own canvas's, else that of the first canvas above it.
+int SortingOrderOf(const engine::Object& popUp) {
+  for (const engine::Object* o = &popUp; o != nullptr; o = o->Parent())
+    if (const auto* canvas = o->GetBehaviour<engine::Canvas>()) return canvas->sortingOrder;
+  return 0;
 }
 
 }  // namespace
@@ -84,34 +100,54 @@ void ShowPopUp::OnCreate() {
   if (!DontDestroyIfExists) DestroyIfExists();
 }
 
+ShowPopUp* ShowPopUp::AddOver(engine::Object& host) {
+  const bool was = DontDestroyIfExists;
+  DontDestroyIfExists = true;
+  ShowPopUp* popUp = host.AddBehaviour<ShowPopUp>();
+  DontDestroyIfExists = was;
+  return popUp;
+}
+
 void ShowPopUp::DestroyIfExists() {
+  // A pop-up of a stack is no one's to replace: each closes by its own owner.
+  std::vector<engine::Object*> open;
   for (engine::Object* root : engine::Roots()) {
-    if (engine::Object* open = FindLive(*root, configs::Prefabs::PopUpGeneral::Name)) {
-      engine::Destroy(open);
+    EachLive(*root, StaysUnderNewer, open);
+    if (!open.empty()) {
+      engine::Destroy(open.front());
       return;
     }
   }
 }
 
-bool ShowPopUp::CloseLast(const engine::Object& screen) {
-  const auto ownedByScreen = [&screen](const ViewObjectsGeneralPopUpPrefab* view) {
-    ShowPopUp* owner = view != nullptr ? view->ShowPopUpOpener.Get() : nullptr;
-    return owner != nullptr && owner->GetObject().IsChildOf(&screen);
-  };
-  engine::Object* last = nullptr;
-  for (engine::Object* root : engine::Roots()) {
-    engine::Object* open = FindLive(*root, configs::Prefabs::PopUpGeneral::Name);
-    if (open != nullptr && ownedByScreen(open->GetBehaviour<ViewObjectsGeneralPopUpPrefab>()))
-      last = open;
+engine::Object* ShowPopUp::Topmost() {
+  std::vector<engine::Object*> open;
+  for (engine::Object* root : engine::Roots())
+    EachLive(
+        *root, [](const engine::Object&) { return false; }, open);
+  engine::Object* top = nullptr;
+  int topOrder = 0;
+  // Drawn by order, then by root order: the last of the highest order is on top.
+  for (engine::Object* popUp : open) {
+    const int order = SortingOrderOf(*popUp);
+    if (top == nullptr || order >= topOrder) {
+      top = popUp;
+      topOrder = order;
+    }
   }
-  if (last == nullptr) return false;
-  auto* view = last->GetBehaviour<ViewObjectsGeneralPopUpPrefab>();
+  return top;
+}
+
+bool ShowPopUp::CloseTopmost() {
+  engine::Object* top = Topmost();
+  if (top == nullptr) return false;
+  auto* view = top->GetBehaviour<ViewObjectsGeneralPopUpPrefab>();
   engine::Image* backdrop = view != nullptr ? view->BackTransparentImage.Get() : nullptr;
   auto* closer = backdrop != nullptr ? backdrop->GetObject().GetBehaviour<ClosePopUp>() : nullptr;
-  if (closer != nullptr) {
+  if (closer != nullptr && closer->PopUpFirstParent.Get() == top) {
     closer->PopUpDisappear();
   } else {
-    engine::Destroy(last);
+    engine::Destroy(top);
   }
   return true;
 }
@@ -125,11 +161,10 @@ void ShowPopUp::Open(engine::Object* content) {
     engine::Destroy(content);
     return;
   }
-  // Opened again: the earlier root goes, so no pop-up is left without its owner; a stacked one
-  // stays, no longer owned.
+  // Opened again: the earlier root goes, so no pop-up is left without its owner.
   if (engine::Object* earlier = _instantiatedPopup.Get()) {
     if (auto* view = _viewObject.Get()) view->ShowPopUpOpener.Reset();
-    if (!_stacking) engine::Destroy(earlier);
+    engine::Destroy(earlier);
   }
   engine::Object* root = engine::Templates::Instantiate(_popUpPrefab, nullptr);
   auto* view = root ? root->GetBehaviour<ViewObjectsGeneralPopUpPrefab>() : nullptr;
@@ -169,12 +204,8 @@ void ShowPopUp::Open(engine::Object* content) {
 }
 
 void ShowPopUp::OpenStacked(engine::Object* content) {
-  _stacking = true;
-  struct Reset {
-    bool& flag;
-    ~Reset() { flag = false; }
-  } reset{_stacking};
   Open(content);
+  if (auto* view = _viewObject.Get(); view && _instantiatedPopup) view->StaysUnderNewer = true;
 }
 
 void ShowPopUp::SendToBack() {

@@ -17,8 +17,9 @@
 // A ShowPopUp, added to one of the caller's objects, is configured (title key, scheme,
 // background, padding, closing action) and then opened with a content object. Adding one
 // destroys the open general pop-up (the first active object "GeneralPopUp") unless
-// DontDestroyIfExists is set. The pop-up root and its owner destroy each other; the closing
-// action runs exactly once, whichever side goes first.
+// DontDestroyIfExists is set, or the open one was opened as one of a stack (OpenStacked). The
+// pop-up root and its owner destroy each other; the closing action runs exactly once, whichever
+// side goes first.
 namespace Views::tutorial {
 class SendToFront;
 }
@@ -36,6 +37,8 @@ class ViewObjectsGeneralPopUpPrefab : public PrefabBase {
   engine::Handle<engine::Label> PopupTitle;
   engine::Handle<engine::Image> Background;
   engine::Handle<engine::Image> BackTransparentImage;
+  // Opened as one of a stack: a later pop-up opens over it instead of replacing it.
+  bool StaysUnderNewer = false;
   ENGINE_FIELDS(SendToFront, PopupContent, PopupTitle, Background, BackTransparentImage)
 
   void SetContentPrefab(engine::Object* content);
@@ -59,6 +62,9 @@ class ShowPopUp : public SceneAgentBase {
  public:
   // Set just before adding a ShowPopUp that must stack on the open pop-up.
   static inline bool DontDestroyIfExists = false;
+  // Adds a ShowPopUp to `host` that stacks on the open pop-ups instead of replacing one; the
+  // flag above is left as it was.
+  static ShowPopUp* AddOver(engine::Object& host);
 
   void RenamePopUpTitle(std::string key) { _popupTitle = std::move(key); }
   void SetPopUpScheme(engine::TemplateRef scheme) { _popUpPrefab = std::move(scheme); }
@@ -71,17 +77,19 @@ class ShowPopUp : public SceneAgentBase {
   // ContentPrefabIsMissingException before anything is created; opening again replaces the
   // earlier root.
   void Open(engine::Object* content);
-  // The same, leaving the earlier root open under the new one; the opener then tracks only the
-  // new one, and the earlier one closes by itself (its backdrop still ends the opener).
+  // The same, as one of a stack of pop-ups that each have their owner: a pop-up added later
+  // opens over this one instead of replacing it, and this one closes only by its own owner.
   void OpenStacked(engine::Object* content);
   void SendToBack();
   void SendToFront();
   engine::Object* GetPopUpInstantiated() const { return _instantiatedPopup.Get(); }
   ViewObjectsGeneralPopUpPrefab* GetViewObject() const { return _viewObject.Get(); }
   static void DestroyIfExists();
-  // Closes the general pop-up opened last by an owner under `screen`, as its backdrop would;
-  // false when the screen has none open.
-  static bool CloseLast(const engine::Object& screen);
+  // The open general pop-up drawn on top (drawing order, then the later root), or none.
+  static engine::Object* Topmost();
+  // Closes the topmost general pop-up, whoever owns it, as its backdrop would; false when none
+  // is open.
+  static bool CloseTopmost();
 
  protected:
   void OnCreate() override;
@@ -96,7 +104,6 @@ class ShowPopUp : public SceneAgentBase {
   std::optional<std::string> _backGroundImage;
   std::optional<engine::Padding> _rectOffset;
   int _canvasSortingOrder = 999;
-  bool _stacking = false;
 };
 
 // The label of an element: its own, else the first in its children; none for no element.

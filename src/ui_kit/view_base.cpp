@@ -101,6 +101,7 @@ void ViewBase::SafeArea() {
 }
 
 void ViewBase::OpenView() {
+  ++_showing;
   SetSystemConfig();
   DisableMobileInput();
   DisableMultiTouch();
@@ -157,9 +158,10 @@ void ViewBase::CheckBackKey() {
   const std::string scene = SceneHelper::CurrentSceneName();
   if (scene.find(configs::Scenes::StepX) != std::string::npos) return;
   backHandledFrame = engine::Time::Frame();
-  // The screen's own open pop-up goes first, as its backdrop would close it: leaving would leave
-  // it, kept across scene loads, over the next screen. Error pop-ups have owners of their own.
-  if (ShowPopUp::CloseLast(GetObject())) return;
+  // The pop-up on top goes first, whoever opened it, as its backdrop would close it: one per
+  // press. Leaving would leave it, kept across scene loads, over the next screen, and the
+  // close-app question is for home with nothing over it.
+  if (ShowPopUp::CloseTopmost()) return;
   if (IsCloseAppScene(scene)) {
     GetOrAddBehaviour<GoBack>()->OpenCloseAppPopUp();
   } else {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -15,8 +16,9 @@
 // itself as the current screen, and unless it is a parked screen shown again by back navigation
 // (LoadSnapShot), fills itself: PreOnEnable, labels, tabs, then OnEnableView. A parked screen
 // shown again keeps what it showed, and its countdowns go on (RemainingTimeMinified::Resume). Only
-// the current screen reads the back key, once per frame: on "home", "signUpSelect" and "login" it
-// asks to close the app, on the tutorial's "step" scenes it does nothing, elsewhere it goes back.
+// the current screen reads the back key, once per frame: on the tutorial's "step" scenes it does
+// nothing; otherwise it closes the pop-up on top, if any, and only with none open asks on "home",
+// "signUpSelect" and "login" to close the app and goes back elsewhere.
 namespace core {
 
 class ViewBase : public SceneAgentBase {
@@ -35,6 +37,8 @@ class ViewBase : public SceneAgentBase {
   static inline bool SceneLoaded = false;
   // Set by back navigation just before a parked screen is shown again.
   static inline bool LoadSnapShot = false;
+  // Counts the screens' opening steps: a value names one showing of the current screen.
+  static std::uint64_t Showing() { return _showing; }
 
   void SetSystemConfig();
   void GetFooter();
@@ -61,6 +65,8 @@ class ViewBase : public SceneAgentBase {
 
  private:
   void CheckBackKey();
+
+  static inline std::uint64_t _showing = 0;
 };
 
 // The screens that fill themselves again even when shown from the view pool.

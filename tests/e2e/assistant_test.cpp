@@ -137,8 +137,13 @@ TEST_F(AssistantTest, TheDailyRewardCollectsFromItsCards) {
   ASSERT_TRUE(RunUntil([buttons] { return !buttons->GetBehaviours<core::CollectItem>().empty(); }));
   ui.Frames(90);
   Settle();
-  // Collected: every day up to the new one blue with its check, the button grey.
-  for (int day = 1; day <= 4; ++day) EXPECT_EQ(Card(day)->Background->color, Colour(Colors::Blue));
+  // Collected: every day up to the one collected (the answer keeps the count on it) blue with
+  // its check, the later ones as they were; the button grey.
+  for (int day = 1; day <= 3; ++day) {
+    EXPECT_EQ(Card(day)->Background->color, Colour(Colors::Blue)) << day;
+    EXPECT_TRUE(Card(day)->Check->ActiveSelf()) << day;
+  }
+  EXPECT_NE(Card(4)->Background->color, Colour(Colors::Blue));
   EXPECT_EQ(ButtonColour("AssistantRecurrence"), Colour(Colors::GrayBtn));
   EXPECT_FALSE(core::Loading::IsOpen());
   ASSERT_TRUE(UiDriver::Screenshot("assistant_collected_en.png"));

@@ -178,8 +178,9 @@ TEST_F(BootTest, Scenarios) {
          server_.SetOverride("GET", "/v1/user/economy", {200, "<html>busy</html>", "text/html"});
        },
        "home",
-       // Start-up's own, then that of the header's reload of the economy.
-       {0, 0},
+       // The header's reload of the economy fails the same way: its pop-up takes the place of
+       // start-up's own (one open, none left behind).
+       {0},
        true},
       {"one product of the store cannot be read",
        [this] {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app_core/app.h"
 #include "app_core/configs/colors.h"
 #include "app_core/utilities/color_helper.h"
 #include "market/views/recurrence_day.h"
@@ -14,6 +15,7 @@
 #include "support/screen_texts.h"
 #include "test_server.h"
 #include "ui_kit/animations/collect_item.h"
+#include "ui_kit/buttons/custom_button.h"
 #include "ui_kit/header.h"
 #include "ui_kit/pop_up_launcher.h"
 #include "ui_kit/ui_links.h"
@@ -115,6 +117,14 @@ TEST_F(DailyRewardTest, CollectingFliesTheGainsThenClosesAndTheQueueMovesOn) {
   for (auto* item : buttons->GetBehaviours<core::CollectItem>())
     flights.push_back(item->ItemsToCreate);
   EXPECT_EQ(flights, (std::vector<int>{7, 1}));
+  // They leave from the card collected, day 3, the one marked when the pop-up was built.
+  ObjViewRecurrenceDay* day3 = Card(3);
+  ASSERT_NE(day3, nullptr);
+  for (auto* item : buttons->GetBehaviours<core::CollectItem>()) {
+    engine::Object* from = item->AppearSpot.Get();
+    EXPECT_TRUE(from == &day3->PrizeImage->GetObject() || from == &day3->PlusImage->GetObject())
+        << (from != nullptr ? from->Parent()->Name() : "none");
+  }
   // A second tap sends nothing.
   ui.Click("RecurrenceContainer/ButtonContainer");
   ui.Frames(3);
@@ -127,6 +137,68 @@ TEST_F(DailyRewardTest, CollectingFliesTheGainsThenClosesAndTheQueueMovesOn) {
   ASSERT_TRUE(RunUntil([] { return Body() == nullptr; }));
   ASSERT_TRUE(RunUntil([] { return Started("Views.home.ShowRatingPopUp"); }));
   EXPECT_EQ(ErrorPopUpsOpen(), std::vector<int>{});
+}
+
+// The collected day is the day that is (or was) today to be collected: the server's answer
+// keeps the count, and the card marked and the flights' card agree.
+TEST(DailyRewardDays, TheCountOfTheRunNamesTheDayCard) {
+  struct Case {
+    int recurrenceDays;
+    int day;
+  };
+  for (const Case c : {Case{0, 1}, Case{2, 3}, Case{3, 4}, Case{4, 5}, Case{9, 5}, Case{-1, 0}})
+    EXPECT_EQ(Views::recurrence::RecurrenceDay::CurrentDay(c.recurrenceDays), c.day)
+        << c.recurrenceDays;
+}
+
+TEST_F(DailyRewardTest, TheCollectAnswerKeepsTheDayCollected) {
+  BootToHome();
+  ASSERT_TRUE(RunUntil([] { return Body() != nullptr; })) << ui.Dump();
+  ASSERT_TRUE(ui.Click("RecurrenceContainer/ButtonContainer"));
+  ASSERT_TRUE(RunUntil([] {
+    return core::App::NewSession != nullptr && core::App::NewSession->IsObject() &&
+           core::App::NewSession->Get("isRewardCollectedToday") != nullptr &&
+           core::App::NewSession->Get("isRewardCollectedToday")->AsBool();
+  }));
+  EXPECT_EQ(core::App::NewSession->Get("recurrenceDays")->AsInt64(), 2);
+}
+
+// A refused collection: the error pop-up over the daily reward, which stays open with its grey,
+// locked button; nothing more is sent and the counters stay.
+TEST_F(DailyRewardTest, ARefusedCollectionKeepsThePopUpWithTheLockedButton) {
+  BootToHome();
+  ASSERT_TRUE(RunUntil([] { return Body() != nullptr; })) << ui.Dump();
+  auto* header = dynamic_cast<core::Header*>(core::links::CurrentHeader());
+  ASSERT_NE(header, nullptr);
+  const std::string coins = header->ObjViewHeader->NumCoins->Text();
+  const std::string rests = header->ObjViewHeader->NumRests->Text();
+  testserver::Override refused;
+  refused.status = 400;
+  refused.body =
+      R"({"status": false, "result": [], "error": {"code": 0, "message": "Reward already collected"}})";
+  server_.SetOverride("POST", "/v1/gamification/newSession", refused);
+  server_.ClearRequests();
+  ASSERT_TRUE(ui.Click("RecurrenceContainer/ButtonContainer"));
+  Settle();
+  EXPECT_EQ(ErrorPopUpsOpen(), std::vector<int>{0});
+  ASSERT_NE(Body(), nullptr) << "the daily reward went";
+  engine::Object* host = Body()->FindDeepChild("ButtonContainer");
+  auto* button = host->GetBehaviour<core::buttons::CustomButton>();
+  ASSERT_NE(button, nullptr);
+  auto actions = host->GetBehavioursInChildren<Actions::recurrence::CollectRecurrencyReward>();
+  ASSERT_FALSE(actions.empty());
+  EXPECT_TRUE(actions.front()->Locked());
+  for (engine::Object* root : engine::Roots())
+    if (root->Name().rfind("Error-", 0) == 0) engine::Destroy(root);
+  Settle();
+  ASSERT_NE(Body(), nullptr);
+  ui.Click("RecurrenceContainer/ButtonContainer");
+  Settle();
+  EXPECT_EQ(RequestsTo("/v1/gamification/newSession").size(), 1u);
+  EXPECT_EQ(header->ObjViewHeader->NumCoins->Text(), coins);
+  EXPECT_EQ(header->ObjViewHeader->NumRests->Text(), rests);
+  EXPECT_FALSE(core::Loading::IsOpen());
+  ASSERT_TRUE(UiDriver::Screenshot("daily_reward_refused_en.png"));
 }
 
 TEST_F(DailyRewardTest, NotOfferedMeansNoPopUpAndTheNextLauncherAtOnce) {

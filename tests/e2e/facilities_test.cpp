@@ -248,7 +248,15 @@ TEST_F(FacilitiesTest, TheBankIsUpgradedFromItsUpgradePopUp) {
   ui.ClickAt(ui.CentreOf(*price));
   Settle();
   EXPECT_EQ(PopUpBody("FacilitiesUpgradeBlock"), nullptr) << "the upgrade pop-up stays";
-  EXPECT_NE(PopUpBody("FacilitiesPrincipal"), nullptr) << "the facility pop-up went";
+  // The facility pop-up stays, drawn from the new status: the upgrade runs, so it offers its
+  // finish for gems and no second upgrade.
+  ASSERT_NE(PopUpBody("FacilitiesPrincipal"), nullptr) << "the facility pop-up went";
+  EXPECT_EQ(TopTitle(), "Bank (Level 4)");
+  EXPECT_FALSE(Shown("FacilitiesPrincipal/UpgradeBlock"));
+  EXPECT_TRUE(Shown("FacilitiesPrincipal/FinishUpgradeBlock"));
+  EXPECT_TRUE(Shown("FacilitiesPrincipal/InfoBlock"));
+  ASSERT_NO_FATAL_FAILURE(
+      Shot("facility_pop_up_after_upgrade_en", PopUpBody("FacilitiesPrincipal")));
   const auto sent = RequestsTo("/v1/user/level-upgrade");
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0].form,

@@ -1,87 +1,33 @@
 // The start-up queue's offer pop-ups on home, against the test server: one stacked pop-up per
-// offer, once per run of the app; closing one ends the launcher and leaves the others closable;
-// a card whose countdown ends closes its pop-up once. Writes offer_popup_<code>_en.png.
+// offer with its own owner, once per run of the app; each closes alone (its backdrop, its buy
+// button, its countdown's end, the back key) and the launcher ends with the last. Writes
+// offer_popup_<code>_en.png.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
-#include <fstream>
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "app_core/app.h"
-#include "engine/platform/purchases.h"
 #include "market/views/show_offers_pop_up.h"
-#include "support/client_road_fixture.h"
+#include "support/offers_fixture.h"
 #include "support/screen_texts.h"
-#include "test_server.h"
 #include "ui_kit/pop_up_launcher.h"
 #include "ui_kit/scene_helper.h"
 
 namespace {
 
-std::string Offer(int id, const char* code, int seconds) {
-  return R"({"userStoreOfferId": )" + std::to_string(id) + R"(, "q7Sku": 201, "code": ")" + code +
-         R"(", "q7SkuOffered": 103, "discountPercent": 50, "remainingTime": )" +
-         std::to_string(seconds) +
-         R"(, "freeItems": {"playerLevel": 2, "alarmHours": 48, "warmUps": {"freeThrowSpecial": 5, "handleSpecial": 3}}})";
-}
-
-class OffersPopUpTest : public ClientRoadTest {
+class OffersPopUpTest : public OffersRoadTest {
  protected:
-  void SetUp() override {
-    ClientRoadTest::SetUp();
-    Views::home::ShowOffersPopUp::_popUpShownThisSeason = false;
-    core::PopUpLauncherQueue::ResetState();
-    // Purchases from these pop-ups stay in this test's memory.
-    std::ofstream(ini_) << "initialization = ok\nrecords_file =\n[products]\n* = success\n"
-                        << "[prices]\noffer_day0 = $2.49\n3 = $4.99\n";
-    engine::platform::PurchaseService::SetCurrent(
-        std::make_shared<engine::platform::SandboxPurchaseService>(ini_));
-    core::App::IapController = nullptr;
-    core::App::IapExtensions = nullptr;
-    PrepareBoot();
-  }
-  void TearDown() override {
-    engine::platform::PurchaseService::SetCurrent(nullptr);
-    core::App::IapController = nullptr;
-    core::App::IapExtensions = nullptr;
-    std::filesystem::remove(ini_);
-    core::PopUpLauncherQueue::ResetState();
-    ClientRoadTest::TearDown();
-  }
-  void ServeOffers(const std::vector<std::string>& offers) {
-    std::string body = R"({"status": true, "result": [)";
-    for (std::size_t i = 0; i < offers.size(); ++i) body += (i ? "," : "") + offers[i];
-    testserver::Override o;
-    o.body = body + "]}";
-    server_.SetOverride("GET", "/v1/user/storeGemsOffers", o);
-  }
-  // The offer pop-ups open now, the latest last.
-  static std::vector<engine::Object*> PopUps() {
-    std::vector<engine::Object*> out;
-    for (engine::Object* root : engine::Roots()) {
-      if (root->Name() == "GeneralPopUp" && !root->IsDestroyQueued()) out.push_back(root);
-    }
-    return out;
-  }
-  static std::string Title(engine::Object* popUp) {
-    engine::Object* title = popUp->Find("Window/Title");
-    return title ? title->GetBehaviour<engine::Label>()->Text() : "<none>";
-  }
   // A tap on the screen's corner: the backdrop of the pop-up on top.
   void TapOutside() {
     ui.ClickAt({12, 12});
     Settle();
   }
   bool Until(const std::function<bool()>& done) { return RunUntil(done); }
-  const std::filesystem::path ini_ = std::filesystem::temp_directory_path() /
-                                     ("hoopreign-offers-" + std::to_string(::getpid()) + ".ini");
 };
 
-TEST_F(OffersPopUpTest, TwoOffersStackAndClosingTheTopOneEndsTheLauncher) {
+TEST_F(OffersPopUpTest, StackedOffersEachHaveTheirOwnerAndTheLauncherEndsWithTheLast) {
   ServeOffers({Offer(1, "day0", 3600), Offer(2, "recurrentNotBought", 3600), Offer(3, "day9", 60)});
   BootToHome();
   ASSERT_TRUE(Until([] { return PopUps().size() == 2; })) << ui.Dump();
@@ -90,23 +36,23 @@ TEST_F(OffersPopUpTest, TwoOffersStackAndClosingTheTopOneEndsTheLauncher) {
   ASSERT_EQ(open.size(), 2u);
   EXPECT_EQ(Title(open[0]), "Initial pack");
   EXPECT_EQ(Title(open[1]), "Offer unique");
+  ASSERT_NE(Owner(open[0]), nullptr);
+  ASSERT_NE(Owner(open[1]), nullptr);
+  EXPECT_NE(Owner(open[0]), Owner(open[1]));
   EXPECT_TRUE(core::PopUpLauncherQueue::IsBlocked());
   EXPECT_TRUE(Views::home::ShowOffersPopUp::_popUpShownThisSeason);
   engine::Object* home = core::SceneHelper::GetCurrentSceneView();
   ASSERT_NE(home->GetBehaviour<Views::home::ShowOffersPopUp>(), nullptr);
 
-  TapOutside();  // the top one, and with it the launcher
+  TapOutside();  // the top one alone
   open = PopUps();
   ASSERT_EQ(open.size(), 1u);
   EXPECT_EQ(Title(open[0]), "Initial pack");
-  EXPECT_EQ(home->GetBehaviour<Views::home::ShowOffersPopUp>(), nullptr);
-  // The one left, no longer owned, still closes; its buy button is safe to press.
-  engine::Object* buy = open[0]->FindDeepChild("Buy");
-  ASSERT_NE(buy, nullptr);
-  ui.ClickAt(ui.CentreOf(*buy->FindDeepChild("Button")));
-  Settle();
+  EXPECT_NE(Owner(open[0]), nullptr);
+  EXPECT_NE(home->GetBehaviour<Views::home::ShowOffersPopUp>(), nullptr);
   TapOutside();
   EXPECT_TRUE(PopUps().empty());
+  EXPECT_EQ(home->GetBehaviour<Views::home::ShowOffersPopUp>(), nullptr);
 
   // The queue again in the same run: no offer pop-up, no offers asked for.
   core::PopUpLauncherQueue::ResetState();
@@ -118,6 +64,95 @@ TEST_F(OffersPopUpTest, TwoOffersStackAndClosingTheTopOneEndsTheLauncher) {
   EXPECT_TRUE(PopUps().empty());
   EXPECT_TRUE(RequestsTo("/v1/user/storeGemsOffers").empty());
 }
+
+// Stacked offers, some lasting 0 seconds: those close on their first tick and take nothing with
+// them; buying from the top one closes it at the tap, before the purchase is credited, and the
+// "Pack added successfully" message then opens over the others without closing any. The back
+// key closes what is left one per press, the message first, then asks to close the app.
+struct StackCase {
+  const char* name;
+  std::vector<int> seconds;  // one offer each, cards "day0", "day1", "day3" in order
+};
+
+class OffersStackTest : public OffersPopUpTest, public ::testing::WithParamInterface<StackCase> {};
+
+TEST_P(OffersStackTest, BuyingFromTheTopClosesOnlyThatOne) {
+  const StackCase& c = GetParam();
+  const char* codes[] = {"day0", "day1", "day3"};
+  const char* titles[] = {"Initial pack", "Offer unique", "Intensifiers pack"};
+  std::vector<std::string> offers;
+  std::vector<std::string> lasting;  // the titles of the offers that do not end at once
+  for (std::size_t i = 0; i < c.seconds.size(); ++i) {
+    offers.push_back(Offer(static_cast<int>(i + 1), codes[i], c.seconds[i]));
+    if (c.seconds[i] > 0) lasting.push_back(titles[i]);
+  }
+  ServeOffers(offers);
+  // The purchase is credited late: the tap's effect shows before the answer.
+  testserver::Override slow;
+  slow.delay_only = true;
+  slow.delay_ms = 400;
+  server_.SetOverride("POST", "/v1/user/consumePurchase", slow);
+  BootToHome();
+  ASSERT_TRUE(Until([&] { return PopUps().size() == lasting.size(); })) << ui.Dump();
+  ui.Frames(90);  // the 0-second offers have ticked more than once
+  Settle();
+  const auto titlesOpen = [] {
+    std::vector<std::string> out;
+    for (engine::Object* p : PopUps()) out.push_back(Title(p));
+    return out;
+  };
+  ASSERT_EQ(titlesOpen(), lasting);
+  for (engine::Object* p : PopUps()) EXPECT_NE(Owner(p), nullptr) << Title(p);
+  engine::Object* home = core::SceneHelper::GetCurrentSceneView();
+  EXPECT_NE(home->GetBehaviour<Views::home::ShowOffersPopUp>(), nullptr);
+
+  server_.ClearRequests();
+  engine::Object* top = PopUps().back();
+  engine::Object* buy = top->FindDeepChild("Buy");
+  ASSERT_NE(buy, nullptr);
+  ui.ClickAt(ui.CentreOf(*buy->FindDeepChild("Button")));
+  ui.Frames(3);
+  std::vector<std::string> left(lasting.begin(), lasting.end() - 1);
+  EXPECT_EQ(titlesOpen(), left) << "the bought-from pop-up still open, or another one gone";
+  Settle();
+  EXPECT_EQ(RequestsTo("/v1/user/consumePurchase").size(), 1u);
+  // The message on top, the offers not bought from under it, each still owned.
+  std::vector<engine::Object*> open = PopUps();
+  ASSERT_EQ(open.size(), left.size() + 1) << ui.Dump();
+  engine::Object* message = open.back()->FindDeepChild("MessageText");
+  ASSERT_NE(message, nullptr);
+  EXPECT_EQ(message->GetBehaviour<engine::Label>()->Text(), "Pack added successfully");
+  open.pop_back();
+  for (std::size_t i = 0; i < open.size(); ++i) {
+    EXPECT_EQ(Title(open[i]), left[i]);
+    EXPECT_NE(Owner(open[i]), nullptr) << left[i];
+  }
+
+  // Back: the message, then each offer from the top, then the question.
+  for (std::size_t press = 0; press <= left.size(); ++press) {
+    const std::size_t before = PopUps().size();
+    ui.PressBack();
+    ui.Frames(3);
+    EXPECT_EQ(PopUps().size(), before - 1) << "press " << press;
+    EXPECT_EQ(ui.Find("AreYouSureCloseApp"), nullptr) << "press " << press;
+    EXPECT_EQ(core::SceneHelper::CurrentSceneName(), "home");
+  }
+  EXPECT_TRUE(PopUps().empty());
+  EXPECT_EQ(home->GetBehaviour<Views::home::ShowOffersPopUp>(), nullptr);
+  ui.PressBack();
+  ui.Frames(3);
+  EXPECT_NE(ui.Find("AreYouSureCloseApp"), nullptr);
+  EXPECT_EQ(PopUps().size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stacks, OffersStackTest,
+                         ::testing::Values(StackCase{"Two", {3600, 3600}},
+                                           StackCase{"Three", {3600, 3600, 3600}},
+                                           StackCase{"TwoTheFirstAtZero", {0, 3600}},
+                                           StackCase{"ThreeTheMiddleAtZero", {3600, 0, 3600}}),
+                         [](const ::testing::TestParamInfo<StackCase>& info) {
+                           return std::string(info.param.name);
+                         });
 
 TEST_F(OffersPopUpTest, APopUpCardWhoseCountdownEndsClosesItsPopUpOnce) {
   ServeOffers({Offer(1, "day1", 2)});

@@ -14,6 +14,7 @@
 #include "engine/ui/components.h"
 #include "market/actions/reward_buttons.h"
 #include "market/repositories/achievements_repository.h"
+#include "market/repositories/rewards_repository.h"
 #include "market/server/loaders.h"
 #include "market/views/achievement_cards.h"
 #include "market/views/achievement_tabs.h"
@@ -153,9 +154,10 @@ TEST_F(RewardsTabsTest, AllAchievementsInOrderAndTheirClaim) {
   auto badge = [&](const char* name) {
     return tab->FindDeepChild(name)->GetBehaviour<engine::Label>();
   };
-  // The badges count the rewards waiting: two of each kind in the demo club.
-  EXPECT_EQ(badge("AchievementsAlertsAmount")->Text(), "2");
-  EXPECT_EQ(badge("TasksAlertsAmount")->Text(), "2");
+  // The badges count the claims offered: the hidden achievement's reward and the failed task's
+  // (which can only be discarded) are none, the achievement in both lists is one.
+  EXPECT_EQ(badge("AchievementsAlertsAmount")->Text(), "1");
+  EXPECT_EQ(badge("TasksAlertsAmount")->Text(), "1");
   badge("AchievementsAlertsAmount")->SetText("3");
   badge("TasksAlertsAmount")->SetText("4");
   const std::size_t before = server_.Requests().size();
@@ -175,9 +177,56 @@ TEST_F(RewardsTabsTest, AllAchievementsInOrderAndTheirClaim) {
   EXPECT_EQ(after, (std::vector<std::string>{"GET /v1/user/economy", "GET /v1/user/getAchievements",
                                              "GET /v1/user/getAchievementsDoneAndCollected",
                                              "GET /v1/user/rewards", "GET /v1/user/tasksActive"}));
-  EXPECT_EQ(Cards<ShowTabAllAchievements>().size(), 3u);
+  // The claimed card goes, and its twin from the to-do list with it: no claim is offered twice.
+  names.clear();
+  for (engine::Object* card : Cards<ShowTabAllAchievements>()) names.push_back(Text(card, "Title"));
+  EXPECT_EQ(names, (std::vector<std::string>{"Achievement 3", "Achievement 6"}));
   EXPECT_EQ(badge("AchievementsAlertsAmount")->Text(), "2");
   EXPECT_EQ(badge("TasksAlertsAmount")->Text(), "4");
+  EXPECT_FALSE(core::Loading::IsOpen());
+  EXPECT_TRUE(ErrorPopUpsOpen().empty());
+}
+
+// A task claim answered late and an achievement claim made meanwhile: each answer runs the
+// steps of its own claim, once.
+TEST_F(RewardsTabsTest, TwoClaimsInFlightEachEndOnTheirOwnCard) {
+  OpenTasksTab();
+  testserver::Override late;
+  late.delay_ms = 800;
+  late.delay_only = true;
+  late.times = 1;
+  server_.SetOverride("POST", "/v1/user/rewards", late);
+  repositories::rewards::RewardsRepository::Instance();  // the slot start-up has loaded
+  AchievementsRepository::Instance();                    // the section's list, loaded before
+  server_.ClearRequests();
+  Press<Actions::team::ReclaimTaskReward>(TaskCard("trainings_history"));
+  ui.Frames(2);
+  // The player closes the overlay by its own button and turns to the achievements.
+  core::LoadingOverlayPrefab::Close();
+  ui.Frames(1);
+  ASSERT_TRUE(ui.Click("ScrollView_Tasks/SectionButtons/AllAchievementsButton")) << ui.Dump();
+  ui.Frames(5);
+  ASSERT_GT(engine::net::Http().Pending(), 0u) << "the task's answer came before the second claim";
+  engine::Object* tab = ui.Find("View/ScrollView_Tasks");
+  auto* badge = tab->FindDeepChild("AchievementsAlertsAmount")->GetBehaviour<engine::Label>();
+  badge->SetText("3");
+  std::vector<engine::Object*> achievements = Cards<ShowTabAllAchievements>();
+  ASSERT_FALSE(achievements.empty());
+  Press<Actions::team::ReclaimReward>(achievements.front());
+  Settle();
+  EXPECT_EQ(FormOf("/v1/user/rewards"), "usersRewardsId=9901;usersRewardsId=9802;");
+  // The achievement's steps once (its reloads, one reward event) ...
+  EXPECT_EQ(Count("GET /v1/user/getAchievements"), 1u);
+  EXPECT_EQ(Count("GET /v1/user/rewards"), 1u);
+  EXPECT_EQ(badge->Text(), "2");
+  // ... and the task's own: the configs its reward may change, and the tab without its claim.
+  EXPECT_EQ(Count("GET /v1/user/intensifiers/configs"), 1u);
+  EXPECT_EQ(Count("GET /v1/user/tasksActive"), 1u);  // the achievement's reload
+  EXPECT_FALSE(core::Loading::IsOpen());
+  ShowSection("DailyTasksButton");  // the tab loads as it shows
+  // The claimed task has ended: its card no longer offers the claim its gems were paid for.
+  EXPECT_EQ(TaskCard("trainings_history"), nullptr);
+  EXPECT_NE(TaskCard("goTo_teamStats"), nullptr);  // the tab is drawn
   EXPECT_FALSE(core::Loading::IsOpen());
   EXPECT_TRUE(ErrorPopUpsOpen().empty());
 }

@@ -7,6 +7,7 @@
 #include "engine/ui/components.h"
 #include "engine/ui/factory.h"
 #include "support/kit_fixture.h"
+#include "ui_kit/errors/errors_manager.h"
 #include "ui_kit/go_back.h"
 #include "ui_kit/loading.h"
 #include "ui_kit/pop_ups.h"
@@ -181,6 +182,12 @@ TEST_F(ScreensTest, ScreenLaidOverAnotherGoesBackOnce) {
     core::links::SetCurrentView(under);
     core::GoBack::EnableGoAndoRemoveCustomAction();
   });
+  // The card has no data in this world and says so: back closes that pop-up first.
+  if (repositories::ServerConexion::ErrorPopUpLauncher::IsOpen()) {
+    ui.PressBack();
+    EXPECT_FALSE(repositories::ServerConexion::ErrorPopUpLauncher::IsOpen());
+    EXPECT_TRUE(card);
+  }
   ui.PressBack();
   EXPECT_FALSE(card);
   EXPECT_EQ(Scene(), "settings");

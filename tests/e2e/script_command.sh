@@ -42,10 +42,24 @@ grep -qx "read Gems/NumGems: 350" "$work/run.out" || fail "no read line"
 [ -s "$work/home.png" ] || fail "no screenshot"
 
 # The click closed the client (within a few frames): the step after them has nothing to run on.
+cat >"$work/quit.txt" <<'STEPS'
+wait-scene home
 # The demo's daily reward opens over home first: collected, it closes by itself.
-printf 'wait-scene home\nclick RecurrenceContainer/ButtonContainer\nframes 300\nback\nclick AreYouSureCloseApp/Button\nframes 60\nread Gems/NumGems\n' |
-  run 1 --server "$url" --config-dir "$work/guest" --script - --timeout 20
-grep -q "script line 7: the client quit" "$work/run.err" || fail "the click did not close the client"
+click RecurrenceContainer/ButtonContainer
+# Then its start-up offers, stacked; the one of 0 seconds ends on its first tick.
+expect GeneralPopUp/Window/Title Initial pack
+frames 180
+# Back closes the three left, one per press; only then does it ask.
+back
+back
+back
+back
+click AreYouSureCloseApp/Button
+frames 60
+read Gems/NumGems
+STEPS
+(cd "$work" && run 1 --server "$url" --config-dir "$work/guest" --script quit.txt --timeout 20)
+grep -q "script line 14: the client quit" "$work/run.err" || fail "the click did not close the client"
 
 # A missing element: exit 1, with the live tree (the time-out also bounds the boot, hence not 1 s).
 printf 'wait-scene home\nclick Footer/Nowhere\n' |

@@ -21,6 +21,7 @@
 #include "support/screen_walk_fixture.h"
 #include "test_server.h"
 #include "ui_kit/loading.h"
+#include "ui_kit/pop_ups.h"
 #include "ui_kit/scene_helper.h"
 #include "ui_kit/ui_links.h"
 
@@ -426,6 +427,8 @@ class SweepTest : public ScreenWalkTest, public ::testing::WithParamInterface<Ro
       core::App::SetSlot(row.reload, nullptr);
     }
     if (Scene() != "home") {
+      // Pop-ups outlive a scene load: the row's last back may have left the one it opened from.
+      for (int i = 0; i < 5 && core::ShowPopUp::CloseTopmost(); ++i) ASSERT_TRUE(Quiet());
       core::SceneHelper::LoadScene("home");
       ASSERT_TRUE(Quiet());
       ASSERT_EQ(Scene(), "home");
@@ -453,6 +456,17 @@ class SweepTest : public ScreenWalkTest, public ::testing::WithParamInterface<Ro
     EXPECT_TRUE(RunUntil([&] { return ScreenShows(row.drawn); }, std::chrono::seconds(3)))
         << "\"" << row.drawn
         << "\" not drawn; the screen shows: " << ::testing::PrintToString(ScreenTexts());
+  }
+  // An error pop-up open: the back key closes it and nothing else, and the screen does not open
+  // it again at once (one per showing), so the next press can leave.
+  void BackOverErrorPopUp() {
+    if (ErrorPopUpsOpen().empty()) return;
+    const std::string scene = Scene();
+    ui.PressBack();
+    Quiet();
+    EXPECT_EQ(ErrorPopUpsOpen(), std::vector<int>{}) << "not closed by back, or opened again";
+    EXPECT_EQ(Scene(), scene) << "back left the screen under an error pop-up";
+    CloseErrorPopUps();  // the row goes on whatever the press did
   }
   // The back key from the screen, to the screen before.
   void Back(const Row& row) {
@@ -516,7 +530,7 @@ TEST_P(SweepTest, EveryRequestAnsweredBadly) {
       EXPECT_LE(PopUpsShown(row.over), 1)
           << "error pop-ups: " << ::testing::PrintToString(ErrorPopUpsOpen());
       EXPECT_EQ(uncaught_, 0) << "escaped into the frame";
-      CloseErrorPopUps();
+      BackOverErrorPopUp();
       EXPECT_EQ(PopUpsShown(row.over), 0) << "a pop-up that is no error pop-up";
       // A refused session may go to the log-in, as the error policy says.
       if (bad == Bad::Refused401 &&

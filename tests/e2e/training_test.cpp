@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -118,6 +119,27 @@ class TrainingTest : public ClientRoadTest {
     }
     ASSERT_TRUE(UiDriver::Screenshot(name + ".png"));
   }
+  // The purchases sent for a player.
+  int sentFor(std::int32_t id) const {
+    int n = 0;
+    for (const auto& r : RequestsTo(kTrainings))
+      for (const auto& [key, value] : r.form)
+        n += key == "players_id" && value == std::to_string(id);
+    return n;
+  }
+  // The next purchase answered late, as the game would have answered it.
+  void late() {
+    testserver::Override o;
+    o.delay_ms = 1500;
+    o.delay_only = true;
+    o.times = 1;
+    server_.SetOverride("POST", kTrainings, o);
+  }
+  void closeErrors() {
+    for (engine::Object* root : engine::Roots())
+      if (root->Name().rfind("Error-", 0) == 0) engine::Destroy(root);
+    Settle();
+  }
   static std::vector<engine::Object*> TopCards() {
     return {View()->FindDeepChild("Title"), View()->FindDeepChild("GoTrainingBlocks"),
             View()->FindDeepChild("SecondaryMenu"), &Cards()->CardFor(0)->GetObject()};
@@ -188,7 +210,11 @@ TEST_F(TrainingTest, BuyingInsideTrainsTheCardAndKeepsItsArrowsOverSorts) {
   EXPECT_FALSE(tagOf(0).ActiveInHierarchy());
   EXPECT_TRUE(tagOf(1).ActiveInHierarchy());
   EXPECT_FALSE(Text(Cards()->CardFor(1)->ObjPrefabPlayerTraining.Get()->CurrentPosition).empty());
-  EXPECT_EQ(Text(Cards()->CardFor(0)->ObjPrefabPlayerTraining.Get()->TrainingAmount), "6,000");
+  // Each button shows what it charges: the blocks of the level cost apart.
+  for (const auto& [button, price] : std::vector<std::pair<std::string, std::string>>{
+           {"Inside", "6,000"}, {"Outside", "6,250"}, {"Rebound", "7,000"}})
+    EXPECT_EQ(Text(Cards()->CardFor(0)->GetObject().Find(button + "/TrainingPrice")), price)
+        << button;
   const std::string coins = HeaderCoins();
   server_.ClearRequests();
   ASSERT_TRUE(ClickCard(0, "Inside/TrainingImage"));
@@ -266,6 +292,213 @@ TEST_F(TrainingTest, ARefusedPurchaseLeavesThePlayerTrainable) {
   Settle();
   EXPECT_EQ(RequestsTo(kTrainings).size(), 2u);
   EXPECT_EQ(LastTrigger(0), "TrainingApplied");
+}
+
+// Every purchase answer reaches the player it was bought for, whatever the cards show by then;
+// no card buys twice, and a success the client cannot read takes the failure road. One club,
+// one case after the other, each on players the earlier ones left alone.
+TEST_F(TrainingTest, EachPurchaseAnswerLandsOnItsOwnPlayer) {
+  BootToHome();
+  Open("dailyTrainings");
+  // Every card in view shows its own entry's player, trained only by his own answer.
+  const auto cardsTrue = [] {
+    const auto& entries = Cards()->GetPlayers();
+    for (int i = 0; i < static_cast<int>(entries.size()); ++i) {
+      const auto& e = *entries[i];
+      if (e.ObjPlayerTrained != nullptr) {
+        EXPECT_EQ(e.ObjPlayerTrained->PlayersId, e.ObjPlayer.PlayersId);
+      }
+      PlayerTrainingPrefab* card = Cards()->CardFor(i);
+      if (card == nullptr) continue;
+      EXPECT_EQ(Text(card->ObjPrefabPlayerTraining.Get()->PlayerName),
+                e.ObjPlayer.PlayerCharacteristics.Name)
+          << "card " << i;
+    }
+  };
+  const auto covered = [](int index) {
+    return Cards()
+        ->CardFor(index)
+        ->ObjPrefabPlayerTraining.Get()
+        ->HideApplyTrainingSecure.Get()
+        ->ActiveInHierarchy();
+  };
+  // A sort whose first card (the one fully in view) is a player still to train; his id.
+  const auto untrainedFirst = [this] {
+    for (const char* key : {"rating", "handle", "defense", "rebounds", "position", "outside"}) {
+      Sort(key);
+      const auto& e = *Cards()->GetPlayers().front();
+      if (e.ObjPlayer.PlayerTrainings.IsAvailableToTrain && e.ObjPlayerTrained == nullptr)
+        return e.ObjPlayer.PlayersId;
+    }
+    ADD_FAILURE() << "no sort puts a player to train first";
+    return 0;
+  };
+  struct Case {
+    const char* name;
+    std::function<void()> run;
+  };
+  const Case cases[] = {
+      {"an answer arriving after a re-sort trains its own player",
+       [&] {
+         Sort("age");
+         ASSERT_EQ(CardIds().front(), 1010);
+         late();
+         ASSERT_TRUE(ClickCard(0, "Inside/TrainingImage"));
+         ui.Frames(2);
+         Sort("inside");  // before the answer
+         ASSERT_NE(CardIds().front(), 1010);
+         Settle();
+         cardsTrue();
+         Sort("age");
+         ASSERT_EQ(CardIds().front(), 1010);
+         EXPECT_EQ(LastTrigger(0), "TrainingApplied");
+         EXPECT_EQ(Arrow(0, PlayerTrainingPrefab::InsideVertice), "12%");
+         ASSERT_TRUE(ClickCard(0, "Outside/TrainingImage"));  // the once-a-day area
+         Settle();
+         EXPECT_EQ(sentFor(1010), 1);
+       }},
+      {"after a success a card showing another player buys",
+       [&] {
+         // The first card's Inside bought for Kevin above; now it shows a player to train.
+         const std::int32_t first = untrainedFirst();
+         ASSERT_TRUE(ClickCard(0, "Inside/TrainingImage"));
+         Settle();
+         EXPECT_EQ(sentFor(first), 1);
+         EXPECT_EQ(LastTrigger(0), "TrainingApplied");
+         cardsTrue();
+       }},
+      {"while a purchase is under way its card buys nothing more",
+       [&] {
+         const std::int32_t player = untrainedFirst();
+         ui.Frames(120);  // the polygon has grown
+         Shot("training_card_prices_en", {&Cards()->CardFor(0)->GetObject()});
+         late();
+         ASSERT_TRUE(ClickCard(0, "Inside/TrainingImage"));
+         ui.Frames(2);
+         EXPECT_TRUE(covered(0));
+         EXPECT_EQ(LastTrigger(0), "ApplyTraining");
+         Shot("training_card_under_way_en", {&Cards()->CardFor(0)->GetObject()});
+         ClickCard(0, "Outside/TrainingImage");
+         ClickCard(0, "Rebound/TrainingImage");
+         Settle();
+         EXPECT_EQ(sentFor(player), 1);
+         EXPECT_EQ(ErrorPopUpsOpen(), std::vector<int>{});
+         EXPECT_FALSE(covered(0));
+         EXPECT_EQ(LastTrigger(0), "TrainingApplied");
+       }},
+      {"a success without a player is a failure, and the card can buy again",
+       [&] {
+         const std::int32_t player = untrainedFirst();
+         server_.SetOverride("POST", kTrainings,
+                             {.body = R"({"status": true, "result": []})", .times = 1});
+         ASSERT_TRUE(ClickCard(0, "Inside/TrainingImage"));
+         Settle();
+         EXPECT_EQ(ErrorPopUpsOpen(), std::vector<int>{0});
+         EXPECT_EQ(LastTrigger(0), "Reset");
+         EXPECT_FALSE(WarningShown(0));
+         closeErrors();
+         ASSERT_TRUE(ClickCard(0, "Inside/TrainingImage"));
+         Settle();
+         EXPECT_EQ(sentFor(player), 2);
+         EXPECT_EQ(LastTrigger(0), "TrainingApplied");
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    server_.ClearRequests();
+    c.run();
+    if (HasFatalFailure()) return;
+  }
+}
+
+// The same on the apply list, block first.
+TEST_F(TrainingTest, EachApplyListAnswerLandsOnItsOwnRow) {
+  BootToHome();
+  Open("dailyTrainings");
+  ClickAndWait("View/GoTrainingBlocks", "trainingBlocks");
+  ClickAndWait("View/Blocks/TrainingsGrid/TrainingCard", "applyTrainings");
+  ApplyTrainingsScroll* list = View()->GetBehavioursInChildren<ApplyTrainingsScroll>().front();
+  const auto rowButton = [&list](int index) {
+    return list->RowFor(index)->ApplyButtonContainer.Get();
+  };
+  const auto rowText = [&](int index) { return Text(rowButton(index)->FindDeepChild("Text")); };
+  const auto rowsTrue = [&list] {
+    for (int i = 0; i < static_cast<int>(list->Parameters.Data.size()); ++i)
+      if (ObjViewApplyTrainingCardPlayer* row = list->RowFor(i)) {
+        EXPECT_EQ(Text(row->PlayerName), list->Parameters.Data[i].PlayerCharacteristics.Name)
+            << "row " << i;
+      }
+  };
+  // A sort and a row in full view (0 or 1) showing a player to train, other than `notThis`.
+  struct Pick {
+    std::string key;
+    int row = -1;
+    std::int32_t player = 0;
+  };
+  const auto pickRow = [&](std::int32_t notThis, int onlyRow) {
+    for (const char* k : {"rating", "age", "inside", "outside", "handle", "defense", "rebounds"}) {
+      Sort(k);
+      for (int r = 0; r < 2; ++r) {
+        if (onlyRow >= 0 && r != onlyRow) continue;
+        const auto& p = list->Parameters.Data.at(r);
+        if (p.PlayersId != notThis && p.PlayerTrainings.IsAvailableToTrain)
+          return Pick{k, r, p.PlayersId};
+      }
+    }
+    return Pick{};
+  };
+  {
+    SCOPED_TRACE("the list: a success without a player");
+    server_.ClearRequests();
+    const Pick pick = pickRow(0, -1);
+    ASSERT_GE(pick.row, 0) << "no player to train in view";
+    server_.SetOverride("POST", kTrainings,
+                        {.body = R"({"status": true, "result": []})", .times = 1});
+    ASSERT_TRUE(ClickOn(rowButton(pick.row)));
+    Settle();
+    EXPECT_FALSE(core::Loading::IsOpen());
+    EXPECT_EQ(ErrorPopUpsOpen(), std::vector<int>{0});
+    EXPECT_EQ(rowText(pick.row), "Apply");
+    closeErrors();
+    ASSERT_TRUE(ClickOn(rowButton(pick.row)));
+    Settle();
+    EXPECT_EQ(sentFor(pick.player), 2);
+    EXPECT_EQ(rowText(pick.row), "Trained today");
+  }
+  {
+    SCOPED_TRACE("the list: an answer arriving after a re-sort");
+    server_.ClearRequests();
+    const Pick pick = pickRow(0, -1);
+    ASSERT_GE(pick.row, 0) << "no player to train in view";
+    Sort(pick.key);
+    const std::int32_t player = pick.player;
+    const auto before = list->Parameters.Data;
+    late();
+    ASSERT_TRUE(ClickOn(rowButton(pick.row)));
+    ui.Frames(2);
+    // The player closes the overlay by its own button and sorts again, so that the row shows
+    // another player to train.
+    core::LoadingOverlayPrefab::Close();
+    ASSERT_GE(pickRow(player, pick.row).row, 0);
+    Settle();
+    EXPECT_EQ(rowText(pick.row), "Apply");
+    rowsTrue();
+    for (const auto& p : list->Parameters.Data) {
+      if (p.PlayersId == player) {
+        EXPECT_FALSE(p.PlayerTrainings.IsAvailableToTrain);
+        continue;
+      }
+      for (const auto& old : before)
+        if (old.PlayersId == p.PlayersId) {
+          EXPECT_EQ(p.PlayerAbilities.Inside, old.PlayerAbilities.Inside) << p.PlayersId;
+        }
+    }
+    Sort(pick.key);
+    EXPECT_EQ(rowText(pick.row), "Trained today");
+    ASSERT_TRUE(ClickOn(rowButton(pick.row)));
+    Settle();
+    EXPECT_EQ(sentFor(player), 1);
+  }
 }
 
 TEST_F(TrainingTest, BlockFirstTheGridOpensTheListOfThatBlock) {

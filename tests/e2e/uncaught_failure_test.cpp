@@ -1,5 +1,6 @@
 // Whatever escapes game code into the frame ends the loading it belonged to and shows the error
-// pop-up, once; the screen stays and the back key still leaves it.
+// pop-up, once per showing of the screen; the screen stays, the back key closes the pop-up and
+// then leaves it.
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -119,9 +120,16 @@ TEST_P(UncaughtFailureSources, CloseTheOverlayAndShowOnePopUp) {
   EXPECT_NE(ui.Find(c.popUp), nullptr);
   EXPECT_TRUE(ErrorPopUpLauncher::IsOpen());
   EXPECT_EQ(Scene(), "roster");
+  // Back closes the pop-up first; the failure, raised again in this showing of the screen, does
+  // not reopen it, so the next press leaves.
+  ui.PressBack();
+  ui.Frames(30);
+  EXPECT_EQ(PopUps(), 0);
+  EXPECT_EQ(Scene(), "roster");
   ui.PressBack();
   ui.Frames(2);
   EXPECT_EQ(Scene(), "home");
+  EXPECT_EQ(PopUps(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sources, UncaughtFailureSources,

@@ -46,16 +46,24 @@ void ReclaimReward::UpdateAppsStatus() {
 void ReclaimReward::OnClickAction() {
   posts::ObjPostCollectReward body;
   body.UsersRewardsId = UsersRewardsId;
-  engine::Handle<ReclaimReward> self(this);
+  engine::Object* card = GetObject().Parent();
+  // The list the card stands in: an achievement in both lists has a twin with the same claim.
+  engine::Handle<engine::Object> list(card != nullptr ? card->Parent() : nullptr);
+  engine::Handle<engine::Object> own(card);
+  const std::string origin = OriginType;
+  const std::int32_t id = UsersRewardsId;
   repositories::rewards::RewardsRepository::Instance().CollectReward(
       body,
-      [self] {
+      [list, own, origin, id] {
         RefreshEconomy();
         UpdateAppsStatus();
-        std::string origin(repositories::rewards::RewardsRepository::RewardAchievementType);
-        if (ReclaimReward* button = self.Get()) {
-          origin = button->OriginType;
-          if (engine::Object* card = button->GetObject().Parent()) engine::Destroy(card);
+        if (engine::Object* o = own.Get()) engine::Destroy(o);
+        if (engine::Object* cards = list.Get()) {
+          for (int i = 0; i < cards->ChildCount(); ++i) {
+            engine::Object* twin = cards->GetChild(i);
+            for (ReclaimReward* claim : twin->GetBehavioursInChildren<ReclaimReward>())
+              if (claim->UsersRewardsId == id) engine::Destroy(twin);
+          }
         }
         ::core::EventDispatcher::OnRewardClaimed(origin);
         ::core::Loading::AddStepCompleted();

@@ -8,6 +8,8 @@
 #include "market/server/posts.h"
 #include "server/configs/urls.h"
 #include "server/loaders/server_data_repository.h"
+#include "server/loaders/server_error_policy.h"
+#include "ui_kit/pop_ups.h"
 
 namespace repositories::recurrence {
 
@@ -82,9 +84,18 @@ void CollectRewardRepository::CollectReward(
   auto call = ServerConexion::ServerDataRepository::Make<ServerConexion::CustomServerData>();
   call->SetUrlName(configs::Urls::GetGamifRecurrence());
   call->SetForm(body.GetWwwForm());
-  call->SetCallDefaultRequestKo(true);
+  // The default failure road, with its pop-up stacked over the daily-reward pop-up: that one
+  // stays open with its locked button until the player closes it.
+  call->SetCallDefaultRequestKo(false);
   call->SetRequestOk([callback = std::move(callback)](const engine::json::Node& answer) {
     Instance().RequestOk(answer, callback);
+  });
+  call->SetRequestKo([](const engine::json::Node&, const ServerConexion::ObjError& error) {
+    struct Stacking {
+      Stacking() { ::core::ShowPopUp::DontDestroyIfExists = true; }
+      ~Stacking() { ::core::ShowPopUp::DontDestroyIfExists = false; }
+    } stacking;
+    ServerConexion::ServerErrorPolicy::Current().DefaultRequestKo(error);
   });
   call->PostToServerGetJson(false);
 }

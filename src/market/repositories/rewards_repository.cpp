@@ -96,13 +96,10 @@ void RewardsRepository::CollectReward(
     const ServerConexion::request::posts::ObjPostCollectReward& body, Action callbackOk,
     Action callbackKo) {
   namespace conexion = ServerConexion;
-  // Each call answers to its own callbacks (two cards claimed before the first answer); the
-  // fields show the latest call.
-  _callbackOk = callbackOk;
-  _callbackKo = callbackKo;
   auto call = conexion::ServerDataRepository::Make<conexion::CustomServerData>();
   call->SetUrlName(configs::Urls::Rewards());
   call->SetForm(body.GetWwwForm());
+  // Each call keeps its own callbacks: two claims in flight each end on their own card.
   call->SetRequestOk([ok = std::move(callbackOk)](const Node&) {
     if (ok) ok();
   });

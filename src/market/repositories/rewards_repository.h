@@ -60,14 +60,10 @@ class RewardsRepository : public RepositoryBase<RewardsRepository> {
   // The active tasks whose reward waits to be collected.
   std::int32_t CountTasksRewards();
 
-  // POST rewards, never from the cache. The callbacks of the latest call are the ones kept; a
-  // failure runs the default failure road first, then callbackKo when it is set.
+  // POST rewards, never from the cache. Each call keeps its own callbacks; a failure runs the
+  // default failure road first, then callbackKo when it is set.
   void CollectReward(const ServerConexion::request::posts::ObjPostCollectReward& body,
                      Action callbackOk, Action callbackKo);
-
- private:
-  Action _callbackOk;
-  Action _callbackKo;
 };
 
 }  // namespace repositories::rewards

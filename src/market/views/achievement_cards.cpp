@@ -229,6 +229,11 @@ void MyAchievementPrefab::Load(
   Write(view->Description, achievement.Description);
 }
 
+bool TaskBlockPrefab::OffersClaim(const ObjTask& task) {
+  return task.RewardToCollect &&
+         task.Status != repositories::tasks::TasksRepository::TaskStatusFail;
+}
+
 void TaskBlockPrefab::Load(const ObjTask& task) {
   viewsObj::ObjViewTaskBlock* view = ObjViewTaskBlock.Get();
   if (view == nullptr) return;

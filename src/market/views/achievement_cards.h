@@ -123,6 +123,9 @@ class TaskBlockPrefab : public AchievementsPrefabBase {
   ENGINE_FIELDS(ObjViewTaskBlock)
 
   void Load(const repositories::tasks::objects::ObjTask& task);
+  // Its card offers "Claim reward": a reward waits and the task has not failed (a failed task
+  // can only be discarded).
+  static bool OffersClaim(const repositories::tasks::objects::ObjTask& task);
 };
 
 class TaskCreatingPrefab : public ::core::PrefabBase {

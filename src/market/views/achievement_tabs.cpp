@@ -1,7 +1,9 @@
 #include "market/views/achievement_tabs.h"
 
 #include <exception>
+#include <set>
 
+#include "app_core/app.h"
 #include "app_core/configs/colors.h"
 #include "app_core/configs/menu.h"
 #include "app_core/utilities/color_helper.h"
@@ -42,28 +44,45 @@ void Destroy(std::vector<engine::Handle<engine::Object>>& cards) {
   cards.clear();
 }
 
-// The section buttons' badges: the rewards waiting of each kind, hidden at 0. A claim counts
-// its badge down until the next load.
-void FillBadges(engine::Object* tab, std::int32_t tasksWaiting) {
-  if (tab == nullptr) return;
-  std::int32_t achievementsWaiting = 0;
+void FillBadge(engine::Label* label, std::int32_t amount) {
+  if (label == nullptr) return;
+  label->SetText(std::to_string(amount));
+  if (engine::Object* badge = label->GetObject().Parent()) badge->SetActive(amount > 0);
+}
+
+viewsObj::ObjViewSectionButtons* SectionButtonsOf(engine::Object* tab) {
+  if (tab == nullptr) return nullptr;
+  auto holders = tab->GetBehavioursInChildren<viewsObj::ObjViewSectionButtons>();
+  return holders.empty() ? nullptr : holders.front();
+}
+
+// The section buttons' badges count the claims the tabs offer of each kind, hidden at 0 (a
+// hidden achievement's reward offers none, an achievement in two lists one). The achievements
+// are read only once loaded (their section loads them; no blocking reload for a badge); until
+// then the rewards waiting count. A claim counts its badge down until the next load.
+void FillAchievementsBadge(engine::Object* tab) {
+  viewsObj::ObjViewSectionButtons* buttons = SectionButtonsOf(tab);
+  if (buttons == nullptr) return;
+  std::int32_t waiting = 0;
   try {
-    achievementsWaiting =
-        repositories::rewards::RewardsRepository::Instance().CountAchievementsRewards();
+    if (::core::App::Achievements != nullptr) {
+      std::set<std::int32_t> claims;
+      for (const ObjAchievement& a : AchievementsRepository::Instance().GetToCollect())
+        claims.insert(a.RewardToCollect->UsersRewardsId);
+      waiting = static_cast<std::int32_t>(claims.size());
+    } else {
+      waiting = repositories::rewards::RewardsRepository::Instance().CountAchievementsRewards();
+    }
   } catch (const std::exception& e) {
     engine::LogWarning(std::string("achievements: rewards not read: ") + e.what());
   }
-  auto holders = tab->GetBehavioursInChildren<viewsObj::ObjViewSectionButtons>();
-  if (holders.empty()) return;
-  viewsObj::ObjViewSectionButtons& buttons = *holders.front();
-  const std::pair<engine::Label*, std::int32_t> badges[] = {
-      {buttons.AchievementsAlertsAmount.Get(), achievementsWaiting},
-      {buttons.TasksAlertsAmount.Get(), tasksWaiting}};
-  for (const auto& [label, amount] : badges) {
-    if (label == nullptr) continue;
-    label->SetText(std::to_string(amount));
-    if (engine::Object* badge = label->GetObject().Parent()) badge->SetActive(amount > 0);
-  }
+  FillBadge(buttons->AchievementsAlertsAmount.Get(), waiting);
+}
+
+void FillBadges(engine::Object* tab, std::int32_t tasksWaiting) {
+  FillAchievementsBadge(tab);
+  if (viewsObj::ObjViewSectionButtons* buttons = SectionButtonsOf(tab))
+    FillBadge(buttons->TasksAlertsAmount.Get(), tasksWaiting);
 }
 
 }  // namespace
@@ -135,6 +154,8 @@ std::vector<ObjAchievement> ShowTabAllAchievements::Items() {
   auto& repository = AchievementsRepository::Instance();
   std::vector<ObjAchievement> list = repository.GetToCollect();
   for (ObjAchievement& a : repository.GetToDo()) list.push_back(std::move(a));
+  // Loaded now: the badge counts the claims this list offers.
+  FillAchievementsBadge(GetObject().Parent());
   return list;
 }
 
@@ -163,6 +184,12 @@ void ShowTabMyDailyTasks::OnEnable() {
 }
 
 void ShowTabMyDailyTasks::Load() {
+  // Not shown (a task claim answered while another section shows): it loads when it is shown
+  // again, and the caller's loading step ends here, as its routines would not run.
+  if (!GetObject().ActiveInHierarchy()) {
+    ::core::Loading::AddStepCompleted();
+    return;
+  }
   Destroy(_cards);
   ::core::Loading::Open(1);
   ::core::Loading::SetSteps(1);
@@ -196,7 +223,7 @@ engine::Routine ShowTabMyDailyTasks::LoadTasks(std::uint64_t load) {
   std::int32_t waiting = 0;
   std::vector<std::int32_t> armed;
   for (const ObjTask& task : list) {
-    waiting += task.RewardToCollect ? 1 : 0;
+    waiting += task.RemainingTime <= 0 && TaskBlockPrefab::OffersClaim(task) ? 1 : 0;
     if (task.RemainingTime > 0) armed.push_back(task.RemainingTime);
   }
   _refetch.Answered(armed);

@@ -316,7 +316,8 @@ void ShowOffersPopUp::CreateShopOffers(const std::vector<repositories::shop::Obj
   for (const repositories::shop::ObjOffer& offer : offers) {
     Views::shop::OfferPrefabBase* card = GetPrefab(offer);
     if (card == nullptr) continue;
-    ::core::ShowPopUp* opener = OpenShowPopUp();
+    // Each pop-up its own owner: its buy button, its countdown and its close end it alone.
+    ::core::ShowPopUp* opener = AddStackedShowPopUp();
     card->ShowPopUp = opener;
     card->Load(offer);
     opener->RenamePopUpTitle(_title);

@@ -110,19 +110,19 @@ RecurrenceRewardData RecurrenceDay::GetRewardData(int day, std::string imageName
 }
 
 RecurrenceRewardData RecurrenceDay::SetDay1() {
-  return GetRewardData(1, std::string(kDayPictures[0]), _recurrenceDays == 0);
+  return GetRewardData(1, std::string(kDayPictures[0]), CurrentDay(_recurrenceDays) == 1);
 }
 RecurrenceRewardData RecurrenceDay::SetDay2() {
-  return GetRewardData(2, std::string(kDayPictures[1]), _recurrenceDays == 1);
+  return GetRewardData(2, std::string(kDayPictures[1]), CurrentDay(_recurrenceDays) == 2);
 }
 RecurrenceRewardData RecurrenceDay::SetDay3() {
-  return GetRewardData(3, std::string(kDayPictures[2]), _recurrenceDays == 2);
+  return GetRewardData(3, std::string(kDayPictures[2]), CurrentDay(_recurrenceDays) == 3);
 }
 RecurrenceRewardData RecurrenceDay::SetDay4() {
-  return GetRewardData(4, std::string(kDayPictures[3]), _recurrenceDays == 3);
+  return GetRewardData(4, std::string(kDayPictures[3]), CurrentDay(_recurrenceDays) == 4);
 }
 RecurrenceRewardData RecurrenceDay::SetDay5() {
-  return GetRewardData(5, std::string(kDayPictures[4]), _recurrenceDays > 3);
+  return GetRewardData(5, std::string(kDayPictures[4]), CurrentDay(_recurrenceDays) == 5);
 }
 
 void RecurrenceDay::SetImage(ObjViewRecurrenceDay& card, const RecurrenceRewardData& data) {
@@ -204,15 +204,15 @@ ObjViewRecurrenceDay* RecurrenceDay::GetObjView(int day) const {
   return at != _cards.end() ? at->second.Get() : nullptr;
 }
 
+int RecurrenceDay::CurrentDay(int recurrenceDays) {
+  // A negative count names no card.
+  return recurrenceDays < 0 ? 0 : std::min(recurrenceDays + 1, 5);
+}
+
 void RecurrenceDay::Reload() {
-  int days = -1;
-  try {
-    days = RecurrenceRepository::Instance().GetRecurrenceDays();
-  } catch (const std::exception& e) {
-    engine::LogError(std::string("daily reward: the new visit state does not read: ") + e.what());
-  }
-  // A negative count names no card: the counters are then set without flights.
-  const ObjViewRecurrenceDay* card = days >= 0 ? GetObjView(std::min(days + 1, 5)) : nullptr;
+  // The day collected is the one marked when the pop-up was built (the new state holds the
+  // same count); without one the counters are set without flights.
+  const ObjViewRecurrenceDay* card = GetObjView(CurrentDay(_recurrenceDays));
   auto* collect = GetObject().GetOrAddBehaviour<Views::assistant::HeaderCollectItems>();
   Views::recurrence::ObjViewRecurrenceContainer* view = ObjViewRecurrenceContainer.Get();
   engine::Handle<RecurrenceDay> self(this);

@@ -91,7 +91,9 @@ class RecurrenceDay : public ::core::PrefabBase {
   static bool IsCondition(std::string_view type);
   static void SetImage(ObjViewRecurrenceDay& card, const RecurrenceRewardData& data);
   static void SetDaySelectedColors(ObjViewRecurrenceDay& card);
-  // After a collection: the flights start from the card of the new state's day.
+  // The day card of a count of the run: 0 is day 1, 4 and more day 5; none (0) below 0.
+  static int CurrentDay(int recurrenceDays);
+  // After a collection: the flights start from the card of the day collected.
   void Reload();
   ObjViewRecurrenceDay* GetObjView(int day) const;
   engine::Routine DisableButton();

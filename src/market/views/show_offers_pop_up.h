@@ -13,7 +13,8 @@ class OfferPrefabBase;
 
 namespace Views::home {
 
-// The offer pop-ups of the start-up queue, once per run of the app: one pop-up per offer.
+// The offer pop-ups of the start-up queue, once per run of the app: one stacked pop-up per
+// offer, each with its own owner; the launcher ends when the last of them closes.
 class ShowOffersPopUp : public ::core::PopUpLauncherBase {
  public:
   static constexpr std::string_view FullName = "Views.home.ShowOffersPopUp";

@@ -5,6 +5,7 @@
 #include "training/server/loaders.h"
 #include "training/server/posts.h"
 #include "training/views/facilities.h"
+#include "training/views/facility_pop_ups.h"
 #include "ui_kit/header.h"
 #include "ui_kit/loading.h"
 #include "ui_kit/pop_ups.h"
@@ -26,12 +27,21 @@ void UpgradeFacility::OnClickAction() {
   UserFacilitiesRepository::Instance().Upgrade(body, &UpgradeFacility::RequestOk);
 }
 
-void UpgradeFacility::RequestOk(const ObjFacilityStatus&) {
+void UpgradeFacility::RequestOk(const ObjFacilityStatus& status) {
   ::core::Loading::AddStepCompleted();
-  auto status = repositories::ServerConexion::ServerDataRepository::Make<
+  // The facility pop-up behind the upgrade pop-up shows the running upgrade from now on.
+  if (Views::Facilities::Facilities* screen = Views::Facilities::Facilities::Current()) {
+    const bool available = UserFacilitiesRepository::Instance().IsAvailableToUpgrade(status);
+    for (auto* opener :
+         screen->GetObject()
+             .GetBehavioursInChildren<Views::Facilities::ShowPopUpFacilitiesPrincipal>())
+      if (opener->ObjFacitlityStatus.LevelCode == status.LevelCode)
+        opener->Redraw(status, available);
+  }
+  auto refresh = repositories::ServerConexion::ServerDataRepository::Make<
       repositories::ServerConexion::ServerDataFacilitiesRefreshStatus>();
-  status->SetActionOnOk(&UpgradeFacility::ReloadView);
-  status->GetFromServer(false);
+  refresh->SetActionOnOk(&UpgradeFacility::ReloadView);
+  refresh->GetFromServer(false);
   if (auto* header = dynamic_cast<::core::Header*>(::core::links::CurrentHeader()))
     header->UpdateEconomy();
 }

@@ -7,8 +7,10 @@
 #include "app_core/app.h"
 #include "app_core/utilities/json_helper.h"
 #include "engine/core/log.h"
+#include "engine/net/url.h"
 #include "server/configs/urls.h"
 #include "server/loaders/server_data_repository.h"
+#include "server/loaders/server_error_policy.h"
 #include "team/repositories/player_filled.h"
 #include "training/repositories/training_filler.h"
 #include "training/repositories/user_facilities_repository.h"
@@ -116,8 +118,12 @@ void BuyTraining::RequestOk(const engine::json::Node& answer) {
   } catch (const std::exception& e) {
     engine::LogWarning(std::string("trained player does not read: ") + e.what());
   }
-  // Nothing is replaced with what cannot be read: the roster keeps the player as he was.
+  // Nothing is replaced with what cannot be read: the roster keeps the player as he was, and
+  // the answer takes the failure road of a refusal (overlay closed, one error pop-up).
   if (!player) {
+    ServerConexion::ServerErrorPolicy::Current().DefaultRequestKo(
+        ServerConexion::ObjError{0, "Answer without a trained player",
+                                 engine::net::UrlPathFromV1(::configs::Urls::TrainingPlayers())});
     RequestKo();
     return;
   }

@@ -301,6 +301,37 @@ ObjPlayer* ApplyTrainingsScroll::Find(std::int32_t playersId) {
   return nullptr;
 }
 
+void ApplyTrainingsScroll::PurchaseSent(std::int32_t playersId) {
+  _underWay.insert(playersId);
+}
+
+void ApplyTrainingsScroll::PurchaseAnswered(
+    std::int32_t playersId, const ::repositories::players::objects::ObjPlayer* trained) {
+  _underWay.erase(playersId);
+  for (int i = 0; i < static_cast<int>(Parameters.Data.size()); ++i) {
+    ObjPlayer& record = Parameters.Data[i];
+    if (record.PlayersId != playersId) continue;
+    if (trained != nullptr) {
+      record.PlayerTrainings = trained->PlayerTrainings;
+      record.PlayerStats = trained->PlayerStats;
+      record.PlayerAbilities = trained->PlayerAbilities;
+    }
+    ObjViewApplyTrainingCardPlayer* row = RowFor(i);
+    if (row == nullptr) continue;
+    // Trained: the button turns grey and its action goes.
+    if (trained != nullptr) ApplyTrainings::FillPlayerTrainingCard(*trained, *row);
+    LockRow(*row, playersId);
+  }
+}
+
+void ApplyTrainingsScroll::LockRow(ObjViewApplyTrainingCardPlayer& row,
+                                   std::int32_t playersId) const {
+  engine::Object* container = row.ApplyButtonContainer.Get();
+  if (container == nullptr) return;
+  for (auto* action : container->GetBehavioursInChildren<Actions::applyTrainings::ApplyTraining>())
+    action->SetLocked(UnderWay(playersId));
+}
+
 void ApplyTrainingsScroll::Start() {
   if (auto* adapter = Adapter()) {
     Parameters.ItemPrefab = adapter->rowTemplate;
@@ -331,6 +362,7 @@ void ApplyTrainingsScroll::UpdateViewsHolder(engine::Object& row, int index) {
     r->Translated = true;
   }
   ApplyTrainings::FillPlayerTrainingCard(Parameters.Data[index], *r);
+  LockRow(*r, Parameters.Data[index].PlayersId);
   // The heavy parts go while the row is out of view.
   if (auto* visibility = row.GetBehaviour<::core::ManageScrollItemsVisibility>()) {
     visibility->ApplyTrainingCard = {r->PlayerInfo, r->ApplyButtonContainer,
@@ -359,43 +391,36 @@ void ApplyTraining::OnClickAction() {
     return;
   }
   _locked = true;
+  const std::int32_t id = ObjPlayer->PlayersId;
+  ApplyTrainingsScroll* found = nullptr;
+  Views::dailyTrainings::ObjViewApplyTrainingCardPlayer* row = PlayerTrainingCard.Get();
+  for (engine::Object* o = row != nullptr ? &row->GetObject() : nullptr; o != nullptr && !found;
+       o = o->Parent())
+    found = o->GetBehaviour<ApplyTrainingsScroll>();
+  engine::Handle<ApplyTrainingsScroll> list(found);
+  if (found != nullptr) found->PurchaseSent(id);
   repositories::gym::ObjPostApplyTraining body;
   body.TrainingsId = TrainigsId;
   body.Type = Type;
-  body.PlayersId = ObjPlayer->PlayersId;
+  body.PlayersId = id;
   engine::Handle<ApplyTraining> self(this);
   repositories::gym::TrainingRepository::Instance().BuyPlayerTraining(
       body,
-      [self](const ::repositories::players::objects::ObjPlayer& player) {
-        if (ApplyTraining* action = self.Get()) action->SetApplied(player);
+      [list, id](const ::repositories::players::objects::ObjPlayer& player) {
+        ::core::Loading::AddStepCompleted();
+        using namespace repositories::ServerConexion;
+        ServerDataRepository::Make<ServerDataTeamRepository>()->GetFromServer(false);
+        if (auto* header = dynamic_cast<::core::ReloadableHeader*>(::core::links::CurrentHeader()))
+          header->UpdateHeader();
+        // Last: the row's button turns grey and its action goes with it.
+        if (ApplyTrainingsScroll* l = list.Get()) l->PurchaseAnswered(id, &player);
       },
-      [self] {
+      [self, list, id] {
         // The request layer has closed the overlay and shown the error; the row can try again.
-        if (ApplyTraining* action = self.Get()) action->_locked = false;
+        if (ApplyTrainingsScroll* l = list.Get()) l->PurchaseAnswered(id, nullptr);
+        if (ApplyTraining* action = self.Get())
+          if (action->ObjPlayer && action->ObjPlayer->PlayersId == id) action->_locked = false;
       });
-}
-
-void ApplyTraining::SetApplied(const ::repositories::players::objects::ObjPlayer& player) {
-  auto copyInto = [&player](::repositories::players::objects::ObjPlayer& record) {
-    record.PlayerTrainings = player.PlayerTrainings;
-    record.PlayerStats = player.PlayerStats;
-    record.PlayerAbilities = player.PlayerAbilities;
-  };
-  copyInto(*ObjPlayer);
-  Views::dailyTrainings::ObjViewApplyTrainingCardPlayer* row = PlayerTrainingCard.Get();
-  ApplyTrainingsScroll* scroll = nullptr;
-  for (engine::Object* o = row != nullptr ? &row->GetObject() : nullptr; o != nullptr && !scroll;
-       o = o->Parent())
-    scroll = o->GetBehaviour<ApplyTrainingsScroll>();
-  if (scroll != nullptr)
-    if (auto* record = scroll->Find(ObjPlayer->PlayersId)) copyInto(*record);
-  ::core::Loading::AddStepCompleted();
-  using namespace repositories::ServerConexion;
-  ServerDataRepository::Make<ServerDataTeamRepository>()->GetFromServer(false);
-  if (auto* header = dynamic_cast<::core::ReloadableHeader*>(::core::links::CurrentHeader()))
-    header->UpdateHeader();
-  // Last: the row's button turns grey and this action goes with it.
-  if (row != nullptr) ApplyTrainings::FillPlayerTrainingCard(player, *row);
 }
 
 #define HOOPREIGN_APPLY_SORT(Name, Same)                                                       \

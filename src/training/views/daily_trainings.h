@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -129,12 +130,25 @@ class ApplyTrainingsScroll : public ::core::SceneAgentBase {
   // The list's record of a player, or none.
   ObjPlayer* Find(std::int32_t playersId);
 
+  // Purchases by player, each bound at its tap to the player it was made for. Under way: sent,
+  // not yet answered; a re-sort keeps it.
+  bool UnderWay(std::int32_t playersId) const { return _underWay.contains(playersId); }
+  void PurchaseSent(std::int32_t playersId);
+  // The answer (`trained`, none for a refusal) goes into the list's record of that player and
+  // onto the row that shows him now, whichever row that is.
+  void PurchaseAnswered(std::int32_t playersId,
+                        const ::repositories::players::objects::ObjPlayer* trained);
+
  protected:
   void Start() override;
 
  private:
   engine::Routine FirstList();
   void UpdateViewsHolder(engine::Object& row, int index);
+  // The row's apply button is locked while its player's purchase is under way.
+  void LockRow(ObjViewApplyTrainingCardPlayer& row, std::int32_t playersId) const;
+
+  std::set<std::int32_t> _underWay;
 };
 
 class ApplyTrainings : public ::core::ViewBase {
@@ -182,9 +196,12 @@ class ApplyTraining : public ::core::ActionBase {
 
   // The player, read again from the roster, may still train and nothing is under way.
   bool CheckContinue() const;
-  void SetApplied(const ::repositories::players::objects::ObjPlayer& player);
+  // Set by the list when the row is bound to a player.
+  void SetLocked(bool locked) { _locked = locked; }
 
  protected:
+  // The player and the list are taken at the tap: the answer goes to that player's record and
+  // row, whatever this button shows by then.
   void OnClickAction() override;
 
  private:

@@ -196,6 +196,20 @@ void ShowPopUpFacilitiesPrincipal::OnClickAction() {
   OpenPopUp();
 }
 
+void ShowPopUpFacilitiesPrincipal::Redraw(const ObjFacilityStatus& status, bool available) {
+  ObjFacitlityStatus = status;
+  IsAvailableToUpgrade = available;
+  ::core::ShowPopUp* popUp = ShowPopUpPrincipal.Get();
+  engine::Object* root = popUp != nullptr ? popUp->GetPopUpInstantiated() : nullptr;
+  if (root == nullptr || root->IsDestroyQueued()) return;
+  // Closed meanwhile, or another facility's pop-up opened on the same component: left alone.
+  bool ours = false;
+  for (ShowPopUpFacilitiesInfoBlock* info :
+       root->GetBehavioursInChildren<ShowPopUpFacilitiesInfoBlock>())
+    ours |= info->ObjFacitlityStatus.LevelCode == status.LevelCode;
+  if (ours) OnClickAction();
+}
+
 void ShowPopUpFacilitiesPrincipal::OpenPopUp() {
   ::core::ViewBase* screen = ::core::links::CurrentView();
   if (screen == nullptr) return;

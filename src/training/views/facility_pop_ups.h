@@ -16,7 +16,7 @@
 // The facility pop-up a tile opens, and the information and upgrade pop-ups its blocks open
 // over it. The facility pop-up holds five blocks: information (always), upgrade (coin price),
 // finish now (gem price), why it is locked, and the facility's own feature; the pop-ups show
-// the status they were opened with.
+// the status they were opened with, the facility pop-up the new one after its upgrade.
 namespace Views::Facilities {
 
 // One block of the facility pop-up.
@@ -102,6 +102,10 @@ class ShowPopUpFacilitiesPrincipal : public ::core::ActionBase {
   // other facility for the sports centre's next level.
   static std::string LevelLockedText(const ObjFacilityStatus& status,
                                      std::int32_t sportsCenterLevel);
+
+  // The facility's new status (after an upgrade): the pop-up, while it still shows this
+  // facility, is drawn again from it, so that it never offers what is already under way.
+  void Redraw(const ObjFacilityStatus& status, bool available);
 
  protected:
   void OnClickAction() override;

@@ -64,6 +64,9 @@ void TrainingBlockPrefab::Set(const std::vector<ObjTrainingBlocks>& blocks, cons
   if (auto* image = view->TrainingImage.Get()) image->SetSprite(sprite);
   WriteLabel(view->TrainingText, ::core::links::Translate(labelKey, true));
   const ObjTrainingBlocks* best = BestBlock(blocks, gain);
+  // The price of the block this button buys: the blocks of one level cost apart.
+  WriteLabel(view->TrainingPrice,
+             best != nullptr ? ::core::utilities::VarHelper::ToFormatNumber(best->Coins) : "");
   SetDisabled(best == nullptr);
   if (best != nullptr) SetAction(*best, player);
 }
@@ -117,6 +120,14 @@ void TrainingBlockPrefab::SetDisabled(bool disabled) {
   if (auto* action = image->GetBehaviour<Actions::trainings::ApplyTraining>())
     action->SetEnabled(!disabled);
   if (auto* button = image->GetBehaviour<engine::Button>()) button->interactable = !disabled;
+}
+
+void TrainingBlockPrefab::SetLocked(bool locked) {
+  auto* view = ObjPrefabTrainingBlock.Get();
+  engine::Image* image = view != nullptr ? view->TrainingImage.Get() : nullptr;
+  if (auto* action =
+          image != nullptr ? image->GetBehaviour<Actions::trainings::ApplyTraining>() : nullptr)
+    action->SetLocked(locked);
 }
 
 void ShowTrainingsAnimation::ApplyState(const std::string& state) {
@@ -191,7 +202,27 @@ void PlayerTrainingPrefab::SetPlayerInfo(const Entry& entry) {
   SetupPlayerRating(shown);
   InsertPlayerCopy(shown);
   SetTrainings(shown);
+  ShowUnderWay(UnderWay());
   InitPolygon();
+}
+
+void PlayerTrainingPrefab::SetList(PlayerTrainingScroll* list) {
+  _list = list;
+}
+
+bool PlayerTrainingPrefab::UnderWay() const {
+  const PlayerTrainingScroll* list = _list.Get();
+  return list != nullptr && _entry != nullptr && list->UnderWay(_entry->ObjPlayer.PlayersId);
+}
+
+void PlayerTrainingPrefab::ShowUnderWay(bool underWay) {
+  auto* view = ObjPrefabPlayerTraining.Get();
+  if (view == nullptr) return;
+  // The cover takes the taps meant for the five buttons; the locks hold without it too.
+  Show(view->HideApplyTrainingSecure, underWay);
+  for (TrainingBlockPrefab* b : {view->Inside.Get(), view->Outside.Get(), view->Handle.Get(),
+                                 view->Defense.Get(), view->Rebound.Get()})
+    if (b != nullptr) b->SetLocked(underWay);
 }
 
 void PlayerTrainingPrefab::ConfigureAtStart() {
@@ -220,6 +251,11 @@ void PlayerTrainingPrefab::ConfiguraAnimationStatus() {
         if (auto* increment = skill->SkillIncrement.Get()) increment->GetObject().SetActive(false);
       }
     }
+  }
+  // The player's purchase is under way (also when a re-sort has made a new entry for him).
+  if (UnderWay()) {
+    ApplyState(ShowTrainingsAnimation::ApplyTraining);
+    return;
   }
   const bool trained = !_entry->ObjPlayer.PlayerTrainings.IsAvailableToTrain ||
                        _entry->ObjPlayerTrained != nullptr || _entry->WasSentToTrain;
@@ -260,24 +296,26 @@ void PlayerTrainingPrefab::InsertPlayerCopy(const ObjPlayer& player) {
 
 void PlayerTrainingPrefab::SetTrainings(const ObjPlayer& player) {
   auto* view = ObjPrefabPlayerTraining.Get();
+  // A level without blocks: five buttons without a price that do nothing.
   const auto blocks = TrainingRepository::Instance().GetCoachLevelBlocks();
-  // A level without blocks: no price and five buttons that do nothing.
-  WriteLabel(view->TrainingAmount,
-             blocks.empty() ? std::string()
-                            : ::core::utilities::VarHelper::ToFormatNumber(blocks.front().Coins));
-  engine::Handle<PlayerTrainingPrefab> self(this);
+  // Bound to this entry: the button's action copies them at its tap, so a rebinding of the
+  // card later on does not redirect the answer.
+  engine::Handle<PlayerTrainingScroll> list = _list;
   const Entry entry = _entry;
-  TrainingOk ok = [self, entry](const std::string& state, const ObjPlayer* trained) {
-    if (PlayerTrainingPrefab* card = self.Get())
-      card->CallBackOnTrainingApplied(entry, state, trained);
-    else if (state == ShowTrainingsAnimation::TrainingApplied && trained != nullptr)
-      entry->ObjPlayerTrained = std::make_shared<ObjPlayer>(*trained);
-    else if (state == ShowTrainingsAnimation::ApplyTraining)
+  TrainingOk ok = [list, entry](const std::string& state, const ObjPlayer* trained) {
+    if (state == ShowTrainingsAnimation::ApplyTraining) {
       entry->WasSentToTrain = true;
+      if (PlayerTrainingScroll* l = list.Get()) l->PurchaseSent(entry);
+      return;
+    }
+    if (trained == nullptr) return;
+    auto answered = std::make_shared<ObjPlayer>(*trained);
+    entry->ObjPlayerTrained = answered;
+    if (PlayerTrainingScroll* l = list.Get()) l->PurchaseAnswered(entry, answered);
   };
-  TrainingKo ko = [self, entry] {
+  TrainingKo ko = [list, entry] {
     entry->WasSentToTrain = false;
-    if (PlayerTrainingPrefab* card = self.Get()) card->CallBackOnTrainingAppliedKo(entry);
+    if (PlayerTrainingScroll* l = list.Get()) l->PurchaseAnswered(entry, nullptr);
   };
   TrainingBlockPrefab* buttons[] = {view->Inside.Get(), view->Outside.Get(), view->Handle.Get(),
                                     view->Defense.Get(), view->Rebound.Get()};
@@ -368,28 +406,6 @@ void PlayerTrainingPrefab::ApplyState(const char* state) {
     animation->ApplyState(state);
 }
 
-void PlayerTrainingPrefab::CallBackOnTrainingApplied(const Entry& entry, const std::string& state,
-                                                     const ObjPlayer* player) {
-  if (state == ShowTrainingsAnimation::ApplyTraining) {
-    ApplyState(ShowTrainingsAnimation::ApplyTraining);
-    entry->WasSentToTrain = true;
-    return;
-  }
-  if (player == nullptr) return;
-  entry->ObjPlayerTrained = std::make_shared<ObjPlayer>(*player);
-  if (_entry != entry) return;
-  ApplyState(ShowTrainingsAnimation::TrainingApplied);
-  SetPlayerAsTrained();
-  InitPolygon();
-}
-
-void PlayerTrainingPrefab::CallBackOnTrainingAppliedKo(const Entry& entry) {
-  if (_entry != entry) return;
-  // Drawn again untrained (a rebinding meanwhile may have drawn it as trained).
-  SetPlayerInfo(entry);
-  ApplyState(ShowTrainingsAnimation::InitialState);
-}
-
 void PlayerTrainingPrefab::OnDestroy() {
   CancelInvoke(_growth);
 }
@@ -424,6 +440,41 @@ engine::Routine PlayerTrainingScroll::FirstList() {
                                  {}));
 }
 
+void PlayerTrainingScroll::PurchaseSent(const Entry& entry) {
+  _underWay.insert(entry->ObjPlayer.PlayersId);
+  Redraw(entry->ObjPlayer.PlayersId, false);
+}
+
+void PlayerTrainingScroll::PurchaseAnswered(const Entry& entry,
+                                            const std::shared_ptr<ObjPlayer>& trained) {
+  const std::int32_t id = entry->ObjPlayer.PlayersId;
+  _underWay.erase(id);
+  for (const Entry& e : Parameters.Data) {
+    if (e->ObjPlayer.PlayersId != id) continue;
+    if (trained != nullptr) {
+      e->ObjPlayerTrained = trained;
+    } else {
+      e->WasSentToTrain = false;
+    }
+  }
+  // A refusal puts the cards back to their first state.
+  Redraw(id, trained == nullptr);
+}
+
+void PlayerTrainingScroll::Redraw(std::int32_t playersId, bool reset) {
+  for (int i = 0; i < static_cast<int>(Parameters.Data.size()); ++i) {
+    const Entry& e = Parameters.Data[i];
+    if (e->ObjPlayer.PlayersId != playersId) continue;
+    PlayerTrainingPrefab* card = CardFor(i);
+    if (card == nullptr) continue;
+    card->SetPlayerInfo(e);
+    if (!reset) continue;
+    if (auto* view = card->ObjPrefabPlayerTraining.Get())
+      if (auto* animation = view->ShowTrainingsAnimation.Get())
+        animation->ApplyState(ShowTrainingsAnimation::InitialState);
+  }
+}
+
 void PlayerTrainingScroll::OnReceivedNewModels(std::vector<Entry> entries) {
   Parameters.Data = std::move(entries);
   if (auto* adapter = Adapter()) adapter->ResetItems(static_cast<int>(Parameters.Data.size()));
@@ -432,7 +483,9 @@ void PlayerTrainingScroll::OnReceivedNewModels(std::vector<Entry> entries) {
 void PlayerTrainingScroll::UpdateViewsHolder(engine::Object& row, int index) {
   if (index < 0 || index >= static_cast<int>(Parameters.Data.size())) return;
   const auto cards = row.GetBehavioursInChildren<PlayerTrainingPrefab>();
-  if (!cards.empty()) cards.front()->SetPlayerInfo(Parameters.Data[index]);
+  if (cards.empty()) return;
+  cards.front()->SetList(this);
+  cards.front()->SetPlayerInfo(Parameters.Data[index]);
 }
 
 void PlayerTraining::OnCreate() {
@@ -479,31 +532,30 @@ namespace Actions::trainings {
 
 void ApplyTraining::OnClickAction() {
   if (_locked || !ObjPlayer) return;
-  if (CallbackOk) CallbackOk(Views::dailyTraining::ShowTrainingsAnimation::ApplyTraining, nullptr);
+  // Taken now: the card may be bound to another player by the time the answer comes.
+  const Views::dailyTraining::TrainingOk ok = CallbackOk;
+  const Views::dailyTraining::TrainingKo ko = CallbackKo;
   _locked = true;
+  if (ok) ok(Views::dailyTraining::ShowTrainingsAnimation::ApplyTraining, nullptr);
   repositories::gym::ObjPostApplyTraining body;
   body.TrainingsId = TrainigsId;
   body.Type = repositories::gym::TrainingRepository::TrainingBuyTypeCoins;
   body.PlayersId = ObjPlayer->PlayersId;
   engine::Handle<ApplyTraining> self(this);
-  auto ko = CallbackKo;
   repositories::gym::TrainingRepository::Instance().BuyPlayerTraining(
       body,
-      [self](const repositories::players::objects::ObjPlayer& player) {
-        if (ApplyTraining* action = self.Get()) action->SetApplied(player);
+      [ok](const repositories::players::objects::ObjPlayer& player) {
+        if (ok) ok(Views::dailyTraining::ShowTrainingsAnimation::TrainingApplied, &player);
+        if (auto* header = dynamic_cast<::core::ReloadableHeader*>(::core::links::CurrentHeader()))
+          header->UpdateHeader();
       },
-      [self, ko] {
-        // Unlocked again, so that the player can be trained once the cause is gone.
-        if (ApplyTraining* action = self.Get()) action->_locked = false;
+      [self, ko, id = body.PlayersId] {
+        // Unlocked again while it still shows that player, so that he can be trained once the
+        // cause is gone (a card drawn again sets its locks itself).
+        if (ApplyTraining* action = self.Get())
+          if (action->ObjPlayer && action->ObjPlayer->PlayersId == id) action->_locked = false;
         if (ko) ko();
       });
-}
-
-void ApplyTraining::SetApplied(const repositories::players::objects::ObjPlayer& player) {
-  if (CallbackOk)
-    CallbackOk(Views::dailyTraining::ShowTrainingsAnimation::TrainingApplied, &player);
-  if (auto* header = dynamic_cast<::core::ReloadableHeader*>(::core::links::CurrentHeader()))
-    header->UpdateHeader();
 }
 
 }  // namespace Actions::trainings

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -32,7 +33,7 @@ struct ObjPlayerToTrain {
   ::repositories::players::objects::ObjPlayer ObjPlayer;
   // The answer of a purchase made on this screen.
   std::shared_ptr<repositories::players::objects::ObjPlayer> ObjPlayerTrained;
-  // A purchase is under way (cleared again when it fails).
+  // A purchase has been sent for this entry (cleared again when it fails).
   bool WasSentToTrain = false;
 };
 
@@ -74,8 +75,10 @@ class ObjPrefabTrainingBlock : public ::core::ObjViewBase {
   engine::Handle<engine::Object> TrainingInfo;
   engine::Handle<engine::Image> TrainingImage;
   engine::Handle<engine::Label> TrainingText;
+  // The coins this button's block costs.
+  engine::Handle<engine::Label> TrainingPrice;
   ENGINE_FIELDS(Inside, Outside, Handle, Defense, Rebound, TrainingInfo, TrainingImage,
-                TrainingText)
+                TrainingText, TrainingPrice)
 };
 
 // One training button.
@@ -94,6 +97,8 @@ class TrainingBlockPrefab : public ::core::PrefabBase {
   void SetAction(const ObjTrainingBlocks& block, const ObjPlayer& player);
   // No block to buy: the button shows its skill and does nothing.
   void SetDisabled(bool disabled);
+  // While its player's purchase is under way the button sends nothing.
+  void SetLocked(bool locked);
 
   // The block with the highest `gain`; the first in server order among equals; none for none.
   static const ObjTrainingBlocks* BestBlock(const std::vector<ObjTrainingBlocks>& blocks,
@@ -128,8 +133,8 @@ class ObjPrefabPlayerTraining : public ::core::ObjViewBase {
   engine::Handle<engine::Object> ShowWarningContainer;
   engine::Handle<::Views::dailyTraining::ShowTrainingsAnimation> ShowTrainingsAnimation;
   engine::Handle<engine::Object> PlayerContainer;
-  engine::Handle<engine::Label> PlayerName, AgeValue, CurrentPosition, CurrentRating,
-      TrainingAmount, Potential;
+  // No price of the card's own: each training button shows what it charges.
+  engine::Handle<engine::Label> PlayerName, AgeValue, CurrentPosition, CurrentRating, Potential;
   engine::Handle<Views::team::PlayersPositionColor> CurrentPositionLabel;
   engine::Handle<::Views::ProgressStars2> ProgressStarsScript;
   engine::Handle<Views::team::PlayerDataPrefab> PlayerDataPrefab;
@@ -140,7 +145,7 @@ class ObjPrefabPlayerTraining : public ::core::ObjViewBase {
   engine::Handle<engine::Label> PlayerAge, RatingTag;
   engine::Handle<engine::Object> PositionColorTag, HideApplyTrainingSecure;
   ENGINE_FIELDS(ShowWarningContainer, ShowTrainingsAnimation, PlayerContainer, PlayerName, AgeValue,
-                CurrentPosition, CurrentRating, TrainingAmount, Potential, CurrentPositionLabel,
+                CurrentPosition, CurrentRating, Potential, CurrentPositionLabel,
                 ProgressStarsScript, PlayerDataPrefab, Inside, Outside, Handle, Defense, Rebound,
                 ObjViewPolygon, InfoButton, PlayerAge, RatingTag, PositionColorTag,
                 HideApplyTrainingSecure)
@@ -151,6 +156,8 @@ class ObjPrefabPlayerTraining : public ::core::ObjViewBase {
 };
 
 // The controller of one card.
+class PlayerTrainingScroll;
+
 class PlayerTrainingPrefab : public ::core::PrefabBase {
  public:
   static constexpr int InsideVertice = 0;
@@ -166,6 +173,8 @@ class PlayerTrainingPrefab : public ::core::PrefabBase {
   ENGINE_FIELDS(ObjPrefabPlayerTraining)
 
   void SetPlayerInfo(const Entry& entry);
+  // The list whose purchases under way the card follows (set by the list before binding).
+  void SetList(PlayerTrainingScroll* list);
   const Entry& Bound() const { return _entry; }
   bool PolygonLoaded() const { return _polygonLoaded; }
 
@@ -194,9 +203,9 @@ class PlayerTrainingPrefab : public ::core::PrefabBase {
   void InitPolygon();
   void LaunchProjectile();
   void ApplyState(const char* state);
-  void CallBackOnTrainingApplied(const Entry& entry, const std::string& state,
-                                 const ObjPlayer* player);
-  void CallBackOnTrainingAppliedKo(const Entry& entry);
+  // A purchase for the bound player is under way: the card is covered and its buttons locked.
+  bool UnderWay() const;
+  void ShowUnderWay(bool underWay);
 
   std::optional<ObjPlayer> _player;
   float _growthStep = 0.01f;
@@ -204,6 +213,7 @@ class PlayerTrainingPrefab : public ::core::PrefabBase {
   Entry _entry;
   bool _configured = false;
   engine::TimerId _growth{};
+  engine::Handle<PlayerTrainingScroll> _list;
 };
 
 // The recycling list of cards over Parameters.Data.
@@ -221,12 +231,23 @@ class PlayerTrainingScroll : public ::core::SceneAgentBase {
   // The card showing a list index, or none when it is out of view.
   PlayerTrainingPrefab* CardFor(int index) const;
 
+  // Purchases, each bound at its tap to the entry it was made for. Under way: sent, not yet
+  // answered; a re-sort keeps it (it belongs to the player, not to the entry).
+  bool UnderWay(std::int32_t playersId) const { return _underWay.contains(playersId); }
+  void PurchaseSent(const Entry& entry);
+  // The answer (`trained`, none for a refusal) goes into the purchase's entry and into this
+  // list's entries of the same player; the cards that show him now are drawn again.
+  void PurchaseAnswered(const Entry& entry, const std::shared_ptr<ObjPlayer>& trained);
+
  protected:
   void Start() override;
 
  private:
   engine::Routine FirstList();
   void UpdateViewsHolder(engine::Object& row, int index);
+  void Redraw(std::int32_t playersId, bool reset);
+
+  std::set<std::int32_t> _underWay;
 };
 
 class ObjViewPlayerTraining : public ::core::ObjViewBase {
@@ -264,15 +285,18 @@ class ApplyTraining : public ::core::ActionBase {
   Views::dailyTraining::TrainingOk CallbackOk;
   Views::dailyTraining::TrainingKo CallbackKo;
   bool Locked() const { return _locked; }
+  // Set by the card: locked while a purchase for the bound player is under way.
+  void SetLocked(bool locked) { _locked = locked; }
 
  protected:
   // Only unlocks: it does not turn into the tutorial's warning button.
   void OnEnable() override { _locked = false; }
   void OnDisable() override {}
+  // The callbacks are taken at the tap: the answer goes to the entry the purchase was made for,
+  // whatever the button shows by then.
   void OnClickAction() override;
 
  private:
-  void SetApplied(const repositories::players::objects::ObjPlayer& player);
   bool _locked = false;
 };
 

@@ -1,6 +1,8 @@
 #include "ui_kit/errors/errors_manager.h"
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "app_core/analytics/analytics_manager.h"
 #include "app_core/configs/scenes.h"
@@ -14,6 +16,7 @@
 #include "ui_kit/pop_ups_shop_gems.h"
 #include "ui_kit/scene_helper.h"
 #include "ui_kit/ui_links.h"
+#include "ui_kit/view_base.h"
 
 namespace repositories::ServerConexion {
 namespace {
@@ -21,10 +24,12 @@ namespace {
 constexpr std::int32_t kNotEnoughGems = 140003;
 
 // Whatever escapes game code into the frame (a routine, a timed call, a button's action, a
-// screen filling itself) ends the loading it belonged to and tells the player, once: a failure
-// raised every frame must not stack pop-ups, and the screen under it stays usable.
+// screen filling itself) ends the loading it belonged to and tells the player, once per showing
+// of the screen: a failure raised every frame must neither stack pop-ups nor reopen the one the
+// player has just closed (the back key could then never leave), and the screen stays usable.
 void OnUncaught(std::exception_ptr error) {
   static bool running = false;
+  static std::optional<std::uint64_t> toldIn;
   if (running) return;  // the pop-up itself failing comes back here
   running = true;
   struct Reset {
@@ -32,6 +37,8 @@ void OnUncaught(std::exception_ptr error) {
   } reset;
   core::LoadingOverlayPrefab::Close();
   if (ErrorPopUpLauncher::IsOpen()) return;
+  if (toldIn == core::ViewBase::Showing()) return;  // the frame logs each one
+  toldIn = core::ViewBase::Showing();
   try {
     std::rethrow_exception(error);
   } catch (const ServerErrorException& e) {
@@ -108,12 +115,26 @@ void ErrorsManager::ServerError() {
   throw ServerErrorException(_code);
 }
 
+namespace {
+
+// The pop-up's own object goes with it: one is made for each failure.
+void GoesWithItsPopUp(engine::Object& host, core::ShowPopUp* popUp) {
+  if (popUp == nullptr || popUp->GetPopUpInstantiated() == nullptr) return;
+  engine::Handle<engine::Object> self(&host);
+  popUp->OnDestroyAction([self] {
+    if (engine::Object* o = self.Get()) engine::Destroy(o);
+  });
+}
+
+}  // namespace
+
 void ErrorPopUpLauncher::Open(const ObjError& error, const std::exception& raised) {
   engine::Object* o = engine::Object::Create("Error-" + std::to_string(error.Code));
   if (error.Code == kNotEnoughGems) {
     auto* gems = o->AddBehaviour<core::ShopGemsPopup>();
     gems->Open();
     if (gems->GetShowPopUp()) _shown = gems->GetShowPopUp()->GetPopUpInstantiated();
+    GoesWithItsPopUp(*o, gems->GetShowPopUp());
     return;
   }
   std::string message;
@@ -136,7 +157,10 @@ void ErrorPopUpLauncher::Show(engine::Object& o, const ObjError& error,
   popUp->Url = error.Url;
   popUp->Open(message);
   auto* info = popUp->GetBehaviour<core::ShowPopUpInfo>();
-  if (info && info->GetShowPopUp()) _shown = info->GetShowPopUp()->GetPopUpInstantiated();
+  if (info && info->GetShowPopUp()) {
+    _shown = info->GetShowPopUp()->GetPopUpInstantiated();
+    GoesWithItsPopUp(o, info->GetShowPopUp());
+  }
 }
 
 void ShowErrorPopUp::Open(const std::string& message) {

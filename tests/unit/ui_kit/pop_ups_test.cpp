@@ -7,6 +7,7 @@
 #include "app_core/event_dispatcher.h"
 #include "app_core/exceptions/exceptions.h"
 #include "engine/resource/template.h"
+#include "engine/ui/components.h"
 #include "engine/ui/factory.h"
 #include "engine/ui/rect_transform.h"
 #include "support/kit_fixture.h"
@@ -62,6 +63,45 @@ TEST_F(PopUpsTest, KeepFlagStacksUntilAnyPopUpCloses) {
   ui.Frames(1);
   EXPECT_FALSE(ShowPopUp::DontDestroyIfExists);
   EXPECT_EQ(OpenPopUps(), 1);
+}
+
+// A stack's pop-ups each close by their own owner: a later pop-up opens over them instead of
+// replacing the oldest, and the topmost is the one drawn last (order, then the later root).
+TEST_F(PopUpsTest, AStacksPopUpsAreNotReplacedAndTheTopmostIsTheOneDrawnLast) {
+  int closed = 0;
+  engine::Object* host = engine::Object::Create("Launcher");
+  std::vector<engine::Object*> stack;
+  for (int i = 0; i < 2; ++i) {
+    ShowPopUp* popUp = i == 0 ? host->AddBehaviour<ShowPopUp>() : ShowPopUp::AddOver(*host);
+    popUp->OnDestroyAction([&closed] { ++closed; });
+    popUp->OpenStacked(Content());
+    stack.push_back(popUp->GetPopUpInstantiated());
+  }
+  EXPECT_FALSE(ShowPopUp::DontDestroyIfExists);
+  EXPECT_EQ(ShowPopUp::Topmost(), stack[1]);
+  int messageClosed = 0;
+  engine::Handle<ShowPopUp> message = OpenOn("Message", &messageClosed);
+  ui.Frames(1);
+  EXPECT_EQ(OpenPopUps(), 3);
+  EXPECT_EQ(closed, 0);
+  EXPECT_EQ(ShowPopUp::Topmost(), message->GetPopUpInstantiated());
+
+  // A pop-up drawn above the others is on top whatever its age.
+  stack[0]->GetBehaviour<engine::Canvas>()->sortingOrder = 1000;
+  EXPECT_EQ(ShowPopUp::Topmost(), stack[0]);
+  EXPECT_TRUE(ShowPopUp::CloseTopmost());
+  ui.Frames(1);
+  EXPECT_EQ(closed, 1);
+  EXPECT_EQ(ShowPopUp::Topmost(), message->GetPopUpInstantiated());
+  EXPECT_TRUE(ShowPopUp::CloseTopmost());
+  ui.Frames(1);
+  EXPECT_EQ(messageClosed, 1);
+  EXPECT_EQ(ShowPopUp::Topmost(), stack[1]);
+  EXPECT_TRUE(ShowPopUp::CloseTopmost());
+  ui.Frames(1);
+  EXPECT_EQ(closed, 2);
+  EXPECT_FALSE(ShowPopUp::CloseTopmost());
+  EXPECT_EQ(OpenPopUps(), 0);
 }
 
 TEST_F(PopUpsTest, OpeningTwiceLeavesOneOwnedPopUp) {

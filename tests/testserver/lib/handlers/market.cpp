@@ -231,7 +231,8 @@ void Market(Routes& routes) {
     const Json bonus = prize.value("conditions", Json::object());
     std::string kind = bonus.value("type", "");
     if (!kind.empty()) AddStock(Stocks(c), kind, Member(bonus, "qty"));
-    visit["recurrenceDays"] = Member(visit, "recurrenceDays") + 1;
+    // "recurrenceDays" stays the day that was today to be collected; the run moves on the
+    // next day.
     visit["isRewardCollectedToday"] = true;
     visit["displayInfo"] = false;
     return Ok(
