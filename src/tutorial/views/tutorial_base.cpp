@@ -191,8 +191,9 @@ void TutorialBase::SetButton(TutorialBlock& b, const ObjLoadStep& d, int n) {
 
 void TutorialBase::SetTexts(TutorialBlock& b, const ObjLoadStep& d) {
   Views::tutorial::ObjViewAdvicerBubble* bubble = b.ObjViewAdvicerBubble.Get();
+  // A step without a bubble text has no key to look up (and nothing to log as missing).
   if (engine::Label* text = bubble ? bubble->BubbleText.Get() : nullptr)
-    text->SetText(core::links::Translate(d.KeyLanguage, true));
+    text->SetText(d.KeyLanguage.empty() ? std::string() : core::links::Translate(d.KeyLanguage, true));
 }
 
 void TutorialBase::HideAdvisor(TutorialBlock& b, const ObjLoadStep& d) {

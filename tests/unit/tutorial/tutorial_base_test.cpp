@@ -4,9 +4,12 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app_core/app.h"
+#include "app_core/language/language.h"
+#include "engine/core/log.h"
 #include "engine/json/json.h"
 #include "engine/resource/template.h"
 #include "engine/ui/components.h"
@@ -29,6 +32,7 @@ class FourBubbles : public TutorialBase {
  public:
   bool skipTwo = false;
   bool frameThree = false;
+  bool silentFour = false;
   engine::Object* objectiveOne = nullptr;
   int completed = 0;
   int passes = 0;
@@ -43,6 +47,7 @@ class FourBubbles : public TutorialBase {
       // A key (bubble 3) is translated; a composed text is shown as it stands.
       d.KeyLanguage =
           i == 2 ? "uoWatchSummary" : "Bubble " + std::to_string(i + 1) + " as it stands";
+      if (i == 3 && silentFour) d.KeyLanguage.clear();
       d.BackgroundColor32 = configs::Colors::TutorialBackground;
       if (i == 1 && skipTwo) d.ConditionToJumpStep = [] { return true; };
       d.Highlight = i == 2 && frameThree;
@@ -275,6 +280,25 @@ TEST_F(TutorialBaseTest, AFramedBubbleInBothLanguages) {
     engine::DestroyImmediate(scene_);
     Settle();
   }
+}
+
+TEST_F(TutorialBaseTest, ABubbleWithoutAKeyShowsNoTextAndLogsNoMissingKey) {
+  std::vector<std::string> missing;
+  engine::LogSink previous = engine::SetLogSink([&missing](engine::LogLevel, std::string_view m) {
+    if (m.find(core::Language::Language::kMissingSuffix) != std::string_view::npos)
+      missing.emplace_back(m);
+  });
+  ServerAt(4);
+  FourBubbles& scene = Scene();
+  scene.silentFour = true;
+  Open(scene);
+  Settle();
+  engine::SetLogSink(std::move(previous));
+  ASSERT_TRUE(Shown(4));
+  EXPECT_EQ(Block(4)->ObjViewAdvicerBubble->BubbleText->Text(), "");
+  // The composed texts of the bubbles before pass through as they stand, logged as the table has
+  // no such key; the empty one is not looked up at all.
+  for (const std::string& line : missing) EXPECT_NE(line.rfind(" --->", 0), 0u) << line;
 }
 
 TEST_F(TutorialBaseTest, ADoneTypeHidesEveryBlockAlsoWhenShownAgain) {
