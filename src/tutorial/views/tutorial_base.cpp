@@ -193,7 +193,8 @@ void TutorialBase::SetTexts(TutorialBlock& b, const ObjLoadStep& d) {
   Views::tutorial::ObjViewAdvicerBubble* bubble = b.ObjViewAdvicerBubble.Get();
   // A step without a bubble text has no key to look up (and nothing to log as missing).
   if (engine::Label* text = bubble ? bubble->BubbleText.Get() : nullptr)
-    text->SetText(d.KeyLanguage.empty() ? std::string() : core::links::Translate(d.KeyLanguage, true));
+    text->SetText(d.KeyLanguage.empty() ? std::string()
+                                        : core::links::Translate(d.KeyLanguage, true));
 }
 
 void TutorialBase::HideAdvisor(TutorialBlock& b, const ObjLoadStep& d) {
