@@ -452,6 +452,86 @@ TEST_F(WarmUpsTest, ATappedTileAndItsInfoPanelLookFinishedInBothLanguages) {
   }
 }
 
+// The defense kind improving the first `count` of seven statistics (by 1 a unit), through the
+// server's kinds answer; the longest Spanish label ("Reducir el número de faltas") always among
+// them.
+static std::string KindsWithDefenseEffects(int count) {
+  std::ifstream in(std::string(HOOPREIGN_FIXTURE_DIR) + "/GET/v1/user/warmUp/configs.json");
+  nlohmann::json answer = nlohmann::json::parse(in);
+  const std::vector<std::string> stats = {"pf", "fgm", "fg3pm", "ftm", "ofReb", "defReb", "ast"};
+  for (nlohmann::json& kind : answer["result"]) {
+    if (kind["code"] != "defense") continue;
+    for (auto& [name, value] : kind["warmUpConfig"]["stats"].items()) value = 0;
+    for (int i = 0; i < count; ++i) kind["warmUpConfig"]["stats"][stats[i]] = 1;
+  }
+  return answer.dump();
+}
+
+// Any number of effects: the info panel stays above the queue (its title, countdown and
+// finish-all button), every text keeps a readable size in both languages, and every bar can be
+// seen; up to three bars show without scrolling.
+TEST_F(WarmUpsTest, TheInfoPanelOfOneToSevenEffectsLeavesTheQueueUncoveredAndReadable) {
+  BootToHome();
+  for (const int count : {1, 3, 4, 7}) {
+    server_.SetOverride("GET", "/v1/user/warmUp/configs", {.body = KindsWithDefenseEffects(count)});
+    for (const char* language : {"en", "es"}) {
+      SCOPED_TRACE(std::to_string(count) + " effects, " + language);
+      screen_texts::UseLanguage(language);
+      ASSERT_NO_FATAL_FAILURE(OpenScreen());
+      ObjViewGymWarmUp* tile = Tile("defense");
+      ASSERT_NE(tile, nullptr);
+      Tap(tile);
+      Settle();
+      ASSERT_EQ(Bars().size(), static_cast<std::size_t>(count));
+      engine::Object* view = core::SceneHelper::GetCurrentSceneView();
+      ASSERT_TRUE(Shown(view->FindDeepChild("WarmUpsCreatingBlock")));
+      if (count == 7) {
+        ASSERT_TRUE(UiDriver::Screenshot(std::string("warm_ups_seven_effects_") + language +
+                                         ".png"));
+      }
+      EXPECT_EQ(look::Faults(*view), std::vector<std::string>{});
+      EXPECT_EQ(kit_test::OverlappingBoxes({Info(), view->FindDeepChild("QueueTitle"),
+                                            view->FindDeepChild("TimeToEndAll"),
+                                            view->FindDeepChild("EndGemsButtonContainer")}),
+                std::vector<std::string>{});
+      // Readable: no text of the panel shrunk below 20 px.
+      for (engine::Label* label : Info()->GetBehavioursInChildren<engine::Label>()) {
+        if (!label->GetObject().ActiveInHierarchy() || label->ShownText().empty()) continue;
+        const engine::Rect r = engine::RectTransform::Of(label->GetObject()).WorldRect();
+        EXPECT_GE(label->Layout({r.w, r.h}).fontSize, 20)
+            << label->GetObject().Path() << " \"" << label->ShownText() << "\"";
+      }
+      // Every bar can be brought into the panel's view; up to three are there at once.
+      engine::Object* bars = Info()->FindDeepChild("BonusBarsContainer");
+      auto* scroll = bars->Parent() ? bars->Parent()->Parent() : nullptr;
+      auto* body = scroll ? scroll->GetBehaviour<engine::ScrollView>() : nullptr;
+      EXPECT_NE(body, nullptr) << "the bars scroll in a body of their own";
+      if (body != nullptr) {
+        const engine::Rect seen = engine::RectTransform::Of(*bars->Parent()).WorldRect();
+        const auto inView = [&seen](engine::Object* row) {
+          const engine::Rect r = engine::RectTransform::Of(*row).WorldRect();
+          return r.y >= seen.y - 1 && r.YMax() <= seen.YMax() + 1;
+        };
+        engine::Object* last = bars->GetChild(bars->ChildCount() - 1);
+        EXPECT_EQ(inView(last), count <= 3);
+        EXPECT_TRUE(inView(bars->GetChild(0)));
+        // A drag up the bars brings the last one in.
+        ASSERT_TRUE(ui.Scroll("InfoPanel/BarsScroll", {0, 600}));
+        ui.Frames(30);
+        EXPECT_TRUE(inView(last));
+        EXPECT_EQ(look::Faults(*view), std::vector<std::string>{});
+        if (count == 7) {
+          ASSERT_TRUE(UiDriver::Screenshot(std::string("warm_ups_seven_effects_scrolled_") +
+                                           language + ".png"));
+        }
+      }
+      core::SceneHelper::LoadScene("home");
+      ASSERT_TRUE(RunUntil([] { return Scene() == "home" && !core::Loading::IsOpen(); }));
+      Settle();
+    }
+  }
+}
+
 TEST_F(WarmUpsTest, TheHeldArrowScrollsBackToTheStartAndStopsThere) {
   BootToHome();
   ASSERT_NO_FATAL_FAILURE(OpenScreen());

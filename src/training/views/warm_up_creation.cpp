@@ -14,6 +14,8 @@
 #include "engine/core/log.h"
 #include "engine/resource/template.h"
 #include "engine/ui/components.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/widgets.h"
 #include "training/configs/intensifiers_warm_ups.h"
 #include "training/repositories/warm_ups_repository.h"
 #include "training/server/posts.h"
@@ -226,14 +228,59 @@ void ShowWarmUpDescriptionPanel::ResizeInfoPanel() {
   ObjViewWarmUpInfoPanel* info = _infoPanel.Get();
   if (info == nullptr) return;
   engine::Canvas::ForceUpdateCanvases();
+  engine::Label* description = info->WarmUpDescription.Get();
+  const float below =
+      description != nullptr ? ::core::UiHelper::GetHeight(description->GetObject()) : 0;
+  engine::Object* bars = info->BonusBarsContainer.Get();
+  engine::Object* body = BarsBody(*info);
+  if (bars != nullptr && body != nullptr) {
+    const float room = RoomAbove(*info) - below - ::core::UiHelper::GetParentMinHeight(*body) +
+                       ::core::UiHelper::GetHeight(*body);
+    ::core::UiHelper::ChangeHeight(*body, BodyHeight(*bars, room));
+  }
   float height = 0;
-  if (engine::Object* bars = info->BonusBarsContainer.Get())
-    height = std::max(height, ::core::UiHelper::GetParentMinHeight(*bars));
+  if (engine::Object* shown = body != nullptr ? body : bars)
+    height = std::max(height, ::core::UiHelper::GetParentMinHeight(*shown));
   if (engine::Object* min = info->MinHeightPanel.Get())
     height = std::max(height, ::core::UiHelper::GetParentMinHeight(*min));
-  if (engine::Label* description = info->WarmUpDescription.Get())
-    height += ::core::UiHelper::GetHeight(description->GetObject());
-  ::core::UiHelper::ChangeHeight(info->GetObject(), height);
+  ::core::UiHelper::ChangeHeight(info->GetObject(), height + below);
+}
+
+engine::Object* ShowWarmUpDescriptionPanel::BarsBody(ObjViewWarmUpInfoPanel& info) {
+  engine::Object* bars = info.BonusBarsContainer.Get();
+  for (engine::Object* at = bars; at != nullptr && at != &info.GetObject(); at = at->Parent())
+    if (at->GetBehaviour<engine::ScrollView>() != nullptr) return at;
+  return nullptr;
+}
+
+float ShowWarmUpDescriptionPanel::RoomAbove(ObjViewWarmUpInfoPanel& info) {
+  constexpr float kGap = 10;
+  const float top = engine::RectTransform::Of(info.GetObject()).WorldRect().YMax();
+  float floor = 0;
+  // Both places of the queue, shown or not: a rebuild may swap them while the panel is open.
+  if (auto* screen = Views::warmUps::WarmUps::Current())
+    if (Views::warmUps::ObjViewWarmUpsShop* shop = screen->ObjViewWarmUpsShop.Get())
+      for (engine::Object* o : {shop->WarmUpsCreatingBlock.Get(), shop->TextBlock.Get()})
+        if (o != nullptr) floor = std::max(floor, engine::RectTransform::Of(*o).WorldRect().YMax());
+  return top - floor - kGap;
+}
+
+float ShowWarmUpDescriptionPanel::BodyHeight(engine::Object& bars, float room) {
+  const float content = ::core::UiHelper::GetHeight(bars);
+  if (content <= room) return content;
+  // Cut, the last row in view shows its name and the top of its bar, so the list reads as one
+  // that goes on below.
+  const float top = engine::RectTransform::Of(bars).WorldRect().YMax();
+  float height = room;
+  for (int i = 0; i < bars.ChildCount(); ++i) {
+    engine::Object* row = bars.GetChild(i);
+    if (!row->ActiveSelf()) continue;
+    const engine::Rect r = engine::RectTransform::Of(*row).WorldRect();
+    const float peek = top - r.YMax() + r.h * 0.6f;
+    if (peek > room) break;
+    height = peek;
+  }
+  return height;
 }
 
 void ShowWarmUpDescriptionPanel::RemoveAmountFromBar() {
@@ -245,7 +292,12 @@ void ShowWarmUpDescriptionPanel::DestroyBars() {
   ObjViewWarmUpInfoPanel* info = _infoPanel.Get();
   engine::Object* container = info != nullptr ? info->BonusBarsContainer.Get() : nullptr;
   if (container == nullptr) return;
-  for (int i = container->ChildCount() - 1; i >= 0; --i) engine::Destroy(container->GetChild(i));
+  // Hidden at once so that the layout of this frame no longer counts them.
+  for (int i = container->ChildCount() - 1; i >= 0; --i) {
+    container->GetChild(i)->SetActive(false);
+    engine::Destroy(container->GetChild(i));
+  }
+  ::core::UiHelper::ResetScroll(*container);
 }
 
 void ShowWarmUpDescriptionPanel::HideCreationPanel() {

@@ -91,7 +91,13 @@ class ShowWarmUpDescriptionPanel : public core::ActionBase {
   void References();
   void Fill();
   void ShowInfoPanel();
+  // The panel grows with its bars down to the production queue; past that the bars scroll in
+  // their body.
   void ResizeInfoPanel();
+  static engine::Object* BarsBody(Views::warmUps::ObjViewWarmUpInfoPanel& info);
+  // From the panel's top down to the queue (or the text in its place).
+  static float RoomAbove(Views::warmUps::ObjViewWarmUpInfoPanel& info);
+  static float BodyHeight(engine::Object& bars, float room);
   void DestroyBars();
   void UpdateBars();
   // The tile's own drawing layer that takes taps (while its box is open).
