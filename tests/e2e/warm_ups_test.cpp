@@ -469,7 +469,7 @@ static std::string KindsWithDefenseEffects(int count) {
 
 // Any number of effects: the info panel stays above the queue (its title, countdown and
 // finish-all button), every text keeps a readable size in both languages, and every bar can be
-// seen; up to three bars show without scrolling.
+// seen: up to three without scrolling, the others by a drag of the bars.
 TEST_F(WarmUpsTest, TheInfoPanelOfOneToSevenEffectsLeavesTheQueueUncoveredAndReadable) {
   BootToHome();
   for (const int count : {1, 3, 4, 7}) {
@@ -486,8 +486,8 @@ TEST_F(WarmUpsTest, TheInfoPanelOfOneToSevenEffectsLeavesTheQueueUncoveredAndRea
       engine::Object* view = core::SceneHelper::GetCurrentSceneView();
       ASSERT_TRUE(Shown(view->FindDeepChild("WarmUpsCreatingBlock")));
       if (count == 7) {
-        ASSERT_TRUE(UiDriver::Screenshot(std::string("warm_ups_seven_effects_") + language +
-                                         ".png"));
+        ASSERT_TRUE(
+            UiDriver::Screenshot(std::string("warm_ups_seven_effects_") + language + ".png"));
       }
       EXPECT_EQ(look::Faults(*view), std::vector<std::string>{});
       EXPECT_EQ(kit_test::OverlappingBoxes({Info(), view->FindDeepChild("QueueTitle"),
@@ -501,30 +501,33 @@ TEST_F(WarmUpsTest, TheInfoPanelOfOneToSevenEffectsLeavesTheQueueUncoveredAndRea
         EXPECT_GE(label->Layout({r.w, r.h}).fontSize, 20)
             << label->GetObject().Path() << " \"" << label->ShownText() << "\"";
       }
-      // Every bar can be brought into the panel's view; up to three are there at once.
+      // Up to three bars are in the panel's view at once, the others a drag away.
       engine::Object* bars = Info()->FindDeepChild("BonusBarsContainer");
-      auto* scroll = bars->Parent() ? bars->Parent()->Parent() : nullptr;
-      auto* body = scroll ? scroll->GetBehaviour<engine::ScrollView>() : nullptr;
-      EXPECT_NE(body, nullptr) << "the bars scroll in a body of their own";
-      if (body != nullptr) {
-        const engine::Rect seen = engine::RectTransform::Of(*bars->Parent()).WorldRect();
-        const auto inView = [&seen](engine::Object* row) {
-          const engine::Rect r = engine::RectTransform::Of(*row).WorldRect();
-          return r.y >= seen.y - 1 && r.YMax() <= seen.YMax() + 1;
-        };
-        engine::Object* last = bars->GetChild(bars->ChildCount() - 1);
-        EXPECT_EQ(inView(last), count <= 3);
-        EXPECT_TRUE(inView(bars->GetChild(0)));
-        // A drag up the bars brings the last one in.
-        ASSERT_TRUE(ui.Scroll("InfoPanel/BarsScroll", {0, 600}));
-        ui.Frames(30);
-        EXPECT_TRUE(inView(last));
-        EXPECT_EQ(look::Faults(*view), std::vector<std::string>{});
-        if (count == 7) {
-          ASSERT_TRUE(UiDriver::Screenshot(std::string("warm_ups_seven_effects_scrolled_") +
-                                           language + ".png"));
-        }
+      engine::Object* body = Info()->FindDeepChild("BarsScroll");
+      ASSERT_NE(body, nullptr) << "the bars scroll in a body of their own";
+      ASSERT_NE(body->GetBehaviour<engine::ScrollView>(), nullptr);
+      const engine::Rect seen = engine::RectTransform::Of(*bars->Parent()).WorldRect();
+      const auto inView = [&seen](engine::Object* row) {
+        const engine::Rect r = engine::RectTransform::Of(*row).WorldRect();
+        return r.y >= seen.y - 1 && r.YMax() <= seen.YMax() + 1;
+      };
+      engine::Object* last = bars->GetChild(bars->ChildCount() - 1);
+      EXPECT_EQ(inView(last), count <= 3);
+      EXPECT_TRUE(inView(bars->GetChild(0)));
+      ASSERT_TRUE(ui.Scroll("InfoPanel/BarsScroll", {0, 600}));
+      ui.Frames(30);
+      EXPECT_TRUE(inView(last));
+      EXPECT_EQ(look::Faults(*view), std::vector<std::string>{});
+      if (count == 7) {
+        ASSERT_TRUE(UiDriver::Screenshot(std::string("warm_ups_seven_effects_scrolled_") +
+                                         language + ".png"));
       }
+      // Another tile's one bar after these: in view, and the body no taller than it.
+      Tap(Tile("blocks"));
+      ASSERT_EQ(Bars().size(), 1u);
+      EXPECT_TRUE(inView(bars->GetChild(0)));
+      EXPECT_FLOAT_EQ(engine::RectTransform::Of(*body).WorldRect().h,
+                      engine::RectTransform::Of(*bars->GetChild(0)).WorldRect().h);
       core::SceneHelper::LoadScene("home");
       ASSERT_TRUE(RunUntil([] { return Scene() == "home" && !core::Loading::IsOpen(); }));
       Settle();
