@@ -16,8 +16,11 @@
 #include "app_core/app.h"
 #include "engine/core/log.h"
 #include "engine/platform/purchases.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/widgets.h"
 #include "market/repositories/my_iap_manager.h"
 #include "support/client_road_fixture.h"
+#include "support/look_check.h"
 #include "support/screen_texts.h"
 #include "test_server.h"
 #include "ui_kit/pop_ups_shop_gems.h"
@@ -165,6 +168,56 @@ TEST_F(ShopGemsTest, TheFooterOpensGemPacksThenCoinPacksBelowTheOffersWithACard)
   EXPECT_TRUE(screen_texts::ReadsInLanguage());
   EXPECT_EQ(ui.Read("ShopOfferDay0Prefab/Card/CardTitle"), "Pack inicial");
   ASSERT_TRUE(UiDriver::Screenshot("shop_gems_es.png"));
+}
+
+// Every offer card the shop draws reads whole inside its card in both languages: the day2
+// card's "10 days of protection!", the widest gem counts beside the discount badge, the
+// initial pack's extras. The demo runs no day2 offer; this test serves one of a sold product.
+TEST_F(ShopGemsTest, EveryOfferCardReadsInsideItsCardInBothLanguages) {
+  testserver::Override offers;
+  offers.body = R"({"status": true, "result": [
+    {"userStoreOfferId": 611, "q7Sku": 201, "code": "day0", "q7SkuOffered": 105,
+     "discountPercent": 50, "remainingTime": 43200,
+     "freeItems": {"playerLevel": 3, "alarmHours": 24, "warmUps": {"freeThrowSpecial": 10}}},
+    {"userStoreOfferId": 612, "q7Sku": 201, "code": "day2", "q7SkuOffered": 105,
+     "discountPercent": 40, "remainingTime": 86400, "freeItems": {}},
+    {"userStoreOfferId": 613, "q7Sku": 202, "code": "day3", "q7SkuOffered": 104,
+     "discountPercent": 60, "remainingTime": 129600,
+     "freeItems": {"warmUps": {"handleSpecial": 10, "rebSpecial": 10, "freeThrowSpecial": 10,
+                               "blocksSpecial": 10, "fieldGoalsSpecial": 10, "stealsSpecial": 10,
+                               "field3pGoalSpecial": 10}}},
+    {"userStoreOfferId": 614, "q7Sku": 203, "code": "recurrentBought", "q7SkuOffered": 105,
+     "discountPercent": 20, "remainingTime": 604800, "freeItems": {}}]})";
+  server_.SetOverride("GET", "/v1/user/storeGemsOffers", offers);
+  BootToHome();
+  const char* cards[] = {"ShopOfferRecurrencePrefab", "ShopOfferDay3Prefab", "ShopOfferDay2Prefab",
+                         "ShopOfferDay0Prefab"};
+  for (const char* language : {"en", "es"}) {
+    SCOPED_TRACE(language);
+    screen_texts::UseLanguage(language);
+    SceneHelper::LoadScene("shopGems", true);
+    ASSERT_TRUE(Reaches("shopGems"));
+    engine::Object* viewport = ui.Find("List/Viewport");
+    ASSERT_NE(viewport, nullptr);
+    auto* list = ui.Find("List")->GetBehaviour<engine::ScrollView>();
+    ASSERT_NE(list, nullptr);
+    for (const char* name : cards) {
+      SCOPED_TRACE(name);
+      engine::Object* card = ui.Find(name);
+      ASSERT_NE(card, nullptr) << ::testing::PrintToString(Children());
+      // The card's top at the top of the list.
+      list->StopMovement();
+      list->MoveContent({0, engine::RectTransform::Of(*viewport).WorldRect().YMax() -
+                                engine::RectTransform::Of(*card).WorldRect().YMax()});
+      ui.Frames(3);
+      EXPECT_EQ(look::Faults(*card), std::vector<std::string>{});
+      EXPECT_EQ(look::AtTheEdge(*card->Find("Card")), std::vector<std::string>{});
+      ASSERT_TRUE(UiDriver::Screenshot(std::string("shop_card_") + name + "_" + language + ".png"));
+    }
+  }
+  EXPECT_EQ(ui.Read("ShopOfferDay2Prefab/Card/FreebiesTitle"), "¡10 días de protección!");
+  EXPECT_EQ(ui.Read("ShopOfferDay2Prefab/Card/GemsText"), "4,500 Gemas");
+  EXPECT_EQ(ui.Read("ShopOfferDay3Prefab/Card/GemsText"), "1,800 Gemas");
 }
 
 TEST_F(ShopGemsTest, TheSideMenuAndTheGemsPopUpLeadToTheGemShop) {
