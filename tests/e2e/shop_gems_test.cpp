@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -16,6 +17,7 @@
 #include "app_core/app.h"
 #include "engine/core/log.h"
 #include "engine/platform/purchases.h"
+#include "engine/render/sprites.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/widgets.h"
 #include "market/repositories/my_iap_manager.h"
@@ -103,19 +105,22 @@ TEST_F(ShopGemsTest, TheFooterOpensGemPacksThenCoinPacksBelowTheOffersWithACard)
                                              "ShopItem"};
   EXPECT_EQ(Children(), expected);
   EXPECT_EQ(RequestsTo("/v1/user/storeGemsOffers").size(), 1u);
+  // Gem packs draw a gem, coin packs a pile of coins, each by the size of the pack.
+  constexpr std::uint32_t gem = 0xf219, coins = 0xf1c0;
   struct Expect {
     const char *quantity, *type, *amount, *button, *picture;
+    std::uint32_t glyph;
     bool sticker;
   } rows[] = {
-      {"100", "Gems", "$0.99", "Buy", "GemPack0", false},
-      {"240", "Gems", "$1.99", "Buy", "GemPack1", false},
-      {"600", "Gems", "$4.99", "Buy", "GemPack2", true},
-      {"1,800", "Gems", "$12.99", "Buy", "GemPack3", false},
-      {"4,500", "Gems", "$29.99", "Buy", "GemPack4", false},
-      {"5,000", "Coins", "", "10", "GemPack4", false},
-      {"12,000", "Coins", "", "25", "GemPack4", true},
-      {"25,000", "Coins", "", "45", "GemPack4", false},
-      {"50,000", "Coins", "", "80", "GemPack6", false},
+      {"100", "Gems", "$0.99", "Buy", "GemPack0", gem, false},
+      {"240", "Gems", "$1.99", "Buy", "GemPack1", gem, false},
+      {"600", "Gems", "$4.99", "Buy", "GemPack2", gem, true},
+      {"1,800", "Gems", "$12.99", "Buy", "GemPack3", gem, false},
+      {"4,500", "Gems", "$29.99", "Buy", "GemPack4", gem, false},
+      {"5,000", "Coins", "", "10", "CoinPack4", coins, false},
+      {"12,000", "Coins", "", "25", "CoinPack4", coins, true},
+      {"25,000", "Coins", "", "45", "CoinPack4", coins, false},
+      {"50,000", "Coins", "", "80", "CoinPack6", coins, false},
   };
   const std::vector<ObjViewShopPrefab*> tiles = Tiles();
   ASSERT_EQ(tiles.size(), std::size(rows));
@@ -127,6 +132,8 @@ TEST_F(ShopGemsTest, TheFooterOpensGemPacksThenCoinPacksBelowTheOffersWithACard)
     EXPECT_EQ(Text(t.AmountText.Get()), rows[i].amount);
     EXPECT_EQ(ButtonText(t), rows[i].button);
     EXPECT_EQ(t.Picture->SpriteName(), rows[i].picture);
+    ASSERT_NE(t.Picture->GetSprite(), nullptr);
+    EXPECT_EQ(t.Picture->GetSprite()->glyph, rows[i].glyph);
     EXPECT_EQ(t.Sticker->ActiveSelf(), rows[i].sticker);
     if (rows[i].sticker) {
       EXPECT_EQ(Text(t.StickerText.Get()), "MOST POPULAR");
@@ -168,6 +175,10 @@ TEST_F(ShopGemsTest, TheFooterOpensGemPacksThenCoinPacksBelowTheOffersWithACard)
   EXPECT_TRUE(screen_texts::ReadsInLanguage());
   EXPECT_EQ(ui.Read("ShopOfferDay0Prefab/Card/CardTitle"), "Pack inicial");
   ASSERT_TRUE(UiDriver::Screenshot("shop_gems_es.png"));
+  ASSERT_TRUE(ui.Scroll("List", {0, 3000}));
+  ui.Frames(10);
+  EXPECT_EQ(look::Faults(*SceneHelper::GetCurrentSceneView()), std::vector<std::string>{});
+  ASSERT_TRUE(UiDriver::Screenshot("shop_gems_coin_packs_es.png"));
 }
 
 // Every offer card the shop draws reads whole inside its card in both languages: the day2
