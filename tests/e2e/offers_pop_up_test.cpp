@@ -1,7 +1,7 @@
 // The start-up queue's offer pop-ups on home, against the test server: one stacked pop-up per
 // offer with its own owner, once per run of the app; each closes alone (its backdrop, its buy
 // button, its countdown's end, the back key) and the launcher ends with the last. Writes
-// offer_popup_<code>_en.png.
+// offer_popup_<code>_<language>.png.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -10,6 +10,7 @@
 
 #include "app_core/app.h"
 #include "market/views/show_offers_pop_up.h"
+#include "support/look_check.h"
 #include "support/offers_fixture.h"
 #include "support/screen_texts.h"
 #include "ui_kit/pop_up_launcher.h"
@@ -191,37 +192,41 @@ TEST_F(OffersPopUpTest, WithoutPricesNoOfferPopUpOpens) {
             nullptr);
 }
 
-TEST_F(OffersPopUpTest, EachCardsPopUp) {
+// Each card's pop-up, top down, reads whole inside its card in both languages, with the widest
+// gem count (4,500) beside the discount badge.
+TEST_F(OffersPopUpTest, EachCardsPopUpReadsInsideItsCardInBothLanguages) {
   const char* codes[] = {"day0", "day1", "day2", "day3", "recurrentBought"};
+  const char* contents[] = {"PopUpContentOfferDay0", "PopUpContentOfferDay1",
+                            "PopUpContentOfferDay2", "PopUpContentOfferDay3",
+                            "PopUpContentOfferRecurrent"};
   std::vector<std::string> offers;
-  for (int i = 0; i < 5; ++i) offers.push_back(Offer(i + 1, codes[i], 86400 + 3600 * i));
+  for (int i = 0; i < 5; ++i) offers.push_back(Offer(i + 1, codes[i], 86400 + 3600 * i, 105));
   ServeOffers(offers);
   BootToHome();
-  ASSERT_TRUE(Until([] { return PopUps().size() == 5; })) << ui.Dump();
-  Settle();
-  for (int i = 4; i >= 0; --i) {
-    SCOPED_TRACE(codes[i]);
-    ASSERT_EQ(PopUps().size(), static_cast<std::size_t>(i + 1));
-    ASSERT_TRUE(UiDriver::Screenshot(std::string("offer_popup_") + codes[i] + "_en.png"));
-    TapOutside();
+  for (const char* language : {"en", "es"}) {
+    SCOPED_TRACE(language);
+    if (std::string(language) == "es") {  // the next run of the queue
+      screen_texts::UseLanguage("es");
+      Views::home::ShowOffersPopUp::_popUpShownThisSeason = false;
+      core::PopUpLauncherQueue::ResetState();
+      core::SceneHelper::LoadScene("home", true);
+    }
+    ASSERT_TRUE(Until([] { return PopUps().size() == 5; })) << ui.Dump();
+    Settle();
+    EXPECT_TRUE(screen_texts::ReadsInLanguage(PopUps().back()));
+    for (int i = 4; i >= 0; --i) {
+      SCOPED_TRACE(codes[i]);
+      ASSERT_EQ(PopUps().size(), static_cast<std::size_t>(i + 1));
+      engine::Object* content = PopUps().back()->FindDeepChild(contents[i]);
+      ASSERT_NE(content, nullptr) << ui.Dump();
+      EXPECT_EQ(look::Faults(*PopUps().back()), std::vector<std::string>{});
+      EXPECT_EQ(look::AtTheEdge(*content->Find("Card")), std::vector<std::string>{});
+      ASSERT_TRUE(
+          UiDriver::Screenshot(std::string("offer_popup_") + codes[i] + "_" + language + ".png"));
+      TapOutside();
+    }
+    EXPECT_TRUE(PopUps().empty());
   }
-  EXPECT_TRUE(PopUps().empty());
-
-  // In Spanish, on the next run of the queue.
-  screen_texts::UseLanguage("es");
-  Views::home::ShowOffersPopUp::_popUpShownThisSeason = false;
-  core::PopUpLauncherQueue::ResetState();
-  core::SceneHelper::LoadScene("home", true);
-  ASSERT_TRUE(Until([] { return PopUps().size() == 5; })) << ui.Dump();
-  Settle();
-  EXPECT_TRUE(screen_texts::ReadsInLanguage(PopUps().back()));
-  EXPECT_EQ(Title(PopUps().front()), "Pack inicial");
-  ASSERT_TRUE(UiDriver::Screenshot("offer_popup_recurrent_es.png"));
-  for (int i = 0; i < 4; ++i) TapOutside();
-  ASSERT_EQ(PopUps().size(), 1u);
-  EXPECT_TRUE(screen_texts::ReadsInLanguage(PopUps().back()));
-  ASSERT_TRUE(UiDriver::Screenshot("offer_popup_day0_es.png"));
-  TapOutside();
   core::App::UserLanguage = "en";
 }
 

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -16,8 +17,12 @@
 #include "app_core/app.h"
 #include "engine/core/log.h"
 #include "engine/platform/purchases.h"
+#include "engine/render/sprites.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/widgets.h"
 #include "market/repositories/my_iap_manager.h"
 #include "support/client_road_fixture.h"
+#include "support/look_check.h"
 #include "support/screen_texts.h"
 #include "test_server.h"
 #include "ui_kit/pop_ups_shop_gems.h"
@@ -100,19 +105,22 @@ TEST_F(ShopGemsTest, TheFooterOpensGemPacksThenCoinPacksBelowTheOffersWithACard)
                                              "ShopItem"};
   EXPECT_EQ(Children(), expected);
   EXPECT_EQ(RequestsTo("/v1/user/storeGemsOffers").size(), 1u);
+  // Gem packs draw a gem, coin packs a pile of coins, each by the size of the pack.
+  constexpr std::uint32_t gem = 0xf219, coins = 0xf1c0;
   struct Expect {
     const char *quantity, *type, *amount, *button, *picture;
+    std::uint32_t glyph;
     bool sticker;
   } rows[] = {
-      {"100", "Gems", "$0.99", "Buy", "GemPack0", false},
-      {"240", "Gems", "$1.99", "Buy", "GemPack1", false},
-      {"600", "Gems", "$4.99", "Buy", "GemPack2", true},
-      {"1,800", "Gems", "$12.99", "Buy", "GemPack3", false},
-      {"4,500", "Gems", "$29.99", "Buy", "GemPack4", false},
-      {"5,000", "Coins", "", "10", "GemPack4", false},
-      {"12,000", "Coins", "", "25", "GemPack4", true},
-      {"25,000", "Coins", "", "45", "GemPack4", false},
-      {"50,000", "Coins", "", "80", "GemPack6", false},
+      {"100", "Gems", "$0.99", "Buy", "GemPack0", gem, false},
+      {"240", "Gems", "$1.99", "Buy", "GemPack1", gem, false},
+      {"600", "Gems", "$4.99", "Buy", "GemPack2", gem, true},
+      {"1,800", "Gems", "$12.99", "Buy", "GemPack3", gem, false},
+      {"4,500", "Gems", "$29.99", "Buy", "GemPack4", gem, false},
+      {"5,000", "Coins", "", "10", "CoinPack4", coins, false},
+      {"12,000", "Coins", "", "25", "CoinPack4", coins, true},
+      {"25,000", "Coins", "", "45", "CoinPack4", coins, false},
+      {"50,000", "Coins", "", "80", "CoinPack6", coins, false},
   };
   const std::vector<ObjViewShopPrefab*> tiles = Tiles();
   ASSERT_EQ(tiles.size(), std::size(rows));
@@ -124,6 +132,8 @@ TEST_F(ShopGemsTest, TheFooterOpensGemPacksThenCoinPacksBelowTheOffersWithACard)
     EXPECT_EQ(Text(t.AmountText.Get()), rows[i].amount);
     EXPECT_EQ(ButtonText(t), rows[i].button);
     EXPECT_EQ(t.Picture->SpriteName(), rows[i].picture);
+    ASSERT_NE(t.Picture->GetSprite(), nullptr);
+    EXPECT_EQ(t.Picture->GetSprite()->glyph, rows[i].glyph);
     EXPECT_EQ(t.Sticker->ActiveSelf(), rows[i].sticker);
     if (rows[i].sticker) {
       EXPECT_EQ(Text(t.StickerText.Get()), "MOST POPULAR");
@@ -165,6 +175,60 @@ TEST_F(ShopGemsTest, TheFooterOpensGemPacksThenCoinPacksBelowTheOffersWithACard)
   EXPECT_TRUE(screen_texts::ReadsInLanguage());
   EXPECT_EQ(ui.Read("ShopOfferDay0Prefab/Card/CardTitle"), "Pack inicial");
   ASSERT_TRUE(UiDriver::Screenshot("shop_gems_es.png"));
+  ASSERT_TRUE(ui.Scroll("List", {0, 3000}));
+  ui.Frames(10);
+  EXPECT_EQ(look::Faults(*SceneHelper::GetCurrentSceneView()), std::vector<std::string>{});
+  ASSERT_TRUE(UiDriver::Screenshot("shop_gems_coin_packs_es.png"));
+}
+
+// Every offer card the shop draws reads whole inside its card in both languages: the day2
+// card's "10 days of protection!", the widest gem counts beside the discount badge, the
+// initial pack's extras. The demo runs no day2 offer; this test serves one of a sold product.
+TEST_F(ShopGemsTest, EveryOfferCardReadsInsideItsCardInBothLanguages) {
+  testserver::Override offers;
+  offers.body = R"({"status": true, "result": [
+    {"userStoreOfferId": 611, "q7Sku": 201, "code": "day0", "q7SkuOffered": 105,
+     "discountPercent": 50, "remainingTime": 43200,
+     "freeItems": {"playerLevel": 3, "alarmHours": 24, "warmUps": {"freeThrowSpecial": 10}}},
+    {"userStoreOfferId": 612, "q7Sku": 201, "code": "day2", "q7SkuOffered": 105,
+     "discountPercent": 40, "remainingTime": 86400, "freeItems": {}},
+    {"userStoreOfferId": 613, "q7Sku": 202, "code": "day3", "q7SkuOffered": 104,
+     "discountPercent": 60, "remainingTime": 129600,
+     "freeItems": {"warmUps": {"handleSpecial": 10, "rebSpecial": 10, "freeThrowSpecial": 10,
+                               "blocksSpecial": 10, "fieldGoalsSpecial": 10, "stealsSpecial": 10,
+                               "field3pGoalSpecial": 10}}},
+    {"userStoreOfferId": 614, "q7Sku": 203, "code": "recurrentBought", "q7SkuOffered": 105,
+     "discountPercent": 20, "remainingTime": 604800, "freeItems": {}}]})";
+  server_.SetOverride("GET", "/v1/user/storeGemsOffers", offers);
+  BootToHome();
+  const char* cards[] = {"ShopOfferRecurrencePrefab", "ShopOfferDay3Prefab", "ShopOfferDay2Prefab",
+                         "ShopOfferDay0Prefab"};
+  for (const char* language : {"en", "es"}) {
+    SCOPED_TRACE(language);
+    screen_texts::UseLanguage(language);
+    SceneHelper::LoadScene("shopGems", true);
+    ASSERT_TRUE(Reaches("shopGems"));
+    engine::Object* viewport = ui.Find("List/Viewport");
+    ASSERT_NE(viewport, nullptr);
+    auto* list = ui.Find("List")->GetBehaviour<engine::ScrollView>();
+    ASSERT_NE(list, nullptr);
+    for (const char* name : cards) {
+      SCOPED_TRACE(name);
+      engine::Object* card = ui.Find(name);
+      ASSERT_NE(card, nullptr) << ::testing::PrintToString(Children());
+      // The card's top at the top of the list.
+      list->StopMovement();
+      list->MoveContent({0, engine::RectTransform::Of(*viewport).WorldRect().YMax() -
+                                engine::RectTransform::Of(*card).WorldRect().YMax()});
+      ui.Frames(3);
+      EXPECT_EQ(look::Faults(*card), std::vector<std::string>{});
+      EXPECT_EQ(look::AtTheEdge(*card->Find("Card")), std::vector<std::string>{});
+      ASSERT_TRUE(UiDriver::Screenshot(std::string("shop_card_") + name + "_" + language + ".png"));
+    }
+  }
+  EXPECT_EQ(ui.Read("ShopOfferDay2Prefab/Card/FreebiesTitle"), "¡10 días de protección!");
+  EXPECT_EQ(ui.Read("ShopOfferDay2Prefab/Card/GemsText"), "4,500 Gemas");
+  EXPECT_EQ(ui.Read("ShopOfferDay3Prefab/Card/GemsText"), "1,800 Gemas");
 }
 
 TEST_F(ShopGemsTest, TheSideMenuAndTheGemsPopUpLeadToTheGemShop) {

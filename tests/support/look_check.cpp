@@ -8,6 +8,7 @@
 
 #include "engine/render/sprites.h"
 #include "engine/ui/components.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_system.h"
 #include "engine/ui/widgets.h"
 
@@ -231,6 +232,27 @@ std::vector<std::string> Faults(const engine::Object& root,
     const auto at = std::find(numbers.begin(), numbers.end(), t) - numbers.begin();
     faults.push_back("no group separators: " + numberPaths[static_cast<std::size_t>(at)] + " \"" +
                      t + "\"");
+  }
+  return faults;
+}
+
+std::vector<std::string> AtTheEdge(engine::Object& card, float margin) {
+  const Rect bounds = engine::RectTransform::Of(card).WorldRect();
+  const Rect inside{bounds.x + margin, bounds.y + margin, bounds.w - 2 * margin,
+                    bounds.h - 2 * margin};
+  std::vector<std::string> faults;
+  for (const engine::DrawItem& item : engine::Ui::Prepare()) {
+    if (item.handle.Get() == nullptr || !item.object->IsChildOf(&card)) continue;
+    auto* label = dynamic_cast<engine::Label*>(item.graphic);
+    if (label == nullptr || label->ShownText().empty() || AlphaOf(item) <= 0.01f) continue;
+    for (const Rect& part : Ink(*label, item.state.rect)) {
+      if (part.x >= inside.x && part.y >= inside.y && part.XMax() <= inside.XMax() &&
+          part.YMax() <= inside.YMax())
+        continue;
+      faults.push_back("at the card's edge: " + item.object->Path() + " \"" + label->ShownText() +
+                       "\"");
+      break;
+    }
   }
   return faults;
 }

@@ -30,6 +30,10 @@ namespace look {
 std::vector<std::string> Faults(const engine::Object& root,
                                 const std::vector<std::string>& beneath = {});
 
+// The texts under `card` whose letters touch its edge or cross it: closer than `margin` pixels
+// to any side of the card's rectangle, or outside it.
+std::vector<std::string> AtTheEdge(engine::Object& card, float margin = 12);
+
 // The number rule of one screen's texts, for a table test of the rule itself: the texts that
 // show a number without group separators while another groups its digits.
 std::vector<std::string> UngroupedNumbers(const std::vector<std::string>& texts);

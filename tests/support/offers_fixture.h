@@ -47,11 +47,12 @@ class OffersRoadTest : public ClientRoadTest {
     ClientRoadTest::TearDown();
   }
 
-  // An offer of the pack 201 with that code, lasting that many seconds.
-  static std::string Offer(int id, const char* code, int seconds) {
+  // An offer of the pack 201 with that code, lasting that many seconds, giving the gems of the
+  // pack `offered` (103: 600 gems).
+  static std::string Offer(int id, const char* code, int seconds, int offered = 103) {
     return R"({"userStoreOfferId": )" + std::to_string(id) + R"(, "q7Sku": 201, "code": ")" + code +
-           R"(", "q7SkuOffered": 103, "discountPercent": 50, "remainingTime": )" +
-           std::to_string(seconds) +
+           R"(", "q7SkuOffered": )" + std::to_string(offered) +
+           R"(, "discountPercent": 50, "remainingTime": )" + std::to_string(seconds) +
            R"(, "freeItems": {"playerLevel": 2, "alarmHours": 48, "warmUps": {"freeThrowSpecial": 5, "handleSpecial": 3}}})";
   }
   void ServeOffers(const std::vector<std::string>& offers) {

@@ -85,7 +85,8 @@ void ScrollGems::FillTile(ObjViewShopPrefab& tile, const ObjShopItem& item) {
   Write(tile.QuantityText.Get(), VarHelper::ToFormatNumber(quantity));
   Write(tile.TypeText.Get(), Translate(item.ProductType));
   if (engine::Image* picture = tile.Picture.Get()) {
-    const auto& pictures = ObjViewScrollShopGems->PackPictures;
+    const auto& pictures = item.ProductType == "coins" ? ObjViewScrollShopGems->CoinPictures
+                                                       : ObjViewScrollShopGems->PackPictures;
     const auto index = static_cast<std::size_t>(configs::Images::ShopItemPosition(quantity));
     if (index < pictures.size()) picture->SetSprite(pictures[index]);
   }

@@ -31,14 +31,16 @@ class ObjViewShopPrefab : public ::core::ObjViewBase {
 };
 
 // The list's elements: the tile template, the content, the pack pictures (by the index of the
-// quantity table) and the offer block.
+// quantity table; gem packs read the gem pictures, coin packs the coin pictures, so that a coin
+// pack never shows gems) and the offer block.
 class ObjViewScrollShopGems : public ::core::ObjViewBase {
  public:
   engine::TemplateRef ShopItemPrefab;
   engine::Handle<engine::Object> Content;
   std::vector<std::string> PackPictures;
+  std::vector<std::string> CoinPictures;
   engine::Handle<Views::shop::ObjViewShopOffersPrefabs> OffersPrefabs;
-  ENGINE_FIELDS(ShopItemPrefab, Content, PackPictures, OffersPrefabs)
+  ENGINE_FIELDS(ShopItemPrefab, Content, PackPictures, CoinPictures, OffersPrefabs)
 };
 
 // The list: two loading steps, the packs' tiles one frame after the old ones go, then the offer
