@@ -57,6 +57,13 @@ TEST_F(EconomyReadingTest, UpdatingCoinsLocallyWritesAnInteger) {
 class EconomyCollectionsTest : public PolicyRoadTest {};
 
 TEST_F(EconomyCollectionsTest, TwoCollectionsInFlightReportTheirOwnGains) {
+  // Whichever reaches the server first is served late, after the other: two in flight, and the
+  // one served last answers last (answers crossing on the way are a race the client cannot see).
+  testserver::Override late;
+  late.delay_ms = 400;
+  late.delay_only = true;
+  late.times = 1;
+  server_.SetOverride("GET", "/v1/user/economy-collect", late);
   auto& repo = EconomyRepository::Instance();
   const int before = repo.GetCoins();
   std::optional<int> first, second;
