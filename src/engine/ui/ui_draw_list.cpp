@@ -227,7 +227,8 @@ void RecordObject(const Object& o, StateRecord& h, std::vector<RecordMark>* mark
   for (int i = 0; i < children; ++i) RecordObject(*o.GetChild(i), h, marks);
 }
 
-void RecordTree(StateRecord& h, std::vector<RecordMark>* marks = nullptr) {
+// Read by the debug builds' check for uncounted UI writes.
+[[maybe_unused]] void RecordTree(StateRecord& h, std::vector<RecordMark>* marks = nullptr) {
   h.Clear();
   if (marks) marks->clear();
   for (Object* root : Roots()) RecordObject(*root, h, marks);
