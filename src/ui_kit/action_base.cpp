@@ -137,11 +137,8 @@ bool ActionBase::CheckTabNameMatch(std::string_view tabActionClassName) const {
 }
 
 void ActionBase::AddTutorialWarningMessageAction() {
-  using Views::tutorial::Actions::DisplayWarningMessage;
   // Every action of the button goes, not only the first one the event reached.
-  if (GetObject().GetBehaviour<DisplayWarningMessage>() == nullptr)
-    GetObject().AddBehaviour<DisplayWarningMessage>();
-  engine::Destroy(this);
+  Views::tutorial::Actions::DisplayWarningMessage::TakePlaceOf(*this);
 }
 
 void ClosePopUp::OnCreate() {

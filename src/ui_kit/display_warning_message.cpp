@@ -8,6 +8,13 @@
 
 namespace Views::tutorial::Actions {
 
+void DisplayWarningMessage::TakePlaceOf(engine::Behaviour& action) {
+  engine::Object& button = action.GetObject();
+  if (button.GetBehaviour<DisplayWarningMessage>() == nullptr)
+    button.AddBehaviour<DisplayWarningMessage>();
+  engine::Destroy(&action);
+}
+
 // Not ActionBase's: the warning does not subscribe to the button-removal event.
 void DisplayWarningMessage::OnEnable() {
   core::EventDispatcher::FinishScrollLerpEvent.Add(

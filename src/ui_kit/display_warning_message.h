@@ -28,6 +28,9 @@ class DisplayWarningMessage : public ::core::ActionBase {
   static bool LockedLate(engine::Behaviour& action) {
     return LockLateAction != nullptr && LockLateAction(action);
   }
+  // The tutorial's lock on a button: the warning takes the action's place (one warning however
+  // many actions the button had).
+  static void TakePlaceOf(engine::Behaviour& action);
 
  protected:
   void OnEnable() override;

@@ -100,6 +100,11 @@ void ViewBase::SafeArea() {
   CanvasHelper::Renew(links::ScreenCanvas());
 }
 
+void ViewBase::ResumeCountdowns() {
+  for (auto* countdown : GetObject().GetBehavioursInChildren<Views::core::RemainingTimeMinified>())
+    countdown->Resume();
+}
+
 void ViewBase::OpenView() {
   ++_showing;
   SetSystemConfig();
@@ -108,9 +113,7 @@ void ViewBase::OpenView() {
   if (LoadSnapShot) {
     LoadSnapShot = false;
     // Shown again as it was left: its countdowns go on, those a counter-stop event froze too.
-    for (auto* countdown :
-         GetObject().GetBehavioursInChildren<Views::core::RemainingTimeMinified>())
-      countdown->Resume();
+    ResumeCountdowns();
   } else {
     SafeArea();
     try {

@@ -49,6 +49,8 @@ class ViewBase : public SceneAgentBase {
   static void DisableMultiTouch() {}
   // Clears the static flags (engine resets).
   static void ResetState();
+  // Every countdown of the screen a counter-stop event froze counts again.
+  void ResumeCountdowns();
 
  protected:
   void OnEnable() override { OpenView(); }

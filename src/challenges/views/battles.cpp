@@ -70,9 +70,8 @@ void Battles::OnEnableView() {
 // Only the opening adds a loading step, so only its answer completes one. An answer older than
 // the one shown changes nothing.
 void Battles::FetchStatus(bool completesStep) {
-  ++_statusRequests;
+  const int asked = ++_statusRequests;
   _refetch.Sent();
-  const int asked = ++_lastAsked;
   engine::Handle<Battles> self(this);
   BattleRepository::Instance().GetStatus([self, asked, completesStep](const StatusRecord& status) {
     Battles* screen = self.Get();

@@ -112,7 +112,6 @@ class Battles : public ::core::AlwaysReloadingView {
 
   repositories::battles::objects::ObjBattleStatus ObjBattleStatus;
   int _statusRequests = 0;
-  int _lastAsked = 0;
   int _lastShown = 0;
   ::core::CountdownRefetch _refetch;
 };

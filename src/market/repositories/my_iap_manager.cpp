@@ -59,9 +59,9 @@ bool& ToldKept() {
 }
 
 // An information pop-up on a root of its own, so that it opens over whatever is shown.
-core::ShowPopUpInfo* OpenInfo(std::string_view key, std::function<void()> onOpen = {}) {
+core::ShowPopUpInfo* OpenInfo(std::string_view key) {
   auto* info = engine::Object::Create("PurchaseInfo")->AddBehaviour<core::ShowPopUpInfo>();
-  info->Open(key, std::move(onOpen));
+  info->Open(key);
   return info;
 }
 

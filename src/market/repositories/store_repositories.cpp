@@ -37,10 +37,6 @@ std::vector<Record> ReadList(const engine::json::Node& list, std::string_view wh
   return JsonHelper::ReadElements<Record>(list, what, "code", fill);
 }
 
-std::vector<ObjShopItem> ReadItems(const engine::json::Node& list, std::string_view what) {
-  return StoreItemsHelper::ReadProducts(list, what);
-}
-
 // The first product of the all-items list with that sku.
 ObjShopItem ProductOfSku(std::int32_t sku) {
   for (ObjShopItem& item : StoreIAppBillingRepository::Instance().GetAllItems()) {
@@ -79,7 +75,7 @@ ObjShopRests RestsFilled::FillRest(const engine::json::Node& element) {
 }
 
 std::vector<ObjShopItem> StoreGemsRepository::GetAllItems() {
-  return ReadItems(core::App::StoreGems, "store gem packs");
+  return StoreItemsHelper::ReadProducts(core::App::StoreGems, "store gem packs");
 }
 
 std::string StoreGemsRepository::GetSkuProductId(std::int32_t sku) {
@@ -102,13 +98,12 @@ std::string StoreGemsRepository::GetStorePrice(const std::string& productId) {
 }
 
 std::vector<ObjShopItem> StoreCoinsRepository::GetAllItems() {
-  return ReadItems(core::App::StoreCoins, "store coin packs");
+  return StoreItemsHelper::ReadProducts(core::App::StoreCoins, "store coin packs");
 }
 
 void StoreCoinsRepository::BuyItem(const ServerConexion::request::posts::ObjPostBuyCoins& body,
                                    std::function<void()> onOk, std::function<void()> onKo) {
-  // Each purchase answers to its own callback; the field shows the latest one.
-  _callbackOk = onOk;
+  // Each purchase answers to its own callback.
   StorePost(
       configs::Urls::StoreItems(), body.GetWwwForm(),
       [ok = std::move(onOk)] {
@@ -124,7 +119,6 @@ std::vector<ObjShopInjuries> StoreInjuriesRepository::GetAll() {
 
 void StoreInjuriesRepository::BuyInjuries(
     const ServerConexion::request::posts::ObjPostBuyInjuries& body, std::function<void()> onOk) {
-  _callbackOk = onOk;
   StorePost(configs::Urls::StoreInjuriesItems(), body.GetWwwForm(), [ok = std::move(onOk)] {
     if (ok) ok();
     SlotReloaders::Reload("StoreInjuries");
@@ -138,7 +132,6 @@ std::vector<ObjShopMorale> StoreMoraleRepository::GetAll() {
 
 void StoreMoraleRepository::BuyMorale(const ServerConexion::request::posts::ObjPostBuyMorale& body,
                                       std::function<void()> onOk) {
-  _callbackOk = onOk;
   StorePost(configs::Urls::StoreMoraleItems(), body.GetWwwForm(), [ok = std::move(onOk)] {
     if (ok) ok();
     SlotReloaders::Reload("StoreMorale");
@@ -151,7 +144,6 @@ std::vector<ObjShopRests> StoreRestsRepository::GetAll() {
 
 void StoreRestsRepository::BuyRests(const ServerConexion::request::posts::ObjPostBuyRests& body,
                                     std::function<void()> onOk) {
-  _callbackOk = onOk;
   StorePost(configs::Urls::StoreRestsItems(), body.GetWwwForm(), [ok = std::move(onOk)] {
     if (ok) ok();
     SlotReloaders::Reload("StoreRests");

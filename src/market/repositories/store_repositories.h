@@ -58,9 +58,6 @@ class StoreCoinsRepository : public RepositoryBase<StoreCoinsRepository> {
   // then `onKo` (when given).
   void BuyItem(const ServerConexion::request::posts::ObjPostBuyCoins& body,
                std::function<void()> onOk, std::function<void()> onKo = {});
-
- private:
-  std::function<void()> _callbackOk;
 };
 
 // The three condition-item shops: a buy runs its callback first, then reloads its own list.
@@ -70,9 +67,6 @@ class StoreInjuriesRepository : public RepositoryBase<StoreInjuriesRepository> {
   std::vector<ObjShopInjuries> GetAll();
   void BuyInjuries(const ServerConexion::request::posts::ObjPostBuyInjuries& body,
                    std::function<void()> onOk);
-
- private:
-  std::function<void()> _callbackOk;
 };
 
 class StoreMoraleRepository : public RepositoryBase<StoreMoraleRepository> {
@@ -81,9 +75,6 @@ class StoreMoraleRepository : public RepositoryBase<StoreMoraleRepository> {
   std::vector<ObjShopMorale> GetAll();
   void BuyMorale(const ServerConexion::request::posts::ObjPostBuyMorale& body,
                  std::function<void()> onOk);
-
- private:
-  std::function<void()> _callbackOk;
 };
 
 class StoreRestsRepository : public RepositoryBase<StoreRestsRepository> {
@@ -92,9 +83,6 @@ class StoreRestsRepository : public RepositoryBase<StoreRestsRepository> {
   std::vector<ObjShopRests> GetAll();
   void BuyRests(const ServerConexion::request::posts::ObjPostBuyRests& body,
                 std::function<void()> onOk);
-
- private:
-  std::function<void()> _callbackOk;
 };
 
 }  // namespace repositories::shop

@@ -60,16 +60,23 @@ viewsObj::ObjViewSectionButtons* SectionButtonsOf(engine::Object* tab) {
 // hidden achievement's reward offers none, an achievement in two lists one). The achievements
 // are read only once loaded (their section loads them; no blocking reload for a badge); until
 // then the rewards waiting count. A claim counts its badge down until the next load.
-void FillAchievementsBadge(engine::Object* tab) {
+std::int32_t DistinctClaims(const std::vector<ObjAchievement>& toCollect) {
+  std::set<std::int32_t> claims;
+  for (const ObjAchievement& a : toCollect) claims.insert(a.RewardToCollect->UsersRewardsId);
+  return static_cast<std::int32_t>(claims.size());
+}
+
+// `toCollect`: the claims of the list just read, when the caller has it.
+void FillAchievementsBadge(engine::Object* tab,
+                           const std::vector<ObjAchievement>* toCollect = nullptr) {
   viewsObj::ObjViewSectionButtons* buttons = SectionButtonsOf(tab);
   if (buttons == nullptr) return;
   std::int32_t waiting = 0;
   try {
-    if (::core::App::Achievements != nullptr) {
-      std::set<std::int32_t> claims;
-      for (const ObjAchievement& a : AchievementsRepository::Instance().GetToCollect())
-        claims.insert(a.RewardToCollect->UsersRewardsId);
-      waiting = static_cast<std::int32_t>(claims.size());
+    if (toCollect != nullptr) {
+      waiting = DistinctClaims(*toCollect);
+    } else if (::core::App::Achievements != nullptr) {
+      waiting = DistinctClaims(AchievementsRepository::Instance().GetToCollect());
     } else {
       waiting = repositories::rewards::RewardsRepository::Instance().CountAchievementsRewards();
     }
@@ -153,9 +160,9 @@ engine::Routine AchievementsTabBase::ShowAchievement(ObjAchievement achievement,
 std::vector<ObjAchievement> ShowTabAllAchievements::Items() {
   auto& repository = AchievementsRepository::Instance();
   std::vector<ObjAchievement> list = repository.GetToCollect();
-  for (ObjAchievement& a : repository.GetToDo()) list.push_back(std::move(a));
   // Loaded now: the badge counts the claims this list offers.
-  FillAchievementsBadge(GetObject().Parent());
+  FillAchievementsBadge(GetObject().Parent(), &list);
+  for (ObjAchievement& a : repository.GetToDo()) list.push_back(std::move(a));
   return list;
 }
 

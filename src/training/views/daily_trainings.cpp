@@ -295,12 +295,6 @@ ObjViewApplyTrainingCardPlayer* ApplyTrainingsScroll::RowFor(int index) const {
   return rows.empty() ? nullptr : rows.front();
 }
 
-ObjPlayer* ApplyTrainingsScroll::Find(std::int32_t playersId) {
-  for (auto& p : Parameters.Data)
-    if (p.PlayersId == playersId) return &p;
-  return nullptr;
-}
-
 void ApplyTrainingsScroll::PurchaseSent(std::int32_t playersId) {
   _underWay.insert(playersId);
 }

@@ -127,8 +127,6 @@ class ApplyTrainingsScroll : public ::core::SceneAgentBase {
   void OnReceivedNewModels(std::vector<ObjPlayer> players);
   engine::ListAdapter* Adapter() const;
   ObjViewApplyTrainingCardPlayer* RowFor(int index) const;
-  // The list's record of a player, or none.
-  ObjPlayer* Find(std::int32_t playersId);
 
   // Purchases by player, each bound at its tap to the player it was made for. Under way: sent,
   // not yet answered; a re-sort keeps it.

@@ -74,7 +74,6 @@ class Facilities : public ::core::ViewBase {
   static ObjFacitlity TileFigures(const ObjFacilityStatus& status, std::string_view icon);
   // The facilities screen when it is the current screen; none otherwise.
   static Facilities* Current();
-  const ::core::CountdownRefetch& Refetch() const { return _refetch; }
 
  protected:
   void OnCreate() override;

@@ -179,11 +179,6 @@ void WarmUps::CountdownEnded() {
   });
 }
 
-void WarmUps::ResumeCountdowns() {
-  for (auto* countdown : GetObject().GetBehavioursInChildren<Views::core::RemainingTimeMinified>())
-    countdown->Resume();
-}
-
 std::int32_t WarmUps::CoachLevel() {
   try {
     return repositories::facilities::UserFacilitiesRepository::Instance().GetFacilityLevel(

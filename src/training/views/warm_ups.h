@@ -146,8 +146,6 @@ class WarmUps : public ::core::AlwaysReloadingView {
   // A group's countdown ended: the chain from step 2, paced (CountdownRefetch), keeping the
   // tiles when they have not changed.
   static void CountdownEnded();
-  // Every countdown of the screen the counter-stop event froze counts again.
-  void ResumeCountdowns();
 
   // Step 1: the kinds.
   void RefreshWarmUpsState();
@@ -158,7 +156,6 @@ class WarmUps : public ::core::AlwaysReloadingView {
   void RequestOk(bool keepSameTiles = false);
   // Step 4: header, tiles and queue from the slots.
   void LoadWarmUpsAll(bool keepSameTiles = false);
-  const ::core::CountdownRefetch& Refetch() const { return _refetch; }
 
   // The tile template a kind gets at this coach level.
   static bool IsAvailable(const ObjWarmUp& kind, std::int32_t coachLevel) {

@@ -84,7 +84,6 @@ void GetTeam1Tutorial::SubStep3() {
   // The banner gives way to the club's own figures, as the screens' header shows them.
   if (std::optional<TutorialHeaderObj> header = ClubHeader()) {
     SetHeader(*view, *header);
-    Write(view->HeaderNoAlarmText, header->HeaderNoAlarmText);
     if (engine::Object* banner = view->HeaderTutorial.Get()) banner->SetActive(false);
   }
   Write(view->HeaderGems, "0");

@@ -100,9 +100,11 @@ bool StepTutorialBase::LockLate(engine::Behaviour& action) {
   // An element the lesson leads on with keeps only that: no warning over its tap.
   const bool leadsOn = element.GetBehaviour<redirects::tutorial::GoNextStep>() != nullptr ||
                        element.GetBehaviour<CompleteStep>() != nullptr;
-  if (!leadsOn && element.GetBehaviour<Actions::DisplayWarningMessage>() == nullptr)
-    element.AddBehaviour<Actions::DisplayWarningMessage>();
-  engine::Destroy(&action);
+  if (leadsOn) {
+    engine::Destroy(&action);
+  } else {
+    Actions::DisplayWarningMessage::TakePlaceOf(action);
+  }
   return true;
 }
 
@@ -188,6 +190,7 @@ void StepTutorialBase::SetHeader(ObjViewTutorialStepBase& view, const TutorialHe
   text(view.HeaderCoins, header.HeaderCoins);
   text(view.HeaderBankCapacity, header.HeaderBankCapacity);
   if (engine::Image* icon = view.HeaderAlarmIcon.Get()) icon->SetSprite(header.HeaderAlarmIcon);
+  text(view.HeaderNoAlarmText, header.HeaderNoAlarmText);
   text(view.HeaderAlarmText, header.HeaderAlarmText);
   text(view.HeaderAlarmRemaining, header.HeaderAlarmRemaining);
 }

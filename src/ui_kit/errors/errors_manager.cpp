@@ -117,7 +117,8 @@ void ErrorsManager::ServerError() {
 
 namespace {
 
-// The pop-up's own object goes with it: one is made for each failure.
+// The pop-up's own object goes with it: one is made for each failure. This takes the place of
+// the opener's own end action (the info behaviour going), which the object takes with it.
 void GoesWithItsPopUp(engine::Object& host, core::ShowPopUp* popUp) {
   if (popUp == nullptr || popUp->GetPopUpInstantiated() == nullptr) return;
   engine::Handle<engine::Object> self(&host);

@@ -36,10 +36,7 @@ void GoToTab::OnDisable() {
 }
 
 void GoToTab::AddTutorialWarningMessageAction() {
-  using Views::tutorial::Actions::DisplayWarningMessage;
-  if (GetObject().GetBehaviour<DisplayWarningMessage>() == nullptr)
-    GetObject().AddBehaviour<DisplayWarningMessage>();
-  engine::Destroy(this);
+  Views::tutorial::Actions::DisplayWarningMessage::TakePlaceOf(*this);
 }
 
 void GoToTab::OnDestroy() {

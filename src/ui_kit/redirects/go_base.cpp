@@ -62,10 +62,7 @@ engine::Routine GoBase::DestroyPopUp() {
 }
 
 void GoBase::AddTutorialWarningMessageAction() {
-  using Views::tutorial::Actions::DisplayWarningMessage;
-  if (GetObject().GetBehaviour<DisplayWarningMessage>() == nullptr)
-    GetObject().AddBehaviour<DisplayWarningMessage>();
-  engine::Destroy(this);
+  Views::tutorial::Actions::DisplayWarningMessage::TakePlaceOf(*this);
 }
 
 }  // namespace core
